@@ -1,0 +1,63 @@
+#pragma once
+#include <array>
+
+#include "assets/Layer.h"
+#include "battle/Effect.h"
+
+class StageScene;
+class ClearScene;
+class GameOverScene;
+
+// The root object: owns every scene and runs one of them per frame. It is also
+// the menu scene, whose state and frame are members here.
+class Game {
+public:
+    Game();
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // One frame of the whole game: sample input, then run exactly one scene.
+    void frame();
+    void createScene(int id);
+    void returnToMenu();
+    void startChosenStage();
+
+    // The menu (title page, stage select, candy page).
+    void menuFrame();
+    void buildPage(int page);
+    void buyLevel(int type);
+
+    // Read access for tests and tools.
+    int getMenuPage() const { return menuPage; }
+    bool isLaunching() const { return launching; }
+    int getChosenStage() const { return chosenStage; }
+    int getFadeFrames() const { return fadeFrames; }
+    int getHoverFrames() const { return hoverFrames; }
+    const Layer& getMenuLayer() const { return menuLayer; }
+    const EffectVector& getMenuEffects() const { return menuEffects; }
+    StageScene* getStage(int stage) const { return stages[stage - 1]; }
+    ClearScene* getClearScene() const { return clearScene; }
+    GameOverScene* getGameOverScene() const { return gameOverScene; }
+
+private:
+    void resetMenu();
+    void handleMenuClick(int clicked);
+    void drawStageSelect();
+    void drawCandyPage();
+    void drawLaunchFade();
+
+    // Menu state.
+    EffectVector menuEffects;
+    Layer menuLayer;
+    int menuPage = 0;
+    bool launching = false;
+    int chosenStage = 0;
+    int fadeFrames = 0;
+    int hoverFrames = 0;
+
+    // Scene objects, made on first use and kept to the end of the process.
+    std::array<StageScene*, 5> stages{};
+    ClearScene* clearScene = nullptr;
+    GameOverScene* gameOverScene = nullptr;
+};

@@ -1,0 +1,200 @@
+#include "app/HeadlessPlatform.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+// Width and height from a PNG's header; false when the file is not a PNG.
+bool readPngSize(const std::string& path, int& width, int& height) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    unsigned char head[24];
+    bool ok = std::fread(head, 1, sizeof head, f) == sizeof head;
+    std::fclose(f);
+    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!ok || std::memcmp(head, signature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) return false;
+    auto be32 = [&](int at) {
+        return int(head[at]) << 24 | int(head[at + 1]) << 16 | int(head[at + 2]) << 8 | int(head[at + 3]);
+    };
+    width = be32(16);
+    height = be32(20);
+    return width > 0 && height > 0;
+}
+
+bool looksLikeFont(const unsigned char* d, std::size_t n) {
+    if (n < 12) return false;
+    return std::memcmp(d, "\x00\x01\x00\x00", 4) == 0 || std::memcmp(d, "true", 4) == 0 ||
+           std::memcmp(d, "OTTO", 4) == 0 || std::memcmp(d, "ttcf", 4) == 0;
+}
+}  // namespace
+
+void HeadlessPlatform::clearScreen() {
+    calls.clear();
+    if (recording) calls.push_back(DrawCall{});
+}
+
+int HeadlessPlatform::loadImage(const std::string& path) {
+    auto it = cache.find(path);
+    if (it != cache.end()) return it->second;
+    if (!path.empty()) reads.push_back(path);
+    Image img;
+    int handle = -1;
+    if (!path.empty() && readPngSize(path, img.width, img.height)) {
+        img.file = path;
+        handle = static_cast<int>(images.size());
+        images.push_back(img);
+    }
+    cache[path] = handle;
+    return handle;
+}
+
+int HeadlessPlatform::loadImageStrip(const std::string& path, int count, int columns, int, int cellW, int cellH,
+                                     int* handles) {
+    int whole = loadImage(path);
+    const Image* source = image(whole);
+    if (!source || columns <= 0) return -1;
+    Image cellTemplate = *source;
+    for (int i = 0; i < count; ++i) {
+        Image cell = cellTemplate;
+        cell.width = cellW;
+        cell.height = cellH;
+        cell.srcX = (i % columns) * cellW;
+        cell.srcY = (i / columns) * cellH;
+        handles[i] = static_cast<int>(images.size());
+        images.push_back(cell);
+    }
+    return 0;
+}
+
+const HeadlessPlatform::Image* HeadlessPlatform::image(int handle) const {
+    if (handle < 0 || handle >= static_cast<int>(images.size())) return nullptr;
+    return &images[static_cast<std::size_t>(handle)];
+}
+
+bool HeadlessPlatform::imageSize(int handle, int& width, int& height) {
+    const Image* img = image(handle);
+    if (!img) return false;
+    width = img->width;
+    height = img->height;
+    return true;
+}
+
+std::string HeadlessPlatform::fileOf(int handle) const {
+    const Image* img = image(handle);
+    return img ? img->file : std::string();
+}
+
+void HeadlessPlatform::resetImages() {
+    images.clear();
+    cache.clear();
+    reads.clear();
+}
+
+DrawCall& HeadlessPlatform::record(DrawCall::Op op, int handle) {
+    static DrawCall discarded;
+    if (!recording) return discarded = DrawCall{};
+    DrawCall c;
+    c.op = op;
+    c.handle = handle;
+    if (const Image* img = image(handle)) {
+        c.file = img->file;
+        c.srcX = img->srcX;
+        c.srcY = img->srcY;
+        c.srcW = img->width;
+        c.srcH = img->height;
+    }
+    c.blendMode = blendMode;
+    c.blendStrength = blendStrength;
+    calls.push_back(c);
+    return calls.back();
+}
+
+void HeadlessPlatform::drawImage(int x, int y, int handle, bool transparent) {
+    DrawCall& c = record(DrawCall::IMAGE, handle);
+    c.x = x;
+    c.y = y;
+    c.transparent = transparent;
+}
+
+void HeadlessPlatform::drawImageRotated(int cx, int cy, double scale, double angle, int handle,
+                                        bool transparent) {
+    DrawCall& c = record(DrawCall::IMAGE_ROTATED, handle);
+    c.x = cx;
+    c.y = cy;
+    c.scale = scale;
+    c.angle = angle;
+    c.transparent = transparent;
+}
+
+void HeadlessPlatform::drawImagePart(int x, int y, int srcX, int srcY, int width, int height, int handle,
+                                     bool transparent) {
+    DrawCall& c = record(DrawCall::IMAGE_PART, handle);
+    c.x = x;
+    c.y = y;
+    c.srcX += srcX;
+    c.srcY += srcY;
+    c.srcW = width;
+    c.srcH = height;
+    c.transparent = transparent;
+}
+
+void HeadlessPlatform::drawBox(int x1, int y1, int x2, int y2, unsigned colour, bool filled) {
+    DrawCall& c = record(DrawCall::BOX, -1);
+    c.x = x1;
+    c.y = y1;
+    c.x2 = x2;
+    c.y2 = y2;
+    c.colour = colour;
+    c.filled = filled;
+}
+
+void HeadlessPlatform::drawEllipse(int cx, int cy, int rx, int ry, unsigned colour, bool filled) {
+    DrawCall& c = record(DrawCall::ELLIPSE, -1);
+    c.x = cx;
+    c.y = cy;
+    c.x2 = rx;
+    c.y2 = ry;
+    c.colour = colour;
+    c.filled = filled;
+}
+
+void HeadlessPlatform::setBlendMode(int mode, int strength) {
+    blendMode = mode;
+    blendStrength = strength;
+    record(DrawCall::BLEND, -1);
+}
+
+bool HeadlessPlatform::registerFontFile(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    unsigned char head[12];
+    bool ok = std::fread(head, 1, sizeof head, f) == sizeof head && looksLikeFont(head, sizeof head);
+    std::fclose(f);
+    if (ok) ++registeredFonts;
+    return ok;
+}
+
+bool HeadlessPlatform::registerFontMemory(const void* data, std::size_t size) {
+    if (!data || !looksLikeFont(static_cast<const unsigned char*>(data), size)) return false;
+    ++registeredFonts;
+    return true;
+}
+
+int HeadlessPlatform::createFont(const std::string&, int size, int) {
+    fontSizes.push_back(size);
+    return static_cast<int>(fontSizes.size()) - 1;
+}
+
+void HeadlessPlatform::drawString(int x, int y, unsigned colour, int font, const std::string& text) {
+    DrawCall& c = record(DrawCall::TEXT, -1);
+    c.x = x;
+    c.y = y;
+    c.colour = colour;
+    c.font = font;
+    c.text = text;
+}
+
+void HeadlessPlatform::mousePosition(int& x, int& y) {
+    x = mouseX;
+    y = mouseY;
+}

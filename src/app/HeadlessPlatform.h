@@ -1,0 +1,99 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/Platform.h"
+
+// One recorded platform call.
+struct DrawCall {
+    enum Op { IMAGE, IMAGE_ROTATED, IMAGE_PART, BOX, ELLIPSE, BLEND, TEXT, CLEAR };
+    Op op = CLEAR;
+    int handle = -1;
+    std::string file;       // the image's file, empty for a failed handle
+    int x = 0, y = 0;       // top left, or centre for rotated images and ellipses
+    int x2 = 0, y2 = 0;     // box end, or ellipse radii
+    int srcX = 0, srcY = 0, srcW = 0, srcH = 0;  // part rectangle (image cells too)
+    double scale = 1.0, angle = 0.0;
+    bool transparent = false, filled = false;
+    int blendMode = 0, blendStrength = 0;  // in force at the time of the call
+    unsigned colour = 0;
+    int font = -1;
+    std::string text;
+};
+
+// A backend with no window and no SDL video: images load (or fail) as the real
+// ones do and report their true sizes from the PNG header; every draw is
+// recorded; the mouse is whatever the test says. Tests and the simulator use it.
+class HeadlessPlatform : public Platform {
+public:
+    void setWindowTitle(const std::string& title) override { windowTitle = title; }
+    int initialise() override { return 0; }
+    int processMessages() override { return quitRequested ? 1 : 0; }
+    void clearScreen() override;
+    void present() override { ++presented; }
+
+    int loadImage(const std::string& path) override;
+    bool imageSize(int handle, int& width, int& height) override;
+    int loadImageStrip(const std::string& path, int count, int columns, int rows, int cellW, int cellH,
+                       int* handles) override;
+
+    void drawImage(int x, int y, int handle, bool transparent) override;
+    void drawImageRotated(int cx, int cy, double scale, double angle, int handle, bool transparent) override;
+    void drawImagePart(int x, int y, int srcX, int srcY, int width, int height, int handle,
+                       bool transparent) override;
+    void drawBox(int x1, int y1, int x2, int y2, unsigned colour, bool filled) override;
+    void drawEllipse(int cx, int cy, int rx, int ry, unsigned colour, bool filled) override;
+    void setBlendMode(int mode, int strength) override;
+
+    bool registerFontFile(const std::string& path) override;
+    bool registerFontMemory(const void* data, std::size_t size) override;
+    void setDefaultFont(const std::string& face) override { defaultFace = face; }
+    int createFont(const std::string& face, int size, int thickness) override;
+    void drawString(int x, int y, unsigned colour, int font, const std::string& text) override;
+    void showMessageBox(const std::string& text) override { messages.push_back(text); }
+
+    void mousePosition(int& x, int& y) override;
+    int mouseButtons() override { return buttons; }
+
+    // What tests set and read.
+    void setMouse(int x, int y, int buttonMask) {
+        mouseX = x;
+        mouseY = y;
+        buttons = buttonMask;
+    }
+    // Turns drawing records off (the simulator runs thousands of frames).
+    void setRecording(bool on) { recording = on; }
+    void requestQuit() { quitRequested = true; }
+    // Images whose loads read the disk, in order; a cached load is not listed.
+    const std::vector<std::string>& diskReads() const { return reads; }
+    // File of a handle, "" for a failed one.
+    std::string fileOf(int handle) const;
+    // Forgets every cached image (between tests).
+    void resetImages();
+
+    std::vector<DrawCall> calls;   // since the last clearScreen
+    std::vector<std::string> messages;
+    std::vector<int> fontSizes;    // by font handle
+    std::string windowTitle;
+    std::string defaultFace;
+    int presented = 0;
+    int registeredFonts = 0;
+
+private:
+    struct Image {
+        std::string file;
+        int width = 0, height = 0;
+        int srcX = 0, srcY = 0;  // a cell's place in its strip
+    };
+    const Image* image(int handle) const;
+    DrawCall& record(DrawCall::Op op, int handle);
+
+    std::vector<Image> images;
+    std::map<std::string, int> cache;
+    std::vector<std::string> reads;
+    bool recording = true;
+    bool quitRequested = false;
+    int mouseX = 0, mouseY = 0, buttons = 0;
+    int blendMode = 0, blendStrength = 0;
+};

@@ -1,0 +1,73 @@
+#include "app/Platform.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <map>
+#include <vector>
+
+namespace {
+Platform* current = nullptr;
+
+// Open files by handle; handle 0 means failure, so numbering starts at 1.
+std::map<int, std::FILE*>& openFiles() {
+    static std::map<int, std::FILE*> files;
+    return files;
+}
+int nextFileHandle = 1;
+}  // namespace
+
+Platform& platform() { return *current; }
+void setPlatform(Platform* backend) { current = backend; }
+
+void Platform::drawText(int x, int y, unsigned colour, int font, const char* format, ...) {
+    char small[256];
+    va_list args;
+    va_start(args, format);
+    va_list copy;
+    va_copy(copy, args);
+    int n = std::vsnprintf(small, sizeof small, format, args);
+    va_end(args);
+    if (n < 0) {
+        va_end(copy);
+        return;
+    }
+    if (static_cast<std::size_t>(n) < sizeof small) {
+        va_end(copy);
+        drawString(x, y, colour, font, small);
+        return;
+    }
+    std::vector<char> big(static_cast<std::size_t>(n) + 1);
+    std::vsnprintf(big.data(), big.size(), format, copy);
+    va_end(copy);
+    drawString(x, y, colour, font, big.data());
+}
+
+long Platform::fileSize(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return -1;
+    long size = -1;
+    if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
+    std::fclose(f);
+    return size;
+}
+
+int Platform::openFile(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return 0;
+    int handle = nextFileHandle++;
+    openFiles()[handle] = f;
+    return handle;
+}
+
+std::size_t Platform::readFile(void* buffer, std::size_t bytes, int handle) {
+    auto it = openFiles().find(handle);
+    if (it == openFiles().end()) return 0;
+    return std::fread(buffer, 1, bytes, it->second);
+}
+
+void Platform::closeFile(int handle) {
+    auto it = openFiles().find(handle);
+    if (it == openFiles().end()) return;
+    std::fclose(it->second);
+    openFiles().erase(it);
+}

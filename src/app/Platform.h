@@ -1,0 +1,75 @@
+#pragma once
+#include <cstddef>
+#include <string>
+
+// Colours are 0xRRGGBB.
+constexpr unsigned rgb(int r, int g, int b) {
+    return (static_cast<unsigned>(r) << 16) | (static_cast<unsigned>(g) << 8) | static_cast<unsigned>(b);
+}
+
+// Blend modes understood by setBlendMode.
+enum BlendMode : int {
+    BLEND_NONE = 0,
+    BLEND_ADD = 2,       // adds strength/255 of the drawn colour
+    BLEND_DARKEN = 11,   // a black box at strength p leaves (1 - p/255) of what it covers
+};
+
+// Everything the game shows, hears of the mouse or reads from disk passes through
+// this interface. Two backends implement it: SDL2 for the real window and a
+// headless one that records every draw call for tests and the simulator.
+// Handles are ints; -1 is the failure value of images and fonts.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Window and frame loop.
+    virtual void setWindowTitle(const std::string& title) = 0;
+    virtual int initialise() = 0;           // 0, or -1 on failure
+    virtual int processMessages() = 0;      // 0 while running, non-zero once the window is closed
+    virtual void clearScreen() = 0;
+    virtual void present() = 0;             // paces the loop at 60 frames per second
+
+    // Images. Loads are cached by path: a second load returns the same handle.
+    virtual int loadImage(const std::string& path) = 0;
+    virtual bool imageSize(int handle, int& width, int& height) = 0;
+    // Splits an image into `count` cells of cellW x cellH, `columns` per row, and
+    // writes one handle per cell into `handles`. Returns 0, or -1 on failure.
+    virtual int loadImageStrip(const std::string& path, int count, int columns, int rows,
+                               int cellW, int cellH, int* handles) = 0;
+
+    // Drawing. Coordinates are whole screen pixels.
+    virtual void drawImage(int x, int y, int handle, bool transparent) = 0;
+    virtual void drawImageRotated(int cx, int cy, double scale, double angle, int handle, bool transparent) = 0;
+    virtual void drawImagePart(int x, int y, int srcX, int srcY, int width, int height, int handle,
+                               bool transparent) = 0;
+    virtual void drawBox(int x1, int y1, int x2, int y2, unsigned colour, bool filled) = 0;
+    virtual void drawEllipse(int cx, int cy, int rx, int ry, unsigned colour, bool filled) = 0;
+    virtual void setBlendMode(int mode, int strength) = 0;
+
+    // Fonts and text.
+    virtual bool registerFontFile(const std::string& path) = 0;
+    // The data must outlive every font made from it. False when it is not a font.
+    virtual bool registerFontMemory(const void* data, std::size_t size) = 0;
+    virtual void setDefaultFont(const std::string& face) = 0;
+    virtual int createFont(const std::string& face, int size, int thickness) = 0;
+    virtual void drawString(int x, int y, unsigned colour, int font, const std::string& text) = 0;
+    // printf-style text, formatted here and drawn with drawString.
+    void drawText(int x, int y, unsigned colour, int font, const char* format, ...)
+        __attribute__((format(printf, 6, 7)));
+
+    virtual void showMessageBox(const std::string& text) = 0;
+
+    // Mouse.
+    virtual void mousePosition(int& x, int& y) = 0;
+    virtual int mouseButtons() = 0;         // bit 1 left, 2 right, 4 middle
+
+    // Files, through the C library (shared by every backend).
+    long fileSize(const std::string& path);
+    int openFile(const std::string& path);  // handle, 0 on failure
+    std::size_t readFile(void* buffer, std::size_t bytes, int handle);
+    void closeFile(int handle);
+};
+
+// The backend in use. The entry point, tests and the simulator install one.
+Platform& platform();
+void setPlatform(Platform* backend);

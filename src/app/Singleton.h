@@ -1,0 +1,20 @@
+#pragma once
+
+// Base of the game's shared services. Each service derives from Singleton of
+// itself and is reached through getInstance(): built on first use, destroyed at
+// process exit in reverse order of creation. The game has one thread, so the
+// function-local static needs no locking of its own.
+template <typename T>
+class Singleton {
+public:
+    static T& getInstance() {
+        static T instance;
+        return instance;
+    }
+    virtual ~Singleton() = default;
+
+protected:
+    Singleton() = default;
+    Singleton(const Singleton&) = delete;
+    Singleton& operator=(const Singleton&) = delete;
+};

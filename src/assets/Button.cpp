@@ -1,0 +1,30 @@
+#include "assets/Button.h"
+
+#include "app/Input.h"
+#include "app/Platform.h"
+
+Button::Button(double x, double y, const std::string& normalPath, const std::string& pressedPath,
+               const std::string& hoverPath, int id)
+    : x(x), y(y), id(id) {
+    normal = platform().loadImage(normalPath);
+    int w = 0, h = 0;
+    if (platform().imageSize(normal, w, h)) {
+        width = w;
+        height = h;
+    }
+    pressed = platform().loadImage(pressedPath);
+    hover = platform().loadImage(hoverPath);
+}
+
+bool Button::isMouseOver() const {
+    const Input& input = Input::getInstance();
+    double px = input.getMouseX();
+    double py = input.getMouseY();
+    return x < px && px < x + width && y < py && py < y + height;
+}
+
+void Button::draw() const {
+    int image = normal;
+    if (isMouseOver()) image = Input::getInstance().getLeft() > 0 ? pressed : hover;
+    platform().drawImage(static_cast<int>(x), static_cast<int>(y), image, true);
+}

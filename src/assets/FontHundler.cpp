@@ -1,0 +1,13 @@
+#include "assets/FontHundler.h"
+
+#include "app/Platform.h"
+
+namespace {
+constexpr const char* FACE = "あずきフォント";
+constexpr int SIZES[] = {16, 32, 48, 64, 24};
+constexpr int THICKNESS = 100;
+}  // namespace
+
+FontHundler::FontHundler() {
+    for (int size : SIZES) handles.push_back(platform().createFont(FACE, size, THICKNESS));
+}

@@ -1,0 +1,8 @@
+#include "assets/TextureHandler.h"
+
+#include "app/Platform.h"
+#include "assets/TextureTable.h"
+
+void TextureHandler::loadAll() {
+    for (const TextureEntry& entry : TEXTURE_TABLE) handles[entry.id] = platform().loadImage(entry.path);
+}

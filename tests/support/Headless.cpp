@@ -1,0 +1,35 @@
+#include "support/Headless.h"
+
+#include "app/Input.h"
+#include "app/SceneManager.h"
+#include "save/SaveData.h"
+
+HeadlessPlatform& headless() {
+    static HeadlessPlatform backend;
+    return backend;
+}
+
+namespace {
+// Every test binary gets the headless backend before any test runs.
+const bool installed = [] {
+    setPlatform(&headless());
+    return true;
+}();
+}  // namespace
+
+void resetGameState() {
+    SaveData::getInstance().setDefaults();
+    SceneManager& sm = SceneManager::getInstance();
+    sm.setScene(0);
+    sm.setSpeedMode(1);
+    sm.setStage(-1);
+    Input::getInstance().reset();
+    headless().setMouse(0, 0, 0);
+    headless().setRecording(true);
+    headless().calls.clear();
+}
+
+void frameInput(int x, int y, bool leftDown) {
+    headless().setMouse(x, y, leftDown ? 1 : 0);
+    Input::getInstance().update();
+}

@@ -1,0 +1,12 @@
+#pragma once
+#include "app/HeadlessPlatform.h"
+
+// The headless backend every test runs on; installed before main.
+HeadlessPlatform& headless();
+
+// Puts the shared services back to a new game's state: default save record,
+// menu scene at normal speed, button up, mouse at (0, 0), no drawing recorded.
+void resetGameState();
+
+// Runs Input::update with the given mouse state, as one frame would.
+void frameInput(int x, int y, bool leftDown);
