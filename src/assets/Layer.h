@@ -13,6 +13,7 @@ public:
     void addScrollingImage(double x, double y, const std::string& path);
     void addFixedImage(double x, double y, const std::string& path);
     void addButton(int x, int y, int id);
+    void addButton(const Button& button) { buttons.push_back(button); }
     void clear();
     void clearButtons();
 
