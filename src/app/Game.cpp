@@ -74,12 +74,3 @@ void Game::startChosenStage() {
         SceneManager::getInstance().setScene(chosenStage);
     }
 }
-
-void Game::resetMenu() {
-    menuEffects.clear();
-    buildPage(0);
-    launching = false;
-    chosenStage = 0;
-    fadeFrames = 0;
-    hoverFrames = 0;
-}

@@ -41,9 +41,14 @@ public:
     GameOverScene* getGameOverScene() const { return gameOverScene; }
 
 private:
+    // Steps of the menu frame (src/scenes/MenuScene.cpp).
     void resetMenu();
     void handleMenuClick(int clicked);
+    void addClickRing();
     void drawStageSelect();
+    void drawClearedMarks();
+    void countHoverFrames();
+    void drawStagePreview();
     void drawCandyPage();
     void drawLaunchFade();
 

@@ -1,9 +1,43 @@
 #include "battle/EffectList.h"
 
+#include <algorithm>
+
+#include "assets/TextureHandler.h"
+#include "battle/EffectKinds.h"
+#include "save/SaveData.h"
+
+namespace {
+const EffectKind* findKind(int id) {
+    for (const EffectKind& kind : EFFECT_KINDS)
+        if (kind.id == id) return &kind;
+    return nullptr;
+}
+
+int imageOf(const EffectKind& kind) {
+    bool upgraded = kind.allyType >= 0 && SaveData::getInstance().isSkillUpgraded(kind.allyType);
+    return TextureHandler::getInstance().get(upgraded ? kind.upgradedTexture : kind.texture);
+}
+}  // namespace
+
+// An id outside the table gets no life and leaves at its first update.
 void EffectList::setupKind(Effect& effect, double x, double y, int id) const {
     effect.x = x;
     effect.y = y;
     effect.id = id;
+    effect.frameIndex = 0;
+    effect.animated = true;
+    const EffectKind* kind = findKind(id);
+    if (!kind) {
+        effect.life = effect.lifeTotal = 0;
+        effect.animated = false;
+        return;
+    }
+    effect.life = effect.lifeTotal = kind->life;
+    effect.frameDelay = kind->frameDelay;
+    if (id == EFFECT_CLICK_RING)
+        effect.animated = false;
+    else
+        effect.frames.push_back(imageOf(*kind));
 }
 
 void addEffect(EffectVector& effects, double x, double y, int id) {
@@ -12,5 +46,15 @@ void addEffect(EffectVector& effects, double x, double y, int id) {
     effects.push_back(e);
 }
 
-void updateEffects(EffectVector&) {}
-void drawEffects(const EffectVector&, int) {}
+namespace {
+// The cell advances once life has fallen frameDelay updates past the last step.
+void age(Effect& e) {
+    e.life -= 1;
+    if (e.life >= 1 && e.animated && e.life < e.lifeTotal - e.frameDelay * e.frameIndex) e.frameIndex += 1;
+}
+}  // namespace
+
+void updateEffects(EffectVector& effects) {
+    for (Effect& e : effects) age(e);
+    std::erase_if(effects, [](const Effect& e) { return e.life < 1; });
+}

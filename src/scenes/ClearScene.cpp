@@ -1,17 +1,101 @@
 #include "scenes/ClearScene.h"
 
-ClearScene::ClearScene() { rearm(); }
+#include "app/Platform.h"
+#include "app/Random.h"
+#include "app/SceneManager.h"
+#include "assets/FontHundler.h"
+#include "save/SaveData.h"
+#include "scenes/ClearColumns.h"
+
+namespace {
+constexpr int BUTTON_WHOLE_SCREEN = 55;
+constexpr int BUTTON_BACK = 83;
+constexpr int SPEED_UP_FRAMES = 100;
+constexpr int BACK_BUTTON_AFTER = 200;
+constexpr int LEVEL_ROLL = 20;    // a level L rises when a roll 0..19 is at least L
+constexpr int CANDY_SPREAD = 50;
+
+int font(int index) { return FontHundler::getInstance().get(index); }
+}  // namespace
+
+ClearScene::ClearScene() { build(); }
 
 void ClearScene::rearm() {
     layer.clear();
+    build();
+}
+
+void ClearScene::build() {
+    oldLevel.fill(0);
+    leveledUp.fill(false);
     layer.addFixedImage(512, 384, "r/clear.png");
-    layer.addButton(0, 0, 55);
+    for (const ClearColumn& column : CLEAR_COLUMNS) layer.addFixedImage(column.x, 500, column.portrait);
+    layer.addButton(0, 0, BUTTON_WHOLE_SCREEN);
     resultFrame = 0;
     done = false;
 }
 
 void ClearScene::frame() {
-    if (layer.clickedButton() == 55) done = true;
-    ++resultFrame;
+    if (resultFrame == 0) payClearReward();
+    handleClick(layer.clickedButton());
+    if (resultFrame > BACK_BUTTON_AFTER) offerBackButton();
+    resultFrame += 1;
+    draw();
+}
+
+// Candy: (0..49 + 4 s^2) times (difficulty + 1), drawn after the level rolls.
+void ClearScene::payClearReward() {
+    SaveData& save = SaveData::getInstance();
+    const int stage = SceneManager::getInstance().getStage();
+    const int difficulty = save.getDifficulty();
+    save.setCleared(stage - 1, difficulty);
+    rollLevelUps();
+    rewardCandy = (randomBelow(CANDY_SPREAD) + 4 * stage * stage) * (difficulty + 1);
+    save.addCandy(rewardCandy);
+}
+
+// One roll per ally in the panel's order, recruited or not, so the draws stay
+// in step; wins never lift a level past 20.
+void ClearScene::rollLevelUps() {
+    SaveData& save = SaveData::getInstance();
+    for (const ClearColumn& column : CLEAR_COLUMNS) oldLevel[column.type] = save.get(column.type);
+    for (const ClearColumn& column : CLEAR_COLUMNS) {
+        const int roll = randomBelow(LEVEL_ROLL);
+        const int old = oldLevel[column.type];
+        if (old != 0 && old <= roll) {
+            save.levelUp(column.type);
+            leveledUp[column.type] = true;
+        }
+    }
+}
+
+// Clicks use the buttons as they stood after the previous frame.
+void ClearScene::handleClick(int clicked) {
+    if (clicked == BUTTON_WHOLE_SCREEN) resultFrame += SPEED_UP_FRAMES;
+    if (clicked == BUTTON_BACK) done = true;
+}
+
+// Rebuilt on every frame from then on; the whole-screen button is gone.
+void ClearScene::offerBackButton() {
+    layer.clearButtons();
+    layer.addButton(900, 610, BUTTON_BACK);
+}
+
+void ClearScene::draw() const {
     layer.draw();
+    const int candy = SaveData::getInstance().getCandy();
+    platform().drawText(100, 320, rgb(102, 119, 136), font(1), "飴 %d 個ゲット! 所持 %d + 取得 %d → %d 個", rewardCandy,
+                        candy - rewardCandy, rewardCandy, candy);
+    drawLevelLines();
+}
+
+void ClearScene::drawLevelLines() const {
+    for (const ClearColumn& column : CLEAR_COLUMNS) {
+        const int old = oldLevel[column.type];
+        if (resultFrame <= column.delay || old == 0) continue;
+        if (leveledUp[column.type])
+            platform().drawText(column.x - 50, 550, rgb(255, 51, 51), font(0), "Lv %d → %d!", old, old + 1);
+        else
+            platform().drawText(column.x - 30, 550, rgb(68, 68, 68), font(0), "Lv %d ", old);
+    }
 }

@@ -3,17 +3,38 @@
 
 #include "assets/Layer.h"
 
-// The result after a won battle: pays the reward on its first frame, shows it,
-// then offers the back button.
+// The result after a won battle: on its first frame it marks the stage cleared,
+// rolls a level-up for every recruited ally and pays candy; it then shows the
+// candy line and the level lines one after another, and from its 202nd frame
+// offers the back button. A click anywhere before that speeds it up.
 class ClearScene {
 public:
     ClearScene();
     void frame();
     bool isDone() const { return done; }
+    // Makes the next entry start afresh.
     void rearm();
 
+    // Read access for tests.
+    int getResultFrame() const { return resultFrame; }
+    int getRewardCandy() const { return rewardCandy; }
+    int getOldLevel(int type) const { return oldLevel[type]; }
+    bool hasLeveledUp(int type) const { return leveledUp[type]; }
+    const Layer& getLayer() const { return layer; }
+
 private:
+    void build();
+    void payClearReward();
+    void rollLevelUps();
+    void handleClick(int clicked);
+    void offerBackButton();
+    void draw() const;
+    void drawLevelLines() const;
+
     Layer layer;
     int resultFrame = 0;
+    std::array<int, 100> oldLevel{};     // by ally type id, before the roll
+    std::array<bool, 100> leveledUp{};   // by ally type id
+    int rewardCandy = 0;
     bool done = false;
 };

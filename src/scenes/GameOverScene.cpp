@@ -1,5 +1,18 @@
 #include "scenes/GameOverScene.h"
 
+#include "app/Platform.h"
+#include "app/Random.h"
+#include "assets/FontHundler.h"
+#include "save/SaveData.h"
+
+namespace {
+constexpr int BUTTON_BACK = 83;
+constexpr int BACK_BUTTON_AT = 30;
+constexpr int TEXT_AFTER = 10;
+constexpr int CONSOLATION_SPREAD = 30;  // 0..29 candy
+constexpr unsigned TEXT_COLOUR = rgb(136, 34, 85);
+}  // namespace
+
 GameOverScene::GameOverScene() { layer.addFixedImage(512, 384, "r/gameover.png"); }
 
 void GameOverScene::rearm() {
@@ -9,8 +22,23 @@ void GameOverScene::rearm() {
 }
 
 void GameOverScene::frame() {
-    if (resultFrame == 30) layer.addButton(900, 600, 83);
-    if (layer.clickedButton() == 83) done = true;
-    ++resultFrame;
+    if (resultFrame == 0) payConsolation();
+    if (resultFrame == BACK_BUTTON_AT) layer.addButton(900, 600, BUTTON_BACK);
+    if (layer.clickedButton() == BUTTON_BACK) done = true;
+    resultFrame += 1;
+    draw();
+}
+
+void GameOverScene::payConsolation() {
+    rewardCandy = randomBelow(CONSOLATION_SPREAD);
+    SaveData::getInstance().addCandy(rewardCandy);
+}
+
+void GameOverScene::draw() const {
     layer.draw();
+    if (resultFrame <= TEXT_AFTER) return;
+    const int candy = SaveData::getInstance().getCandy();
+    const int font = FontHundler::getInstance().get(1);
+    platform().drawText(40, 300, TEXT_COLOUR, font, "なけなしの飴 %d 個をゲット!", rewardCandy);
+    platform().drawText(40, 350, TEXT_COLOUR, font, "所持 %d + 取得 %d → %d個", candy - rewardCandy, rewardCandy, candy);
 }

@@ -1,16 +1,27 @@
 #pragma once
 #include "assets/Layer.h"
 
-// The result after a lost battle: a little consolation candy, then back.
+// The result after a lost battle: a little consolation candy on the first
+// frame, its line from frame 11 and the back button from frame 31.
 class GameOverScene {
 public:
     GameOverScene();
     void frame();
     bool isDone() const { return done; }
+    // Makes the next entry start afresh; the picture stays.
     void rearm();
 
+    // Read access for tests.
+    int getResultFrame() const { return resultFrame; }
+    int getRewardCandy() const { return rewardCandy; }
+    const Layer& getLayer() const { return layer; }
+
 private:
+    void payConsolation();
+    void draw() const;
+
     Layer layer;
     int resultFrame = 0;
+    int rewardCandy = 0;
     bool done = false;
 };

@@ -1,30 +1,173 @@
+// The menu scene: the title page, the stage select and the candy page. Its state
+// and frame are members of Game.
+#include "app/Easing.h"
 #include "app/Game.h"
 #include "app/Input.h"
 #include "app/Platform.h"
+#include "assets/FontHundler.h"
+#include "assets/TextureHandler.h"
+#include "battle/EffectKinds.h"
+#include "battle/EffectList.h"
+#include "save/SaveData.h"
+#include "scenes/MenuTables.h"
+#include "scenes/StageStories.h"
 
-// The title page only for now; the stage select and candy page come later.
+namespace {
+constexpr int PAGE_TITLE = 0;
+constexpr int PAGE_STAGES = 1;
+constexpr int PAGE_CANDY = 2;
+
+constexpr int BUTTON_WHOLE_SCREEN = 55;
+constexpr int BUTTON_CANDY_PAGE = 66;
+constexpr int BUTTON_BACK = 83;
+
+constexpr int HOVER_FRAMES_MAX = 60;
+constexpr int FADE_FRAMES = 60;
+constexpr int RECRUIT_PRICE = 10;
+
+constexpr unsigned BLACK = rgb(0, 0, 0);
+constexpr unsigned WHITE = rgb(255, 255, 255);
+
+int font(int index) { return FontHundler::getInstance().get(index); }
+int texture(int id) { return TextureHandler::getInstance().get(id); }
+
+// Level 0 recruits; every further level costs three times the current one.
+int levelPrice(int level) { return level == 0 ? RECRUIT_PRICE : 3 * level; }
+}  // namespace
+
+void Game::resetMenu() {
+    menuEffects.clear();
+    buildPage(PAGE_TITLE);
+    launching = false;
+    chosenStage = 0;
+    fadeFrames = 0;
+    hoverFrames = 0;
+}
+
 void Game::buildPage(int page) {
     menuLayer.clear();
     menuPage = page;
-    if (page == 0) {
+    if (page == PAGE_TITLE) {
         menuLayer.addFixedImage(512, 384, "r/title.png");
-        menuLayer.addButton(0, 0, 55);
+        menuLayer.addButton(0, 0, BUTTON_WHOLE_SCREEN);
+    } else if (page == PAGE_STAGES) {
+        menuLayer.addFixedImage(512, 384, "r/menu.png");
+        for (int i = 0; i < 5; ++i)
+            menuLayer.addButton(STAGE_BUTTON_X, STAGE_BUTTON_Y + STAGE_BUTTON_STEP * i, STAGE_BUTTON_FIRST + i);
+        menuLayer.addButton(846, 25, BUTTON_CANDY_PAGE);
+    } else if (page == PAGE_CANDY) {
+        menuLayer.addFixedImage(512, 384, "r/menu_candy.png");
+        menuLayer.addFixedImage(150, 220, "r/candy_small.png");
+        for (int i = 0; i < 6; ++i)
+            menuLayer.addButton(CANDY_ROW_X, CANDY_ROW_Y + CANDY_ROW_STEP * i, CANDY_ROWS[i].button);
+        menuLayer.addButton(900, 30, BUTTON_BACK);
+        for (const DifficultyRow& row : DIFFICULTY_ROWS) menuLayer.addButton(DIFFICULTY_BUTTON_X, row.y, row.button);
     }
 }
 
 void Game::menuFrame() {
-    int clicked = menuLayer.clickedButton();
-    if (clicked == 55) {
-        launching = true;
-        chosenStage = 1;
-    }
+    handleMenuClick(menuLayer.clickedButton());
+    addClickRing();
+    updateEffects(menuEffects);
     menuLayer.draw();
-    if (launching) ++fadeFrames;
+    if (menuPage == PAGE_STAGES) drawStageSelect();
+    if (menuPage == PAGE_CANDY) drawCandyPage();
+    drawEffects(menuEffects, 0);
+    if (launching) drawLaunchFade();
     startChosenStage();
 }
 
-void Game::buyLevel(int) {}
-void Game::handleMenuClick(int) {}
-void Game::drawStageSelect() {}
-void Game::drawCandyPage() {}
-void Game::drawLaunchFade() {}
+void Game::buyLevel(int type) {
+    SaveData& save = SaveData::getInstance();
+    const int price = levelPrice(save.get(type));
+    if (save.getCandy() < price) return;
+    save.addCandy(-price);
+    save.levelUp(type);
+}
+
+// Clicks keep working during the fade, so a later stage click changes the
+// stage that opens.
+void Game::handleMenuClick(int clicked) {
+    if (clicked == BUTTON_WHOLE_SCREEN) buildPage(PAGE_STAGES);
+    if (clicked >= STAGE_BUTTON_FIRST && clicked < STAGE_BUTTON_FIRST + 5) {
+        launching = true;
+        chosenStage = clicked - STAGE_BUTTON_FIRST + 1;
+    }
+    for (int d = 0; d < 4; ++d)
+        if (clicked == DIFFICULTY_ROWS[d].button) SaveData::getInstance().setDifficulty(d);
+    if (clicked == BUTTON_CANDY_PAGE) buildPage(PAGE_CANDY);
+    if (clicked == BUTTON_BACK) buildPage(PAGE_STAGES);
+    for (const CandyRow& row : CANDY_ROWS)
+        if (clicked == row.button) buyLevel(row.type);
+}
+
+void Game::addClickRing() {
+    const Input& input = Input::getInstance();
+    if (input.getLeft() == 1) addEffect(menuEffects, input.getMouseX(), input.getMouseY(), EFFECT_CLICK_RING);
+}
+
+void Game::drawStageSelect() {
+    const SaveData& save = SaveData::getInstance();
+    platform().drawImage(0, 0, texture(DIFFICULTY_PICTURE_FIRST + save.getDifficulty()), true);
+    drawClearedMarks();
+    platform().drawText(680, 36, rgb(68, 0, 0), font(3), " %d", save.getCandy());
+    countHoverFrames();
+    drawStagePreview();
+}
+
+void Game::drawClearedMarks() {
+    const SaveData& save = SaveData::getInstance();
+    for (int stage = 0; stage < 5; ++stage) {
+        for (int d = 0; d < 4; ++d) {
+            const ClearedMark& mark = CLEARED_MARKS[d];
+            const int id = save.isCleared(stage, d) ? mark.clearedTexture : mark.beforeTexture;
+            platform().drawImage(mark.x, mark.y + STAGE_BUTTON_STEP * stage, texture(id), true);
+        }
+    }
+}
+
+// The counter runs on while the mouse goes from one button to a neighbouring
+// one and resets only over empty space.
+void Game::countHoverFrames() {
+    if (menuLayer.hoveredButton() != -1)
+        hoverFrames += 1;
+    else
+        hoverFrames = 0;
+    if (hoverFrames > HOVER_FRAMES_MAX) hoverFrames = HOVER_FRAMES_MAX;
+}
+
+// The hovered stage's battlefield slides in from beyond the right edge and
+// settles after 60 frames, with its story below.
+void Game::drawStagePreview() {
+    const int hovered = menuLayer.hoveredButton();
+    if (hovered < STAGE_BUTTON_FIRST || hovered >= STAGE_BUTTON_FIRST + 5) return;
+    const int stage = hovered - STAGE_BUTTON_FIRST + 1;
+    const double g = tanEase(hoverFrames, HOVER_FRAMES_MAX);
+    platform().drawImageRotated(static_cast<int>(900 * g * g + 890), 340, 0.4, 0.0,
+                                texture(STAGE_PICTURE_FIRST + stage - 1), true);
+    for (int line = 0; line < 4; ++line)
+        platform().drawText(470, 570 + 30 * line, rgb(34, 34, 34), font(4), "%s", STAGE_STORIES[stage - 1][line]);
+}
+
+void Game::drawCandyPage() {
+    const SaveData& save = SaveData::getInstance();
+    for (const DifficultyRow& row : DIFFICULTY_ROWS)
+        platform().drawText(DIFFICULTY_HINT_X, row.hintY, BLACK, font(4), "%s", row.hint);
+    platform().drawText(570, 210, BLACK, font(1), "現在の難易度:%s", DIFFICULTY_ROWS[save.getDifficulty()].name);
+    platform().drawText(180, 210, BLACK, font(1), " x %d", save.getCandy());
+    for (const CandyRow& row : CANDY_ROWS) {
+        const int level = save.get(row.type);
+        if (level == 0)
+            platform().drawText(140, row.textY, BLACK, font(4), "飴 10 個で仲間にする");
+        else
+            platform().drawText(140, row.textY, BLACK, font(4), "Lv: %2d 次のレベル:%3d", level, levelPrice(level));
+    }
+}
+
+// Fades to white over 61 frames; the last one is fully white.
+void Game::drawLaunchFade() {
+    platform().setBlendMode(BLEND_ADD, static_cast<int>(easeOutQuad(fadeFrames, FADE_FRAMES) * 255));
+    platform().drawBox(0, 0, 1024, 768, WHITE, true);
+    platform().setBlendMode(BLEND_NONE, 0);
+    fadeFrames += 1;
+}
