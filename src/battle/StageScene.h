@@ -1,12 +1,107 @@
 #pragma once
+#include <vector>
 
-// One battle on one of the five stages.
+#include "assets/Layer.h"
+#include "battle/BattleState.h"
+#include "battle/BattleTally.h"
+#include "battle/Bullet.h"
+#include "battle/Character.h"
+#include "battle/Effect.h"
+
+// One battle on one of the five stages: the battlefield (units, bullets,
+// effects), the two screen layers, the camera and the per-battle record.
+// Game runs stageFrame() once per drawn frame while the stage is the current
+// scene. The battlefield is plain public data: the wave scripts, the panel,
+// the skills, tests and tools read and arrange it directly.
+//
+// Files: StageScene.cpp (building, frame order, camera, end), StageUnits.cpp
+// (the unit lists), StageBullets.cpp, StageBehaviour.cpp, StageVolleys.cpp,
+// BossPatterns.cpp, StageWaves.cpp with Stage1Waves.cpp to Stage5Waves.cpp,
+// StageCommands.cpp and StageDrawing.cpp.
 class StageScene {
 public:
+    static constexpr double FIELD_WIDTH = 2048.0;
+    static constexpr double VIEW_WIDTH = 1024.0;
+    static constexpr int END_DELAY = 60;
+
     explicit StageScene(int stage);
-    void stageFrame();
+    // Back to the state of a newly built scene of the same stage.
     void restart();
+    // One drawn frame: the battle update with commands, camera and drawing, a
+    // second update at double speed, then the wave script for each clock value.
+    void stageFrame();
+    // One battle update without commands, camera or drawing (the second pass
+    // of a double-speed frame).
+    void runUpdate();
+
+    // Units and bullets enter only through these. Side 0 is the player's, 1 the
+    // enemy's; any other side adds nothing.
+    void spawn(double x, double y, int type, int side);
+    void markLastAsEssential(int side);
+    void spawnBullet(double x, double y, double heading, double power, int bulletType, int side);
+
+    // A copy of the unit of a side whose x is nearest x; the first on a tie.
+    // The side's list must not be empty.
+    Character nearestTo(double x, int side) const;
+    // Indices, in list order, of the units whose x lies strictly inside
+    // centre +- halfWidth; side 0 searches allies, anything else enemies.
+    std::vector<int> collectInWindow(double centre, double halfWidth, double side) const;
+
+    void updateAll(std::vector<Character>& list);
+    void removeDead();
+    void checkBattleEnd();
+    void followCamera(double target);
+
+    void updateBullets(std::vector<Bullet>& list);
+    void resolveHits();
+    void applyHit(Character& unit, const Bullet& bullet);
+    void removeSpentBullets();
+
+    void resolveBehaviour();
+    void moveCharacters();
+    // unit is the firing unit in its list, side its side.
+    void fireVolley(Character& unit, double angle, int side);
+    void healAlliesInWindow(double x, double reach, double amount);
+    void boostAlliesInWindow(double x, double reach, double k);
+
+    // This stage's enemy script for clock value t.
+    void runWaveScript(int t);
+
+    // The player's side of the battle: the deployment panel and its commands,
+    // and the battle screen.
+    void buildPanel();
+    void handleCommands();
+    void drawBattle();
+
+    int stageNumber() const { return stage; }
+
+    // The battlefield, in the order it is built and drawn.
+    Layer worldLayer;                   // scrolls with the camera: the background
+    EffectVector effects;
+    Layer panelLayer;                   // fixed: the deployment panel
+    std::vector<Character> allies;      // the base first, then summoned units
+    std::vector<Bullet> allyBullets;
+    std::vector<Character> enemies;
+    std::vector<Bullet> enemyBullets;
+    double cameraX = 0.0;               // world x of the view's left edge, 0 to 1024
+    int bossFrames = 0;                 // updates since the boss was marked; times its patterns
+    bool bossPresent = false;
+    BattleState battle;
+    BattleTally tally;
 
 private:
+    void build();
+    void stepUnitsAndBullets();
+    void resolveUpdate();
+    void steerCamera();
+    void actOnTarget(Character& unit, const Character& target, int side);
+    void hitUnits(std::vector<Character>& units, std::vector<Bullet>& bullets);
+
+    void fireGormPattern(Character& boss, double angle);
+    void fireVelkPattern(Character& boss);
+    void fireHaskPattern(Character& boss, double angle);
+    void fireTrudiPattern(Character& boss, double angle);
+
     int stage;
+    std::vector<char> bulletUsed;  // scratch of hitUnits, kept to save allocations
 };

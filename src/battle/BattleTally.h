@@ -1,0 +1,11 @@
+#pragma once
+#include <map>
+
+// What entered a battle, for the simulator and the benchmark. The battle never
+// reads it.
+struct BattleTally {
+    std::map<int, int> alliesSpawned;   // by type id, the base included
+    std::map<int, int> enemiesSpawned;  // by type id
+    long bulletsFired = 0;
+    int skillsFired = 0;
+};

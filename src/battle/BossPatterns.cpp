@@ -1,0 +1,105 @@
+#include <cmath>
+
+#include "app/Easing.h"
+#include "app/Random.h"
+#include "battle/CharacterIds.h"
+#include "battle/StageScene.h"
+
+// The four bosses fire on every update their target is in reach (interval 0);
+// what they fire is timed by the boss clock B = bossFrames.
+
+namespace {
+constexpr int RED = 41;
+constexpr int ORANGE = 40;
+constexpr int CYAN = 38;
+constexpr int YELLOW_BEAM = 154;
+constexpr int PINK_BEAM = 155;
+
+// A beam pointing left that fans out further as p grows.
+double beamHeading(int p) {
+    const int r = randomBelow(p);
+    return GAME_PI + r / 300.0 - p / 300.0 - 0.07;
+}
+
+double power(const Character& boss) { return boss.attack * boss.attackFactor; }
+}  // namespace
+
+// A fan every 30 updates, each 5 % stronger; below 120 hit points two turning
+// shots every 10.
+void StageScene::fireGormPattern(Character& boss, double angle) {
+    const int b = bossFrames;
+    if (b % 30 == 0) {
+        for (int i = 0; i < 7; ++i) spawnBullet(boss.x, boss.y, angle + (i - 3) * 0.7, power(boss), RED, SIDE_ENEMY);
+        boss.multiplyAttackFactor(1.05);
+    }
+    if (boss.hp < 120 && b % 10 == 0) {
+        spawnBullet(boss.x, boss.y, angle + b / 10.0, power(boss), RED, SIDE_ENEMY);
+        spawnBullet(boss.x, boss.y, -angle + b / 7.0, power(boss), RED, SIDE_ENEMY);
+    }
+}
+
+// A widening beam in every cycle of 300 updates.
+void StageScene::fireVelkPattern(Character& boss) {
+    const int p = bossFrames % 300;
+    int count = 0;
+    if (p > 30 && p < 100) count = 5;
+    if (p > 100 && p < 120) count = 25;
+    for (int i = 0; i < count; ++i) spawnBullet(boss.x, boss.y, beamHeading(p), power(boss), YELLOW_BEAM, SIDE_ENEMY);
+}
+
+// An opening beam once, then cycles of 200: a turning ring of five emitters,
+// three rings of 60 random kinds, and 20 % more strength.
+void StageScene::fireHaskPattern(Character& boss, double angle) {
+    const int b = bossFrames;
+    if (b < 200) {
+        int count = 0;
+        double strength = 0.0;
+        if (b > 30 && b < 100) {
+            count = 10;
+            strength = 1.5;
+        }
+        if (b > 100 && b < 120) {
+            count = 45;
+            strength = 1.0;
+        }
+        for (int i = 0; i < count; ++i)
+            spawnBullet(boss.x, boss.y, beamHeading(b), boss.attackFactor * strength, PINK_BEAM, SIDE_ENEMY);
+        return;
+    }
+    if (b == 200) return;
+    const int q = b % 200;
+    if (q % 9 == 0 && q < 100) {
+        for (int j = 0; j < 5; ++j) {
+            const double around = b / 100.0 + j * GAME_PI * 2 / 5;
+            const double ex = boss.x + 170 * std::cos(around);
+            const double ey = boss.y + 170 * std::sin(around);
+            for (int k = 0; k < 5; ++k) spawnBullet(ex, ey, 2 * k * GAME_PI / 5 + angle, power(boss), CYAN, SIDE_ENEMY);
+        }
+    }
+    if (q == 110 || q == 120 || q == 130) {
+        for (int i = 0; i < 60; ++i) {
+            const int kind = CYAN + randomBelow(9);
+            spawnBullet(boss.x, boss.y, 2 * i * GAME_PI / 60, boss.attackFactor * 20, kind, SIDE_ENEMY);
+        }
+    }
+    if (q == 180) boss.multiplyAttackFactor(1.2);
+}
+
+// Rain from the top edge every 21 updates, and three scattered rings per 200.
+void StageScene::fireTrudiPattern(Character& boss, double angle) {
+    const int b = bossFrames;
+    if (b % 21 == 0) {
+        for (int i = 0; i < 30; ++i) {
+            const double x = boss.x - 100 - randomBelow(400);
+            spawnBullet(x, 0, GAME_PI / 2, boss.attack, YELLOW_BEAM, SIDE_ENEMY);
+        }
+    }
+    const int phase = b % 200;
+    if (phase == 41 || phase == 50 || phase == 60) {
+        for (int i = 0; i < 7; ++i) {
+            const double heading = i * GAME_PI * 2 / 7 + angle + randomBelow(1000) / 333.0;
+            const double x = boss.x - 100 - randomBelow(400);
+            spawnBullet(x, 0, heading, boss.attack, ORANGE, SIDE_ENEMY);
+        }
+    }
+}

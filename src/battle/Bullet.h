@@ -1,0 +1,19 @@
+#pragma once
+#include "battle/Character.h"
+
+// A shot: a Character that moves itself along its heading, speeding up or
+// slowing down by accel every update. `type` holds the bullet kind.
+struct Bullet : Character {
+    double power = 0.0;   // damage before the target's factors
+    double push = 0.0;    // knock-back given to the unit it hits
+    double accel = 0.0;   // speed factor applied after every move
+
+    Bullet() = default;
+    Bullet(double x, double y, double heading, int kind) : Character(x, y, kind) { this->heading = heading; }
+
+    // Base step, then the move along the heading, then the change of speed.
+    void advance();
+    // Spent once off the field or almost at rest.
+    bool isSpent() const;
+    void draw(double cameraX) const;
+};

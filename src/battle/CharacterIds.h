@@ -1,0 +1,38 @@
+#pragma once
+
+// Character type ids. The ally ids also index the ally levels of the save data.
+namespace unit {
+inline constexpr int TAVI = 0;
+inline constexpr int BRISA = 3;
+inline constexpr int PIMMA = 6;
+inline constexpr int DESSA = 9;
+inline constexpr int KOVA = 12;
+inline constexpr int ORIEL = 15;
+inline constexpr int BASE = 37;
+
+inline constexpr int KEDAMA1 = 18;  // fuzzballs 1 to 5 follow in steps of 3
+inline constexpr int KEDAMA2 = 21;
+inline constexpr int KEDAMA3 = 24;
+inline constexpr int KEDAMA4 = 27;
+inline constexpr int KEDAMA5 = 30;
+inline constexpr int KEDAMA_BIG = 135;
+inline constexpr int KEDAMA_RED = 136;
+inline constexpr int KEDAMA_BLACK = 137;
+inline constexpr int KEDAMA_STEALTH = 138;
+inline constexpr int MOB_FAIRY = 139;
+inline constexpr int MOB_STEALTH = 140;
+inline constexpr int GORM = 141;
+inline constexpr int VELK = 142;
+inline constexpr int HASK = 143;
+inline constexpr int TRUDI = 144;
+inline constexpr int KEDAMA2_TOUGH = 145;
+inline constexpr int KEDAMA_STEALTH_TOUGH = 146;
+inline constexpr int KEDAMA3_TOUGH = 147;
+inline constexpr int MOB_FAIRY_2 = 149;
+inline constexpr int MOB_FAIRY_3 = 151;
+inline constexpr int MOB_BIG = 153;
+}  // namespace unit
+
+// Sides: the list a unit or bullet belongs to.
+inline constexpr int SIDE_ALLY = 0;
+inline constexpr int SIDE_ENEMY = 1;

@@ -1,0 +1,21 @@
+#include "app/Random.h"
+#include "battle/CharacterIds.h"
+#include "battle/StageScene.h"
+#include "battle/WaveScripts.h"
+
+// Stray fuzzballs, a wall of ten, then the big fuzzball at 1200.
+void runStage1Waves(StageScene& s, int t) {
+    if (t % 70 == 0 && t < 500) {
+        const int kind = randomFuzzball(4);
+        const int y = randomBelow(500);
+        s.spawn(1124, y, kind, SIDE_ENEMY);
+    }
+    if (t == 800)
+        for (int k = 0; k < 10; ++k) s.spawn(2024, 80 + 50 * k, unit::KEDAMA1, SIDE_ENEMY);
+    if (t == 1200) {
+        s.spawn(2048, 400, unit::KEDAMA_BIG, SIDE_ENEMY);
+        s.markLastAsEssential(SIDE_ENEMY);
+        s.spawn(1948, 300, unit::KEDAMA1, SIDE_ENEMY);
+        s.spawn(1948, 500, unit::KEDAMA1, SIDE_ENEMY);
+    }
+}

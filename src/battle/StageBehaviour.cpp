@@ -1,0 +1,74 @@
+#include "battle/StageScene.h"
+
+#include <cmath>
+
+#include "battle/CharacterIds.h"
+#include "battle/EffectList.h"
+
+namespace {
+constexpr double ENEMY_STOP_X = 300.0;   // enemies walk no further left
+constexpr double BACK_AWAY_SLOWDOWN = 1.5;
+constexpr int HEAL_GLOW = 88;
+constexpr int STRENGTH_GLOW = 132;
+}  // namespace
+
+// Allies shoot at the left-most enemy; then enemies shoot at the ally nearest
+// x = 1024. Nothing ticks unless both sides have units.
+void StageScene::resolveBehaviour() {
+    if (allies.empty() || enemies.empty()) return;
+    const Character frontEnemy = nearestTo(0, SIDE_ENEMY);
+    for (std::size_t i = 0; i < allies.size(); ++i) actOnTarget(allies[i], frontEnemy, SIDE_ALLY);
+    const Character enemyTarget = nearestTo(VIEW_WIDTH, SIDE_ALLY);
+    for (std::size_t i = 0; i < enemies.size(); ++i) actOnTarget(enemies[i], enemyTarget, SIDE_ENEMY);
+}
+
+// A frozen unit's tick does not advance; a tick spent out of reach fires nothing.
+// A hasted unit gets a second tick.
+void StageScene::actOnTarget(Character& unit, const Character& target, int side) {
+    auto inReach = [&] { return unit.currentReach() >= std::fabs(target.x - unit.x); };
+    if (!unit.isFrozen() && unit.attackReady() && inReach())
+        fireVolley(unit, std::atan2(target.y - unit.y, target.x - unit.x), side);
+    if (unit.isHasted() && !unit.isFrozen() && unit.attackReady() && inReach())
+        fireVolley(unit, std::atan2(target.y - unit.y, target.x - unit.x), side);
+}
+
+// Allies advance until the front enemy is in reach and back away inside half
+// their reach; enemies walk on to the stop line whatever stands in front.
+void StageScene::moveCharacters() {
+    if (enemies.empty()) {
+        for (Character& ally : allies)
+            if (!ally.isFrozen()) ally.move();
+    } else {
+        const double fx = nearestTo(0, SIDE_ENEMY).x;
+        for (Character& ally : allies) {
+            if (ally.isFrozen()) continue;
+            const double ax = ally.x;
+            const int reach = ally.currentReach();
+            if (fx > ax + reach)
+                ally.move();
+            else if (ax + reach / 2 > fx)
+                ally.x = ax - ally.speed / BACK_AWAY_SLOWDOWN;
+        }
+    }
+    for (Character& enemy : enemies) {
+        if (enemy.isFrozen()) continue;
+        enemy.move();
+        if (enemy.x < ENEMY_STOP_X) enemy.x = ENEMY_STOP_X;
+    }
+}
+
+void StageScene::healAlliesInWindow(double x, double reach, double amount) {
+    for (int i : collectInWindow(x, reach, SIDE_ALLY)) {
+        Character& ally = allies[static_cast<std::size_t>(i)];
+        ally.heal(amount);
+        addEffect(effects, ally.x, ally.y, HEAL_GLOW);
+    }
+}
+
+void StageScene::boostAlliesInWindow(double x, double reach, double k) {
+    for (int i : collectInWindow(x, reach, SIDE_ALLY)) {
+        Character& ally = allies[static_cast<std::size_t>(i)];
+        ally.multiplyPowerFactor(k);
+        addEffect(effects, ally.x, ally.y, STRENGTH_GLOW);
+    }
+}

@@ -1,0 +1,19 @@
+#include <cmath>
+
+#include "app/Easing.h"
+#include "app/Random.h"
+#include "battle/CharacterIds.h"
+#include "battle/StageScene.h"
+#include "battle/WaveScripts.h"
+
+void StageScene::runWaveScript(int t) { WAVE_SCRIPTS[stage - 1](*this, t); }
+
+void spawnRing(StageScene& stage, double cx, double cy, int centreType) {
+    for (int k = 0; k < 5; ++k) {
+        const double a = (2 * k * GAME_PI) / 5;
+        stage.spawn(cx + 100 * std::cos(a), cy + 100 * std::sin(a), unit::KEDAMA1, SIDE_ENEMY);
+    }
+    stage.spawn(cx, cy, centreType, SIDE_ENEMY);
+}
+
+int randomFuzzball(int n) { return unit::KEDAMA1 + 3 * randomBelow(n); }

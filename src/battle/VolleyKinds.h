@@ -1,0 +1,52 @@
+#pragma once
+#include "battle/CharacterIds.h"
+
+// What a unit fires when its attack tick finds the target in reach.
+// P = attack*attackFactor*powerFactor, E = attack*attackFactor, A = attack,
+// F = attackFactor.
+enum class Volley {
+    AIMED_P,        // one bullet at the target, power P
+    RING_32,        // 32 bullets all round, power P
+    HEAL,           // heals the allies in reach by P, no bullet
+    BOOST,          // raises the powerFactor of the allies in reach by A, no bullet
+    BIG_FUZZBALL,   // three aimed rows: 3 at F*5, 5 and 7 further back at F*3
+    DOWNWARD_FAN,   // 7 bullets fanned straight down, power A
+    FAIRY_RING,     // 20 purple bullets all round, power A
+    GORM,           // boss patterns, timed by the boss clock
+    VELK,
+    HASK,
+    TRUDI,
+    AIMED_E,        // one bullet at the target, power E: every other type
+};
+
+struct VolleyRow {
+    int type;
+    Volley volley;
+};
+
+inline constexpr VolleyRow VOLLEYS[] = {
+    // type                       volley
+    {unit::TAVI,                  Volley::AIMED_P},
+    {unit::PIMMA,                 Volley::AIMED_P},
+    {unit::KOVA,                  Volley::AIMED_P},
+    {unit::DESSA,                 Volley::RING_32},
+    {unit::BRISA,                 Volley::HEAL},
+    {unit::ORIEL,                 Volley::BOOST},
+    {unit::KEDAMA_BIG,            Volley::BIG_FUZZBALL},
+    {unit::KEDAMA_STEALTH,        Volley::DOWNWARD_FAN},
+    {unit::KEDAMA_STEALTH_TOUGH,  Volley::DOWNWARD_FAN},
+    {unit::MOB_FAIRY,             Volley::FAIRY_RING},
+    {unit::MOB_STEALTH,           Volley::FAIRY_RING},
+    {unit::MOB_FAIRY_2,           Volley::FAIRY_RING},
+    {unit::MOB_FAIRY_3,           Volley::FAIRY_RING},
+    {unit::GORM,                  Volley::GORM},
+    {unit::VELK,                  Volley::VELK},
+    {unit::HASK,                  Volley::HASK},
+    {unit::TRUDI,                 Volley::TRUDI},
+};
+
+inline constexpr Volley volleyOf(int type) {
+    for (const VolleyRow& row : VOLLEYS)
+        if (row.type == type) return row.volley;
+    return Volley::AIMED_E;
+}
