@@ -1,0 +1,127 @@
+#include "SimOptions.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <sstream>
+
+#include "SimPlayers.h"
+
+const char* const SIM_USAGE =
+    "usage: quenmire-sim [options]\n"
+    "Runs battles headless and prints one JSON object per battle per line.\n"
+    "  --stage N          stage 1 to 5 (1)\n"
+    "  --difficulty D     0 EASY, 1 NORMAL, 2 HARD, 3 LUNATIC (0)\n"
+    "  --seed S           random seed of the first battle (1)\n"
+    "  --speed 1|2        normal or double speed (1)\n"
+    "  --levels T,B,O,P,D,K  levels of tavi, brisa, oriel, pimma, dessa, kova (1,1,0,0,0,0);\n"
+    "                     tavi and brisa at least 1, every level at most 9999\n"
+    "  --player NAME      who gives commands: none (none)\n"
+    "  --max-updates N    battle updates at most, two per frame at double speed (20000)\n"
+    "  --keep-going       ignore the end of the battle and run every update\n"
+    "  --runs R           R battles with seeds S to S+R-1 (1)\n"
+    "  --run-dir DIR      folder whose r/ holds the art (the current directory)\n"
+    "  --help             this text\n";
+
+namespace {
+constexpr long MAX_LEVEL = 9999;
+
+bool parseLong(const std::string& text, long low, long high, long& value) {
+    if (text.empty() || text[0] == '+' || text[0] == ' ') return false;
+    errno = 0;
+    char* end = nullptr;
+    long v = std::strtol(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || v < low || v > high) return false;
+    value = v;
+    return true;
+}
+
+bool parseLevels(const std::string& text, std::array<int, 6>& levels) {
+    std::array<int, 6> parsed{};
+    std::stringstream in(text);
+    std::string part;
+    std::size_t n = 0;
+    while (std::getline(in, part, ',')) {
+        long v = 0;
+        if (n == parsed.size() || !parseLong(part, 0, MAX_LEVEL, v)) return false;
+        parsed[n++] = static_cast<int>(v);
+    }
+    if (n != parsed.size() || text.back() == ',' || parsed[0] < 1 || parsed[1] < 1) return false;
+    levels = parsed;
+    return true;
+}
+}  // namespace
+
+bool parseSimOptions(const std::vector<std::string>& args, SimOptions& options, std::string& error) {
+    long seed = options.battle.seed;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& name = args[i];
+        if (name == "--help") {
+            options.help = true;
+            continue;
+        }
+        if (name == "--keep-going") {
+            options.battle.keepGoing = true;
+            continue;
+        }
+        const bool takesValue = name == "--stage" || name == "--difficulty" || name == "--seed" ||
+                                name == "--speed" || name == "--levels" || name == "--player" ||
+                                name == "--max-updates" || name == "--runs" || name == "--run-dir";
+        if (!takesValue) {
+            error = "unknown argument '" + name + "'";
+            return false;
+        }
+        if (i + 1 == args.size()) {
+            error = name + " needs a value";
+            return false;
+        }
+        const std::string& text = args[++i];
+        long v = 0;
+        bool ok = true;
+        std::string expected;
+        if (name == "--stage") {
+            ok = parseLong(text, 1, 5, v);
+            options.battle.stage = static_cast<int>(v);
+            expected = "1 to 5";
+        } else if (name == "--difficulty") {
+            ok = parseLong(text, 0, 3, v);
+            options.battle.difficulty = static_cast<int>(v);
+            expected = "0 to 3";
+        } else if (name == "--seed") {
+            ok = parseLong(text, 0, UINT_MAX, seed);
+            expected = "0 to 4294967295";
+        } else if (name == "--speed") {
+            ok = parseLong(text, 1, 2, v);
+            options.battle.speed = static_cast<int>(v);
+            expected = "1 or 2";
+        } else if (name == "--levels") {
+            ok = parseLevels(text, options.battle.levels);
+            expected = "six levels T,B,O,P,D,K, tavi and brisa 1 to 9999, the others 0 to 9999";
+        } else if (name == "--player") {
+            ok = isKnownPlayer(text);
+            options.player = text;
+            expected = knownPlayers();
+        } else if (name == "--max-updates") {
+            ok = parseLong(text, 0, LONG_MAX, options.battle.maxUpdates);
+            expected = "a count of 0 or more";
+        } else if (name == "--runs") {
+            ok = parseLong(text, 1, INT_MAX, v);
+            options.runs = static_cast<int>(v);
+            expected = "a count of 1 or more";
+        } else if (name == "--run-dir") {
+            ok = !text.empty();
+            options.runDir = text;
+            expected = "a folder";
+        }
+        if (!ok) {
+            error = "bad " + name + " value '" + text + "' (expected " + expected + ")";
+            return false;
+        }
+    }
+    if (seed + options.runs - 1 > static_cast<long>(UINT_MAX)) {
+        error = "bad --runs value '" + std::to_string(options.runs) + "' (the last seed passes 4294967295)";
+        return false;
+    }
+    options.battle.seed = static_cast<unsigned>(seed);
+    return true;
+}

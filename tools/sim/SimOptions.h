@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "battle/BattleRun.h"
+
+// The command line of quenmire-sim.
+struct SimOptions {
+    BattleSetup battle;
+    std::string player = "none";
+    int runs = 1;                // seeds battle.seed to battle.seed + runs - 1
+    std::string runDir;          // empty: the current working directory
+    bool help = false;
+};
+
+// Fills options from argv; on a bad argument returns false with one line
+// naming it in error.
+bool parseSimOptions(const std::vector<std::string>& args, SimOptions& options, std::string& error);
+
+extern const char* const SIM_USAGE;
