@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "assets/FontHundler.h"
+#include "assets/TextureHandler.h"
+#include "battle/EffectList.h"
+#include "menu_art_folder.h"
+#include "save/SaveData.h"
+#include "support/Headless.h"
+
+namespace {
+class EffectDrawTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetGameState();
+        art.emplace(SCENE_IMAGES);
+        TextureHandler::getInstance().loadAll();
+    }
+    // Back to the run folder's art for the tests that follow.
+    void TearDown() override {
+        art.reset();
+        TextureHandler::getInstance().loadAll();
+    }
+
+    // Ages the effects by n updates and draws them once.
+    static void ageAndDraw(EffectVector& effects, int updates, int cam) {
+        for (int i = 0; i < updates; ++i) updateEffects(effects);
+        headless().calls.clear();
+        drawEffects(effects, cam);
+    }
+
+    std::optional<ArtFolder> art;
+};
+}  // namespace
+
+// Every kind draws under its own blending and turns it off afterwards; the list
+// draws in order, so the later of two effects at one point is on top.
+TEST_F(EffectDrawTest, KindsDrawInListOrderUnderTheirOwnBlending) {
+    EffectVector effects;
+    addEffect(effects, 500, 300, 87);
+    addEffect(effects, 500, 300, 88);
+    addEffect(effects, 500, 300, 86);
+    addEffect(effects, 500, 300, 133);
+    ageAndDraw(effects, 1, 0);
+    struct Drawn {
+        DrawCall::Op op;
+        int strength;
+    };
+    const Drawn expected[] = {{DrawCall::IMAGE_PART, 150}, {DrawCall::IMAGE_PART, 100}, {DrawCall::ELLIPSE, 255},
+                              {DrawCall::ELLIPSE, 255},    {DrawCall::IMAGE_ROTATED, 127}};
+    std::vector<DrawCall> draws;
+    for (const DrawCall& c : headless().calls)
+        if (c.op != DrawCall::BLEND) draws.push_back(c);
+    ASSERT_EQ(draws.size(), std::size(expected));
+    for (std::size_t i = 0; i < draws.size(); ++i) {
+        EXPECT_EQ(draws[i].op, expected[i].op) << i;
+        EXPECT_EQ(draws[i].blendMode, BLEND_ADD) << i;
+        EXPECT_EQ(draws[i].blendStrength, expected[i].strength) << i;
+    }
+    EXPECT_EQ(headless().calls.back().op, DrawCall::BLEND);
+    EXPECT_EQ(headless().calls.back().blendMode, BLEND_NONE);
+}
+
+TEST_F(EffectDrawTest, SparksAndGlowsAreCentredOnTheWorldPointLessTheCamera) {
+    EffectVector effects;
+    addEffect(effects, 500.9, 300.7, 87);
+    addEffect(effects, 500.9, 300.7, 132);
+    ageAndDraw(effects, 1, 120);
+    const auto parts = callsOf(DrawCall::IMAGE_PART);
+    ASSERT_EQ(parts.size(), 2u);
+    EXPECT_EQ(parts[0].x, 500 - 50 - 120);
+    EXPECT_EQ(parts[0].y, 250);
+    EXPECT_EQ(parts[0].srcW, 100);
+    EXPECT_EQ(parts[0].file, "r/hit.png");
+    EXPECT_EQ(parts[1].x, 500 - 120 - 75);
+    EXPECT_EQ(parts[1].y, 225);
+    EXPECT_EQ(parts[1].srcW, 150);
+}
+
+// The ring is drawn where the mouse was, whatever the camera.
+TEST_F(EffectDrawTest, RingRadiiGrowAtTwoPaces) {
+    struct Case {
+        int age, outer, inner;
+    };
+    const Case cases[] = {{1, 3, 1}, {30, 46, 37}, {59, 49, 49}};
+    for (const Case& c : cases) {
+        EffectVector effects;
+        addEffect(effects, 40.8, 700.2, 86);
+        ageAndDraw(effects, c.age, 300);
+        const auto rings = callsOf(DrawCall::ELLIPSE);
+        ASSERT_EQ(rings.size(), 2u);
+        EXPECT_EQ(rings[0].x, 40);
+        EXPECT_EQ(rings[0].y, 700);
+        EXPECT_EQ(rings[0].x2, c.outer) << c.age;
+        EXPECT_EQ(rings[0].y2, c.outer) << c.age;
+        EXPECT_EQ(rings[1].x2, c.inner) << c.age;
+        EXPECT_EQ(rings[0].colour, rgb(170, 221, 255));
+        EXPECT_EQ(rings[1].colour, rgb(170, 238, 255));
+        EXPECT_FALSE(rings[0].filled);
+    }
+}
+
+TEST_F(EffectDrawTest, IceShrinksEveryFourUpdatesToThreeQuarters) {
+    struct Case {
+        int age;
+        double scale;
+    };
+    const Case cases[] = {{1, 299 / 300.0}, {4, 299 / 300.0}, {5, 298 / 300.0}, {299, 0.75}};
+    for (const Case& c : cases) {
+        EffectVector effects;
+        addEffect(effects, 800, 400, 133);
+        ageAndDraw(effects, c.age, 100);
+        const auto ice = callsOf(DrawCall::IMAGE_ROTATED);
+        ASSERT_EQ(ice.size(), 1u);
+        EXPECT_DOUBLE_EQ(ice[0].scale, c.scale) << c.age;
+        EXPECT_EQ(ice[0].x, 700);
+        EXPECT_EQ(ice[0].y, 400);
+    }
+}
+
+// The card is chosen when the effect is made; the texts when it is drawn
+// (levels never change within a battle).
+TEST_F(EffectDrawTest, CutInNamesTheSkillVersionOfTheAllysLevel) {
+    struct Case {
+        int effect, type;
+        const char* firstName;
+        const char* secondName;
+    };
+    const Case cases[] = {{107, 0, "Kelvora", "Tamsith"},  {108, 3, "Orrimel", "Banquor"},
+                          {109, 15, "Pelthis", "Drumane"}, {110, 6, "Gastrel", "Feodane"},
+                          {111, 9, "Ulverin", "Vortelle"}, {112, 12, "Sabrith", "Mirrowen"}};
+    SaveData& save = SaveData::getInstance();
+    for (const Case& c : cases) {
+        for (int level : {9, 10}) {
+            while (save.get(c.type) < level) save.levelUp(c.type);
+            EffectVector effects;
+            addEffect(effects, 0, 400, c.effect);
+            ageAndDraw(effects, 30, 0);
+            const auto texts = callsOf(DrawCall::TEXT);
+            ASSERT_EQ(texts.size(), 2u);
+            EXPECT_EQ(texts[0].text, level == 9 ? c.firstName : c.secondName) << c.effect;
+        }
+    }
+}
+
+TEST_F(EffectDrawTest, TaviCutInShowsThePlainCardAtNineAndTheUpgradedAtTen) {
+    SaveData& save = SaveData::getInstance();
+    for (int i = 1; i < 9; ++i) save.levelUp(0);
+    EffectVector effects;
+    addEffect(effects, 0, 400, 107);
+    save.levelUp(0);
+    addEffect(effects, 0, 400, 107);
+    ageAndDraw(effects, 30, 0);
+    const auto images = callsOf(DrawCall::IMAGE);
+    ASSERT_EQ(images.size(), 2u);
+    EXPECT_EQ(images[0].file, "r/card_tavi.png");
+    EXPECT_EQ(images[1].file, "r/card_tavi_a.png");
+    const auto texts = callsOf(DrawCall::TEXT);
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_EQ(texts[3].text, "(5秒間すべての敵を凍結+全体超絶ダメージ)");
+}
+
+// Darkness fades in over 12 updates, holds, and fades out; the card rises from
+// the bottom edge while the texts slide in from the left.
+TEST_F(EffectDrawTest, CutInDarkensAndSlides) {
+    struct Case {
+        int age, darkness, cardY, textX;
+    };
+    const Case cases[] = {{1, 5, 624, -366}, {2, 10, 510, -270}, {12, 60, -1, -1}, {30, 60, 3, 0},
+                          {48, 60, -1, -1},  {49, 55, -1, -1},   {59, 5, 0, 0}};
+    for (const Case& c : cases) {
+        EffectVector effects;
+        addEffect(effects, 0, 400, 110);
+        ageAndDraw(effects, c.age, 250);
+        const auto& calls = headless().calls;
+        // BLEND add 127, BLEND darken, BOX, BLEND none, IMAGE, TEXT, TEXT, BLEND none
+        ASSERT_EQ(calls.size(), 8u);
+        EXPECT_EQ(calls[2].op, DrawCall::BOX);
+        EXPECT_EQ(calls[2].blendMode, BLEND_DARKEN);
+        EXPECT_EQ(calls[2].blendStrength, c.darkness) << c.age;
+        EXPECT_EQ(calls[2].x2, 1024);
+        EXPECT_EQ(calls[2].y2, 768);
+        EXPECT_EQ(calls[4].op, DrawCall::IMAGE);
+        EXPECT_EQ(calls[4].blendMode, BLEND_NONE);
+        EXPECT_EQ(calls[4].x, 0);
+        if (c.cardY >= 0) EXPECT_EQ(calls[4].y, c.cardY) << c.age;
+        const DrawCall& name = calls[5];
+        const DrawCall& description = calls[6];
+        if (c.textX != -1) EXPECT_EQ(name.x, c.textX) << c.age;
+        EXPECT_EQ(name.y, 400);
+        EXPECT_EQ(description.x, name.x + 50);
+        EXPECT_EQ(description.y, 465);
+        EXPECT_EQ(name.font, FontHundler::getInstance().get(3));
+        EXPECT_EQ(description.font, FontHundler::getInstance().get(1));
+        EXPECT_EQ(name.colour, rgb(255, 255, 255));
+    }
+}

@@ -1,0 +1,74 @@
+#pragma once
+// A run folder of its own for scene tests: image stubs that declare the real
+// sizes (the headless backend reads only the PNG header), so buttons have hit
+// boxes whether or not the generated art exists. The working directory moves
+// there for the life of the object.
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/Fixtures.h"
+#include "support/Headless.h"
+
+struct ImageStub {
+    const char* path;
+    int width;
+    int height;
+};
+
+class ArtFolder {
+public:
+    explicit ArtFolder(const std::vector<ImageStub>& stubs) : previous(std::filesystem::current_path()) {
+        const std::string dir = makeTempDir();
+        std::filesystem::create_directory(dir + "/r");
+        for (const ImageStub& s : stubs) writePngHeader(dir + "/" + s.path, s.width, s.height);
+        std::filesystem::current_path(dir);
+        headless().resetImages();
+    }
+    ~ArtFolder() {
+        std::filesystem::current_path(previous);
+        headless().resetImages();
+    }
+    ArtFolder(const ArtFolder&) = delete;
+    ArtFolder& operator=(const ArtFolder&) = delete;
+
+private:
+    std::filesystem::path previous;
+};
+
+// The buttons and pictures of the menu and the result scenes.
+inline const std::vector<ImageStub> SCENE_IMAGES = {
+    // path                      width height
+    {"r/menu_stage1.png", 280, 100},  {"r/menu_stage2.png", 280, 100}, {"r/menu_stage3.png", 280, 100},
+    {"r/menu_stage4.png", 280, 100},  {"r/menu_stage5.png", 280, 100}, {"r/proceed_to_candy.png", 160, 70},
+    {"r/tNom1.png", 100, 80},         {"r/brisa1.png", 100, 80},       {"r/oriel1.png", 100, 80},
+    {"r/pimma1.png", 100, 80},        {"r/dessa1.png", 100, 80},       {"r/kova1.png", 100, 80},
+    {"r/easy.png", 300, 60},          {"r/normal.png", 300, 60},       {"r/hard.png", 300, 60},
+    {"r/lunatic.png", 300, 60},       {"r/back.png", 110, 60},         {"r/title.png", 1024, 768},
+    {"r/menu.png", 1024, 768},        {"r/menu_candy.png", 1024, 768}, {"r/candy_small.png", 48, 48},
+    {"r/clear.png", 1024, 768},       {"r/gameover.png", 1024, 768},   {"r/tex_easy.png", 320, 90},
+    {"r/tex_normal.png", 320, 90},    {"r/tex_hard.png", 320, 90},     {"r/tex_lunatic.png", 320, 90},
+    {"r/clear_easy.png", 30, 38},     {"r/clear_normal.png", 30, 38},  {"r/clear_hard.png", 30, 38},
+    {"r/clear_lunatic.png", 30, 38},  {"r/clear_easy_before.png", 30, 38},
+    {"r/clear_normal_before.png", 30, 38}, {"r/clear_hard_before.png", 30, 38},
+    {"r/clear_lunatic_before.png", 30, 38}, {"r/stage1.png", 2048, 768}, {"r/stage2.png", 2048, 768},
+    {"r/stage3.png", 2048, 768},      {"r/stage4.png", 2048, 768},     {"r/stage5.png", 2048, 768},
+    {"r/card_tavi.png", 1024, 768},   {"r/card_tavi_a.png", 1024, 768}, {"r/hit.png", 600, 100},
+};
+
+// The records of one kind from the last frame.
+inline std::vector<DrawCall> callsOf(DrawCall::Op op) {
+    std::vector<DrawCall> out;
+    for (const DrawCall& c : headless().calls)
+        if (c.op == op) out.push_back(c);
+    return out;
+}
+
+// The text record whose text is exactly `text`, or null.
+inline const DrawCall* findText(const std::string& text) {
+    for (const DrawCall& c : headless().calls)
+        if (c.op == DrawCall::TEXT && c.text == text) return &c;
+    return nullptr;
+}
