@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+
+// Holds a loop at 60 frames per second on a high-resolution counter. Deadlines
+// are absolute and advance by exactly freq/60 (the remainder carried), so the
+// rate neither drifts nor exceeds 60; after a long stall the schedule restarts
+// from now instead of rushing frames to catch up.
+class SdlFramePacer {
+public:
+    struct Clock {
+        std::function<std::uint64_t()> now;           // counter ticks
+        std::function<void(std::uint32_t)> sleepMs;  // may sleep longer, never shorter
+        std::uint64_t frequency;                     // ticks per second
+    };
+
+    static constexpr int RATE = 60;
+
+    SdlFramePacer();  // SDL's performance counter and SDL_Delay
+    explicit SdlFramePacer(Clock clock);
+
+    // Returns once the current frame's deadline has passed, then schedules the next.
+    void wait();
+
+private:
+    void advance();
+
+    Clock clock;
+    std::uint64_t step;       // whole ticks per frame
+    std::uint64_t remainder;  // ticks per second left over by RATE * step
+    std::uint64_t carried = 0;
+    std::uint64_t deadline = 0;
+    bool started = false;
+};

@@ -1,0 +1,576 @@
+#include "app/SdlPlatform.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <strings.h>
+
+namespace {
+constexpr int DEFAULT_FONT_SIZE = 16;
+constexpr Uint32 HIRAGANA_A = 0x3042;
+
+SDL_Color colourOf(unsigned colour, Uint8 alpha = 255) {
+    return SDL_Color{static_cast<Uint8>(colour >> 16), static_cast<Uint8>(colour >> 8), static_cast<Uint8>(colour),
+                     alpha};
+}
+
+bool readWholeFile(const char* path, std::vector<unsigned char>& out) {
+    std::FILE* f = std::fopen(path, "rb");
+    if (!f) return false;
+    unsigned char chunk[65536];
+    std::size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) out.insert(out.end(), chunk, chunk + n);
+    bool ok = !std::ferror(f);
+    std::fclose(f);
+    return ok && !out.empty();
+}
+
+TTF_Font* openFont(const void* data, std::size_t size, long index, int pixels) {
+    SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+    if (!rw) return nullptr;
+    return TTF_OpenFontIndexRW(rw, 1, pixels, index);
+}
+}  // namespace
+
+SdlPlatform::SdlPlatform() : SdlPlatform(Options{}) {}
+
+SdlPlatform::SdlPlatform(Options opts) : options(opts) {}
+
+SdlPlatform::~SdlPlatform() {
+    // Textures and fonts belong to the renderer and to SDL2_ttf: free them first.
+    textCache.clear();
+    for (TTF_Font* f : fonts)
+        if (f) TTF_CloseFont(f);
+    fonts.clear();
+    for (SDL_Texture* t : textures) SDL_DestroyTexture(t);
+    if (target) SDL_DestroyTexture(target);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    if (ttfUp) TTF_Quit();
+    if (imgUp) IMG_Quit();
+    if (sdlUp) SDL_Quit();
+}
+
+void SdlPlatform::setWindowTitle(const std::string& t) {
+    title = t;
+    if (window) SDL_SetWindowTitle(window, title.c_str());
+}
+
+int SdlPlatform::initialise() {
+    if (renderer) return 0;
+    // Window close, SIGINT and SIGTERM must all arrive as SDL_QUIT so the loop ends normally.
+    SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "0", SDL_HINT_OVERRIDE);
+    // Nearest sampling: cells of a strip must not bleed into each other when scaled.
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_SCALE_QUALITY, "0", SDL_HINT_OVERRIDE);
+    if (options.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "quenmire: cannot initialise SDL video: %s\n", SDL_GetError());
+        return -1;
+    }
+    sdlUp = true;
+    Uint32 windowFlags = options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WIDTH, HEIGHT,
+                              windowFlags);
+    if (!window) {
+        std::fprintf(stderr, "quenmire: cannot create the window: %s\n", SDL_GetError());
+        return -1;
+    }
+    if (options.offscreen) {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    } else {
+        Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsync);
+        if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | vsync);
+    }
+    if (!renderer) {
+        std::fprintf(stderr, "quenmire: cannot create a renderer: %s\n", SDL_GetError());
+        return -1;
+    }
+    if (options.offscreen) {
+        target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, WIDTH, HEIGHT);
+        if (!target || SDL_SetRenderTarget(renderer, target) != 0) {
+            std::fprintf(stderr, "quenmire: cannot create the offscreen frame: %s\n", SDL_GetError());
+            return -1;
+        }
+    } else {
+        // Keeps 1024 x 768 drawing coordinates and maps mouse events to them on scaled displays.
+        SDL_RenderSetLogicalSize(renderer, WIDTH, HEIGHT);
+    }
+    imgUp = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+    ensureTtf();
+    return 0;
+}
+
+int SdlPlatform::processMessages() {
+    if (!sdlUp) return quit;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT:
+            quit = 1;
+            break;
+        case SDL_MOUSEMOTION:
+            mouseX = e.motion.x;
+            mouseY = e.motion.y;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            mouseX = e.button.x;
+            mouseY = e.button.y;
+            int bit = e.button.button == SDL_BUTTON_LEFT     ? 1
+                      : e.button.button == SDL_BUTTON_RIGHT  ? 2
+                      : e.button.button == SDL_BUTTON_MIDDLE ? 4
+                                                             : 0;
+            if (e.type == SDL_MOUSEBUTTONDOWN)
+                buttons |= bit;
+            else
+                buttons &= ~bit;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return quit;
+}
+
+void SdlPlatform::clearScreen() {
+    if (!renderer) return;
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+}
+
+void SdlPlatform::present() {
+    // The batched drawing runs before the wait, so the frame is shown right on its
+    // deadline. Offscreen this flush is the only one: left queued, frames would pile up
+    // until something (a texture freed by the text cache) flushed them all at once.
+    if (renderer) SDL_RenderFlush(renderer);
+    if (options.pace) pacer.wait();
+    if (renderer && !options.offscreen) SDL_RenderPresent(renderer);
+}
+
+// ---- Images -------------------------------------------------------------
+
+const SdlPlatform::Image* SdlPlatform::image(int handle) const {
+    if (handle < 0 || handle >= static_cast<int>(images.size())) return nullptr;
+    return &images[static_cast<std::size_t>(handle)];
+}
+
+int SdlPlatform::loadImage(const std::string& path) {
+    auto cached = imageByPath.find(path);
+    if (cached != imageByPath.end()) return cached->second;
+    // Before initialise there is no renderer to own a texture; that is not the file's fault.
+    if (!renderer) return -1;
+    int handle = -1;
+    if (SDL_Surface* surface = IMG_Load(path.c_str())) {
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+        if (texture) {
+            SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+            textures.push_back(texture);
+            images.push_back(Image{texture, 0, 0, surface->w, surface->h});
+            handle = static_cast<int>(images.size()) - 1;
+        }
+        SDL_FreeSurface(surface);
+    }
+    imageByPath[path] = handle;
+    return handle;
+}
+
+bool SdlPlatform::imageSize(int handle, int& width, int& height) {
+    const Image* img = image(handle);
+    if (!img) return false;
+    width = img->w;
+    height = img->h;
+    return true;
+}
+
+int SdlPlatform::loadImageStrip(const std::string& path, int count, int columns, int rows, int cellW, int cellH,
+                                int* handles) {
+    (void)rows;  // the rows needed follow from count and columns
+    if (!handles || count <= 0) return -1;
+    auto fail = [&] {
+        std::fill(handles, handles + count, -1);
+        return -1;
+    };
+    if (columns <= 0 || cellW <= 0 || cellH <= 0) return fail();
+    int base = loadImage(path);
+    if (base < 0) return fail();
+    std::string key = path + '\n' + std::to_string(count) + ' ' + std::to_string(columns) + ' ' +
+                      std::to_string(cellW) + ' ' + std::to_string(cellH);
+    auto cached = stripByKey.find(key);
+    if (cached == stripByKey.end()) {
+        Image whole = images[static_cast<std::size_t>(base)];
+        int rowsNeeded = (count + columns - 1) / columns;
+        if (static_cast<long>(std::min(columns, count)) * cellW > whole.w ||
+            static_cast<long>(rowsNeeded) * cellH > whole.h)
+            return fail();
+        int first = static_cast<int>(images.size());
+        for (int i = 0; i < count; ++i)
+            images.push_back(Image{whole.texture, (i % columns) * cellW, (i / columns) * cellH, cellW, cellH});
+        cached = stripByKey.emplace(key, first).first;
+    }
+    for (int i = 0; i < count; ++i) handles[i] = cached->second + i;
+    return 0;
+}
+
+// ---- Drawing ------------------------------------------------------------
+
+void SdlPlatform::applyImageBlend(SDL_Texture* texture, bool transparent) {
+    switch (blendMode) {
+    case BLEND_NONE:
+        SDL_SetTextureBlendMode(texture, transparent ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_SetTextureAlphaMod(texture, 255);
+        break;
+    case BLEND_ADD:
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
+        SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(blendStrength));
+        break;
+    default:
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(blendStrength));
+        break;
+    }
+}
+
+void SdlPlatform::applyDrawBlend(unsigned colour) {
+    Uint8 alpha = 255;
+    switch (blendMode) {
+    case BLEND_NONE:
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        break;
+    case BLEND_ADD:
+        // dst += colour * p/255: a white box at p adds p/255 of white.
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_ADD);
+        alpha = static_cast<Uint8>(blendStrength);
+        break;
+    default:
+        // dst = colour * p/255 + dst * (1 - p/255): a black box at p leaves (1 - p/255).
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        alpha = static_cast<Uint8>(blendStrength);
+        break;
+    }
+    SDL_Color c = colourOf(colour, alpha);
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+}
+
+void SdlPlatform::setBlendMode(int mode, int strength) {
+    blendMode = mode;
+    blendStrength = std::clamp(strength, 0, 255);
+}
+
+void SdlPlatform::drawImage(int x, int y, int handle, bool transparent) {
+    const Image* img = image(handle);
+    if (!img || !renderer) return;
+    SDL_Rect src{img->x, img->y, img->w, img->h};
+    SDL_Rect dst{x, y, img->w, img->h};
+    applyImageBlend(img->texture, transparent);
+    SDL_RenderCopy(renderer, img->texture, &src, &dst);
+}
+
+void SdlPlatform::drawImageRotated(int cx, int cy, double scale, double angle, int handle, bool transparent) {
+    const Image* img = image(handle);
+    if (!img || !renderer || !(scale > 0)) return;
+    SDL_Rect src{img->x, img->y, img->w, img->h};
+    float w = static_cast<float>(img->w * scale);
+    float h = static_cast<float>(img->h * scale);
+    SDL_FRect dst{static_cast<float>(cx) - w / 2, static_cast<float>(cy) - h / 2, w, h};
+    applyImageBlend(img->texture, transparent);
+    // Radians clockwise on screen (y grows downward), as SDL's degrees are.
+    SDL_RenderCopyExF(renderer, img->texture, &src, &dst, angle * 180.0 / M_PI, nullptr, SDL_FLIP_NONE);
+}
+
+void SdlPlatform::drawImagePart(int x, int y, int srcX, int srcY, int width, int height, int handle,
+                                bool transparent) {
+    const Image* img = image(handle);
+    if (!img || !renderer) return;
+    // Clip to the cell so a part never reaches into a neighbouring cell.
+    if (srcX < 0) {
+        x -= srcX;
+        width += srcX;
+        srcX = 0;
+    }
+    if (srcY < 0) {
+        y -= srcY;
+        height += srcY;
+        srcY = 0;
+    }
+    width = std::min(width, img->w - srcX);
+    height = std::min(height, img->h - srcY);
+    if (width <= 0 || height <= 0) return;
+    SDL_Rect src{img->x + srcX, img->y + srcY, width, height};
+    SDL_Rect dst{x, y, width, height};
+    applyImageBlend(img->texture, transparent);
+    SDL_RenderCopy(renderer, img->texture, &src, &dst);
+}
+
+void SdlPlatform::drawBox(int x1, int y1, int x2, int y2, unsigned colour, bool filled) {
+    if (!renderer || x2 <= x1 || y2 <= y1) return;
+    SDL_Rect r{x1, y1, x2 - x1, y2 - y1};
+    applyDrawBlend(colour);
+    if (filled)
+        SDL_RenderFillRect(renderer, &r);
+    else
+        SDL_RenderDrawRect(renderer, &r);
+}
+
+void SdlPlatform::drawEllipse(int cx, int cy, int rx, int ry, unsigned colour, bool filled) {
+    if (!renderer || rx < 0 || ry < 0) return;
+    applyDrawBlend(colour);
+    if (filled) {
+        // One span per row, so no pixel is blended twice.
+        std::vector<SDL_Rect> spans;
+        spans.reserve(static_cast<std::size_t>(2 * ry + 1));
+        for (int dy = -ry; dy <= ry; ++dy) {
+            double t = ry == 0 ? 0.0 : static_cast<double>(dy) / ry;
+            int half = static_cast<int>(rx * std::sqrt(std::max(0.0, 1.0 - t * t)) + 0.5);
+            spans.push_back(SDL_Rect{cx - half, cy + dy, 2 * half + 1, 1});
+        }
+        SDL_RenderFillRects(renderer, spans.data(), static_cast<int>(spans.size()));
+        return;
+    }
+    std::vector<SDL_Point> points;
+    auto plot4 = [&](int x, int y) {
+        points.push_back({cx + x, cy + y});
+        points.push_back({cx - x, cy + y});
+        points.push_back({cx + x, cy - y});
+        points.push_back({cx - x, cy - y});
+    };
+    if (rx == 0 || ry == 0) {
+        for (int x = 0; x <= rx; ++x) plot4(x, 0);
+        for (int y = 0; y <= ry; ++y) plot4(0, y);
+    } else {
+        // Midpoint ellipse: region 1 steps x while the slope is shallow, region 2 steps y.
+        const double rx2 = static_cast<double>(rx) * rx, ry2 = static_cast<double>(ry) * ry;
+        int x = 0, y = ry;
+        double dx = 0, dy = 2 * rx2 * y;
+        double d1 = ry2 - rx2 * ry + 0.25 * rx2;
+        while (dx < dy) {
+            plot4(x, y);
+            ++x;
+            dx += 2 * ry2;
+            if (d1 < 0) {
+                d1 += dx + ry2;
+            } else {
+                --y;
+                dy -= 2 * rx2;
+                d1 += dx - dy + ry2;
+            }
+        }
+        double d2 = ry2 * (x + 0.5) * (x + 0.5) + rx2 * (y - 1.0) * (y - 1.0) - rx2 * ry2;
+        while (y >= 0) {
+            plot4(x, y);
+            --y;
+            dy -= 2 * rx2;
+            if (d2 > 0) {
+                d2 += rx2 - dy;
+            } else {
+                ++x;
+                dx += 2 * ry2;
+                d2 += dx - dy + rx2;
+            }
+        }
+    }
+    // Symmetric points meet on the axes; a point drawn twice would blend twice.
+    auto less = [](const SDL_Point& a, const SDL_Point& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; };
+    auto same = [](const SDL_Point& a, const SDL_Point& b) { return a.x == b.x && a.y == b.y; };
+    std::sort(points.begin(), points.end(), less);
+    points.erase(std::unique(points.begin(), points.end(), same), points.end());
+    SDL_RenderDrawPoints(renderer, points.data(), static_cast<int>(points.size()));
+}
+
+// ---- Fonts and text -----------------------------------------------------
+
+bool SdlPlatform::ensureTtf() {
+    if (ttfUp) return true;
+    if (TTF_Init() != 0) {
+        std::fprintf(stderr, "quenmire: cannot initialise SDL2_ttf: %s\n", TTF_GetError());
+        return false;
+    }
+    ttfUp = true;
+    return true;
+}
+
+bool SdlPlatform::addFontSource(std::unique_ptr<FontSource> source) {
+    if (!ensureTtf() || !source->data || source->size == 0 || source->size > static_cast<std::size_t>(INT_MAX))
+        return false;
+    TTF_Font* probe = openFont(source->data, source->size, 0, DEFAULT_FONT_SIZE);
+    if (!probe) return false;
+    const char* family = TTF_FontFaceFamilyName(probe);
+    source->family = family ? family : "";
+    TTF_CloseFont(probe);
+    fontSources.push_back(std::move(source));
+    return true;
+}
+
+bool SdlPlatform::registerFontFile(const std::string& path) {
+    auto source = std::make_unique<FontSource>();
+    if (!readWholeFile(path.c_str(), source->owned)) return false;
+    source->data = source->owned.data();
+    source->size = source->owned.size();
+    return addFontSource(std::move(source));
+}
+
+bool SdlPlatform::registerFontMemory(const void* data, std::size_t size) {
+    auto source = std::make_unique<FontSource>();
+    source->data = data;
+    source->size = size;
+    return addFontSource(std::move(source));
+}
+
+const SdlPlatform::FontSource* SdlPlatform::systemFont() {
+    if (systemSearched) return systemSource.get();
+    systemSearched = true;
+    if (!FcInit()) return nullptr;
+    // fontconfig always answers; a face counts only if it is the one asked for (or, for
+    // the language query, if it really has kana).
+    struct Query {
+        const char* pattern;
+        const char* family;  // nullptr: any family that has the glyph
+        bool needKana;
+    };
+    static const Query queries[] = {
+        {"MotoyaLMaru", "MotoyaLMaru", true},   {"IPAGothic", "IPAGothic", true},
+        {"IPAexGothic", "IPAexGothic", true},   {"Noto Sans CJK JP", "Noto Sans CJK JP", true},
+        {"VL Gothic", "VL Gothic", true},       {"TakaoGothic", "TakaoGothic", true},
+        {"sans-serif:lang=ja", nullptr, true},  {"sans-serif", nullptr, false},
+    };
+    for (const Query& q : queries) {
+        FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(q.pattern));
+        if (!pattern) continue;
+        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result;
+        FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+        FcPatternDestroy(pattern);
+        if (!match) continue;
+        FcChar8* file = nullptr;
+        int index = 0;
+        bool wanted = FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch;
+        FcPatternGetInteger(match, FC_INDEX, 0, &index);
+        if (wanted && q.family) {
+            wanted = false;
+            FcChar8* family = nullptr;
+            for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &family) == FcResultMatch; ++i)
+                if (strcasecmp(reinterpret_cast<const char*>(family), q.family) == 0) wanted = true;
+        }
+        auto source = std::make_unique<FontSource>();
+        if (wanted) wanted = readWholeFile(reinterpret_cast<const char*>(file), source->owned);
+        FcPatternDestroy(match);
+        if (!wanted) continue;
+        source->data = source->owned.data();
+        source->size = source->owned.size();
+        TTF_Font* probe = openFont(source->data, source->size, index, DEFAULT_FONT_SIZE);
+        if (!probe) continue;
+        bool usable = !q.needKana || TTF_GlyphIsProvided32(probe, HIRAGANA_A);
+        const char* family = TTF_FontFaceFamilyName(probe);
+        source->family = family ? family : "";
+        TTF_CloseFont(probe);
+        if (!usable) continue;
+        source->faceIndex = index;
+        systemSource = std::move(source);
+        break;
+    }
+    return systemSource.get();
+}
+
+void SdlPlatform::setDefaultFont(const std::string& face) {
+    defaultFace = face;
+    defaultFont = -1;
+}
+
+int SdlPlatform::createFont(const std::string& face, int size, int thickness) {
+    (void)thickness;  // the stroke weight comes with the face
+    if (size <= 0 || !ensureTtf()) return -1;
+    const FontSource* source = nullptr;
+    for (const auto& s : fontSources)
+        if (s->family == face) source = s.get();
+    if (!source && !fontSources.empty()) source = fontSources.back().get();
+    if (!source) source = systemFont();
+    if (!source) return -1;
+    TTF_Font* font = openFont(source->data, source->size, source->faceIndex, size);
+    if (!font) return -1;
+    fonts.push_back(font);
+    return static_cast<int>(fonts.size()) - 1;
+}
+
+void SdlPlatform::drawString(int x, int y, unsigned colour, int font, const std::string& text) {
+    if (text.empty() || !renderer) return;
+    // Handle -1 (and any handle that failed to be made) draws in the default face.
+    if (font < 0 || font >= static_cast<int>(fonts.size())) {
+        if (defaultFont < 0) defaultFont = createFont(defaultFace, DEFAULT_FONT_SIZE, 0);
+        if (defaultFont < 0) return;
+        font = defaultFont;
+    }
+    const SdlTextCache::Entry* entry = textCache.find(font, colour, text);
+    if (!entry) {
+        SDL_Surface* surface = TTF_RenderUTF8_Blended(fonts[static_cast<std::size_t>(font)], text.c_str(),
+                                                      colourOf(colour));
+        if (!surface) return;
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+        SdlTextCache::Entry made{texture, surface->w, surface->h};
+        SDL_FreeSurface(surface);
+        if (!texture) return;
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+        ++renderedTexts;
+        entry = &textCache.insert(font, colour, text, made);
+    }
+    SDL_Rect dst{x, y, entry->width, entry->height};
+    applyImageBlend(entry->texture, true);
+    SDL_RenderCopy(renderer, entry->texture, nullptr, &dst);
+}
+
+// ---- Message box, mouse, frame read-back ----------------------------------
+
+void SdlPlatform::showMessageBox(const std::string& text) {
+    if (!options.offscreen && SDL_ShowSimpleMessageBox(0, "", text.c_str(), nullptr) == 0) return;
+    std::fprintf(stderr, "quenmire: %s\n", text.c_str());
+}
+
+void SdlPlatform::mousePosition(int& x, int& y) {
+    x = mouseX;
+    y = mouseY;
+}
+
+int SdlPlatform::mouseButtons() { return buttons; }
+
+bool SdlPlatform::readFrame(std::vector<std::uint32_t>& pixels) {
+    if (!renderer) return false;
+    pixels.assign(static_cast<std::size_t>(WIDTH) * HEIGHT, 0);
+    SDL_Rect all{0, 0, WIDTH, HEIGHT};
+    return SDL_RenderReadPixels(renderer, &all, SDL_PIXELFORMAT_ARGB8888, pixels.data(), WIDTH * 4) == 0;
+}
+
+unsigned SdlPlatform::readPixel(int x, int y) {
+    if (!renderer || x < 0 || y < 0 || x >= WIDTH || y >= HEIGHT) return 0;
+    std::uint32_t pixel = 0;
+    SDL_Rect one{x, y, 1, 1};
+    if (SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4) != 0) return 0;
+    return pixel & 0xFFFFFFu;
+}
+
+bool SdlPlatform::saveScreenshot(const std::string& pngPath) {
+    std::vector<std::uint32_t> pixels;
+    if (!readFrame(pixels)) return false;
+    // The frame is opaque; alpha left by images drawn without blending must not show.
+    for (auto& p : pixels) p |= 0xFF000000u;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), WIDTH, HEIGHT, 32, WIDTH * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return false;
+    bool ok = IMG_SavePNG(surface, pngPath.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+const char* SdlPlatform::rendererName() const {
+    SDL_RendererInfo info;
+    if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0) return "none";
+    return info.name;
+}

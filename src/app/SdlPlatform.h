@@ -1,0 +1,132 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Platform.h"
+#include "app/SdlFramePacer.h"
+#include "app/SdlTextCache.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+// The real backend: a 1024 x 768 SDL2 window, PNG images through SDL2_image and
+// TrueType text through SDL2_ttf. Offscreen mode needs no display: it draws with
+// the software renderer into a texture that screenshots and tests read back.
+class SdlPlatform : public Platform {
+public:
+    struct Options {
+        bool offscreen = false;  // dummy video driver, software renderer, no window shown
+        bool pace = true;        // present() holds the loop at 60 frames per second
+        bool vsync = false;      // ask the renderer for vsync as well (measurements only)
+    };
+
+    static constexpr int WIDTH = 1024;
+    static constexpr int HEIGHT = 768;
+    static constexpr std::size_t TEXT_CACHE_LIMIT = 512;
+
+    SdlPlatform();
+    explicit SdlPlatform(Options options);
+    ~SdlPlatform() override;
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    void setWindowTitle(const std::string& title) override;
+    int initialise() override;
+    int processMessages() override;
+    void clearScreen() override;
+    void present() override;
+
+    int loadImage(const std::string& path) override;
+    bool imageSize(int handle, int& width, int& height) override;
+    int loadImageStrip(const std::string& path, int count, int columns, int rows, int cellW, int cellH,
+                       int* handles) override;
+
+    void drawImage(int x, int y, int handle, bool transparent) override;
+    void drawImageRotated(int cx, int cy, double scale, double angle, int handle, bool transparent) override;
+    void drawImagePart(int x, int y, int srcX, int srcY, int width, int height, int handle,
+                       bool transparent) override;
+    void drawBox(int x1, int y1, int x2, int y2, unsigned colour, bool filled) override;
+    void drawEllipse(int cx, int cy, int rx, int ry, unsigned colour, bool filled) override;
+    void setBlendMode(int mode, int strength) override;
+
+    bool registerFontFile(const std::string& path) override;
+    bool registerFontMemory(const void* data, std::size_t size) override;
+    void setDefaultFont(const std::string& face) override;
+    int createFont(const std::string& face, int size, int thickness) override;
+    void drawString(int x, int y, unsigned colour, int font, const std::string& text) override;
+
+    void showMessageBox(const std::string& text) override;
+
+    void mousePosition(int& x, int& y) override;
+    int mouseButtons() override;
+
+    // Writes the frame drawn so far (call it before present) as a PNG.
+    bool saveScreenshot(const std::string& pngPath);
+    // Colour 0xRRGGBB of one pixel of the frame drawn so far; 0 outside the screen.
+    unsigned readPixel(int x, int y);
+    // Strings rasterised since start-up, and cached now; for tests and tools.
+    long textRenders() const { return renderedTexts; }
+    std::size_t cachedTexts() const { return textCache.size(); }
+    const char* rendererName() const;
+
+private:
+    // One image handle: a texture and the cell of it the handle names.
+    struct Image {
+        SDL_Texture* texture;
+        int x, y, w, h;
+    };
+    // Font data kept for the life of the process; fonts read it through RWops.
+    struct FontSource {
+        std::vector<unsigned char> owned;
+        const void* data;
+        std::size_t size;
+        long faceIndex = 0;
+        std::string family;
+    };
+
+    bool ensureTtf();
+    bool addFontSource(std::unique_ptr<FontSource> source);
+    const FontSource* systemFont();
+    const Image* image(int handle) const;
+    void applyImageBlend(SDL_Texture* texture, bool transparent);
+    void applyDrawBlend(unsigned colour);
+    bool readFrame(std::vector<std::uint32_t>& pixels);
+
+    Options options;
+    std::string title = "Quenmire";
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* target = nullptr;  // offscreen frame
+    bool sdlUp = false;
+    bool ttfUp = false;
+    bool imgUp = false;
+    int quit = 0;
+
+    std::vector<SDL_Texture*> textures;  // owned, one per loaded file
+    std::vector<Image> images;
+    std::map<std::string, int> imageByPath;
+    std::map<std::string, int> stripByKey;
+
+    int blendMode = 0;
+    int blendStrength = 255;
+
+    std::vector<std::unique_ptr<FontSource>> fontSources;
+    std::unique_ptr<FontSource> systemSource;
+    bool systemSearched = false;
+    std::vector<TTF_Font*> fonts;
+    std::string defaultFace;
+    int defaultFont = -1;  // font made for handle -1, or -1 before first use
+    SdlTextCache textCache{TEXT_CACHE_LIMIT};
+    long renderedTexts = 0;
+
+    int mouseX = 0;
+    int mouseY = 0;
+    int buttons = 0;
+
+    SdlFramePacer pacer;
+};

@@ -1,0 +1,230 @@
+// The SDL backend on the dummy video driver: drawing lands in the offscreen frame,
+// which the tests read back pixel by pixel.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/SdlPlatform.h"
+#include "support/Fixtures.h"
+
+namespace {
+
+int red(unsigned c) { return static_cast<int>(c >> 16 & 0xFF); }
+int green(unsigned c) { return static_cast<int>(c >> 8 & 0xFF); }
+int blue(unsigned c) { return static_cast<int>(c & 0xFF); }
+
+// A PNG whose columns left of `split` are `left` and the rest `right` (0xAARRGGBB).
+std::string writePng(const std::string& dir, const std::string& name, int w, int h, int split, Uint32 left,
+                     Uint32 right) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] = x < split ? left : right;
+    std::string path = dir + "/" + name;
+    IMG_SavePNG(s, path.c_str());
+    SDL_FreeSurface(s);
+    return path;
+}
+
+class SdlPlatformTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SdlPlatform::Options options;
+        options.offscreen = true;
+        options.pace = false;
+        sdl = std::make_unique<SdlPlatform>(options);
+        if (sdl->initialise() != 0) GTEST_SKIP() << "SDL dummy video could not start: " << SDL_GetError();
+        dir = makeTempDir();
+    }
+
+    std::unique_ptr<SdlPlatform> sdl;
+    std::string dir;
+};
+
+TEST_F(SdlPlatformTest, BlendModesGiveTheirArithmetic) {
+    struct Case {
+        const char* what;
+        bool image;  // a white 8 x 8 image instead of a box of `colour`
+        int mode, strength;
+        unsigned colour;
+        int base;      // grey level underneath
+        int expected;  // every channel, +-1
+    };
+    const Case cases[] = {
+        {"opaque box ignores strength", false, BLEND_NONE, 10, rgb(255, 255, 255), 100, 255},
+        {"additive white at 50", false, BLEND_ADD, 50, rgb(255, 255, 255), 100, 150},
+        {"additive white clamps", false, BLEND_ADD, 255, rgb(255, 255, 255), 100, 255},
+        {"additive at 0 is no change", false, BLEND_ADD, 0, rgb(255, 255, 255), 100, 100},
+        {"darken black at 64", false, BLEND_DARKEN, 64, 0, 200, 150},
+        {"darken black at 255", false, BLEND_DARKEN, 255, 0, 200, 0},
+        {"darken black at 0", false, BLEND_DARKEN, 0, 0, 200, 200},
+        {"additive image at 50", true, BLEND_ADD, 50, 0, 100, 150},
+        {"opaque image", true, BLEND_NONE, 30, 0, 100, 255},
+    };
+    int white = sdl->loadImage(writePng(dir, "white.png", 8, 8, 8, 0xFFFFFFFF, 0));
+    ASSERT_GE(white, 0);
+    for (const Case& c : cases) {
+        sdl->clearScreen();
+        sdl->setBlendMode(BLEND_NONE, 255);
+        sdl->drawBox(0, 0, 8, 8, rgb(c.base, c.base, c.base), true);
+        sdl->setBlendMode(c.mode, c.strength);
+        if (c.image)
+            sdl->drawImage(0, 0, white, true);
+        else
+            sdl->drawBox(0, 0, 8, 8, c.colour, true);
+        unsigned got = sdl->readPixel(4, 4);
+        for (int channel : {red(got), green(got), blue(got)}) EXPECT_NEAR(channel, c.expected, 1) << c.what;
+        // x2 and y2 are exclusive: the pixel just outside stays black.
+        EXPECT_EQ(sdl->readPixel(8, 4), 0u) << c.what;
+    }
+}
+
+TEST_F(SdlPlatformTest, TransparentPixelsOfAnImageStayUnpainted) {
+    int half = sdl->loadImage(writePng(dir, "half.png", 8, 8, 4, 0xFFFF0000, 0x00000000));
+    ASSERT_GE(half, 0);
+    sdl->clearScreen();
+    sdl->drawBox(0, 0, 8, 8, rgb(0, 0, 255), true);
+    sdl->drawImage(0, 0, half, true);
+    EXPECT_EQ(sdl->readPixel(1, 1), rgb(255, 0, 0));
+    EXPECT_EQ(sdl->readPixel(6, 1), rgb(0, 0, 255));
+}
+
+// Additive drawing shows a pixel drawn twice as twice as bright: every covered
+// pixel must hold exactly one step.
+TEST_F(SdlPlatformTest, EllipsesPaintEachPixelOnce) {
+    struct Case {
+        int rx, ry;
+    };
+    const Case cases[] = {{10, 6}, {6, 10}, {1, 1}, {0, 5}, {7, 0}, {0, 0}, {30, 30}};
+    const int cx = 40, cy = 40, step = 40;
+    for (const Case& c : cases) {
+        for (bool filled : {false, true}) {
+            sdl->clearScreen();
+            sdl->setBlendMode(BLEND_ADD, step);
+            sdl->drawEllipse(cx, cy, c.rx, c.ry, rgb(255, 255, 255), filled);
+            sdl->setBlendMode(BLEND_NONE, 255);
+            int lit = 0;
+            for (int y = cy - c.ry - 1; y <= cy + c.ry + 1; ++y)
+                for (int x = cx - c.rx - 1; x <= cx + c.rx + 1; ++x) {
+                    int v = red(sdl->readPixel(x, y));
+                    ASSERT_TRUE(v == 0 || v == step)
+                        << "rx " << c.rx << " ry " << c.ry << " filled " << filled << " at " << x << "," << y << ": " << v;
+                    lit += v == step;
+                }
+            for (auto [x, y] : {std::pair{cx - c.rx, cy}, {cx + c.rx, cy}, {cx, cy - c.ry}, {cx, cy + c.ry}})
+                EXPECT_EQ(red(sdl->readPixel(x, y)), step) << "rx " << c.rx << " ry " << c.ry << " extreme " << x << "," << y;
+            if (filled) {
+                EXPECT_EQ(red(sdl->readPixel(cx, cy)), step);
+            } else if (c.rx > 1 && c.ry > 1) {
+                EXPECT_EQ(red(sdl->readPixel(cx, cy)), 0);
+            }
+            EXPECT_GT(lit, 0);
+        }
+    }
+}
+
+TEST_F(SdlPlatformTest, ImagesAreCachedByPathFailuresToo) {
+    std::string path = writePng(dir, "a.png", 12, 5, 12, 0xFF00FF00, 0);
+    int first = sdl->loadImage(path);
+    ASSERT_GE(first, 0);
+    // The second load must not touch the disk: the file is gone by then.
+    std::filesystem::remove(path);
+    EXPECT_EQ(sdl->loadImage(path), first);
+    int w = 0, h = 0;
+    ASSERT_TRUE(sdl->imageSize(first, w, h));
+    EXPECT_EQ(w, 12);
+    EXPECT_EQ(h, 5);
+
+    std::string missing = dir + "/missing.png";
+    EXPECT_EQ(sdl->loadImage(missing), -1);
+    // A file that appears later is still a cached failure, as images are loaded once.
+    writePng(dir, "missing.png", 4, 4, 4, 0xFFFFFFFF, 0);
+    EXPECT_EQ(sdl->loadImage(missing), -1);
+    EXPECT_FALSE(sdl->imageSize(-1, w, h));
+}
+
+TEST_F(SdlPlatformTest, StripCellsAreRegionsOfOneImage) {
+    std::string path = writePng(dir, "strip.png", 16, 8, 8, 0xFFFF0000, 0xFF0000FF);
+    int cells[2] = {7, 7};
+    ASSERT_EQ(sdl->loadImageStrip(path, 2, 2, 1, 8, 8, cells), 0);
+    int w = 0, h = 0;
+    ASSERT_TRUE(sdl->imageSize(cells[1], w, h));
+    EXPECT_EQ(w, 8);
+    EXPECT_EQ(h, 8);
+    sdl->clearScreen();
+    sdl->drawImage(0, 0, cells[1], true);
+    sdl->drawImageRotated(20, 20, 2.0, 0.0, cells[0], true);
+    EXPECT_EQ(sdl->readPixel(7, 7), rgb(0, 0, 255));
+    EXPECT_EQ(sdl->readPixel(8, 7), 0u);  // the red neighbour cell does not show
+    EXPECT_EQ(sdl->readPixel(12, 12), rgb(255, 0, 0));
+    EXPECT_EQ(sdl->readPixel(27, 27), rgb(255, 0, 0));
+    EXPECT_EQ(sdl->readPixel(28, 20), 0u);
+
+    int tooMany[3] = {7, 7, 7};
+    EXPECT_EQ(sdl->loadImageStrip(path, 3, 3, 1, 8, 8, tooMany), -1);
+    for (int h3 : tooMany) EXPECT_EQ(h3, -1);
+}
+
+TEST_F(SdlPlatformTest, FontMemoryThatIsNoFontIsRefused) {
+    static const unsigned char garbage[64] = {0x00, 0x01, 0x00, 0x00, 0x00, 0x0C, 0xDE, 0xAD};
+    struct Case {
+        const char* what;
+        const void* data;
+        std::size_t size;
+    };
+    const Case cases[] = {
+        {"null", nullptr, 0},
+        {"empty", garbage, 0},
+        {"truncated TrueType header", garbage, sizeof garbage},
+        {"size of a failed file size", garbage, static_cast<std::size_t>(-1)},
+    };
+    for (const Case& c : cases) EXPECT_FALSE(sdl->registerFontMemory(c.data, c.size)) << c.what;
+    EXPECT_FALSE(sdl->registerFontFile(dir + "/absent.ttf"));
+}
+
+TEST_F(SdlPlatformTest, TextIsRenderedOncePerFontColourAndText) {
+    int font = sdl->createFont("", 16, 100);
+    if (font < 0) GTEST_SKIP() << "no usable system font";
+    const long before = sdl->textRenders();
+    sdl->drawString(0, 0, rgb(255, 255, 255), font, "");
+    EXPECT_EQ(sdl->textRenders(), before);
+
+    const int others = static_cast<int>(SdlPlatform::TEXT_CACHE_LIMIT) + 50;
+    for (int i = 0; i < others; ++i) {
+        sdl->drawString(0, 0, rgb(255, 255, 255), font, "kept");
+        sdl->drawString(0, 0, rgb(255, 255, 255), font, "line " + std::to_string(i));
+    }
+    EXPECT_EQ(sdl->textRenders(), before + 1 + others);
+    EXPECT_LE(sdl->cachedTexts(), SdlPlatform::TEXT_CACHE_LIMIT);
+
+    // Another colour is another texture; the oldest line was dropped and comes back.
+    sdl->drawString(0, 0, rgb(255, 0, 0), font, "kept");
+    sdl->drawString(0, 0, rgb(255, 255, 255), font, "line 0");
+    EXPECT_EQ(sdl->textRenders(), before + 3 + others);
+}
+
+TEST_F(SdlPlatformTest, ScreenshotIsTheFrameDrawn) {
+    sdl->clearScreen();
+    sdl->drawBox(10, 20, 30, 40, rgb(12, 34, 56), true);
+    std::string path = dir + "/shot.png";
+    ASSERT_TRUE(sdl->saveScreenshot(path));
+    SDL_Surface* shot = IMG_Load(path.c_str());
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->w, SdlPlatform::WIDTH);
+    EXPECT_EQ(shot->h, SdlPlatform::HEIGHT);
+    Uint8 r, g, b;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_GetRGB(static_cast<Uint32*>(argb->pixels)[25 * argb->pitch / 4 + 15], argb->format, &r, &g, &b);
+    EXPECT_EQ(rgb(r, g, b), rgb(12, 34, 56));
+    SDL_FreeSurface(argb);
+    SDL_FreeSurface(shot);
+}
+
+}  // namespace
