@@ -1,0 +1,321 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "app/Game.h"
+#include "app/Input.h"
+#include "app/SceneManager.h"
+#include "assets/FontHundler.h"
+#include "menu_art_folder.h"
+#include "save/SaveData.h"
+#include "scenes/ClearScene.h"
+#include "support/Headless.h"
+
+namespace {
+struct Point {
+    int x, y;
+};
+// Middles of the menu's buttons as laid out on their pages.
+Point stageButton(int stage) { return {170, 245 + 110 * (stage - 1)}; }
+constexpr Point CANDY_PAGE_BUTTON = {926, 60};
+constexpr Point BACK_BUTTON = {955, 60};
+Point portrait(int row) { return {80, 300 + 85 * row}; }
+Point difficultyButton(int d) { return {700, 310 + 125 * d}; }
+constexpr Point EMPTY_SPACE = {700, 150};
+
+class MenuTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetGameState();
+        art.emplace(SCENE_IMAGES);
+        game.emplace();
+    }
+    void TearDown() override {
+        game.reset();
+        art.reset();
+    }
+
+    void frame(Point p, bool down = false) {
+        headless().setMouse(p.x, p.y, down ? 1 : 0);
+        headless().calls.clear();
+        game->frame();
+    }
+    // Up, press, release: the click lands on the release. (A press right after
+    // a release frame only brings the button state back to 0.)
+    void click(Point p) {
+        frame(p, false);
+        frame(p, true);
+        frame(p, false);
+    }
+    void toStageSelect() { click(EMPTY_SPACE); }
+    void toCandyPage() {
+        toStageSelect();
+        click(CANDY_PAGE_BUTTON);
+    }
+    static std::vector<int> buttonIds(const Layer& layer) {
+        std::vector<int> ids;
+        for (const Button& b : layer.getButtons()) ids.push_back(b.id);
+        return ids;
+    }
+    static int font(int index) { return FontHundler::getInstance().get(index); }
+
+    std::optional<ArtFolder> art;
+    std::optional<Game> game;
+};
+}  // namespace
+
+TEST_F(MenuTest, PagesHoldTheirPicturesAndButtons) {
+    struct Case {
+        int page;
+        std::vector<const char*> images;
+        std::vector<int> buttons;
+        Point firstButton, lastButton;
+    };
+    const Case cases[] = {
+        {0, {"r/title.png"}, {55}, {0, 0}, {0, 0}},
+        {1, {"r/menu.png"}, {57, 58, 59, 60, 61, 66}, {30, 195}, {846, 25}},
+        {2,
+         {"r/menu_candy.png", "r/candy_small.png"},
+         {68, 69, 70, 71, 72, 73, 83, 62, 63, 64, 65},
+         {30, 260},
+         {550, 655}},
+    };
+    for (const Case& c : cases) {
+        game->buildPage(c.page);
+        const Layer& layer = game->getMenuLayer();
+        EXPECT_EQ(game->getMenuPage(), c.page);
+        ASSERT_EQ(layer.getImages().size(), c.images.size());
+        for (std::size_t i = 0; i < c.images.size(); ++i)
+            EXPECT_EQ(headless().fileOf(layer.getImages()[i].handle), c.images[i]);
+        EXPECT_EQ(buttonIds(layer), c.buttons);
+        EXPECT_EQ(layer.getButtons().front().x, c.firstButton.x);
+        EXPECT_EQ(layer.getButtons().front().y, c.firstButton.y);
+        EXPECT_EQ(layer.getButtons().back().x, c.lastButton.x);
+        EXPECT_EQ(layer.getButtons().back().y, c.lastButton.y);
+    }
+    game->buildPage(1);
+    EXPECT_EQ(game->getMenuLayer().getButtons()[4].y, 195 + 440);
+    game->buildPage(2);
+    EXPECT_EQ(game->getMenuLayer().getButtons()[5].y, 260 + 425);
+    EXPECT_EQ(game->getMenuLayer().getImages()[1].x, 150);
+    EXPECT_EQ(game->getMenuLayer().getImages()[1].y, 220);
+}
+
+TEST_F(MenuTest, ClicksMoveBetweenThePages) {
+    EXPECT_EQ(game->getMenuPage(), 0);
+    toStageSelect();
+    EXPECT_EQ(game->getMenuPage(), 1);
+    click(CANDY_PAGE_BUTTON);
+    EXPECT_EQ(game->getMenuPage(), 2);
+    click(BACK_BUTTON);
+    EXPECT_EQ(game->getMenuPage(), 1);
+    click(EMPTY_SPACE);
+    EXPECT_EQ(game->getMenuPage(), 1);
+}
+
+TEST_F(MenuTest, PriceIsTenToRecruitThenThreeTimesTheLevel) {
+    struct Case {
+        int level, candy, levelAfter, candyAfter;
+    };
+    const Case cases[] = {{0, 10, 1, 0}, {0, 9, 0, 9}, {1, 10, 2, 7}, {2, 7, 3, 1},
+                          {2, 5, 2, 5},  {20, 60, 21, 0}, {25, 74, 25, 74}};
+    SaveData& save = SaveData::getInstance();
+    for (const Case& c : cases) {
+        save.setDefaults();
+        save.addCandy(c.candy - save.getCandy());
+        while (save.get(9) < c.level) save.levelUp(9);
+        game->buyLevel(9);
+        EXPECT_EQ(save.get(9), c.levelAfter) << c.level << " " << c.candy;
+        EXPECT_EQ(save.getCandy(), c.candyAfter) << c.level << " " << c.candy;
+    }
+}
+
+TEST_F(MenuTest, EachPortraitBuysItsOwnAlly) {
+    const int types[6] = {0, 3, 15, 6, 9, 12};
+    SaveData& save = SaveData::getInstance();
+    toCandyPage();
+    for (int row = 0; row < 6; ++row) {
+        save.setDefaults();
+        save.addCandy(100);
+        click(portrait(row));
+        for (int type : types) {
+            const int before = (type == 0 || type == 3) ? 1 : 0;
+            EXPECT_EQ(save.get(type), before + (type == types[row] ? 1 : 0)) << "row " << row << " type " << type;
+        }
+    }
+}
+
+TEST_F(MenuTest, CandyPageShowsDifficultyCandyAndPrices) {
+    const char* names[4] = {"EASY", "NORMAL", "HARD", "LUNATIC"};
+    SaveData& save = SaveData::getInstance();
+    for (int i = 0; i < 12; ++i) save.levelUp(3);  // brisa at 13
+    toCandyPage();
+    for (int d = 3; d >= 0; --d) {
+        click(difficultyButton(d));
+        EXPECT_EQ(save.getDifficulty(), d);
+        const DrawCall* line = findText(std::string("現在の難易度:") + names[d]);
+        ASSERT_NE(line, nullptr) << d;
+        EXPECT_EQ(line->x, 570);
+        EXPECT_EQ(line->y, 210);
+        EXPECT_EQ(line->font, font(1));
+        EXPECT_EQ(line->colour, rgb(0, 0, 0));
+    }
+    struct Line {
+        const char* text;
+        int x, y, font;
+    };
+    const Line lines[] = {
+        {"さいしょはここから！", 570, 345, 4},     {"敵の強さ8倍、がんばれ！", 570, 720, 4},
+        {" x 10", 180, 210, 1},                   {"Lv:  1 次のレベル:  3", 140, 290, 4},
+        {"Lv: 13 次のレベル: 39", 140, 375, 4},   {"飴 10 個で仲間にする", 140, 460, 4},
+    };
+    for (const Line& l : lines) {
+        const DrawCall* c = findText(l.text);
+        ASSERT_NE(c, nullptr) << l.text;
+        EXPECT_EQ(c->x, l.x) << l.text;
+        EXPECT_EQ(c->y, l.y) << l.text;
+        EXPECT_EQ(c->font, font(l.font)) << l.text;
+    }
+}
+
+TEST_F(MenuTest, StageSelectShowsDifficultyPictureMarksAndCandy) {
+    SaveData& save = SaveData::getInstance();
+    save.setDifficulty(2);
+    save.setCleared(1, 3);  // stage 2 at LUNATIC
+    toStageSelect();
+    frame(EMPTY_SPACE);
+    std::vector<DrawCall> images = callsOf(DrawCall::IMAGE);
+    // The page picture and six buttons, then the overlays.
+    ASSERT_EQ(images.size(), 1u + 6u + 1u + 20u);
+    EXPECT_EQ(images[7].file, "r/tex_hard.png");
+    EXPECT_EQ(images[7].x, 0);
+    EXPECT_EQ(images[7].y, 0);
+    struct Mark {
+        int index;
+        const char* file;
+        int x, y;
+    };
+    const Mark marks[] = {{8, "r/clear_easy_before.png", 318, 200},
+                          {9, "r/clear_normal_before.png", 350, 200},
+                          {10, "r/clear_hard_before.png", 318, 240},
+                          {11, "r/clear_lunatic_before.png", 350, 240},
+                          {15, "r/clear_lunatic.png", 350, 350},
+                          {27, "r/clear_lunatic_before.png", 350, 680}};
+    for (const Mark& m : marks) {
+        EXPECT_EQ(images[m.index].file, m.file) << m.index;
+        EXPECT_EQ(images[m.index].x, m.x) << m.index;
+        EXPECT_EQ(images[m.index].y, m.y) << m.index;
+    }
+    const DrawCall* candy = findText(" 10");
+    ASSERT_NE(candy, nullptr);
+    EXPECT_EQ(candy->x, 680);
+    EXPECT_EQ(candy->y, 36);
+    EXPECT_EQ(candy->font, font(3));
+    EXPECT_EQ(candy->colour, rgb(68, 0, 0));
+}
+
+// The counter runs on from one button to the next and resets over empty space;
+// the preview slides in from beyond the right edge and rests at x = 890.
+TEST_F(MenuTest, PreviewFollowsTheHoverCounter) {
+    toStageSelect();
+    auto preview = [] {
+        std::vector<DrawCall> rotated = callsOf(DrawCall::IMAGE_ROTATED);
+        return rotated.empty() ? std::optional<DrawCall>() : std::optional<DrawCall>(rotated[0]);
+    };
+    frame(stageButton(1));
+    EXPECT_EQ(game->getHoverFrames(), 1);
+    ASSERT_TRUE(preview());
+    EXPECT_EQ(preview()->x, 1621);
+    EXPECT_EQ(preview()->y, 340);
+    EXPECT_DOUBLE_EQ(preview()->scale, 0.4);
+    EXPECT_EQ(preview()->file, "r/stage1.png");
+    frame(stageButton(1));
+    EXPECT_EQ(preview()->x, 1487);
+    for (int i = 0; i < 70; ++i) frame(stageButton(1));
+    EXPECT_EQ(game->getHoverFrames(), 60);
+    EXPECT_EQ(preview()->x, 890);
+
+    frame(stageButton(4));
+    EXPECT_EQ(game->getHoverFrames(), 60);
+    EXPECT_EQ(preview()->file, "r/stage4.png");
+    EXPECT_EQ(preview()->x, 890);
+    const DrawCall* story = findText("天界に遊びに行こう...やっぱり毛玉！");
+    ASSERT_NE(story, nullptr);
+    EXPECT_EQ(story->x, 470);
+    EXPECT_EQ(story->y, 570);
+    EXPECT_EQ(story->colour, rgb(34, 34, 34));
+    EXPECT_EQ(story->font, font(4));
+    const DrawCall* last = findText("押しつぶされちゃうな...");
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->y, 660);
+
+    frame(CANDY_PAGE_BUTTON);  // a button, but not a stage: no preview, counter runs
+    EXPECT_EQ(game->getHoverFrames(), 60);
+    EXPECT_FALSE(preview());
+    frame(EMPTY_SPACE);
+    EXPECT_EQ(game->getHoverFrames(), 0);
+    EXPECT_FALSE(preview());
+}
+
+TEST_F(MenuTest, PressAddsAClickRingAtThePointer) {
+    frame({321, 456}, true);
+    ASSERT_EQ(game->getMenuEffects().size(), 1u);
+    const std::vector<DrawCall> rings = callsOf(DrawCall::ELLIPSE);
+    ASSERT_EQ(rings.size(), 2u);
+    EXPECT_EQ(rings[0].x, 321);
+    EXPECT_EQ(rings[0].y, 456);
+    frame({321, 456}, true);  // held: no second ring
+    EXPECT_EQ(game->getMenuEffects().size(), 1u);
+}
+
+// The fade is drawn on 61 frames; the battle opens on the frame after the last.
+TEST_F(MenuTest, ChosenStageOpensAfterTheWhiteFade) {
+    SceneManager& scenes = SceneManager::getInstance();
+    toStageSelect();
+    click(stageButton(3));  // the release frame draws fade frame 0
+    EXPECT_TRUE(game->isLaunching());
+    EXPECT_EQ(game->getChosenStage(), 3);
+    std::vector<int> strengths;
+    auto fadeStrength = [] {
+        const std::vector<DrawCall> boxes = callsOf(DrawCall::BOX);
+        return boxes.empty() ? -1 : boxes.back().blendStrength;
+    };
+    strengths.push_back(fadeStrength());
+    frame(EMPTY_SPACE);
+    strengths.push_back(fadeStrength());
+    click(stageButton(5));  // a second stage click changes the stage, not the fade
+    EXPECT_EQ(game->getChosenStage(), 5);
+    EXPECT_EQ(game->getFadeFrames(), 5);
+    while (scenes.getScene() == 0 && game->getFadeFrames() < 100) {
+        frame(EMPTY_SPACE);
+        strengths.push_back(fadeStrength());
+    }
+    EXPECT_EQ(game->getFadeFrames(), 61);
+    EXPECT_EQ(scenes.getScene(), 5);
+    EXPECT_EQ(scenes.getStage(), 5);
+    EXPECT_EQ(strengths.front(), 0);
+    EXPECT_EQ(strengths[1], 8);  // (1 - (59/60)^2) * 255 = 8.4
+    EXPECT_EQ(strengths.back(), 255);
+    EXPECT_EQ(strengths.size(), 61u - 3u);  // three frames went to the second click
+}
+
+TEST_F(MenuTest, ReturningResetsTheMenuAndEveryStageInOrder) {
+    SceneManager& scenes = SceneManager::getInstance();
+    toCandyPage();
+    frame({300, 300}, true);
+    game->createScene(5);
+    game->createScene(3);
+    game->createScene(1);
+    game->createScene(6);
+    scenes.setScene(6);
+    game->returnToMenu();
+    EXPECT_EQ(scenes.getScene(), 0);
+    EXPECT_EQ(scenes.getStage(), 5);  // the last stage reset is the highest
+    EXPECT_EQ(game->getMenuPage(), 0);
+    EXPECT_TRUE(game->getMenuEffects().empty());
+    EXPECT_FALSE(game->isLaunching());
+    EXPECT_EQ(game->getHoverFrames(), 0);
+    toStageSelect();
+    EXPECT_EQ(game->getMenuPage(), 1);
+}
