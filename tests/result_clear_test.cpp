@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+#include "app/Game.h"
+#include "app/SceneManager.h"
+#include "assets/FontHundler.h"
+#include "menu_art_folder.h"
+#include "save/SaveData.h"
+#include "scenes/ClearScene.h"
+#include "support/Headless.h"
+
+namespace {
+const int ALLY_ORDER[6] = {0, 3, 15, 6, 9, 12};  // tavi, brisa, oriel, pimma, dessa, kova
+
+// What one win draws from the generator: six level rolls, then the candy draw.
+struct Draws {
+    int roll[6];
+    int candy;
+};
+Draws drawsOf(unsigned seed) {
+    std::srand(seed);
+    Draws d{};
+    for (int& r : d.roll) r = std::rand() % 20;
+    d.candy = std::rand() % 50;
+    return d;
+}
+
+class ClearTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetGameState();
+        art.emplace(SCENE_IMAGES);
+        SceneManager::getInstance().setStage(1);
+    }
+    void TearDown() override { art.reset(); }
+
+    static void setLevel(int type, int level) {
+        SaveData& save = SaveData::getInstance();
+        while (save.get(type) < level) save.levelUp(type);
+    }
+    static void frame(ClearScene& scene, int x = 500, int y = 300, bool down = false) {
+        frameInput(x, y, down);
+        headless().calls.clear();
+        scene.frame();
+    }
+    static void click(ClearScene& scene, int x, int y) {
+        frame(scene, x, y, false);
+        frame(scene, x, y, true);
+        frame(scene, x, y, false);
+    }
+
+    std::optional<ArtFolder> art;
+};
+}  // namespace
+
+// Every type rolls in the panel's order whether recruited or not; a recruited
+// type rises by one when its roll is at least its level, so 20 never rises.
+TEST_F(ClearTest, LevelRollsFollowTheDrawsInOrder) {
+    const int levels[6] = {1, 20, 0, 19, 10, 5};
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        SaveData& save = SaveData::getInstance();
+        save.setDefaults();
+        for (int i = 0; i < 6; ++i) setLevel(ALLY_ORDER[i], levels[i]);
+        const Draws draws = drawsOf(seed);
+        std::srand(seed);
+        ClearScene scene;
+        frame(scene);
+        for (int i = 0; i < 6; ++i) {
+            const int type = ALLY_ORDER[i];
+            const bool rises = levels[i] != 0 && levels[i] <= draws.roll[i];
+            EXPECT_EQ(save.get(type), levels[i] + (rises ? 1 : 0)) << "seed " << seed << " type " << type;
+            EXPECT_EQ(scene.hasLeveledUp(type), rises);
+            EXPECT_EQ(scene.getOldLevel(type), levels[i]);
+        }
+        EXPECT_EQ(save.get(3), 20);
+        EXPECT_EQ(save.get(15), 0);
+        EXPECT_EQ(scene.getRewardCandy(), draws.candy + 4);
+    }
+}
+
+TEST_F(ClearTest, CandyGrowsWithTheStageSquaredAndTheDifficulty) {
+    SaveData& save = SaveData::getInstance();
+    for (int stage = 1; stage <= 5; ++stage) {
+        for (int difficulty = 0; difficulty < 4; ++difficulty) {
+            const unsigned seed = 100 + stage * 7 + difficulty;
+            save.setDefaults();
+            save.setDifficulty(difficulty);
+            SceneManager::getInstance().setStage(stage);
+            const int expected = (drawsOf(seed).candy + 4 * stage * stage) * (difficulty + 1);
+            std::srand(seed);
+            ClearScene scene;
+            frame(scene);
+            EXPECT_EQ(scene.getRewardCandy(), expected) << stage << " " << difficulty;
+            EXPECT_EQ(save.getCandy(), 10 + expected);
+            for (int s = 0; s < 5; ++s)
+                for (int d = 0; d < 4; ++d)
+                    EXPECT_EQ(save.isCleared(s, d), s == stage - 1 && d == difficulty) << s << " " << d;
+        }
+    }
+}
+
+TEST_F(ClearTest, RewardIsPaidOnceAndAgainAfterRearming) {
+    SaveData& save = SaveData::getInstance();
+    ClearScene scene;
+    frame(scene);
+    const int afterFirst = save.getCandy();
+    for (int i = 0; i < 50; ++i) frame(scene);
+    EXPECT_EQ(save.getCandy(), afterFirst);
+    scene.rearm();
+    EXPECT_EQ(scene.getResultFrame(), 0);
+    EXPECT_FALSE(scene.hasLeveledUp(0));
+    EXPECT_EQ(scene.getOldLevel(0), 0);
+    EXPECT_EQ(scene.getLayer().getImages().size(), 7u);
+    ASSERT_EQ(scene.getLayer().getButtons().size(), 1u);
+    EXPECT_EQ(scene.getLayer().getButtons()[0].id, 55);
+    frame(scene);
+    EXPECT_GT(save.getCandy(), afterFirst);
+    EXPECT_TRUE(save.isCleared(0, 0));
+}
+
+TEST_F(ClearTest, CandyLineShowsBeforeRewardAndAfter) {
+    SaveData& save = SaveData::getInstance();
+    save.addCandy(2);  // 12 held
+    std::srand(9);
+    const int reward = drawsOf(9).candy + 4;
+    std::srand(9);
+    ClearScene scene;
+    frame(scene);
+    const std::string expected = "飴 " + std::to_string(reward) + " 個ゲット! 所持 12 + 取得 " +
+                                 std::to_string(reward) + " → " + std::to_string(12 + reward) + " 個";
+    const DrawCall* line = findText(expected);
+    ASSERT_NE(line, nullptr) << expected;
+    EXPECT_EQ(line->x, 100);
+    EXPECT_EQ(line->y, 320);
+    EXPECT_EQ(line->colour, rgb(102, 119, 136));
+    EXPECT_EQ(line->font, FontHundler::getInstance().get(1));
+}
+
+// With tavi and brisa only, their lines come at frames 51 and 71, red for a
+// level gained and grey otherwise.
+TEST_F(ClearTest, LevelLinesAppearOneAfterAnother) {
+    setLevel(3, 20);  // brisa never rises
+    std::srand(1);
+    ClearScene scene;
+    std::vector<int> lineCounts;
+    for (int f = 1; f <= 200; ++f) {
+        frame(scene);
+        lineCounts.push_back(static_cast<int>(callsOf(DrawCall::TEXT).size()) - 1);
+    }
+    EXPECT_EQ(lineCounts[49], 0);
+    EXPECT_EQ(lineCounts[50], 1);
+    EXPECT_EQ(lineCounts[69], 1);
+    EXPECT_EQ(lineCounts[70], 2);
+    EXPECT_EQ(lineCounts[199], 2);
+    const DrawCall* brisa = findText("Lv 20 ");
+    ASSERT_NE(brisa, nullptr);
+    EXPECT_EQ(brisa->x, 190);
+    EXPECT_EQ(brisa->y, 550);
+    EXPECT_EQ(brisa->colour, rgb(68, 68, 68));
+    EXPECT_EQ(brisa->font, FontHundler::getInstance().get(0));
+    const DrawCall* tavi = scene.hasLeveledUp(0) ? findText("Lv 1 → 2!") : findText("Lv 1 ");
+    ASSERT_NE(tavi, nullptr);
+    EXPECT_EQ(tavi->x, scene.hasLeveledUp(0) ? 50 : 70);
+    EXPECT_EQ(tavi->colour, scene.hasLeveledUp(0) ? rgb(255, 51, 51) : rgb(68, 68, 68));
+}
+
+TEST_F(ClearTest, BackButtonComesOnFrame202AndClicksBringItNearer) {
+    struct Case {
+        int clickAtFrame;  // 0: no click
+        int backFrom;
+    };
+    const Case cases[] = {{0, 202}, {5, 102}};
+    for (const Case& c : cases) {
+        ClearScene scene;
+        int frameNo = 0;
+        auto ids = [&] {
+            std::vector<int> out;
+            for (const Button& b : scene.getLayer().getButtons()) out.push_back(b.id);
+            return out;
+        };
+        // A click anywhere is a press on one frame and the release on the next.
+        while (++frameNo < c.backFrom) frame(scene, 500, 300, frameNo == c.clickAtFrame - 1);
+        EXPECT_EQ(ids(), std::vector<int>{55}) << c.clickAtFrame;
+        frame(scene, 10, 10);
+        EXPECT_EQ(ids(), std::vector<int>{83}) << c.clickAtFrame;
+        EXPECT_EQ(scene.getLayer().getButtons()[0].x, 900);
+        EXPECT_EQ(scene.getLayer().getButtons()[0].y, 610);
+        frame(scene, 950, 640, true);
+        EXPECT_FALSE(scene.isDone());
+        frame(scene, 950, 640, false);
+        EXPECT_TRUE(scene.isDone());
+        EXPECT_EQ(scene.getLayer().getButtons().size(), 1u);
+    }
+}
+
+// Through the root object: the back button returns to the menu and rearms.
+TEST_F(ClearTest, BackReturnsToTheMenuAndRearms) {
+    SceneManager& scenes = SceneManager::getInstance();
+    Game game;
+    scenes.setStage(1);
+    scenes.setScene(6);
+    auto run = [&](int x, int y, bool down) {
+        headless().setMouse(x, y, down ? 1 : 0);
+        game.frame();
+    };
+    for (int f = 1; f <= 202; ++f) run(10, 10, false);
+    run(950, 640, true);
+    run(950, 640, false);
+    EXPECT_EQ(scenes.getScene(), 0);
+    EXPECT_EQ(game.getClearScene()->getResultFrame(), 0);
+    EXPECT_FALSE(game.getClearScene()->isDone());
+    ASSERT_EQ(game.getClearScene()->getLayer().getButtons().size(), 1u);
+    EXPECT_EQ(game.getClearScene()->getLayer().getButtons()[0].id, 55);
+}

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+
+#include "app/Game.h"
+#include "app/SceneManager.h"
+#include "assets/FontHundler.h"
+#include "menu_art_folder.h"
+#include "save/SaveData.h"
+#include "scenes/GameOverScene.h"
+#include "support/Headless.h"
+
+namespace {
+class GameOverTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetGameState();
+        art.emplace(SCENE_IMAGES);
+    }
+    void TearDown() override { art.reset(); }
+
+    static void frame(GameOverScene& scene, int x = 500, int y = 300, bool down = false) {
+        frameInput(x, y, down);
+        headless().calls.clear();
+        scene.frame();
+    }
+
+    std::optional<ArtFolder> art;
+};
+
+int consolationOf(unsigned seed) {
+    std::srand(seed);
+    return std::rand() % 30;
+}
+}  // namespace
+
+TEST_F(GameOverTest, ConsolationIsTheNextDrawBelowThirty) {
+    SaveData& save = SaveData::getInstance();
+    for (unsigned seed = 1; seed <= 30; ++seed) {
+        save.setDefaults();
+        const int expected = consolationOf(seed);
+        std::srand(seed);
+        GameOverScene scene;
+        for (int i = 0; i < 40; ++i) frame(scene);
+        EXPECT_EQ(scene.getRewardCandy(), expected);
+        EXPECT_EQ(save.getCandy(), 10 + expected);
+    }
+    EXPECT_EQ(save.get(0), 1);  // a loss raises no level
+    for (int d = 0; d < 4; ++d) EXPECT_FALSE(save.isCleared(0, d));
+}
+
+// Lines from frame 11, the back button from frame 31, usable on that very frame.
+TEST_F(GameOverTest, LinesThenOneBackButton) {
+    SaveData& save = SaveData::getInstance();
+    save.addCandy(2);  // 12 held
+    const int reward = consolationOf(5);
+    std::srand(5);
+    GameOverScene scene;
+    for (int f = 1; f <= 10; ++f) frame(scene);
+    EXPECT_TRUE(callsOf(DrawCall::TEXT).empty());
+    frame(scene);
+    const auto texts = callsOf(DrawCall::TEXT);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].text, "なけなしの飴 " + std::to_string(reward) + " 個をゲット!");
+    EXPECT_EQ(texts[1].text, "所持 12 + 取得 " + std::to_string(reward) + " → " + std::to_string(12 + reward) + "個");
+    EXPECT_EQ(texts[0].x, 40);
+    EXPECT_EQ(texts[0].y, 300);
+    EXPECT_EQ(texts[1].y, 350);
+    EXPECT_EQ(texts[1].colour, rgb(136, 34, 85));
+    EXPECT_EQ(texts[1].font, FontHundler::getInstance().get(1));
+
+    for (int f = 12; f <= 29; ++f) frame(scene);
+    frame(scene, 950, 630, true);  // frame 30
+    EXPECT_TRUE(scene.getLayer().getButtons().empty());
+    frame(scene, 950, 630, false);  // frame 31: added, then released over it
+    ASSERT_EQ(scene.getLayer().getButtons().size(), 1u);
+    EXPECT_EQ(scene.getLayer().getButtons()[0].x, 900);
+    EXPECT_EQ(scene.getLayer().getButtons()[0].y, 600);
+    EXPECT_TRUE(scene.isDone());
+    for (int f = 0; f < 100; ++f) frame(scene);
+    EXPECT_EQ(scene.getLayer().getButtons().size(), 1u);
+}
+
+// Through the root object: back to the title page, and the next loss pays again.
+TEST_F(GameOverTest, BackReturnsToTheMenuAndTheNextVisitStartsAfresh) {
+    SceneManager& scenes = SceneManager::getInstance();
+    SaveData& save = SaveData::getInstance();
+    Game game;
+    game.createScene(2);
+    scenes.setScene(7);
+    auto run = [&](bool down) {
+        headless().setMouse(950, 630, down ? 1 : 0);
+        game.frame();
+    };
+    for (int f = 1; f <= 30; ++f) run(f == 30);
+    const int afterFirst = save.getCandy();
+    run(false);
+    EXPECT_EQ(scenes.getScene(), 0);
+    EXPECT_EQ(scenes.getStage(), 2);
+    EXPECT_EQ(game.getMenuPage(), 0);
+    EXPECT_EQ(game.getGameOverScene()->getResultFrame(), 0);
+    EXPECT_TRUE(game.getGameOverScene()->getLayer().getButtons().empty());
+    EXPECT_FALSE(game.getGameOverScene()->isDone());
+
+    std::srand(77);
+    const int second = consolationOf(77);
+    std::srand(77);
+    scenes.setScene(7);
+    run(false);
+    EXPECT_EQ(save.getCandy(), afterFirst + second);
+}
