@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "battle_fixture.h"
+#include "save/SaveData.h"
+#include "support/Fixtures.h"
+
+namespace {
+class BattleTypes : public BattleTest {
+protected:
+    static Character make(int type) { return CharacterList::getInstance().create(-200, -200, type); }
+    static void setLevel(int type, int level) {
+        SaveData& save = SaveData::getInstance();
+        while (save.get(type) < level) save.levelUp(type);
+    }
+};
+}  // namespace
+
+TEST_F(BattleTypes, EnemiesScaleWithDifficulty) {
+    struct Case {
+        int type;
+        int difficulty;
+        int hp;
+        double speed;
+        double attackFactor;
+    };
+    const Case cases[] = {
+        {unit::KEDAMA1, 0, 5, -1.0, 1.0},   {unit::KEDAMA1, 1, 7, -1.2, 1.5},
+        {unit::KEDAMA1, 2, 15, -1.4, 3.0},  {unit::KEDAMA1, 3, 40, -1.6, 8.0},
+        {unit::MOB_FAIRY, 1, 37, -0.36, 1.5}, {unit::MOB_FAIRY, 2, 75, -0.42, 3.0},
+        {unit::MOB_FAIRY, 3, 200, -0.48, 8.0}, {unit::HASK, 1, 3000, -1.2, 1.5},
+        {unit::HASK, 2, 6000, -1.4, 3.0},   {unit::HASK, 3, 16000, -1.6, 8.0},
+    };
+    for (const Case& c : cases) {
+        SaveData::getInstance().setDifficulty(c.difficulty);
+        Character u = make(c.type);
+        EXPECT_EQ(u.maxHp, c.hp) << c.type << " at " << c.difficulty;
+        EXPECT_EQ(u.hp, c.hp);
+        EXPECT_DOUBLE_EQ(u.speed, c.speed);
+        EXPECT_EQ(u.attackFactor, c.attackFactor);
+        EXPECT_EQ(u.frameDelay, 6u);
+    }
+}
+
+TEST_F(BattleTypes, AlliesFollowTheirLevelAndIgnoreDifficulty) {
+    struct Case {
+        int type;
+        int hp;
+        double attack;
+        int interval;
+        int reach;
+        int cost;
+    };
+    const Case levelOne[] = {
+        {unit::TAVI, 123, 1.575, 20, 260, 60}, {unit::BRISA, 64, 6.4, 40, 410, 90},
+        {unit::PIMMA, 44, 1.125, 39, 570, 90}, {unit::DESSA, 50, 0.725, 30, 500, 90},
+        {unit::KOVA, 62, 1.075, 34, 500, 90},  {unit::ORIEL, 55, 1.05, 30, 500, 90},
+    };
+    for (int type : {unit::PIMMA, unit::DESSA, unit::KOVA, unit::ORIEL}) setLevel(type, 1);
+    SaveData::getInstance().setDifficulty(3);
+    for (const Case& c : levelOne) {
+        Character u = make(c.type);
+        EXPECT_EQ(u.maxHp, c.hp) << c.type;
+        EXPECT_DOUBLE_EQ(u.attack, c.attack) << c.type;
+        EXPECT_EQ(u.attackInterval, c.interval) << c.type;
+        EXPECT_EQ(u.reach, c.reach) << c.type;
+        EXPECT_EQ(u.cost, c.cost) << c.type;
+        EXPECT_EQ(u.attackFactor, 1.0);
+        EXPECT_GT(u.speed, 0);
+    }
+    Character base = make(unit::BASE);
+    EXPECT_EQ(base.maxHp, 30);
+    EXPECT_EQ(base.speed, 0);
+    EXPECT_EQ(base.attackInterval, 999);
+}
+
+// Past level 40 (pimma) and 35 (kova) the interval turns negative and the
+// attack tick never fires again; kept as the game has always had it.
+TEST_F(BattleTypes, HighLevelsShortenTheIntervalToZeroThenBelow) {
+    setLevel(unit::PIMMA, 40);
+    setLevel(unit::KOVA, 36);
+    EXPECT_EQ(make(unit::PIMMA).attackInterval, 0);
+    Character kova = make(unit::KOVA);
+    EXPECT_EQ(kova.attackInterval, -1);
+    for (int i = 0; i < 100; ++i) EXPECT_FALSE(kova.attackReady());
+}
+
+TEST_F(BattleTypes, SheetsSplitIntoSquareCellsAndMissingArtLeavesOneFrame) {
+    const std::string dir = makeTempDir();
+    std::filesystem::create_directory(dir + "/r");
+    writePngHeader(dir + "/r/tavi.png", 320, 64);
+    writePngHeader(dir + "/r/brisa.png", 330, 64);
+    writePngHeader(dir + "/r/oriel.png", 50, 64);
+    writePngHeader(dir + "/r/kedama1-1.png", 40, 30);
+    writePngHeader(dir + "/r/kedama1-2.png", 42, 32);
+    writePngHeader(dir + "/r/kedama1-3.png", 44, 34);
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    headless().resetImages();
+    setLevel(unit::ORIEL, 1);
+
+    Character tavi = make(unit::TAVI);
+    Character brisa = make(unit::BRISA);
+    Character oriel = make(unit::ORIEL);
+    Character kova = make(unit::KOVA);
+    Character fuzz = make(unit::KEDAMA1);
+    Character fuzz2 = make(unit::KEDAMA1);
+
+    std::filesystem::current_path(previous);
+    headless().resetImages();
+    TextureHandler::getInstance().loadAll();
+
+    EXPECT_EQ(tavi.frames.size(), 5u);
+    EXPECT_EQ(tavi.width, 64);
+    EXPECT_EQ(tavi.height, 64);
+    EXPECT_EQ(brisa.frames.size(), 5u);
+    EXPECT_EQ(oriel.frames, std::vector<int>{-1});  // narrower than high
+    EXPECT_EQ(kova.frames, std::vector<int>{-1});   // no file
+    ASSERT_EQ(fuzz.frames.size(), 3u);
+    EXPECT_EQ(fuzz.width, 44);
+    EXPECT_EQ(fuzz.height, 34);
+    EXPECT_EQ(fuzz.frames, fuzz2.frames);  // one image per file, shared
+}

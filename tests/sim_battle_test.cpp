@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "battle/BattleRun.h"
+#include "app/SceneManager.h"
+#include "battle/StageScene.h"
+#include "support/Headless.h"
+
+namespace {
+constexpr std::uint64_t STORED_DIGEST = 6251873752491721909ull;
+
+class SimBattle : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetGameState();
+        headless().setRecording(false);
+    }
+    void TearDown() override {
+        resetGameState();
+    }
+};
+
+// FNV-1a over the whole battlefield after every frame.
+struct Digest {
+    std::uint64_t value = 1469598103934665603ull;
+    void add(double v) {
+        unsigned char bytes[sizeof v];
+        std::memcpy(bytes, &v, sizeof v);
+        for (unsigned char b : bytes) value = (value ^ b) * 1099511628211ull;
+    }
+    void add(const Character& c) {
+        add(c.x);
+        add(c.y);
+        add(c.hp);
+        add(c.speed);
+        add(c.heading);
+    }
+};
+}  // namespace
+
+TEST_F(SimBattle, EachStageSpawnsItsEnemiesInThreeThousandUpdates) {
+    const int totals[] = {20, 31, 29, 168, 42};
+    for (int stage = 1; stage <= 5; ++stage) {
+        BattleSetup setup;
+        setup.stage = stage;
+        setup.maxUpdates = 3000;
+        setup.keepGoing = true;
+        BattleOutcome out = runBattle(headless(), setup);
+        EXPECT_EQ(out.enemiesTotal, totals[stage - 1]) << "stage " << stage;
+        EXPECT_EQ(out.updates, 3000);
+        EXPECT_EQ(out.frames, 3000);
+        EXPECT_TRUE(out.alliesSummoned.empty());
+    }
+}
+
+TEST_F(SimBattle, ABattleWithNoPlayerIsLostAndEndsThere) {
+    BattleSetup setup;
+    setup.speed = 2;
+    BattleOutcome out = runBattle(headless(), setup);
+    EXPECT_EQ(out.result, "lost");
+    EXPECT_EQ(out.updates, 2 * out.frames);
+    EXPECT_LT(out.updates, setup.maxUpdates);
+    EXPECT_EQ(SceneManager::getInstance().getScene(), SCENE_GAME_OVER);
+}
+
+// The same seed replays the same battle, update for update. The stored digest
+// changes only when the simulation itself changes: update it on purpose.
+TEST_F(SimBattle, ASeedFixesTheWholeBattle) {
+    auto play = [](unsigned seed) {
+        BattleSetup setup;
+        setup.stage = 4;
+        setup.difficulty = 1;
+        setup.levels = {30, 30, 30, 30, 30, 30};
+        prepareBattle(setup);
+        std::srand(seed);
+        StageScene s(4);
+        for (int type : PANEL_ORDER) s.spawn(100, 500, type, 0);  // both sides fight
+        s.allies[0].invincibleFrames = 1 << 20;
+        Digest digest;
+        for (int frame = 0; frame < 2400; ++frame) {
+            s.stageFrame();
+            for (const Character& c : s.allies) digest.add(c);
+            for (const Character& c : s.enemies) digest.add(c);
+            for (const Bullet& b : s.allyBullets) digest.add(b);
+            for (const Bullet& b : s.enemyBullets) digest.add(b);
+        }
+        EXPECT_GT(s.tally.bulletsFired, 1000);
+        return digest.value;
+    };
+    const std::uint64_t first = play(11);
+    EXPECT_EQ(first, play(11));
+    EXPECT_NE(first, play(12));
+    EXPECT_EQ(first, STORED_DIGEST);
+}
