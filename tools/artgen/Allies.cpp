@@ -1,0 +1,131 @@
+// Ally walk sheets, candy-page portraits and the player's snow hut.
+#include <cmath>
+#include <string>
+
+#include "Characters.h"
+#include "ImageManifest.h"
+#include "Registry.h"
+#include "Sprites.h"
+
+namespace artgen {
+
+namespace {
+
+void drawSheet(cairo_t* cr, Ally a) {
+    for (int f = 0; f < kAllyFrames; ++f) {
+        isolated(cr, [&] {
+            cairo_translate(cr, f * kAllyCell + kAllyCell / 2.0, kAllyCell / 2.0);
+            drawChibi(cr, allyInfo(a).look, walkPose(f, kAllyFrames));
+        });
+    }
+}
+
+}  // namespace
+
+// A dome of packed snow with a warm doorway and a little pennant.
+void drawSnowHut(cairo_t* cr, int w, int h) {
+    double cx = w / 2.0, ground = h - 14;
+    // shadow and snow drift
+    ellipse(cr, cx, ground + 4, 58, 9);
+    setRgb(cr, kInk, 0.18);
+    cairo_fill(cr);
+    // pennant pole
+    cairo_move_to(cr, cx + 6, 30);
+    cairo_line_to(cr, cx + 6, 6);
+    setRgb(cr, kInk);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke_preserve(cr);
+    setRgb(cr, hex(0xb07a4c));
+    cairo_set_line_width(cr, 2.2);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx + 7, 6);
+    cairo_curve_to(cr, cx + 16, 8, cx + 22, 6, cx + 30, 11);
+    cairo_curve_to(cr, cx + 22, 15, cx + 16, 14, cx + 7, 17);
+    cairo_close_path(cr);
+    fillInk(cr, hex(0xff6b8a), 1.6);
+    // dome
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - 54, ground);
+    cairo_curve_to(cr, cx - 54, 40, cx - 28, 24, cx, 24);
+    cairo_curve_to(cr, cx + 28, 24, cx + 54, 40, cx + 54, ground);
+    cairo_close_path(cr);
+    cairo_pattern_t* pat = cairo_pattern_create_radial(cx - 18, 44, 6, cx, 70, 70);
+    cairo_pattern_add_color_stop_rgb(pat, 0, 1, 1, 1);
+    cairo_pattern_add_color_stop_rgb(pat, 0.6, 0.9, 0.95, 1);
+    cairo_pattern_add_color_stop_rgb(pat, 1, 0.7, 0.8, 0.95);
+    cairo_set_source(cr, pat);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(pat);
+    setRgb(cr, kInk);
+    cairo_set_line_width(cr, 2.4);
+    cairo_stroke(cr);
+    // snow-block seams
+    setRgb(cr, hex(0x9db4dc), 0.7);
+    cairo_set_line_width(cr, 1.3);
+    for (int row = 0; row < 3; ++row) {
+        double y = 52 + row * 18;
+        double half = 50 * std::sqrt(std::max(0.0, 1 - std::pow((ground - y) / (ground - 22), 2)));
+        half = std::max(half, 20.0);
+        cairo_move_to(cr, cx - half + 2, y);
+        cairo_curve_to(cr, cx - half / 2, y - 3, cx + half / 2, y - 3, cx + half - 2, y);
+        cairo_stroke(cr);
+        for (int k = -2; k <= 2; ++k) {
+            double x = cx + k * 18 + (row % 2) * 9;
+            if (std::fabs(x - cx) > half - 8) continue;
+            cairo_move_to(cr, x, y - 2);
+            cairo_line_to(cr, x, y - 15);
+            cairo_stroke(cr);
+        }
+    }
+    // doorway with warm light
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - 20, ground);
+    cairo_line_to(cr, cx - 20, ground - 22);
+    cairo_arc(cr, cx, ground - 22, 20, M_PI, 2 * M_PI);
+    cairo_line_to(cr, cx + 20, ground);
+    cairo_close_path(cr);
+    pat = cairo_pattern_create_radial(cx, ground - 10, 2, cx, ground - 16, 30);
+    cairo_pattern_add_color_stop_rgb(pat, 0, 1, 0.86, 0.5);
+    cairo_pattern_add_color_stop_rgb(pat, 1, 0.85, 0.45, 0.25);
+    cairo_set_source(cr, pat);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(pat);
+    setRgb(cr, kInk);
+    cairo_set_line_width(cr, 2.4);
+    cairo_stroke(cr);
+    // door rim of snow
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, ground - 22, 23, M_PI, 2 * M_PI);
+    setRgb(cr, kWhite);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    // snow drift along the base
+    fluffyCircle(cr, cx, ground + 1, 58, 6, 10, 0.12, 0.2);
+    fillInk(cr, hex(0xf4f8ff), 2.0);
+    shine(cr, cx - 26, 46, 12, 8, 0.8);
+    // icicles
+    for (int i = 0; i < 3; ++i) {
+        double x = cx - 14 + i * 10;
+        cairo_move_to(cr, x - 2.5, ground - 42);
+        cairo_line_to(cr, x, ground - 34 + (i % 2) * 3);
+        cairo_line_to(cr, x + 2.5, ground - 42);
+        cairo_close_path(cr);
+        setRgb(cr, hex(0xcdeaff));
+        cairo_fill(cr);
+    }
+}
+
+void addAllies(Registry& reg) {
+    static const char* portraitFile[] = {"r/tNom1.png", "r/brisa1.png", "r/oriel1.png",
+                                         "r/pimma1.png", "r/dessa1.png", "r/kova1.png"};
+    for (Ally a : kAllies) {
+        std::string key(allyInfo(a).key);
+        reg.add("r/" + key + ".png", [a](cairo_t* cr, int, int) { drawSheet(cr, a); });
+        reg.add(portraitFile[static_cast<int>(a)],
+                [a](cairo_t* cr, int w, int h) { drawPortrait(cr, a, 0, 0, w, h); });
+    }
+    reg.add("r/base.png", drawSnowHut);
+}
+
+}  // namespace artgen

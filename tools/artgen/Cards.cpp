@@ -1,0 +1,132 @@
+// Skill cut-ins. The picture rises over a darkened screen while the skill's
+// name and description slide in over the left half at y 400..500, so the
+// left half stays clear and the ally stands large on the right.
+#include <cmath>
+#include <string>
+
+#include "Characters.h"
+#include "Registry.h"
+
+namespace artgen {
+
+namespace {
+
+constexpr double kBandLeft = 560;  // the slanted band starts here at the top
+
+void band(cairo_t* cr, int w, int h, Rgb c, bool upgraded) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, kBandLeft, 0);
+    cairo_line_to(cr, w, 0);
+    cairo_line_to(cr, w, h);
+    cairo_line_to(cr, kBandLeft - 160, h);
+    cairo_close_path(cr);
+    cairo_pattern_t* p = cairo_pattern_create_linear(kBandLeft - 160, 0, w, 0);
+    Rgb a = lighten(c, 0.2), b = upgraded ? darken(c, 0.25) : c;
+    cairo_pattern_add_color_stop_rgba(p, 0, a.r, a.g, a.b, 0.0);
+    cairo_pattern_add_color_stop_rgba(p, 0.18, a.r, a.g, a.b, 0.85);
+    cairo_pattern_add_color_stop_rgba(p, 1, b.r, b.g, b.b, 0.95);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    // thin speed stripes along the slant
+    setRgb(cr, kWhite, 0.22);
+    cairo_set_line_width(cr, 6);
+    for (int i = 0; i < 6; ++i) {
+        double x = kBandLeft + 40 + i * 80;
+        cairo_move_to(cr, x, 0);
+        cairo_line_to(cr, x - 160, h);
+    }
+    cairo_stroke(cr);
+    // the slanted edge itself
+    cairo_move_to(cr, kBandLeft, 0);
+    cairo_line_to(cr, kBandLeft - 160, h);
+    setRgb(cr, upgraded ? hex(0xffe066) : kWhite, 0.95);
+    cairo_set_line_width(cr, upgraded ? 10 : 6);
+    cairo_stroke(cr);
+}
+
+void sunburst(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha, int rays) {
+    isolated(cr, [&] {
+        cairo_translate(cr, cx, cy);
+        for (int i = 0; i < rays; ++i) {
+            double a0 = i * 2 * M_PI / rays, a1 = a0 + M_PI / rays;
+            cairo_move_to(cr, 0, 0);
+            cairo_arc(cr, 0, 0, r, a0, a1);
+            cairo_close_path(cr);
+        }
+        cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, r);
+        cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, alpha);
+        cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
+        cairo_set_source(cr, p);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
+    });
+}
+
+void skillCard(cairo_t* cr, int w, int h, Ally a, bool upgraded) {
+    const AllyInfo& info = allyInfo(a);
+    Rgb c = info.look.outfit;
+    double cx = 770, cy = 430;
+    band(cr, w, h, c, upgraded);
+    // everything behind the ally stays inside the band: the left half carries text
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, kBandLeft, 0);
+    cairo_line_to(cr, w, 0);
+    cairo_line_to(cr, w, h);
+    cairo_line_to(cr, kBandLeft - 160, h);
+    cairo_close_path(cr);
+    cairo_clip(cr);
+    sunburst(cr, cx, cy - 40, 420, upgraded ? hex(0xfff1a0) : lighten(c, 0.7), upgraded ? 0.8 : 0.55,
+             upgraded ? 24 : 16);
+    glow(cr, cx, cy - 40, 300, kWhite, 0.5);
+    if (upgraded) {
+        // a golden ring and a shower of stars behind the ally
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, cy - 60, 250, 0, 2 * M_PI);
+        setRgb(cr, hex(0xffe066), 0.9);
+        cairo_set_line_width(cr, 12);
+        cairo_stroke(cr);
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, cy - 60, 272, 0, 2 * M_PI);
+        setRgb(cr, kWhite, 0.8);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        Rng rng(500 + static_cast<int>(a));
+        for (int i = 0; i < 14; ++i) {
+            double x = rng.uniform(560, 1010), y = rng.uniform(40, 720);
+            star(cr, x, y, rng.uniform(10, 20), rng.uniform(4, 8), 5, rng.uniform(0, 1));
+            fillInk(cr, hex(0xfff27a), 2.5);
+        }
+    } else {
+        Rng rng(400 + static_cast<int>(a));
+        for (int i = 0; i < 10; ++i) {
+            sparkle(cr, rng.uniform(580, 1010), rng.uniform(40, 720), rng.uniform(10, 22), kWhite, 0.9);
+        }
+    }
+    cairo_restore(cr);
+    isolated(cr, [&] {
+        double s = 6.2;
+        cairo_translate(cr, cx, cy);
+        cairo_scale(cr, s, s);
+        Pose p;
+        p.ink = 0.75;
+        p.shadow = false;
+        p.face = upgraded ? Face::Joy : Face::Determined;
+        p.armUp = upgraded;
+        p.sway = upgraded ? 1 : -0.5;
+        drawChibi(cr, info.look, p);
+    });
+}
+
+}  // namespace
+
+void addCards(Registry& reg) {
+    for (Ally a : kAllies) {
+        std::string key(allyInfo(a).key);
+        reg.add("r/card_" + key + ".png", [a](cairo_t* cr, int w, int h) { skillCard(cr, w, h, a, false); });
+        reg.add("r/card_" + key + "_a.png", [a](cairo_t* cr, int w, int h) { skillCard(cr, w, h, a, true); });
+    }
+}
+
+}  // namespace artgen

@@ -1,0 +1,249 @@
+// The battle panel: its backing, the summon cards, skill buttons, speed
+// switches and the hit-point gauge.
+#include <cmath>
+#include <string>
+
+#include "Characters.h"
+#include "Registry.h"
+#include "Widgets.h"
+
+namespace artgen {
+
+namespace {
+
+constexpr Rgb kPanel = hex(0x262b57);
+constexpr Rgb kPanelDeep = hex(0x181c3d);
+
+// Screen positions of the panel's pieces, relative to the panel's corner (0, 572).
+constexpr double kCardTop = 28;
+constexpr double kSkillLeft = 10;
+constexpr double kSkillTop = 133;
+
+void panelBack(cairo_t* cr, int w, int h) {
+    // open to the left and bottom screen edges, rounded at the top right
+    cairo_new_path(cr);
+    cairo_move_to(cr, -10, 8);
+    cairo_line_to(cr, w - 22, 8);
+    cairo_arc(cr, w - 22, 30, 22, -M_PI / 2, 0);
+    cairo_line_to(cr, w, h + 10);
+    cairo_line_to(cr, -10, h + 10);
+    cairo_close_path(cr);
+    fillInkVertical(cr, 8, h, kPanel, kPanelDeep, 3);
+    // a light trim along the top
+    cairo_move_to(cr, 0, 13);
+    cairo_line_to(cr, w - 24, 13);
+    setRgb(cr, hex(0x8f97e0), 0.6);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    // recessed slots under the cards and skill buttons
+    for (int i = 0; i < 6; ++i) {
+        roundedRect(cr, 100 * i + 1, kCardTop - 1, 94, 102, 12);
+        setRgb(cr, kPanelDeep, 0.8);
+        cairo_fill(cr);
+        roundedRect(cr, 100 * i + kSkillLeft - 1, kSkillTop - 1, 82, 58, 10);
+        setRgb(cr, kPanelDeep, 0.8);
+        cairo_fill(cr);
+    }
+    // a few stars in the dark corners of the panel, away from every label
+    for (int i = 0; i < 5; ++i) {
+        sparkle(cr, 96 + i * 100, 20, 3, hex(0xc9d0ff), 0.5);
+    }
+}
+
+void summonCard(cairo_t* cr, int w, int h, Ally a, ButtonState s) {
+    const AllyInfo& info = allyInfo(a);
+    Rgb c = info.look.outfit;
+    double off = s == ButtonState::Pressed ? 3 : 0;
+    double x = 3 + off * 0.5, y = 3 + off, cw = w - 6 - off, ch = h - 6 - off;
+    Rgb bgTop = lighten(c, 0.75), bgBottom = lighten(c, 0.25);
+    if (s == ButtonState::Hover) {
+        bgTop = lighten(c, 0.9);
+        bgBottom = lighten(c, 0.45);
+    }
+    if (s == ButtonState::Pressed) {
+        bgTop = lighten(c, 0.45);
+        bgBottom = darken(c, 0.1);
+    }
+    if (s != ButtonState::Pressed) {
+        roundedRect(cr, x + 1, y + 3, cw, ch, 12);
+        setRgb(cr, kInk, 0.45);
+        cairo_fill(cr);
+    }
+    if (s == ButtonState::Hover) {
+        roundedRect(cr, x - 1, y - 1, cw + 2, ch + 2, 13);
+        setRgb(cr, hex(0xfff3a0));
+        cairo_set_line_width(cr, 5);
+        cairo_stroke(cr);
+    }
+    isolated(cr, [&] {
+        roundedRect(cr, x, y, cw, ch, 12);
+        setVertical(cr, y, y + ch, bgTop, bgBottom);
+        cairo_fill_preserve(cr);
+        cairo_clip(cr);
+        // the ally, big, above the name plate
+        double sc = 1.28;
+        cairo_translate(cr, x + cw / 2 - 4, y + 50 + 6 * sc);
+        cairo_scale(cr, sc, sc);
+        Pose p;
+        p.shadow = false;
+        p.face = s == ButtonState::Pressed ? Face::Joy : Face::Smile;
+        drawChibi(cr, info.look, p);
+    });
+    // name plate
+    roundedRect(cr, x + 4, y + ch - 24, cw - 8, 20, 8);
+    fillInk(cr, darken(c, 0.35), 1.6);
+    text(cr, info.label, x + cw / 2, y + ch - 14,
+         {.size = fitSize(cr, info.label, 15, cw - 16), .fill = kWhite, .outline = kInk, .outlineWidth = 1.2});
+    roundedRect(cr, x, y, cw, ch, 12);
+    setRgb(cr, s == ButtonState::Pressed ? lighten(c, 0.3) : kWhite);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke_preserve(cr);
+    setRgb(cr, kInk);
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
+    if (s == ButtonState::Hover) {
+        sparkle(cr, x + cw - 10, y + 10, 7, kWhite);
+        sparkle(cr, x + 10, y + 16, 5, kWhite);
+    }
+}
+
+void emptyCard(cairo_t* cr, int w, int h) {
+    double x = 3, y = 3, cw = w - 6, ch = h - 6;
+    roundedRect(cr, x, y, cw, ch, 12);
+    setVertical(cr, y, y + ch, hex(0x4a4f80), hex(0x353a66));
+    cairo_fill_preserve(cr);
+    setRgb(cr, hex(0x8f97d0), 0.8);
+    cairo_set_line_width(cr, 2);
+    const double dash[] = {6, 4};
+    cairo_set_dash(cr, dash, 2, 0);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    // a padlock
+    double cx = w / 2.0, cy = 44;
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy - 6, 10, M_PI, 2 * M_PI);
+    setRgb(cr, hex(0x8f97d0));
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    roundedRect(cr, cx - 15, cy - 6, 30, 24, 5);
+    fillInk(cr, hex(0x9aa2dc), 1.6);
+    ellipse(cr, cx, cy + 4, 3, 3.5);
+    setRgb(cr, kInk);
+    cairo_fill(cr);
+    text(cr, "? ? ?", cx, y + ch - 14, {.size = 14, .fill = hex(0xaab1e6)});
+}
+
+// The cost label sits over the top-left corner, so that corner stays dark and plain.
+void skillButton(cairo_t* cr, int w, int h, ButtonState s) {
+    double off = s == ButtonState::Pressed ? 2 : 0;
+    double x = 2, y = 2 + off, bw = w - 4, bh = h - 4 - off;
+    Rgb rim = s == ButtonState::Hover ? hex(0xfff3a0) : (s == ButtonState::Pressed ? hex(0xd99a2b) : hex(0xf5c542));
+    roundedRect(cr, x, y, bw, bh, 10);
+    setVertical(cr, y, y + bh, hex(0x2e3470), hex(0x1c2050));
+    cairo_fill_preserve(cr);
+    setRgb(cr, rim);
+    cairo_set_line_width(cr, s == ButtonState::Hover ? 3.5 : 2.5);
+    cairo_stroke(cr);
+    double cx = x + bw * 0.66, cy = y + bh * 0.42;
+    glow(cr, cx, cy, s == ButtonState::Hover ? 26 : 20, hex(0xffe27a), s == ButtonState::Pressed ? 0.3 : 0.55);
+    star(cr, cx, cy, 12, 5.5, 5, s == ButtonState::Pressed ? 0.3 : 0);
+    fillInkVertical(cr, cy - 12, cy + 10, hex(0xfffbe0), hex(0xffc83d), 1.6);
+    text(cr, "SKILL", cx, y + bh - 9, {.size = 11, .fill = hex(0xfff3c4), .outline = kInk, .outlineWidth = 1});
+}
+
+// Lies over a skill button while it recharges; leaves the cost label's corner clear.
+void skillCover(cairo_t* cr, int w, int h) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, 30, 2);
+    cairo_line_to(cr, w - 12, 2);
+    cairo_arc(cr, w - 12, 12, 10, -M_PI / 2, 0);
+    cairo_arc(cr, w - 12, h - 12, 10, 0, M_PI / 2);
+    cairo_arc(cr, 12, h - 12, 10, M_PI / 2, M_PI);
+    cairo_line_to(cr, 2, 26);
+    cairo_curve_to(cr, 16, 26, 30, 18, 30, 2);
+    cairo_close_path(cr);
+    setRgb(cr, hex(0x101226), 0.72);
+    cairo_fill(cr);
+    // hourglass
+    double cx = w * 0.66, cy = h * 0.45;
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - 8, cy - 11);
+    cairo_line_to(cr, cx + 8, cy - 11);
+    cairo_line_to(cr, cx + 1.5, cy);
+    cairo_line_to(cr, cx + 8, cy + 11);
+    cairo_line_to(cr, cx - 8, cy + 11);
+    cairo_line_to(cr, cx - 1.5, cy);
+    cairo_close_path(cr);
+    setRgb(cr, hex(0xb8c2f0), 0.9);
+    cairo_set_line_width(cr, 2);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - 5, cy + 9);
+    cairo_line_to(cr, cx + 5, cy + 9);
+    cairo_line_to(cr, cx, cy + 3);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    text(cr, "WAIT", cx, h - 10, {.size = 10, .fill = hex(0xb8c2f0)});
+}
+
+void speedButton(cairo_t* cr, int w, int h, bool fast) {
+    Rgb c = fast ? hex(0xf08a35) : hex(0x3fb3a8);
+    ButtonFace f = drawButtonBody(cr, w, h, c, ButtonState::Normal, 14);
+    int arrows = fast ? 2 : 1;
+    double ax = f.x + 16, ay = f.y + f.h / 2;
+    for (int i = 0; i < arrows; ++i) {
+        double x = ax + i * 9 - (arrows - 1) * 4;
+        cairo_new_path(cr);
+        cairo_move_to(cr, x - 5, ay - 8);
+        cairo_line_to(cr, x + 6, ay);
+        cairo_line_to(cr, x - 5, ay + 8);
+        cairo_close_path(cr);
+        fillInk(cr, kWhite, 1.6);
+    }
+    text(cr, fast ? "x2" : "x1", f.x + f.w - 22, f.y + f.h / 2,
+         {.size = 22, .fill = kWhite, .outline = kInk, .outlineWidth = 2.2, .shadow = true});
+}
+
+// Gauges are cut from the left and drawn opaque, so they are plain bars
+// with no rounded ends.
+void gauge(cairo_t* cr, int w, int h, bool fill) {
+    if (fill) {
+        setVertical(cr, 0, h, hex(0x9cf08a), hex(0x2f9e4f));
+        cairo_paint(cr);
+        cairo_rectangle(cr, 0, 2, w, 2);
+        setRgb(cr, kWhite, 0.45);
+        cairo_fill(cr);
+    } else {
+        setVertical(cr, 0, h, hex(0x5a2438), hex(0x2c1024));
+        cairo_paint(cr);
+    }
+    cairo_rectangle(cr, 0, 0, w, 1);
+    cairo_rectangle(cr, 0, h - 1, w, 1);
+    setRgb(cr, kInk);
+    cairo_fill(cr);
+}
+
+}  // namespace
+
+void addPanel(Registry& reg) {
+    reg.add("r/summon_back.png", panelBack);
+    for (Ally a : kAllies) {
+        for (ButtonState s : {ButtonState::Normal, ButtonState::Hover, ButtonState::Pressed}) {
+            reg.add("r/summon_" + std::string(allyInfo(a).key) + std::string(stateSuffix(s)) + ".png",
+                    [a, s](cairo_t* cr, int w, int h) { summonCard(cr, w, h, a, s); });
+        }
+    }
+    reg.add("r/nochara.png", emptyCard);
+    for (ButtonState s : {ButtonState::Normal, ButtonState::Hover, ButtonState::Pressed}) {
+        reg.add("r/skillok" + std::string(stateSuffix(s)) + ".png",
+                [s](cairo_t* cr, int w, int h) { skillButton(cr, w, h, s); });
+    }
+    reg.add("r/unskill.png", skillCover);
+    reg.add("r/speed_x2.png", [](cairo_t* cr, int w, int h) { speedButton(cr, w, h, true); });
+    reg.add("r/speed_x1.png", [](cairo_t* cr, int w, int h) { speedButton(cr, w, h, false); });
+    reg.add("r/hp_gauge_back.png", [](cairo_t* cr, int w, int h) { gauge(cr, w, h, false); });
+    reg.add("r/hp_gauge_current.png", [](cairo_t* cr, int w, int h) { gauge(cr, w, h, true); });
+}
+
+}  // namespace artgen

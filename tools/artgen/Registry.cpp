@@ -1,0 +1,32 @@
+#include "Registry.h"
+
+#include <stdexcept>
+
+namespace artgen {
+
+void Registry::add(std::string path, DrawFn fn) {
+    if (!fns_.emplace(std::move(path), std::move(fn)).second) {
+        throw std::logic_error("two drawers for one image");
+    }
+}
+
+const DrawFn* Registry::find(std::string_view path) const {
+    auto it = fns_.find(path);
+    return it == fns_.end() ? nullptr : &it->second;
+}
+
+Registry buildRegistry() {
+    Registry reg;
+    addScreens(reg);
+    addStages(reg);
+    addAllies(reg);
+    addEnemies(reg);
+    addButtons(reg);
+    addPanel(reg);
+    addEffects(reg);
+    addBullets(reg);
+    addCards(reg);
+    return reg;
+}
+
+}  // namespace artgen

@@ -1,0 +1,272 @@
+// Full-screen pictures: the title page, the stage select, the candy page and
+// the two result screens. Wherever the game writes text onto one of them, the
+// picture is kept light and plain (the game's text there is dark).
+#include <cmath>
+
+#include "Characters.h"
+#include "Registry.h"
+#include "Scenery.h"
+#include "Sprites.h"
+#include "Widgets.h"
+
+namespace artgen {
+
+namespace {
+
+constexpr Rgb kPaper = hex(0xfffaf0);
+
+// A plain, light card for the game's text to stand on.
+void paperPanel(cairo_t* cr, double x, double y, double w, double h, double alpha = 0.92) {
+    roundedRect(cr, x + 3, y + 5, w, h, 22);
+    setRgb(cr, kInk, 0.15);
+    cairo_fill(cr);
+    roundedRect(cr, x, y, w, h, 22);
+    setRgb(cr, kPaper, alpha);
+    cairo_fill_preserve(cr);
+    setRgb(cr, hex(0xd9c9b0));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+}
+
+void polkaSky(cairo_t* cr, int w, int h, Rgb top, Rgb bottom, Rgb dots) {
+    setVertical(cr, 0, h, top, bottom);
+    cairo_paint(cr);
+    for (int j = 0; j * 48 < h + 48; ++j) {
+        for (int i = 0; i * 48 < w + 48; ++i) {
+            double x = i * 48 + (j % 2) * 24, y = j * 48;
+            ellipse(cr, x, y, 5, 5);
+        }
+    }
+    setRgb(cr, dots, 0.35);
+    cairo_fill(cr);
+}
+
+// The game's name in big rounded letters with a candy-coloured fill.
+void logo(cairo_t* cr, double cx, double cy, double size) {
+    cairo_new_path(cr);
+    textPath(cr, "Quenmire", cx + 5, cy + 8, size);
+    setRgb(cr, kInk, 0.3);
+    cairo_set_line_width(cr, size * 0.2);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    textPath(cr, "Quenmire", cx, cy, size);
+    setRgb(cr, kInk);
+    cairo_set_line_width(cr, size * 0.17);
+    cairo_stroke_preserve(cr);
+    setRgb(cr, kWhite);
+    cairo_set_line_width(cr, size * 0.08);
+    cairo_stroke_preserve(cr);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, cy - size * 0.5, 0, cy + size * 0.4);
+    cairo_pattern_add_color_stop_rgb(p, 0, 1.0, 0.62, 0.78);
+    cairo_pattern_add_color_stop_rgb(p, 0.5, 1.0, 0.78, 0.45);
+    cairo_pattern_add_color_stop_rgb(p, 1, 0.45, 0.75, 1.0);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    // a shine across the upper half of the letters
+    cairo_save(cr);
+    textPath(cr, "Quenmire", cx, cy, size);
+    cairo_clip(cr);
+    cairo_rectangle(cr, cx - size * 3, cy - size * 0.6, size * 6, size * 0.35);
+    setRgb(cr, kWhite, 0.35);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+void title(cairo_t* cr, int w, int h) {
+    Rng rng(10);
+    sky(cr, w, 470, hex(0x78b8ec), hex(0xb9e0fa), hex(0xf0f9ff));
+    cairo_rectangle(cr, 0, 460, w, h - 460);
+    setRgb(cr, hex(0xf0f9ff));
+    cairo_fill(cr);
+    glow(cr, w / 2.0, 200, 420, kWhite, 0.6);
+    for (int i = 0; i < 5; ++i) cloud(cr, 80 + i * 220 + rng.uniform(-30, 30), rng.uniform(300, 380), 70, kWhite, 0.9);
+    hills(cr, w, 500, 22, 700, 0.8, hex(0xdcecfb), hex(0xd2e4f7), h);
+    for (int i = 0; i < 14; ++i) pineTree(cr, i * 78 + rng.uniform(-20, 20), 500 + rng.uniform(-6, 6), rng.uniform(60, 90), hex(0x4f9a8f), true);
+    hills(cr, w, 590, 16, 520, 2.2, hex(0xf6faff), hex(0xe2ecf9), h);
+    // the snow hut on the left, fuzzballs bouncing in from the right
+    isolated(cr, [&] {
+        cairo_translate(cr, 20, 460);
+        cairo_scale(cr, 1.5, 1.5);
+        drawSnowHut(cr, 128, 128);
+    });
+    const double fx[] = {760, 835, 905, 975, 870};
+    const double fy[] = {660, 640, 668, 630, 600};
+    const double fr[] = {30, 24, 32, 22, 18};
+    for (int i = 0; i < 5; ++i) drawFuzzballKind(cr, fx[i], fy[i], fr[i], i, i % 3);
+    // the six allies in a row, marching toward the fuzzballs
+    for (Ally a : kAllies) {
+        int i = static_cast<int>(a);
+        isolated(cr, [&] {
+            cairo_translate(cr, 260 + i * 72, 640 + (i % 2) * 14);
+            cairo_scale(cr, 1.1, 1.1);
+            drawChibi(cr, allyInfo(a).look, walkPose(i, 4));
+        });
+    }
+    snowfall(cr, w, 0, h, 90, rng, 0.8);
+    logo(cr, w / 2.0, 170, 130);
+    text(cr, "~ a snowy lane defence ~", w / 2.0, 268,
+         {.size = 26, .fill = hex(0x3f6fa8), .outline = kWhite, .outlineWidth = 3});
+    roundedRect(cr, w / 2.0 - 150, 712, 300, 40, 20);
+    fillInk(cr, kWhite, 2.5, hex(0x7fa8d8), 0.85);
+    text(cr, "CLICK TO START", w / 2.0, 732, {.size = 24, .fill = hex(0xf0588a), .outline = kWhite, .outlineWidth = 2});
+}
+
+void menu(cairo_t* cr, int w, int h) {
+    Rng rng(11);
+    polkaSky(cr, w, h, hex(0xcfe9ff), hex(0xf4faff), kWhite);
+    hills(cr, w, 735, 14, 500, 0.5, hex(0xe6f2ff), hex(0xdbeaf9), h);
+    // title strip under the difficulty tag
+    text(cr, "STAGE SELECT", 36, 140,
+         {.size = 44, .fill = hex(0x4f8fd8), .outline = kWhite, .outlineWidth = 4, .shadow = true}, Align::Left);
+    // a soft tray behind the stage buttons and their marks
+    roundedRect(cr, 18, 185, 376, 562, 24);
+    setRgb(cr, kWhite, 0.55);
+    cairo_fill_preserve(cr);
+    setRgb(cr, hex(0xa9c9ee));
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    // candy counter: the count is written at (680, 36) in dark red
+    paperPanel(cr, 600, 22, 232, 84);
+    candy(cr, 645, 64, 22, hex(0xff6fa5), -0.35);
+    // where the stage preview slides in, a hint of a frame
+    roundedRect(cr, 470, 176, 560, 330, 26);
+    setRgb(cr, kWhite, 0.4);
+    cairo_fill(cr);
+    text(cr, "Point at a stage to peek!", 750, 340,
+         {.size = 24, .fill = hex(0x8fb3dd)});
+    // the story card, plain for the dark text at (470, 570..690)
+    paperPanel(cr, 448, 548, 560, 160);
+    sparkle(cr, 990, 560, 12, hex(0xffd84a));
+    for (int i = 0; i < 4; ++i) {
+        isolated(cr, [&] {
+            Ally a = kAllies[i + 1];
+            cairo_translate(cr, 470 + i * 62, 760);
+            cairo_scale(cr, 0.6, 0.6);
+            drawChibi(cr, allyInfo(a).look, walkPose(i, 4));
+        });
+    }
+    drawFuzzballKind(cr, 880, 752, 18, 1, 0);
+    drawFuzzballKind(cr, 930, 756, 14, 3, 1);
+    drawFuzzballKind(cr, 970, 750, 20, 0, 2);
+    snowfall(cr, w, 0, h, 40, rng, 0.9);
+}
+
+void menuCandy(cairo_t* cr, int w, int h) {
+    Rng rng(12);
+    polkaSky(cr, w, h, hex(0xffe0ec), hex(0xfff6f0), kWhite);
+    for (int i = 0; i < 9; ++i) {
+        candy(cr, rng.uniform(420, 860), rng.uniform(30, 150), rng.uniform(10, 18),
+              i % 2 ? hex(0xffd84a) : hex(0x8fd3ff), rng.uniform(-1, 1));
+    }
+    text(cr, "CANDY SHOP", 40, 80, {.size = 56, .fill = hex(0xf0588a), .outline = kWhite, .outlineWidth = 5,
+                                    .shadow = true}, Align::Left);
+    text(cr, "Recruit friends and level them up!", 44, 140,
+         {.size = 22, .fill = hex(0xa8587a)}, Align::Left);
+    // left: the candy count and one row per ally; right: difficulty
+    paperPanel(cr, 14, 188, 486, 572);
+    paperPanel(cr, 530, 188, 480, 572);
+    for (int i = 0; i < 6; ++i) {
+        roundedRect(cr, 24, 255 + i * 85, 466, 86, 14);
+        setRgb(cr, allyInfo(kAllies[i]).look.outfit, i % 2 ? 0.10 : 0.16);
+        cairo_fill(cr);
+    }
+    for (int d = 0; d < 4; ++d) {
+        roundedRect(cr, 545, 272 + d * 125, 450, 116, 16);
+        setRgb(cr, difficultyColour(d), 0.1);
+        cairo_fill(cr);
+    }
+}
+
+void confettiRain(cairo_t* cr, int w, double y0, double y1, Rng& rng, int count) {
+    const Rgb colours[] = {hex(0xff7aa8), hex(0xffd84a), hex(0x6fd6ff), hex(0x8be07e), hex(0xc4a3ff)};
+    for (int i = 0; i < count; ++i) {
+        isolated(cr, [&] {
+            cairo_translate(cr, rng.uniform(0, w), rng.uniform(y0, y1));
+            cairo_rotate(cr, rng.uniform(0, M_PI));
+            roundedRect(cr, -6, -3, 12, 6, 2);
+            setRgb(cr, colours[rng.below(5)], 0.9);
+            cairo_fill(cr);
+        });
+    }
+}
+
+void clearScreen(cairo_t* cr, int w, int h) {
+    Rng rng(13);
+    sky(cr, w, h, hex(0x8fd0ff), hex(0xd6efff), hex(0xfff5e0));
+    isolated(cr, [&] {
+        cairo_translate(cr, w / 2.0, 130);
+        for (int i = 0; i < 24; i += 2) {
+            cairo_move_to(cr, 0, 0);
+            cairo_arc(cr, 0, 0, 900, i * M_PI / 12, (i + 1) * M_PI / 12);
+            cairo_close_path(cr);
+        }
+        setRgb(cr, kWhite, 0.25);
+        cairo_fill(cr);
+    });
+    hills(cr, w, 690, 16, 500, 1.0, hex(0xf4f9ff), hex(0xe4eefb), h);
+    confettiRain(cr, w, 0, 260, rng, 60);
+    confettiRain(cr, w, 620, h, rng, 20);
+    text(cr, "VICTORY!", w / 2.0, 120,
+         {.size = 96, .fill = hex(0xffd84a), .outline = kInk, .outlineWidth = 6, .shadow = true});
+    for (int i = 0; i < 2; ++i) {
+        double x = w / 2.0 + (i == 0 ? -290 : 290);
+        star(cr, x, 118, 34, 15, 5, 0.2);
+        fillInkVertical(cr, 84, 150, hex(0xfff6a8), hex(0xf5b82e), 4);
+    }
+    text(cr, "The fuzzballs scatter!", w / 2.0, 205, {.size = 28, .fill = hex(0x4f7fb8), .outline = kWhite,
+                                                      .outlineWidth = 3});
+    // the card behind the candy line (y 320) and the portraits and levels (y 460..570)
+    paperPanel(cr, 40, 290, 944, 300);
+    isolated(cr, [&] {
+        cairo_translate(cr, 40, 632);
+        cairo_scale(cr, 0.9, 0.9);
+        drawSnowHut(cr, 128, 128);
+    });
+    drawFuzzballKind(cr, 560, 730, 20, 2, 1);
+    drawFuzzballKind(cr, 610, 742, 16, 4, 2);
+}
+
+void gameOver(cairo_t* cr, int w, int h) {
+    Rng rng(14);
+    sky(cr, w, h, hex(0xc9b8e8), hex(0xf1dcef), hex(0xfff0ee));
+    stars(cr, w, 220, 40, rng, 0.8);
+    hills(cr, w, 680, 18, 560, 2.0, hex(0xe9e2f6), hex(0xdcd3ee), h);
+    text(cr, "GAME OVER", w / 2.0, 130,
+         {.size = 96, .fill = hex(0x8a4fa8), .outline = kWhite, .outlineWidth = 6, .shadow = true});
+    text(cr, "The snow hut melted away...", w / 2.0, 215,
+         {.size = 28, .fill = hex(0x7a5a94), .outline = kWhite, .outlineWidth = 3});
+    // the card behind the two lines at (40, 300) and (40, 350)
+    paperPanel(cr, 20, 276, 720, 130);
+    // a melted hut: a puddle with a little flag
+    ellipse(cr, 190, 690, 120, 26);
+    fillInkVertical(cr, 664, 716, hex(0xe6f4ff), hex(0xa9cdf0), 3);
+    ellipse(cr, 160, 684, 40, 8);
+    setRgb(cr, kWhite, 0.7);
+    cairo_fill(cr);
+    cairo_move_to(cr, 230, 690);
+    cairo_line_to(cr, 246, 640);
+    setRgb(cr, kInk);
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 246, 640);
+    cairo_line_to(cr, 270, 652);
+    cairo_line_to(cr, 242, 660);
+    cairo_close_path(cr);
+    fillInk(cr, hex(0xff6b8a), 2);
+    // fuzzballs cheering
+    for (int i = 0; i < 4; ++i) drawFuzzballKind(cr, 470 + i * 70, 720 - (i % 2) * 14, 26, (i + 1) % 5, i % 3);
+}
+
+}  // namespace
+
+void addScreens(Registry& reg) {
+    reg.add("r/title.png", title);
+    reg.add("r/menu.png", menu);
+    reg.add("r/menu_candy.png", menuCandy);
+    reg.add("r/clear.png", clearScreen);
+    reg.add("r/gameover.png", gameOver);
+}
+
+}  // namespace artgen

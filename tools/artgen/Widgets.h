@@ -1,0 +1,39 @@
+#pragma once
+// The look shared by every clickable image: a raised, rounded face with a
+// darker lip. Hover lights it up with a golden rim; pressed sinks it down.
+#include <string_view>
+
+#include "Draw.h"
+
+namespace artgen {
+
+enum class ButtonState { Normal, Hover, Pressed };
+
+// File suffix of each state: "", "_m", "_c".
+std::string_view stateSuffix(ButtonState s);
+
+// The face rectangle of a button of size w x h in state s (after the press offset).
+struct ButtonFace {
+    double x, y, w, h;
+};
+ButtonFace buttonFace(double w, double h, ButtonState s);
+
+// Draws the raised body in `colour` and returns its face.
+ButtonFace drawButtonBody(cairo_t* cr, double w, double h, Rgb colour, ButtonState s, double radius);
+
+// A white label with an ink outline, centred in the face.
+void buttonLabel(cairo_t* cr, const ButtonFace& f, std::string_view label, double size, double dx = 0);
+
+// The difficulty colours, EASY to LUNATIC.
+Rgb difficultyColour(int d);
+std::string_view difficultyName(int d);  // "EASY" ...
+std::string_view difficultyKey(int d);   // "easy" ...
+
+// The five stage colours and names shown on the stage buttons.
+Rgb stageColour(int stage);  // 1..5
+std::string_view stageName(int stage);
+
+// Draws battlefield n (1..5) at the origin, 2048 x 768.
+void drawStage(cairo_t* cr, int stage);
+
+}  // namespace artgen

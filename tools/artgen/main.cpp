@@ -1,0 +1,94 @@
+// artgen: draws every image of the game into a folder.
+//   artgen <dir>                                  write all images into <dir>
+//   artgen --contact-sheet <out.png> <dir> [text] one labelled sheet of the images
+//                                                 in <dir> (only paths containing text)
+#include <cairo.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ContactSheet.h"
+#include "ImageManifest.h"
+#include "Registry.h"
+
+namespace fs = std::filesystem;
+using namespace artgen;
+
+namespace {
+
+bool drawOne(const Registry& reg, const ImageSpec& spec, const fs::path& dir) {
+    const DrawFn* fn = reg.find(spec.path);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, spec.width, spec.height);
+    cairo_t* cr = cairo_create(surface);
+    (*fn)(cr, spec.width, spec.height);
+    cairo_destroy(cr);
+    // Written under a temporary name so a reader never sees half a file.
+    fs::path file = dir / fs::path(std::string(spec.path)).filename();
+    fs::path tmp = file;
+    tmp += ".tmp";
+    bool ok = cairo_surface_write_to_png(surface, tmp.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    std::error_code ec;
+    if (ok) fs::rename(tmp, file, ec);
+    if (!ok || ec) std::fprintf(stderr, "artgen: cannot write %s\n", file.c_str());
+    return ok && !ec;
+}
+
+int generate(const fs::path& dir) {
+    Registry reg = buildRegistry();
+    bool complete = true;
+    for (const ImageSpec& spec : kImages) {
+        if (!reg.find(spec.path)) {
+            std::fprintf(stderr, "artgen: nothing draws %.*s\n", int(spec.path.size()), spec.path.data());
+            complete = false;
+        }
+    }
+    for (const auto& [path, fn] : reg.all()) {
+        if (!findImage(path)) {
+            std::fprintf(stderr, "artgen: %s is drawn but not in the manifest\n", path.c_str());
+            complete = false;
+        }
+    }
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) {
+        std::fprintf(stderr, "artgen: cannot create %s\n", dir.c_str());
+        return 1;
+    }
+    // Each image is independent, so they are drawn in parallel; the bytes of a
+    // file never depend on the order.
+    std::atomic<std::size_t> nextIndex{0};
+    std::atomic<bool> failed{false};
+    auto worker = [&] {
+        for (std::size_t i; (i = nextIndex++) < kImages.size();) {
+            if (reg.find(kImages[i].path) && !drawOne(reg, kImages[i], dir)) failed = true;
+        }
+    };
+    unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    std::vector<std::thread> threads;
+    for (unsigned t = 1; t < n; ++t) threads.emplace_back(worker);
+    worker();
+    for (std::thread& t : threads) t.join();
+    return failed || !complete ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() >= 3 && args[0] == "--contact-sheet") {
+        return makeContactSheet(args[1], args[2], args.size() > 3 ? args[3] : "");
+    }
+    if (args.size() != 1 || args[0].starts_with("-")) {
+        std::fprintf(stderr,
+                     "usage: artgen <output dir>\n"
+                     "       artgen --contact-sheet <out.png> <image dir> [path filter]\n");
+        return 2;
+    }
+    return generate(args[0]);
+}
