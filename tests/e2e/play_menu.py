@@ -93,12 +93,19 @@ class Desktop:
         self.xdotool("mouseup", 1)
         time.sleep(0.15)
 
-    def screenshot(self, name):
-        self.step += 1
-        path = os.path.join(self.shots, "%02d_%s.png" % (self.step, name))
+    def grab(self, path):
         subprocess.run(["import", "-display", self.display, "-window", "root", path], env=self.env, check=True,
                        capture_output=True)
         return path
+
+    def screenshot(self, name):
+        self.step += 1
+        return self.grab(os.path.join(self.shots, "%02d_%s.png" % (self.step, name)))
+
+
+def mean_brightness(path):
+    return float(subprocess.run(["identify", "-format", "%[fx:mean]", path], check=True, capture_output=True,
+                                text=True).stdout.strip())
 
 
 def pixels_signature(path):
@@ -137,7 +144,15 @@ def walk(desk, shots_seen):
         path = desk.screenshot(name)
         shots_seen.append((name, pixels_signature(path)))
 
-    time.sleep(1.0)
+    # The first frame comes once every image is loaded; until then the screen is black.
+    deadline = time.time() + 20
+    probe = os.path.join(desk.shots, "first_frame.png")
+    while mean_brightness(desk.grab(probe)) == 0.0:
+        if time.time() > deadline:
+            fail("the window stayed black")
+        time.sleep(0.3)
+    os.remove(probe)
+    time.sleep(0.3)
     shot("title")
     desk.click(ANYWHERE)
     shot("stage_select")
@@ -157,7 +172,9 @@ def walk(desk, shots_seen):
     shot("fade")
     time.sleep(1.2)
     shot("battle")
-    for _ in range(12):
+    # Stage 1 falls after about ten seconds without allies; stay well inside that,
+    # so the battle is still on when the game ends and nothing is paid.
+    for _ in range(6):
         for card in SUMMON_CARDS:
             desk.click(card)
         time.sleep(0.5)
