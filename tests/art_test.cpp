@@ -9,12 +9,18 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "../tools/artgen/ImageManifest.h"
+
+namespace artgen {
+// Names the image in failure messages instead of dumping its bytes.
+void PrintTo(const ImageSpec& spec, std::ostream* os) { *os << spec.path; }
+}  // namespace artgen
 
 namespace fs = std::filesystem;
 using artgen::ImageSpec;

@@ -112,10 +112,10 @@ void difficultyTag(cairo_t* cr, int, int h, int d) {
     cairo_set_dash(cr, dash, 2, 0);
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
-    text(cr, "DIFFICULTY", 18, y0 + 17,
+    text(cr, "DIFFICULTY", 18, y0 + 13,
          {.size = 13, .fill = lighten(c, 0.85), .outline = darken(c, 0.5), .outlineWidth = 1.4}, Align::Left);
-    text(cr, difficultyName(d), 18, (y0 + y1) / 2 + 8,
-         {.size = 36, .fill = kWhite, .outline = kInk, .outlineWidth = 3, .shadow = true}, Align::Left);
+    text(cr, difficultyName(d), 18, (y0 + y1) / 2 + 10,
+         {.size = 34, .fill = kWhite, .outline = kInk, .outlineWidth = 3, .shadow = true}, Align::Left);
     for (int i = 0; i <= d; ++i) {
         star(cr, 250 - i * 20, y0 + 15, 7.5, 3.5, 5, 0);
         fillInk(cr, hex(0xfff27a), 1.4);

@@ -114,20 +114,21 @@ void drawBackItem(cairo_t* cr, const Look& L, const Pose& p, const Frame& f) {
         }
         break;
     case Back::FairyWings:
+        // two pairs of see-through wings, raised behind the shoulders
         for (int k = 0; k < 2; ++k) {
-            double a = -0.55 - p.sway * 0.45 + k * 0.95;
-            double len = k == 0 ? 32 : 24;
+            double a = (k == 0 ? 0.75 : 0.05) + p.sway * 0.4;
+            double len = k == 0 ? 44 : 32;
             cairo_save(cr);
-            cairo_translate(cr, -5, f.by + 1);
+            cairo_translate(cr, -8, f.by + 1);
             cairo_rotate(cr, M_PI + a);
-            ellipse(cr, len * 0.55, 0, len * 0.6, len * 0.32);
-            setRadial(cr, len * 0.2, 0, len, kWhite, lighten(L.accent, 0.1), 0.85, 0.7);
+            ellipse(cr, len * 0.55, 0, len * 0.58, len * 0.3);
+            setRadial(cr, len * 0.2, 0, len, kWhite, L.accent, 0.9, 0.75);
             cairo_fill_preserve(cr);
-            setRgb(cr, darken(L.accent, 0.45), 0.8);
-            cairo_set_line_width(cr, p.ink * 0.8);
+            setRgb(cr, darken(L.accent, 0.5), 0.9);
+            cairo_set_line_width(cr, p.ink);
             cairo_stroke(cr);
-            ellipse(cr, len * 0.62, 0, len * 0.3, len * 0.12);
-            setRgb(cr, kWhite, 0.7);
+            ellipse(cr, len * 0.62, -len * 0.05, len * 0.28, len * 0.1);
+            setRgb(cr, kWhite, 0.8);
             cairo_fill(cr);
             cairo_restore(cr);
         }
@@ -247,6 +248,21 @@ void drawHairCap(cairo_t* cr, const Look& L, const Pose& p, const Frame& f) {
 
 void drawEye(cairo_t* cr, const Look& L, const Pose& p, double x, double y, Face face) {
     cairo_new_path(cr);
+    if (face == Face::Sad) {
+        cairo_arc(cr, x, y - 1.5, 3.2, M_PI * 0.15, M_PI * 0.85);
+        setRgb(cr, kInk);
+        cairo_set_line_width(cr, p.ink * 1.2);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke(cr);
+        // a tear
+        cairo_new_path(cr);
+        cairo_move_to(cr, x + 1, y + 2);
+        cairo_curve_to(cr, x + 3.5, y + 5.5, x + 3, y + 8, x + 1, y + 8);
+        cairo_curve_to(cr, x - 1, y + 8, x - 1.5, y + 5.5, x + 1, y + 2);
+        setRgb(cr, hex(0x7fc8ff));
+        cairo_fill(cr);
+        return;
+    }
     if (face == Face::Joy) {
         cairo_arc(cr, x, y + 1.5, 3.2, M_PI * 1.1, M_PI * 1.9);
         setRgb(cr, kInk);
@@ -296,7 +312,7 @@ void drawFace(cairo_t* cr, const Look& L, const Pose& p, const Frame& f) {
         cairo_curve_to(cr, mx - 2.5, my + 4.5, mx + 2.5, my + 4.5, mx + 3, my - 0.5);
         cairo_close_path(cr);
         fillInk(cr, hex(0xe0566e), p.ink * 0.7);
-    } else if (p.face == Face::Angry) {
+    } else if (p.face == Face::Angry || p.face == Face::Sad) {
         cairo_move_to(cr, mx - 2.2, my + 1.5);
         cairo_curve_to(cr, mx - 1, my - 0.5, mx + 1, my - 0.5, mx + 2.2, my + 1.5);
         setRgb(cr, kInk);
@@ -709,10 +725,18 @@ void drawHand(cairo_t* cr, const Look& L, const Pose& p, const Frame& f) {
 }
 
 void drawStormCloud(cairo_t* cr, const Pose& p) {
-    fluffyCircle(cr, 0, 36, 36, 13, 8, 0.2, 0.4);
-    fillInkVertical(cr, 22, 50, hex(0xc9c4e6), hex(0x6e6890), p.ink);
-    fluffyCircle(cr, -8, 32, 18, 7, 6, 0.2, 0.1);
-    setRgb(cr, hex(0xe4e0f7), 0.8);
+    cairo_new_path(cr);
+    ellipse(cr, -20, 38, 16, 10);
+    ellipse(cr, 0, 32, 20, 14);
+    ellipse(cr, 20, 37, 16, 11);
+    ellipse(cr, 2, 42, 30, 8);
+    setRgb(cr, kInk);
+    cairo_set_line_width(cr, p.ink * 2);
+    cairo_stroke_preserve(cr);
+    setVertical(cr, 18, 50, hex(0xdcd8f2), hex(0x7a739c));
+    cairo_fill(cr);
+    ellipse(cr, -4, 26, 9, 4);
+    setRgb(cr, kWhite, 0.7);
     cairo_fill(cr);
 }
 

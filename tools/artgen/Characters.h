@@ -14,7 +14,7 @@ enum class Back { None, Cape, AngelWings, FairyWings, StormCloud };
 enum class Held { None, Snowball, LeafStaff, StarWand, HeartShield, MoonWand, Mitten, Trumpet, IceScepter,
                   StormStaff };
 enum class Hair { Bob, Long, Twintails, Ponytail, Spiky };
-enum class Face { Smile, Joy, Determined, Angry, Smug };
+enum class Face { Smile, Joy, Determined, Angry, Smug, Sad };
 
 struct Look {
     Rgb outfit;

@@ -110,7 +110,7 @@ void braveCell(cairo_t* cr, double t, double half) {
 
 // The ice block that closes over a frozen enemy.
 void iced(cairo_t* cr, int w, int h) {
-    double cx = w / 2.0, cy = h / 2.0, r = w * 0.42;
+    double cx = w / 2.0, cy = h / 2.0, r = w * 0.36;
     glow(cr, cx, cy, w * 0.5, hex(0x9fe0ff), 0.5);
     cairo_new_path(cr);
     for (int i = 0; i < 6; ++i) {
@@ -127,7 +127,7 @@ void iced(cairo_t* cr, int w, int h) {
     // shards poking out
     for (int i = 0; i < 6; ++i) {
         double a = i * M_PI / 3 + 0.2;
-        crystal(cr, cx + r * 0.75 * std::cos(a), cy + r * 0.75 * std::sin(a), r * 0.55, a + M_PI / 2,
+        crystal(cr, cx + r * 0.8 * std::cos(a), cy + r * 0.8 * std::sin(a), r * 0.5, a + M_PI / 2,
                 hex(0x8fd8ff));
     }
     // snowflake in the middle

@@ -184,18 +184,18 @@ void drawFuzzball(cairo_t* cr, double cx, double bottom, double r, const Fuzz& s
 
 Look fairyLook(bool stealth) {
     if (stealth) {
-        return {.outfit = hex(0xb9a6ff), .hair = hex(0xe6defa), .accent = hex(0xd9ccff),
+        return {.outfit = hex(0xb9a6ff), .hair = hex(0xe6defa), .accent = hex(0xc4b2ff),
                 .gearColour = hex(0x8f7bea), .eye = hex(0x6a55c9), .gear = Gear::FairyBow,
                 .back = Back::FairyWings, .hairStyle = Hair::Ponytail};
     }
-    return {.outfit = hex(0x53cfe0), .hair = hex(0xffe07a), .accent = hex(0x9ff0ff), .gearColour = hex(0xff7aa8),
+    return {.outfit = hex(0x53cfe0), .hair = hex(0xffe07a), .accent = hex(0x7fe6fb), .gearColour = hex(0xff7aa8),
             .eye = hex(0x2a8fb0), .gear = Gear::FairyBow, .back = Back::FairyWings, .hairStyle = Hair::Ponytail};
 }
 
 void drawFairy(cairo_t* cr, int w, int h, int frame, bool stealth) {
     withAlpha(cr, stealth ? 0.5 : 1.0, [&] {
-        double s = w / 96.0;
-        cairo_translate(cr, w / 2.0, h / 2.0 - 3);
+        double s = w / 104.0;
+        cairo_translate(cr, w / 2.0 - 7, h / 2.0 - 2);
         cairo_scale(cr, -s, s);  // face left
         Pose p;
         p.sway = frame - 1.0;

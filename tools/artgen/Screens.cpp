@@ -2,6 +2,8 @@
 // the two result screens. Wherever the game writes text onto one of them, the
 // picture is kept light and plain (the game's text there is dark).
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "Characters.h"
 #include "Registry.h"
@@ -41,16 +43,34 @@ void polkaSky(cairo_t* cr, int w, int h, Rgb top, Rgb bottom, Rgb dots) {
     cairo_fill(cr);
 }
 
+// The font's advances are nearly fixed-width, which leaves gaps around
+// narrow letters; the logo sets each letter by its ink width instead.
+void logoPath(cairo_t* cr, std::string_view word, double cx, double cy, double size) {
+    double gap = size * 0.12, total = 0;
+    std::vector<double> widths;
+    for (char c : word) {
+        double w = textWidth(cr, std::string(1, c), size);
+        widths.push_back(w);
+        total += w + gap;
+    }
+    total -= gap;
+    double x = cx - total / 2;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        textPath(cr, std::string(1, word[i]), x, cy, size, Align::Left);
+        x += widths[i] + gap;
+    }
+}
+
 // The game's name in big rounded letters with a candy-coloured fill.
 void logo(cairo_t* cr, double cx, double cy, double size) {
     cairo_new_path(cr);
-    textPath(cr, "Quenmire", cx + 5, cy + 8, size);
+    logoPath(cr, "Quenmire", cx + 5, cy + 8, size);
     setRgb(cr, kInk, 0.3);
     cairo_set_line_width(cr, size * 0.2);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
     cairo_new_path(cr);
-    textPath(cr, "Quenmire", cx, cy, size);
+    logoPath(cr, "Quenmire", cx, cy, size);
     setRgb(cr, kInk);
     cairo_set_line_width(cr, size * 0.17);
     cairo_stroke_preserve(cr);
@@ -66,7 +86,7 @@ void logo(cairo_t* cr, double cx, double cy, double size) {
     cairo_pattern_destroy(p);
     // a shine across the upper half of the letters
     cairo_save(cr);
-    textPath(cr, "Quenmire", cx, cy, size);
+    logoPath(cr, "Quenmire", cx, cy, size);
     cairo_clip(cr);
     cairo_rectangle(cr, cx - size * 3, cy - size * 0.6, size * 6, size * 0.35);
     setRgb(cr, kWhite, 0.35);
@@ -142,8 +162,8 @@ void menu(cairo_t* cr, int w, int h) {
     for (int i = 0; i < 4; ++i) {
         isolated(cr, [&] {
             Ally a = kAllies[i + 1];
-            cairo_translate(cr, 470 + i * 62, 760);
-            cairo_scale(cr, 0.6, 0.6);
+            cairo_translate(cr, 480 + i * 54, 737);
+            cairo_scale(cr, 0.5, 0.5);
             drawChibi(cr, allyInfo(a).look, walkPose(i, 4));
         });
     }
@@ -165,10 +185,10 @@ void menuCandy(cairo_t* cr, int w, int h) {
     text(cr, "Recruit friends and level them up!", 44, 140,
          {.size = 22, .fill = hex(0xa8587a)}, Align::Left);
     // left: the candy count and one row per ally; right: difficulty
-    paperPanel(cr, 14, 188, 486, 572);
-    paperPanel(cr, 530, 188, 480, 572);
+    paperPanel(cr, 14, 188, 486, 600);
+    paperPanel(cr, 530, 188, 480, 600);
     for (int i = 0; i < 6; ++i) {
-        roundedRect(cr, 24, 255 + i * 85, 466, 86, 14);
+        roundedRect(cr, 24, 256 + i * 85, 466, 84, 14);
         setRgb(cr, allyInfo(kAllies[i]).look.outfit, i % 2 ? 0.10 : 0.16);
         cairo_fill(cr);
     }
@@ -219,6 +239,16 @@ void clearScreen(cairo_t* cr, int w, int h) {
                                                       .outlineWidth = 3});
     // the card behind the candy line (y 320) and the portraits and levels (y 460..570)
     paperPanel(cr, 40, 290, 944, 300);
+    cairo_move_to(cr, 80, 400);
+    cairo_line_to(cr, 944, 400);
+    setRgb(cr, hex(0xd9c9b0));
+    cairo_set_line_width(cr, 2.5);
+    const double dash[] = {2, 9};
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_dash(cr, dash, 2, 0);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    text(cr, "YOUR TEAM", 512, 400, {.size = 18, .fill = hex(0xb8a688), .outline = kPaper, .outlineWidth = 8});
     isolated(cr, [&] {
         cairo_translate(cr, 40, 632);
         cairo_scale(cr, 0.9, 0.9);
@@ -255,8 +285,19 @@ void gameOver(cairo_t* cr, int w, int h) {
     cairo_line_to(cr, 242, 660);
     cairo_close_path(cr);
     fillInk(cr, hex(0xff6b8a), 2);
-    // fuzzballs cheering
-    for (int i = 0; i < 4; ++i) drawFuzzballKind(cr, 470 + i * 70, 720 - (i % 2) * 14, 26, (i + 1) % 5, i % 3);
+    // the allies, downcast, beside what is left of their hut
+    for (Ally a : kAllies) {
+        int i = static_cast<int>(a);
+        isolated(cr, [&] {
+            cairo_translate(cr, 340 + i * 62, 676 + (i % 2) * 10);
+            cairo_scale(cr, 0.9, 0.9);
+            Pose p;
+            p.face = Face::Sad;
+            drawChibi(cr, allyInfo(a).look, p);
+        });
+    }
+    // fuzzballs bouncing off with the win
+    for (int i = 0; i < 3; ++i) drawFuzzballKind(cr, 760 + i * 50, 600 - (i % 2) * 24, 20, (i + 1) % 5, i % 3);
 }
 
 }  // namespace

@@ -117,8 +117,8 @@ void stage1(cairo_t* cr, int, int) {
         pineTree(cr, x, kHorizon + 26 + rng.uniform(-4, 8), rng.uniform(80, 110), hex(0x3f8f87), true);
     }
     groundBase(cr, hex(0xf3f8ff), hex(0xd0def3));
-    snowman(cr, 760, kHorizon + 60, 62);
-    snowman(cr, 1830, kHorizon + 56, 54);
+    snowman(cr, 760, kHorizon + 22, 40);
+    snowman(cr, 1830, kHorizon + 20, 36);
     drifts(cr, rng, kWhite, hex(0xb4c9e6), 0.35);
     lane(cr, kW, 455, 615, hex(0xc3d6ee), 0.35, 0.3);
     for (int i = 0; i < 14; ++i) {
@@ -277,7 +277,7 @@ void stage4(cairo_t* cr, int, int) {
         double x = i * 82 + rng.uniform(-20, 20);
         cloud(cr, x, kHorizon + 6 + rng.uniform(-6, 6), rng.uniform(50, 70), kWhite, 1);
     }
-    groundBase(cr, hex(0xffffff), hex(0xe6d6f7));
+    groundBase(cr, hex(0xf7f0ff), hex(0xdcc9f2));
     drifts(cr, rng, kWhite, hex(0xcdb8ec), 0.35);
     lane(cr, kW, 460, 620, hex(0xfff3c9), 0.5, 0.6);
     for (int i = 0; i < 18; ++i) {
