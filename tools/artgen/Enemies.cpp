@@ -118,12 +118,12 @@ void drawFuzzball(cairo_t* cr, double cx, double bottom, double r, const Fuzz& s
                     double d = side == 0 ? -1 : 1;
                     double flap = (frame - 1) * 0.18;
                     isolated(cr, [&] {
-                        cairo_translate(cr, d * r * 0.75, -r * 0.35);
+                        cairo_translate(cr, d * r * 0.72, -r * 0.35);
                         cairo_rotate(cr, d * (0.5 + flap));
                         cairo_new_path(cr);
                         cairo_move_to(cr, 0, 0);
-                        cairo_curve_to(cr, d * r * 0.2, -r * 0.55, d * r * 0.6, -r * 0.6, d * r * 0.7, -r * 0.45);
-                        cairo_curve_to(cr, d * r * 0.55, -r * 0.3, d * r * 0.5, -r * 0.15, d * r * 0.35, 0);
+                        cairo_curve_to(cr, d * r * 0.15, -r * 0.5, d * r * 0.45, -r * 0.58, d * r * 0.55, -r * 0.45);
+                        cairo_curve_to(cr, d * r * 0.45, -r * 0.3, d * r * 0.4, -r * 0.15, d * r * 0.3, 0);
                         cairo_close_path(cr);
                         fillInk(cr, hex(0xe8dcff), ink);
                     });

@@ -1,5 +1,6 @@
 // artgen: draws every image of the game into a folder.
-//   artgen <dir>                                  write all images into <dir>
+//   artgen <dir> [text]                           write all images into <dir>
+//                                                 (only paths containing text)
 //   artgen --contact-sheet <out.png> <dir> [text] one labelled sheet of the images
 //                                                 in <dir> (only paths containing text)
 #include <cairo.h>
@@ -14,6 +15,7 @@
 
 #include "ContactSheet.h"
 #include "ImageManifest.h"
+#include "PngWriter.h"
 #include "Registry.h"
 
 namespace fs = std::filesystem;
@@ -31,7 +33,7 @@ bool drawOne(const Registry& reg, const ImageSpec& spec, const fs::path& dir) {
     fs::path file = dir / fs::path(std::string(spec.path)).filename();
     fs::path tmp = file;
     tmp += ".tmp";
-    bool ok = cairo_surface_write_to_png(surface, tmp.c_str()) == CAIRO_STATUS_SUCCESS;
+    bool ok = writePng(surface, tmp.c_str());
     cairo_surface_destroy(surface);
     std::error_code ec;
     if (ok) fs::rename(tmp, file, ec);
@@ -39,7 +41,7 @@ bool drawOne(const Registry& reg, const ImageSpec& spec, const fs::path& dir) {
     return ok && !ec;
 }
 
-int generate(const fs::path& dir) {
+int generate(const fs::path& dir, const std::string& filter) {
     Registry reg = buildRegistry();
     bool complete = true;
     for (const ImageSpec& spec : kImages) {
@@ -66,7 +68,9 @@ int generate(const fs::path& dir) {
     std::atomic<bool> failed{false};
     auto worker = [&] {
         for (std::size_t i; (i = nextIndex++) < kImages.size();) {
-            if (reg.find(kImages[i].path) && !drawOne(reg, kImages[i], dir)) failed = true;
+            const ImageSpec& spec = kImages[i];
+            if (spec.path.find(filter) == std::string_view::npos) continue;
+            if (reg.find(spec.path) && !drawOne(reg, spec, dir)) failed = true;
         }
     };
     unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
@@ -84,11 +88,11 @@ int main(int argc, char** argv) {
     if (args.size() >= 3 && args[0] == "--contact-sheet") {
         return makeContactSheet(args[1], args[2], args.size() > 3 ? args[3] : "");
     }
-    if (args.size() != 1 || args[0].starts_with("-")) {
+    if (args.empty() || args.size() > 2 || args[0].starts_with("-")) {
         std::fprintf(stderr,
-                     "usage: artgen <output dir>\n"
+                     "usage: artgen <output dir> [path filter]\n"
                      "       artgen --contact-sheet <out.png> <image dir> [path filter]\n");
         return 2;
     }
-    return generate(args[0]);
+    return generate(args[0], args.size() > 1 ? args[1] : "");
 }
