@@ -198,7 +198,10 @@ void winBanner(cairo_t* cr, int w, int h) {
         fillInkVertical(cr, y - 34, y + 26, hex(0xfff6a8), hex(0xf5b82e), 4);
     }
     for (int i = 0; i < 10; ++i) {
-        sparkle(cr, rng.uniform(120, 900), rng.uniform(cy - 180, cy + 150), rng.uniform(10, 18), hex(0xffd84a));
+        // around the ribbon, never over its lettering
+        double x = rng.uniform(120, 900), y = rng.uniform(cy - 180, cy + 150);
+        if (y > cy - 90 && y < cy + 70) y += (y < cy ? -90 : 90);
+        sparkle(cr, x, y, rng.uniform(10, 18), hex(0xffd84a));
     }
 }
 
