@@ -87,6 +87,15 @@ TEST_F(BattleStage, CameraEasesTowardTheFrontAllyAndStaysInRange) {
     EXPECT_EQ(s.cameraX, 500);
 }
 
+TEST_F(BattleStage, DoubleSpeedMovesTheCameraOncePerFrame) {
+    scenes.setSpeedMode(2);
+    StageScene s(1);
+    addStillAlly(s, 600);
+    s.stageFrame();
+    EXPECT_DOUBLE_EQ(s.cameraX, 3.0);
+    EXPECT_EQ(s.battle.frameCount, 2);
+}
+
 TEST_F(BattleStage, WithOnlyTheBaseLeftTheViewDriftsBackToTheLeftEnd) {
     StageScene s(1);
     s.cameraX = 5;
