@@ -4,6 +4,8 @@
 // What a unit of each type is. Allies grow with their level L from the save data:
 //   hp = hp + hpPerLevel*L, attack = (attack + attackPerLevel*L) / attackDivisor,
 //   attackInterval = interval + intervalPerLevel*L, reach = reach + reachPerLevel*L.
+// Past level 40 (pimma) and 35 (kova) the interval goes negative and the attack
+// tick never fires; levels have no cap and the game has always played so.
 // Enemies grow with the difficulty instead (DifficultyScaling.h).
 enum class UnitKind {
     ALLY,   // one sheet of square cells, levelled, never scaled by difficulty
