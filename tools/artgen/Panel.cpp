@@ -141,9 +141,18 @@ void skillButton(cairo_t* cr, int w, int h, ButtonState s) {
     roundedRect(cr, x, y, bw, bh, 10);
     setVertical(cr, y, y + bh, hex(0x2e3470), hex(0x1c2050));
     cairo_fill_preserve(cr);
-    setRgb(cr, rim);
+    setRgb(cr, hex(0x121533));
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    // the bright rim fades in only to the right of the label's corner
+    roundedRect(cr, x, y, bw, bh, 10);
+    cairo_pattern_t* fade = cairo_pattern_create_linear(x + 22, 0, x + 40, 0);
+    cairo_pattern_add_color_stop_rgba(fade, 0, rim.r, rim.g, rim.b, 0);
+    cairo_pattern_add_color_stop_rgba(fade, 1, rim.r, rim.g, rim.b, 1);
+    cairo_set_source(cr, fade);
     cairo_set_line_width(cr, s == ButtonState::Hover ? 3.5 : 2.5);
     cairo_stroke(cr);
+    cairo_pattern_destroy(fade);
     double cx = x + bw * 0.66, cy = y + bh * 0.42;
     glow(cr, cx, cy, s == ButtonState::Hover ? 26 : 20, hex(0xffe27a), s == ButtonState::Pressed ? 0.3 : 0.55);
     star(cr, cx, cy, 12, 5.5, 5, s == ButtonState::Pressed ? 0.3 : 0);
