@@ -7,6 +7,7 @@
 #include "app/Input.h"
 #include "app/SceneManager.h"
 #include "assets/FontHundler.h"
+#include "battle/StageScene.h"
 #include "menu_art_folder.h"
 #include "save/SaveData.h"
 #include "scenes/ClearScene.h"
@@ -298,6 +299,10 @@ TEST_F(MenuTest, ChosenStageOpensAfterTheWhiteFade) {
     EXPECT_EQ(strengths[1], 8);  // (1 - (59/60)^2) * 255 = 8.4
     EXPECT_EQ(strengths.back(), 255);
     EXPECT_EQ(strengths.size(), 61u - 3u);  // three frames went to the second click
+    EXPECT_EQ(game->getStage(5), nullptr);
+    frame(EMPTY_SPACE);  // the next frame builds and runs the battle
+    ASSERT_NE(game->getStage(5), nullptr);
+    EXPECT_EQ(game->getStage(5)->battle.frameCount, 1);
 }
 
 TEST_F(MenuTest, ReturningResetsTheMenuAndEveryStageInOrder) {
@@ -308,10 +313,16 @@ TEST_F(MenuTest, ReturningResetsTheMenuAndEveryStageInOrder) {
     game->createScene(3);
     game->createScene(1);
     game->createScene(6);
+    StageScene* third = game->getStage(3);
+    for (int i = 0; i < 30; ++i) third->stageFrame();
+    ASSERT_GT(third->battle.frameCount, 0);
     scenes.setScene(6);
     game->returnToMenu();
     EXPECT_EQ(scenes.getScene(), 0);
     EXPECT_EQ(scenes.getStage(), 5);  // the last stage reset is the highest
+    EXPECT_EQ(game->getStage(3), third);  // reset in place, not rebuilt
+    EXPECT_EQ(third->battle.frameCount, 0);
+    EXPECT_EQ(game->getStage(2), nullptr);
     EXPECT_EQ(game->getMenuPage(), 0);
     EXPECT_TRUE(game->getMenuEffects().empty());
     EXPECT_FALSE(game->isLaunching());
