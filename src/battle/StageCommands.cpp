@@ -1,10 +1,56 @@
+#include "app/Input.h"
+#include "app/Random.h"
+#include "app/SceneManager.h"
+#include "battle/CharacterIds.h"
+#include "battle/CharacterList.h"
+#include "battle/EffectKinds.h"
+#include "battle/EffectList.h"
+#include "battle/PanelPrice.h"
 #include "battle/StageScene.h"
 
-// The deployment panel: summon cards, skill buttons and the speed buttons.
-// Built when the scene is built and on every restart, after the battle record
-// is reset. Empty until the panel arrives.
-void StageScene::buildPanel() {}
+namespace {
+constexpr int SUMMON_Y = 500;
+constexpr int SUMMON_Y_SPREAD = 30;  // summoned allies stand at y 500 to 529
+constexpr double PRICE_PROBE_X = -200.0, PRICE_PROBE_Y = -200.0;
+}  // namespace
 
-// The player's clicks on the panel, once per drawn frame, in the first update
-// pass only. Empty until the panel arrives.
-void StageScene::handleCommands() {}
+// The player's clicks on the panel, once per drawn frame in the first update
+// pass. A command acts on the frame the button is released over it.
+void StageScene::handleCommands() {
+    const int clicked = panelLayer.clickedButton();
+    // Drawn every frame, clicked or not, so a seed fixes the battle whatever the player does.
+    const int yOffset = randomBelow(SUMMON_Y_SPREAD);
+    const Input& input = Input::getInstance();
+    if (input.getLeft() == 1) addEffect(effects, input.getMouseX(), input.getMouseY(), EFFECT_CLICK_RING);
+
+    if (clicked == SPEED_X2_BUTTON) {
+        SceneManager::getInstance().setSpeedMode(2);
+    } else if (clicked == SPEED_X1_BUTTON) {
+        SceneManager::getInstance().setSpeedMode(1);
+    } else if (const PanelSlot* card = slotOfCard(clicked)) {
+        summonAlly(card->type, yOffset);
+    } else if (const PanelSlot* skill = slotOfSkill(clicked)) {
+        int& cooldown = battle.skillCooldown[skill->type];
+        if (cooldown == 0 && battle.magic > SKILL_MAGIC_NEEDED) {
+            activateSkill(skill->type);
+            cooldown = SKILL_COOLDOWN;
+            ++tally.skillsFired;
+        }
+    }
+}
+
+void StageScene::summonAlly(int type, int yOffset) {
+    const int living = countAlliesByType()[type];
+    // The type's cost is read from a unit built for the purpose and thrown away.
+    const int baseCost = CharacterList::getInstance().create(PRICE_PROBE_X, PRICE_PROBE_Y, type).cost;
+    const int price = summonPrice(baseCost, living);
+    if (!canPay(battle.magic, price)) return;
+    spawn(cameraX, SUMMON_Y + yOffset, type, SIDE_ALLY);
+    battle.magic -= price;
+}
+
+std::array<int, 100> StageScene::countAlliesByType() const {
+    std::array<int, 100> counts{};
+    for (const Character& ally : allies) ++counts[ally.type];
+    return counts;
+}

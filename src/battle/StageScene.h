@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <vector>
 
 #include "assets/Layer.h"
@@ -17,7 +18,7 @@
 // Files: StageScene.cpp (building, frame order, camera, end), StageUnits.cpp
 // (the unit lists), StageBullets.cpp, StageBehaviour.cpp, StageVolleys.cpp,
 // BossPatterns.cpp, StageWaves.cpp with Stage1Waves.cpp to Stage5Waves.cpp,
-// StageCommands.cpp and StageDrawing.cpp.
+// PanelBuild.cpp, StageCommands.cpp, StageSkills.cpp and StageDrawing.cpp.
 class StageScene {
 public:
     static constexpr double FIELD_WIDTH = 2048.0;
@@ -72,6 +73,14 @@ public:
     void buildPanel();
     void handleCommands();
     void drawBattle();
+    // A card's command: pays and spawns at the view's left edge, y = 500 + yOffset,
+    // if the magic is strictly above the price; otherwise nothing.
+    void summonAlly(int type, int yOffset);
+    // The skill of an ally type on the whole field, with its cut-in. The caller
+    // has checked the cooldown and the magic; any other type does nothing.
+    void activateSkill(int type);
+    // Units of each type id in allies, the base included.
+    std::array<int, 100> countAlliesByType() const;
 
     int stageNumber() const { return stage; }
 

@@ -1,0 +1,58 @@
+#include "battle/EffectKinds.h"
+#include "battle/EffectList.h"
+#include "battle/SkillAmounts.h"
+#include "battle/SkillTexts.h"
+#include "battle/StageScene.h"
+#include "save/SaveData.h"
+
+namespace {
+constexpr double CUT_IN_X = 0.0, CUT_IN_Y = 400.0;
+
+// Skill damage is plain: only invincibility stops it; freezing and the
+// unit's factors play no part.
+void damageEach(std::vector<Character>& units, int amount) {
+    for (Character& unit : units) unit.takeDamage(amount);
+}
+}  // namespace
+
+// Each skill goes through the lists in order, once per pass; the version is
+// chosen by the level at the moment of firing.
+void StageScene::activateSkill(int type) {
+    const SkillAmounts* amounts = skillAmountsOf(type);
+    const SkillText* text = skillTextOfType(type);
+    if (!amounts || !text) return;
+    const SkillStep& step = amounts->version[SaveData::getInstance().isSkillUpgraded(type) ? 1 : 0];
+
+    switch (type) {
+        case unit::TAVI:
+            for (Character& enemy : enemies) {
+                addEffect(effects, enemy.x, enemy.y, EFFECT_ICE);
+                enemy.freezeFrames += static_cast<int>(step.first);
+            }
+            damageEach(enemies, step.second);
+            break;
+        case unit::BRISA:
+            for (Character& ally : allies) {
+                ally.regenFrames = static_cast<int>(step.first);
+                ally.hp = ally.maxHp;
+            }
+            break;
+        case unit::ORIEL:
+            for (Character& ally : allies) ally.maxHp += static_cast<int>(step.first) * ally.maxHp / 100;
+            for (Character& ally : allies) ally.hasteFrames += step.second;
+            break;
+        case unit::PIMMA:
+            for (Character& ally : allies) ally.multiplyDamageTaken(step.first);
+            for (Character& ally : allies) ally.invincibleFrames = step.second;
+            break;
+        case unit::DESSA:
+            for (Character& ally : allies) ally.reach = static_cast<int>(ally.reach * step.first);
+            damageEach(enemies, step.second);
+            break;
+        case unit::KOVA:
+            for (Character& ally : allies) ally.multiplyAttackFactor(step.first);
+            damageEach(enemies, step.second);
+            break;
+    }
+    addEffect(effects, CUT_IN_X, CUT_IN_Y, text->cutIn);
+}
