@@ -52,6 +52,7 @@ SdlPlatform::~SdlPlatform() {
     if (target) SDL_DestroyTexture(target);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
+    if (systemSearched) FcFini();
     if (ttfUp) TTF_Quit();
     if (imgUp) IMG_Quit();
     if (sdlUp) SDL_Quit();
@@ -68,7 +69,13 @@ int SdlPlatform::initialise() {
     SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "0", SDL_HINT_OVERRIDE);
     // Nearest sampling: cells of a strip must not bleed into each other when scaled.
     SDL_SetHintWithPriority(SDL_HINT_RENDER_SCALE_QUALITY, "0", SDL_HINT_OVERRIDE);
-    if (options.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    if (options.offscreen)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    else
+        // Only drivers that show a window: without a display SDL would otherwise settle on
+        // its invisible "offscreen" driver and run with nothing on screen. SDL_VIDEODRIVER
+        // in the environment still wins.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,KMSDRM", SDL_HINT_DEFAULT);
 
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "quenmire: cannot initialise SDL video: %s\n", SDL_GetError());
