@@ -16,11 +16,21 @@ const char* const SIM_USAGE =
     "  --speed 1|2        normal or double speed (1)\n"
     "  --levels T,B,O,P,D,K  levels of tavi, brisa, oriel, pimma, dessa, kova (1,1,0,0,0,0);\n"
     "                     tavi and brisa at least 1, every level at most 9999\n"
-    "  --player NAME      who gives commands: none (none)\n"
+    "  --player NAME      who gives commands: none or greedy (none)\n"
+    "                     greedy plays through the panel with the mouse, one click at a\n"
+    "                     time (press on one frame, release over the same button on the\n"
+    "                     next): with --speed 2 it first clicks x2 (the battle starts at\n"
+    "                     normal speed); then any skill whose cooldown is 0 while magic\n"
+    "                     is above 100, in panel order; otherwise the first card in panel\n"
+    "                     order whose price (its cost label x 10) is below magic\n"
     "  --max-updates N    battle updates at most, two per frame at double speed (20000)\n"
     "  --keep-going       ignore the end of the battle and run every update\n"
     "  --runs R           R battles with seeds S to S+R-1 (1)\n"
     "  --run-dir DIR      folder whose r/ holds the art (the current directory)\n"
+    "  --shot-every N     draw the real frames with SDL offscreen (no display needed) and\n"
+    "                     write every N-th frame as a PNG; needs --shot-dir\n"
+    "  --shot-dir DIR     folder for the PNGs, made if missing; names are\n"
+    "                     stage<S>-seed<seed>-frame<NNNNNN>.png\n"
     "  --help             this text\n";
 
 namespace {
@@ -66,7 +76,8 @@ bool parseSimOptions(const std::vector<std::string>& args, SimOptions& options, 
         }
         const bool takesValue = name == "--stage" || name == "--difficulty" || name == "--seed" ||
                                 name == "--speed" || name == "--levels" || name == "--player" ||
-                                name == "--max-updates" || name == "--runs" || name == "--run-dir";
+                                name == "--max-updates" || name == "--runs" || name == "--run-dir" ||
+                                name == "--shot-every" || name == "--shot-dir";
         if (!takesValue) {
             error = "unknown argument '" + name + "'";
             return false;
@@ -112,11 +123,22 @@ bool parseSimOptions(const std::vector<std::string>& args, SimOptions& options, 
             ok = !text.empty();
             options.runDir = text;
             expected = "a folder";
+        } else if (name == "--shot-every") {
+            ok = parseLong(text, 1, LONG_MAX, options.shotEvery);
+            expected = "a count of 1 or more";
+        } else if (name == "--shot-dir") {
+            ok = !text.empty();
+            options.shotDir = text;
+            expected = "a folder";
         }
         if (!ok) {
             error = "bad " + name + " value '" + text + "' (expected " + expected + ")";
             return false;
         }
+    }
+    if ((options.shotEvery > 0) != !options.shotDir.empty()) {
+        error = "--shot-every and --shot-dir go together";
+        return false;
     }
     if (seed + options.runs - 1 > static_cast<long>(UINT_MAX)) {
         error = "bad --runs value '" + std::to_string(options.runs) + "' (the last seed passes 4294967295)";

@@ -10,6 +10,8 @@ struct SimOptions {
     std::string player = "none";
     int runs = 1;                // seeds battle.seed to battle.seed + runs - 1
     std::string runDir;          // empty: the current working directory
+    long shotEvery = 0;          // 0: no screenshots; N: every N-th drawn frame
+    std::string shotDir;         // where the screenshots go
     bool help = false;
 };
 

@@ -5,7 +5,10 @@
 #include "battle/BattleRun.h"
 
 // The players quenmire-sim knows by name. "none" gives no commands (a null
-// player). A new player is one more BattlePlayer here.
+// player); "greedy" is PanelGreedyPlayer. A new player is one more BattlePlayer here.
 bool isKnownPlayer(const std::string& name);
 std::string knownPlayers();
 std::unique_ptr<BattlePlayer> makePlayer(const std::string& name);
+// The same, for a battle about to run with setup, which the player may adjust
+// (greedy starts at normal speed and clicks its way to double speed).
+std::unique_ptr<BattlePlayer> makePlayer(const std::string& name, BattleSetup& setup);

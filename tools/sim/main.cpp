@@ -2,12 +2,15 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "SimOptions.h"
 #include "SimPlayers.h"
 #include "SimReport.h"
+#include "SimScreen.h"
 #include "app/HeadlessPlatform.h"
 
 int main(int argc, char** argv) {
@@ -21,6 +24,17 @@ int main(int argc, char** argv) {
         std::fputs(SIM_USAGE, stdout);
         return 0;
     }
+    // The shot folder is named from where the simulator was started.
+    std::string shotDir;
+    if (options.shotEvery > 0) {
+        std::error_code ec;
+        std::filesystem::create_directories(options.shotDir, ec);
+        shotDir = std::filesystem::absolute(options.shotDir, ec).string();
+        if (ec || !std::filesystem::is_directory(shotDir)) {
+            std::fprintf(stderr, "quenmire-sim: bad --shot-dir value '%s' (cannot make it)\n", options.shotDir.c_str());
+            return 2;
+        }
+    }
     // Image paths are relative to the run folder ("r/...").
     if (!options.runDir.empty() && ::chdir(options.runDir.c_str()) != 0) {
         std::fprintf(stderr, "quenmire-sim: bad --run-dir value '%s' (cannot enter it)\n", options.runDir.c_str());
@@ -29,12 +43,26 @@ int main(int argc, char** argv) {
     static HeadlessPlatform backend;
     backend.setRecording(false);
     setPlatform(&backend);
+    // With screenshots the game draws through SDL offscreen; the player still
+    // moves the headless backend's mouse.
+    static std::unique_ptr<OffscreenScreen> screen;
+    if (options.shotEvery > 0) {
+        screen = std::make_unique<OffscreenScreen>(backend);
+        if (!screen->open()) return 1;
+        setPlatform(screen.get());
+    }
 
     for (int run = 0; run < options.runs; ++run) {
         BattleSetup setup = options.battle;
         setup.seed = options.battle.seed + static_cast<unsigned>(run);
-        auto player = makePlayer(options.player);
-        BattleOutcome outcome = runBattle(backend, setup, player.get());
+        auto player = makePlayer(options.player, setup);
+        FrameObserver observer;
+        std::unique_ptr<ShotWriter> shots;
+        if (screen) {
+            shots = std::make_unique<ShotWriter>(*screen, shotDir, options.shotEvery, setup.stage, setup.seed);
+            observer = [&shots](const StageScene&, long frame) { shots->afterFrame(frame); };
+        }
+        BattleOutcome outcome = runBattle(backend, setup, player.get(), observer);
         std::printf("%s\n", formatReport(options, setup.seed, outcome).c_str());
         std::fflush(stdout);
     }

@@ -1,0 +1,48 @@
+#include "battle/PanelGreedyPlayer.h"
+
+#include "app/Input.h"
+#include "battle/PanelPrice.h"
+#include "battle/StageScene.h"
+
+namespace {
+const Button* findButton(const StageScene& stage, int id) {
+    for (const Button& b : stage.panelLayer.getButtons())
+        if (b.id == id) return &b;
+    return nullptr;
+}
+}  // namespace
+
+int PanelGreedyPlayer::choose(const StageScene& stage) const {
+    if (wantsDoubleSpeed && !speedClicked) return SPEED_X2_BUTTON;
+    const BattleState& battle = stage.battle;
+    for (const PanelSlot& slot : PANEL_SLOTS)
+        if (findButton(stage, slot.skill) && battle.skillCooldown[slot.type] == 0 &&
+            battle.magic > SKILL_MAGIC_NEEDED)
+            return slot.skill;
+    const std::array<int, 100> living = stage.countAlliesByType();
+    for (const PanelSlot& slot : PANEL_SLOTS)
+        if (findButton(stage, slot.card) && canPay(battle.magic, costLabel(slot, living[slot.type]) * 10))
+            return slot.card;
+    return -1;
+}
+
+void PanelGreedyPlayer::beforeFrame(const StageScene& stage, HeadlessPlatform& backend) {
+    if (held >= 0) {
+        backend.setMouse(mouseX, mouseY, 0);  // the release: the stage acts on this frame
+        held = -1;
+        ++clicksMade;
+        return;
+    }
+    // A press is seen only from the up state, so the release edge must pass first.
+    const int target = Input::getInstance().getLeft() == 0 ? choose(stage) : -1;
+    const Button* button = target >= 0 ? findButton(stage, target) : nullptr;
+    if (!button) {
+        backend.setMouse(mouseX, mouseY, 0);
+        return;
+    }
+    mouseX = static_cast<int>(button->x + button->width / 2);
+    mouseY = static_cast<int>(button->y + button->height / 2);
+    backend.setMouse(mouseX, mouseY, 1);
+    held = target;
+    if (target == SPEED_X2_BUTTON) speedClicked = true;
+}

@@ -1,0 +1,156 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "assets/FontHundler.h"
+#include "battle/EffectList.h"
+#include "battle_fixture.h"
+#include "panel_support.h"
+
+namespace {
+class HudTest : public BattleTest {
+protected:
+    void SetUp() override {
+        BattleTest::SetUp();
+        FontHundler::getInstance();
+        headless().setRecording(true);
+    }
+
+    // The calls of one drawBattle, each as one line of text.
+    static std::vector<std::string> draw(StageScene& s) {
+        headless().calls.clear();
+        s.drawBattle();
+        std::vector<std::string> lines;
+        for (const DrawCall& c : headless().calls) lines.push_back(describe(c));
+        return lines;
+    }
+
+    // What follows the panel's last button, the x1 speed button.
+    static std::vector<std::string> afterPanel(StageScene& s) {
+        std::vector<std::string> lines = draw(s);
+        std::size_t last = 0;
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].find("r/speed_x1.png") != std::string::npos) last = i;
+        return std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(last) + 1, lines.end());
+    }
+
+    static std::string describe(const DrawCall& c) {
+        char line[256];
+        switch (c.op) {
+            case DrawCall::BLEND:
+                std::snprintf(line, sizeof line, "blend %d %d", c.blendMode, c.blendStrength);
+                break;
+            case DrawCall::BOX:
+                std::snprintf(line, sizeof line, "box %d,%d-%d,%d %06x%s", c.x, c.y, c.x2, c.y2, c.colour,
+                              c.filled ? " filled" : "");
+                break;
+            case DrawCall::TEXT:
+                std::snprintf(line, sizeof line, "text %d,%d %dpx %06x %s", c.x, c.y,
+                              headless().fontSizes.at(static_cast<std::size_t>(c.font)), c.colour, c.text.c_str());
+                break;
+            default:
+                std::snprintf(line, sizeof line, "image %d,%d %s%s", c.x, c.y, c.file.c_str(),
+                              c.transparent ? " transparent" : "");
+        }
+        return line;
+    }
+};
+}  // namespace
+
+// Magic display, then the labels of the present cards and the covers of the
+// skills cooling down; past the opening second there is nothing more.
+TEST_F(HudTest, MagicLabelsAndCoversFollowThePanel) {
+    setLevel(unit::ORIEL, 1);
+    StageScene s(1);
+    s.spawn(300, 500, unit::TAVI, SIDE_ALLY);
+    s.spawn(300, 500, unit::TAVI, SIDE_ALLY);
+    s.spawn(300, 500, unit::BRISA, SIDE_ALLY);
+    s.battle.magic = 12345;
+    s.battle.frameCount = 60;
+    s.battle.skillCooldown[unit::BRISA] = 5;
+    s.battle.skillCooldown[unit::ORIEL] = 720;
+    const std::vector<std::string> expected = {
+        "blend 11 100",
+        "box 60,65-400,114 000000 filled",
+        "blend 0 0",
+        "text 60,65 48px aabbcc まりょく:1234",
+        "text 0,710 16px bbbbbb 24",
+        "text 100,710 16px bbbbbb 18",
+        "text 200,710 16px bbbbbb 9",
+        "image 110,705 r/unskill.png transparent",
+        "image 210,705 r/unskill.png transparent",
+    };
+    EXPECT_EQ(afterPanel(s), expected);
+}
+
+TEST_F(HudTest, MagicIsShownInWholeUnitsRightAligned) {
+    const struct {
+        int magic;
+        const char* text;
+    } cases[] = {{99, "まりょく:  9"}, {100, "まりょく: 10"}, {12345, "まりょく:1234"}, {9999, "まりょく:999"}};
+    for (const auto& c : cases) {
+        StageScene s(1);
+        s.battle.frameCount = 60;
+        s.battle.magic = c.magic;
+        EXPECT_EQ(afterPanel(s).at(3), std::string("text 60,65 48px aabbcc ") + c.text);
+    }
+}
+
+// The opening flash and the end overlays, after the labels (the fourth and
+// fifth lines are the two fixed labels). A box at strength 0 is never drawn.
+TEST_F(HudTest, OverlaysAtTheirMoments) {
+    struct Case {
+        int frameCount;
+        bool won, lost;
+        int endFrames;
+        std::vector<std::string> overlays;
+    };
+    const std::string white = "box 0,0-1024,768 ffffff filled", black = "box 0,0-1024,768 000000 filled";
+    const Case cases[] = {
+        {0, false, false, 0, {"blend 2 255", white, "blend 0 0"}},
+        {1, false, false, 0, {"blend 2 254", white, "blend 0 0"}},
+        {59, false, false, 0, {"blend 2 8", white, "blend 0 0"}},
+        {60, false, false, 0, {}},
+        {500, true, false, 0, {"image 0,-767 r/effect_clear.png transparent"}},
+        {500, true, false, 1, {"blend 2 8", white, "blend 0 0", "image 0,-563 r/effect_clear.png transparent"}},
+        {500, true, false, 30, {"blend 2 191", white, "blend 0 0", "image 0,0 r/effect_clear.png transparent"}},
+        {500, false, true, 0, {"image 0,-767 r/effect_lose.png transparent"}},
+        {500, false, true, 30, {"blend 11 120", black, "blend 0 0", "image 0,0 r/effect_lose.png transparent"}},
+        {500, true, true, 1,
+         {"blend 2 8", white, "blend 0 0", "image 0,-563 r/effect_clear.png transparent", "blend 11 4", black,
+          "blend 0 0", "image 0,-563 r/effect_lose.png transparent"}},
+    };
+    for (const Case& c : cases) {
+        StageScene s(1);
+        s.battle.frameCount = c.frameCount;
+        s.battle.won = c.won;
+        s.battle.lost = c.lost;
+        s.battle.endFrames = c.endFrames;
+        const std::vector<std::string> tail = afterPanel(s);
+        ASSERT_GE(tail.size(), 6u);
+        EXPECT_EQ(std::vector<std::string>(tail.begin() + 6, tail.end()), c.overlays)
+            << "frame " << c.frameCount << " won " << c.won << " lost " << c.lost << " end " << c.endFrames;
+    }
+}
+
+// Back to front: background, allies, their bullets, enemies, their bullets,
+// effects, panel, the magic display.
+TEST_F(HudTest, LayersAreDrawnBackToFront) {
+    StageScene s(1);
+    s.battle.frameCount = 60;
+    s.spawn(300, 500, unit::TAVI, SIDE_ALLY);
+    s.spawnBullet(320, 500, 0, 1, 38, SIDE_ALLY);
+    s.spawn(800, 500, unit::KEDAMA1, SIDE_ENEMY);
+    s.spawnBullet(780, 500, 3, 1, 45, SIDE_ENEMY);
+    addEffect(s.effects, 500, 500, 87);
+    const std::vector<std::string> lines = draw(s);
+    const char* order[] = {"r/stage1.png",      "r/base.png",         "r/tavi.png",
+                           "r/bullet_cyan.png", "r/kedama1-1.png",    "r/bullet_purple.png",
+                           "r/hit.png",         "r/summon_back.png",  "r/summon_tavi.png",
+                           "r/speed_x1.png",    "まりょく"};
+    std::size_t at = 0;
+    for (const char* what : order) {
+        while (at < lines.size() && lines[at].find(what) == std::string::npos) ++at;
+        EXPECT_LT(at, lines.size()) << what << " missing or out of order";
+    }
+}

@@ -1,0 +1,205 @@
+#include <cstdlib>
+#include <vector>
+
+#include "app/SceneManager.h"
+#include "battle/EffectKinds.h"
+#include "battle_fixture.h"
+#include "panel_support.h"
+
+namespace {
+using PanelTest = BattleTest;
+
+struct Placed {
+    int id, x, y;
+    bool operator==(const Placed&) const = default;
+};
+
+std::vector<Placed> panelOf(const StageScene& s) {
+    std::vector<Placed> out;
+    for (const Button& b : s.panelLayer.getButtons())
+        out.push_back({b.id, static_cast<int>(b.x), static_cast<int>(b.y)});
+    return out;
+}
+}  // namespace
+
+// Which cards, skill buttons and empty slots the levels give, in drawing order.
+TEST_F(PanelTest, PanelFollowsTheLevelsInItsOrder) {
+    struct Case {
+        int oriel, pimma, dessa, kova;
+        std::vector<Placed> buttons;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0,
+         {{74, 0, 600}, {75, 100, 600}, {107, 10, 705}, {108, 110, 705}, {80, 200, 600}, {80, 300, 600},
+          {80, 400, 600}, {80, 500, 600}, {81, 0, 0}, {82, 80, 0}}},
+        {1, 3, 1, 2,
+         {{74, 0, 600}, {75, 100, 600}, {107, 10, 705}, {108, 110, 705}, {109, 210, 705}, {79, 200, 600},
+          {110, 310, 705}, {76, 300, 600}, {111, 410, 705}, {78, 400, 600}, {112, 510, 705}, {77, 500, 600},
+          {81, 0, 0}, {82, 80, 0}}},
+        {0, 1, 0, 1,
+         {{74, 0, 600}, {75, 100, 600}, {107, 10, 705}, {108, 110, 705}, {80, 200, 600}, {110, 310, 705},
+          {76, 300, 600}, {80, 400, 600}, {112, 510, 705}, {77, 500, 600}, {81, 0, 0}, {82, 80, 0}}},
+    };
+    for (const Case& c : cases) {
+        SaveData::getInstance().setDefaults();
+        setLevel(unit::ORIEL, c.oriel);
+        setLevel(unit::PIMMA, c.pimma);
+        setLevel(unit::DESSA, c.dessa);
+        setLevel(unit::KOVA, c.kova);
+        StageScene s(2);
+        EXPECT_EQ(panelOf(s), c.buttons) << "levels " << c.oriel << c.pimma << c.dessa << c.kova;
+    }
+}
+
+// Recruiting during the life of a scene shows only after its restart.
+TEST_F(PanelTest, PanelIsReadFromTheLevelsAtBuildAndRestartOnly) {
+    StageScene s(1);
+    const std::vector<Placed> before = panelOf(s);
+    setLevel(unit::ORIEL, 1);
+    for (int i = 0; i < 5; ++i) s.stageFrame();
+    EXPECT_EQ(panelOf(s), before);
+    EXPECT_EQ(panelButton(s, 79), nullptr);
+    s.restart();
+    EXPECT_NE(panelButton(s, 79), nullptr);
+    EXPECT_NE(panelButton(s, 109), nullptr);
+    EXPECT_EQ(panelOf(s), panelOf(StageScene(1)));
+}
+
+// Strictly more magic than the price: the base cost plus 90 for every living
+// ally of the same type.
+TEST_F(PanelTest, SummonNeedsMoreMagicThanThePrice) {
+    struct Case {
+        int type;
+        int sameLiving;
+        int otherLiving;  // brisas on the field when the type is not brisa
+        int magic;
+        bool summoned;
+    };
+    const Case cases[] = {
+        {unit::TAVI, 0, 0, 60, false},   {unit::TAVI, 0, 0, 61, true},   {unit::BRISA, 0, 0, 90, false},
+        {unit::BRISA, 0, 0, 91, true},   {unit::TAVI, 1, 0, 150, false}, {unit::TAVI, 1, 0, 151, true},
+        {unit::PIMMA, 2, 0, 270, false}, {unit::PIMMA, 2, 0, 271, true}, {unit::KOVA, 0, 3, 91, true},
+        {unit::ORIEL, 1, 2, 180, false},
+    };
+    setLevel(unit::PIMMA, 1);
+    setLevel(unit::KOVA, 1);
+    setLevel(unit::ORIEL, 1);
+    for (const Case& c : cases) {
+        StageScene s(1);
+        for (int i = 0; i < c.sameLiving; ++i) s.spawn(300, 500, c.type, SIDE_ALLY);
+        for (int i = 0; i < c.otherLiving; ++i) s.spawn(300, 500, unit::BRISA, SIDE_ALLY);
+        s.cameraX = 123.75;
+        s.battle.magic = c.magic;
+        const std::size_t before = s.allies.size();
+        s.summonAlly(c.type, 7);
+        const char* label = c.summoned ? "summoned" : "refused";
+        ASSERT_EQ(s.allies.size(), before + (c.summoned ? 1 : 0)) << c.type << " at " << c.magic << " " << label;
+        if (!c.summoned) {
+            EXPECT_EQ(s.battle.magic, c.magic);
+            continue;
+        }
+        EXPECT_EQ(s.battle.magic, 1) << c.type;
+        EXPECT_EQ(s.allies.back().type, c.type);
+        EXPECT_DOUBLE_EQ(s.allies.back().x, 123.75);
+        EXPECT_DOUBLE_EQ(s.allies.back().y, 507);
+    }
+}
+
+TEST_F(PanelTest, PriceFallsAgainWhenAnAllyOfTheTypeDies) {
+    StageScene s(1);
+    s.spawn(300, 500, unit::TAVI, SIDE_ALLY);
+    s.battle.magic = 100;
+    s.summonAlly(unit::TAVI, 0);
+    EXPECT_EQ(s.allies.size(), 2u);
+    s.allies[1].hp = 0;
+    s.removeDead();
+    s.summonAlly(unit::TAVI, 0);
+    EXPECT_EQ(s.allies.size(), 2u);
+    EXPECT_EQ(s.battle.magic, 40);
+}
+
+// A card acts on the release frame, at y 500 plus that frame's draw of 0..29,
+// and the draw happens on every frame of the command step, clicked or not.
+TEST_F(PanelTest, OneRandomDrawPerFrameAndTheReleaseFramesDrawPlacesTheAlly) {
+    std::srand(77);
+    std::vector<int> draws;
+    for (int i = 0; i < 7; ++i) draws.push_back(std::rand());
+    std::srand(77);
+
+    StageScene s(1);
+    const Button* card = panelButton(s, 74);
+    const int cx = static_cast<int>(card->x + 20), cy = static_cast<int>(card->y + 20);
+    const struct {
+        int x, y;
+        bool down;
+    } frames[] = {{700, 300, false}, {700, 300, true}, {700, 300, false},
+                  {cx, cy, false},  {cx, cy, true},   {cx, cy, false}};
+    for (const auto& f : frames) {
+        frameInput(f.x, f.y, f.down);
+        s.handleCommands();
+    }
+    ASSERT_EQ(s.allies.size(), 2u);
+    EXPECT_EQ(s.allies[1].y, 500 + draws[5] % 30);
+    EXPECT_EQ(s.battle.magic, 40);
+    EXPECT_EQ(std::rand(), draws[6]);
+}
+
+// The ring marks every press, wherever it is, and only the press frame.
+TEST_F(PanelTest, ClickRingOnThePressFrameAtThePointer) {
+    StageScene s(1);
+    const struct {
+        int x, y;
+        bool down;
+        bool ring;
+    } frames[] = {{700, 300, true, true}, {700, 300, true, false}, {40, 650, false, false},
+                  {40, 650, false, false}, {41, 651, true, true}};
+    for (const auto& f : frames) {
+        frameInput(f.x, f.y, f.down);
+        const std::size_t before = s.effects.size();
+        s.handleCommands();
+        ASSERT_EQ(s.effects.size(), before + (f.ring ? 1 : 0)) << f.x;
+        if (!f.ring) continue;
+        EXPECT_EQ(s.effects.back().id, EFFECT_CLICK_RING);
+        EXPECT_EQ(s.effects.back().x, f.x);
+        EXPECT_EQ(s.effects.back().y, f.y);
+    }
+}
+
+TEST_F(PanelTest, SpeedButtonsSetTheSpeedMode) {
+    StageScene s(1);
+    clickPanel(s, 81);
+    EXPECT_EQ(SceneManager::getInstance().getSpeedMode(), 2);
+    clickPanel(s, 81);
+    EXPECT_EQ(SceneManager::getInstance().getSpeedMode(), 2);
+    clickPanel(s, 82);
+    EXPECT_EQ(SceneManager::getInstance().getSpeedMode(), 1);
+}
+
+// An empty slot, a release away from the pressed card and a release over
+// nothing change nothing.
+TEST_F(PanelTest, ClicksThatAreNotCommandsDoNothing) {
+    StageScene s(1);
+    s.battle.magic = 1000;
+    clickPanel(s, 80);
+    const Button* card = panelButton(s, 74);
+    frameInput(static_cast<int>(card->x + 20), static_cast<int>(card->y + 20), true);
+    s.handleCommands();
+    frameInput(700, 300, false);
+    s.handleCommands();
+    EXPECT_EQ(s.allies.size(), 1u);
+    EXPECT_EQ(s.battle.magic, 1000);
+    EXPECT_EQ(SceneManager::getInstance().getSpeedMode(), 1);
+}
+
+// Sliding onto a card while held and releasing there is a click.
+TEST_F(PanelTest, ReleaseOverACardAfterPressingElsewhereSummons) {
+    StageScene s(1);
+    frameInput(700, 300, true);
+    s.handleCommands();
+    const Button* card = panelButton(s, 75);
+    frameInput(static_cast<int>(card->x + 20), static_cast<int>(card->y + 20), false);
+    s.handleCommands();
+    ASSERT_EQ(s.allies.size(), 2u);
+    EXPECT_EQ(s.allies[1].type, unit::BRISA);
+    EXPECT_EQ(s.battle.magic, 10);
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Helpers of the panel, skill and HUD tests: ally levels, and clicks made
+// the way a player makes them, through the input state and the command step.
+#include <gtest/gtest.h>
+
+#include "app/Input.h"
+#include "battle/StageScene.h"
+#include "save/SaveData.h"
+#include "support/Headless.h"
+
+// Raises an ally type's level from a new game's record.
+inline void setLevel(int type, int level) {
+    SaveData& save = SaveData::getInstance();
+    while (save.get(type) < level) save.levelUp(type);
+}
+
+inline const Button* panelButton(const StageScene& s, int id) {
+    for (const Button& b : s.panelLayer.getButtons())
+        if (b.id == id) return &b;
+    return nullptr;
+}
+
+// Press over the button on one frame, release there on the next; the command
+// step runs on both frames.
+inline void clickPanel(StageScene& s, int id) {
+    const Button* b = panelButton(s, id);
+    ASSERT_NE(b, nullptr) << "no button " << id;
+    const int x = static_cast<int>(b->x + b->width / 2), y = static_cast<int>(b->y + b->height / 2);
+    frameInput(x, y, true);
+    s.handleCommands();
+    frameInput(x, y, false);
+    s.handleCommands();
+    frameInput(x, y, false);  // back to "up" for the next click
+}
