@@ -1,0 +1,167 @@
+// Whole battles played by the greedy panel player on fixed seeds, every stage
+// at two difficulties, each reduced to a digest of its outcome and its final
+// state and compared with the digests stored in tests/data. Any change to the
+// battle's rules, numbers or random draws shows here.
+//
+// Changing a stored digest is a deliberate act: after a rule change that is
+// meant to change battles, regenerate the file from the run folder with
+//   QUENMIRE_WRITE_DIGESTS=1 <build>/tests/quenmire_tests --gtest_filter='RegressionDigest.*'
+// and commit it with the reason in the message.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "battle/BattleRun.h"
+#include "battle/PanelGreedyPlayer.h"
+#include "battle/StageScene.h"
+#include "support/Headless.h"
+
+namespace {
+const std::string DIGEST_FILE = std::string(QUENMIRE_SOURCE_DIR) + "/tests/data/regression_digests.txt";
+
+// FNV-1a over the bytes of every value added.
+struct Digest {
+    std::uint64_t value = 1469598103934665603ull;
+    void bytes(const void* data, std::size_t n) {
+        const unsigned char* p = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < n; ++i) value = (value ^ p[i]) * 1099511628211ull;
+    }
+    void add(double v) { bytes(&v, sizeof v); }
+    void add(long v) { bytes(&v, sizeof v); }
+    void add(const std::string& s) { bytes(s.data(), s.size()); }
+
+    void add(const Character& c) {
+        for (double v : {c.x, c.y, c.hp, c.speed, c.heading, c.knockback, c.attackFactor, c.damageTakenFactor,
+                         c.powerFactor})
+            add(v);
+        for (long v : {c.type, c.maxHp, c.reach, c.attackTimer, c.freezeFrames, c.regenFrames, c.hasteFrames,
+                       c.invincibleFrames, static_cast<int>(c.essential)})
+            add(v);
+    }
+    void add(const StageScene& s) {
+        const BattleState& b = s.battle;
+        for (long v : {b.frameCount, b.magic, static_cast<int>(b.won), static_cast<int>(b.lost), b.endFrames,
+                       s.bossFrames, static_cast<int>(s.bossPresent)})
+            add(v);
+        for (int cooldown : b.skillCooldown) add(static_cast<long>(cooldown));
+        add(s.cameraX);
+        for (const auto* list : {&s.allies, &s.enemies}) {
+            add(static_cast<long>(list->size()));
+            for (const Character& c : *list) add(c);
+        }
+        for (const auto* list : {&s.allyBullets, &s.enemyBullets}) {
+            add(static_cast<long>(list->size()));
+            for (const Bullet& bullet : *list) {
+                add(bullet);
+                add(bullet.power);
+            }
+        }
+        add(static_cast<long>(s.effects.size()));
+        for (const Effect& e : s.effects) {
+            add(e.x);
+            add(e.y);
+            add(static_cast<long>(e.id));
+            add(static_cast<long>(e.life));
+        }
+    }
+    void add(const BattleOutcome& o) {
+        add(o.result);
+        for (long v : {o.updates, o.frames, static_cast<long>(o.enemiesTotal), static_cast<long>(o.skillsFired),
+                       static_cast<long>(o.peakUnits), static_cast<long>(o.peakBullets), o.bulletsFired})
+            add(v);
+        for (const auto& [type, count] : o.alliesSummoned) add(static_cast<long>(type * 1000 + count));
+    }
+};
+
+struct Case {
+    std::string name;
+    BattleSetup setup;
+};
+
+std::vector<Case> cases() {
+    std::vector<Case> out;
+    for (int stage = 1; stage <= 5; ++stage) {
+        for (unsigned seed : {1u, 2u}) {
+            Case easy{"stage" + std::to_string(stage) + "-easy-seed" + std::to_string(seed), {}};
+            easy.setup.stage = stage;
+            easy.setup.seed = seed;
+            out.push_back(easy);
+            // Second versions of every skill, at double speed.
+            Case hard{"stage" + std::to_string(stage) + "-hard-level12-x2-seed" + std::to_string(seed), {}};
+            hard.setup.stage = stage;
+            hard.setup.seed = seed;
+            hard.setup.difficulty = 2;
+            hard.setup.levels.fill(12);
+            hard.setup.speed = 2;
+            out.push_back(hard);
+        }
+    }
+    return out;
+}
+
+// Plays the battle as quenmire-sim --player greedy does: double speed is
+// reached by the player's click on x2.
+std::uint64_t playAndDigest(BattleSetup setup) {
+    PanelGreedyPlayer player(setup.speed == 2);
+    setup.speed = 1;
+    Digest finalState;
+    BattleOutcome outcome = runBattle(headless(), setup, &player, [&](const StageScene& s, long) {
+        finalState = Digest{};
+        finalState.add(s);
+    });
+    Digest all = finalState;
+    all.add(outcome);
+    return all.value;
+}
+
+std::map<std::string, std::string> storedDigests() {
+    std::map<std::string, std::string> stored;
+    std::ifstream in(DIGEST_FILE);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        std::string name, digest;
+        fields >> name >> digest;
+        stored[name] = digest;
+    }
+    return stored;
+}
+
+std::string hex(std::uint64_t v) {
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(v));
+    return text;
+}
+}  // namespace
+
+TEST(RegressionDigest, GreedyBattlesMatchTheStoredDigests) {
+    resetGameState();
+    headless().setRecording(false);
+    const bool write = std::getenv("QUENMIRE_WRITE_DIGESTS") != nullptr;
+    const std::map<std::string, std::string> stored = storedDigests();
+    std::ostringstream file;
+    file << "# Greedy battles: name and digest of outcome and final state.\n"
+         << "# Regenerate only on purpose; see tests/regression_digest_test.cpp.\n";
+    for (const Case& c : cases()) {
+        const std::string digest = hex(playAndDigest(c.setup));
+        file << c.name << ' ' << digest << '\n';
+        if (write) continue;
+        auto it = stored.find(c.name);
+        ASSERT_NE(it, stored.end()) << c.name << " has no stored digest in " << DIGEST_FILE;
+        EXPECT_EQ(it->second, digest) << c.name << " changed; the line would now read:\n"
+                                      << c.name << ' ' << digest;
+    }
+    if (write) {
+        std::ofstream(DIGEST_FILE) << file.str();
+        std::printf("wrote %s\n", DIGEST_FILE.c_str());
+    }
+    resetGameState();
+}
