@@ -9,6 +9,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <strings.h>
 
 namespace {
@@ -291,7 +292,7 @@ void SdlPlatform::drawImageRotated(int cx, int cy, double scale, double angle, i
     SDL_FRect dst{static_cast<float>(cx) - w / 2, static_cast<float>(cy) - h / 2, w, h};
     applyImageBlend(img->texture, transparent);
     // Radians clockwise on screen (y grows downward), as SDL's degrees are.
-    SDL_RenderCopyExF(renderer, img->texture, &src, &dst, angle * 180.0 / M_PI, nullptr, SDL_FLIP_NONE);
+    SDL_RenderCopyExF(renderer, img->texture, &src, &dst, angle * 180.0 / std::numbers::pi, nullptr, SDL_FLIP_NONE);
 }
 
 void SdlPlatform::drawImagePart(int x, int y, int srcX, int srcY, int width, int height, int handle,
