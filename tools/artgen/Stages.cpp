@@ -178,27 +178,22 @@ void stage2(cairo_t* cr, int, int) {
 void stage3(cairo_t* cr, int, int) {
     Rng rng(3);
     sky(cr, kW, kHorizon, hex(0x2b275a), hex(0x5a519c), hex(0xa59bd8));
+    auto boltPath = [cr](double x, double y) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x - 18, y + 40);
+        cairo_line_to(cr, x - 4, y + 38);
+        cairo_line_to(cr, x - 20, y + 80);
+        cairo_line_to(cr, x + 14, y + 30);
+        cairo_line_to(cr, x, y + 32);
+        cairo_line_to(cr, x + 12, y);
+        cairo_close_path(cr);
+    };
     for (int i = 0; i < 4; ++i) {
         double x = 300 + i * 480 + rng.uniform(-60, 60), y = rng.uniform(180, 240);
-        cairo_new_path(cr);
-        cairo_move_to(cr, x, y);
-        cairo_line_to(cr, x - 18, y + 40);
-        cairo_line_to(cr, x - 4, y + 38);
-        cairo_line_to(cr, x - 20, y + 80);
-        cairo_line_to(cr, x + 14, y + 30);
-        cairo_line_to(cr, x, y + 32);
-        cairo_line_to(cr, x + 12, y);
-        cairo_close_path(cr);
+        boltPath(x, y);
         glow(cr, x - 4, y + 40, 70, hex(0xfff2a0), 0.35);
-        cairo_new_path(cr);
-        cairo_move_to(cr, x, y);
-        cairo_line_to(cr, x - 18, y + 40);
-        cairo_line_to(cr, x - 4, y + 38);
-        cairo_line_to(cr, x - 20, y + 80);
-        cairo_line_to(cr, x + 14, y + 30);
-        cairo_line_to(cr, x, y + 32);
-        cairo_line_to(cr, x + 12, y);
-        cairo_close_path(cr);
+        boltPath(x, y);
         setRgb(cr, hex(0xfff07a));
         cairo_fill(cr);
     }
