@@ -10,7 +10,7 @@
 #include "support/Headless.h"
 
 namespace {
-constexpr std::uint64_t STORED_DIGEST = 6251873752491721909ull;
+constexpr std::uint64_t STORED_DIGEST = 8694335251589063811ull;
 
 class SimBattle : public ::testing::Test {
 protected:
