@@ -184,10 +184,14 @@ TEST_F(EffectDrawTest, CutInDarkensAndSlides) {
         EXPECT_EQ(calls[4].op, DrawCall::IMAGE);
         EXPECT_EQ(calls[4].blendMode, BLEND_NONE);
         EXPECT_EQ(calls[4].x, 0);
-        if (c.cardY >= 0) EXPECT_EQ(calls[4].y, c.cardY) << c.age;
+        if (c.cardY >= 0) {
+            EXPECT_EQ(calls[4].y, c.cardY) << c.age;
+        }
         const DrawCall& name = calls[5];
         const DrawCall& description = calls[6];
-        if (c.textX != -1) EXPECT_EQ(name.x, c.textX) << c.age;
+        if (c.textX != -1) {
+            EXPECT_EQ(name.x, c.textX) << c.age;
+        }
         EXPECT_EQ(name.y, 400);
         EXPECT_EQ(description.x, name.x + 50);
         EXPECT_EQ(description.y, 465);
