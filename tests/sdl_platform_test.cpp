@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -29,6 +30,64 @@ std::string writePng(const std::string& dir, const std::string& name, int w, int
     IMG_SavePNG(s, path.c_str());
     SDL_FreeSurface(s);
     return path;
+}
+
+// A PNG of w x h whose pixels take many values: 0xAARRGGBB from x and y.
+std::string writePatternPng(const std::string& dir, const std::string& name, int w, int h, bool opaque) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            Uint32 a = opaque ? 255 : (x * 37 + y * 11) & 0xFF;
+            Uint32 r = (x * 13) & 0xFF, g = (y * 17) & 0xFF, b = (x * y * 7 + 3) & 0xFF;
+            static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] = a << 24 | r << 16 | g << 8 | b;
+        }
+    std::string path = dir + "/" + name;
+    IMG_SavePNG(s, path.c_str());
+    SDL_FreeSurface(s);
+    return path;
+}
+
+// SDL's software renderer used directly, each draw through its general path: what the
+// backend's shortcuts must match.
+class ReferenceFrame {
+public:
+    ReferenceFrame() {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, SIZE, SIZE, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+    }
+    ~ReferenceFrame() {
+        for (SDL_Texture* t : textures) SDL_DestroyTexture(t);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    SDL_Texture* load(const std::string& path) {
+        SDL_Surface* loaded = IMG_Load(path.c_str());
+        SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, loaded);
+        SDL_FreeSurface(loaded);
+        textures.push_back(t);
+        return t;
+    }
+    unsigned pixel(int x, int y) {
+        SDL_RenderFlush(renderer);
+        return static_cast<Uint32*>(surface->pixels)[y * surface->pitch / 4 + x] & 0xFFFFFFu;
+    }
+    static constexpr int SIZE = 128;
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+    std::vector<SDL_Texture*> textures;
+};
+
+// Every channel of the SIZE x SIZE corner of the frame within 1 of the reference.
+void expectSameCorner(SdlPlatform& sdl, ReferenceFrame& ref, const std::string& what) {
+    int off = 0;
+    for (int y = 0; y < ReferenceFrame::SIZE; ++y)
+        for (int x = 0; x < ReferenceFrame::SIZE; ++x) {
+            unsigned got = sdl.readPixel(x, y), want = ref.pixel(x, y);
+            bool near = std::abs(red(got) - red(want)) <= 1 && std::abs(green(got) - green(want)) <= 1 &&
+                        std::abs(blue(got) - blue(want)) <= 1;
+            if (!near && ++off <= 3)
+                ADD_FAILURE() << what << " at " << x << "," << y << ": " << std::hex << got << " not " << want;
+        }
 }
 
 class SdlPlatformTest : public ::testing::Test {
@@ -223,6 +282,75 @@ TEST_F(SdlPlatformTest, ScreenshotIsTheFrameDrawn) {
     EXPECT_EQ(rgb(r, g, b), rgb(12, 34, 56));
     SDL_FreeSurface(argb);
     SDL_FreeSurface(shot);
+}
+
+// The offscreen frame darkens boxes itself; SDL's blended fill is the measure.
+TEST_F(SdlPlatformTest, DarkeningBoxesMatchSdlsBlendedFill) {
+    const std::string path = writePatternPng(dir, "ground.png", ReferenceFrame::SIZE, ReferenceFrame::SIZE, true);
+    const int ground = sdl->loadImage(path);
+    ASSERT_GE(ground, 0);
+    ReferenceFrame ref;
+    SDL_Texture* refGround = ref.load(path);
+    for (int strength : {5, 60, 128, 255})
+        for (unsigned colour : {rgb(0, 0, 0), rgb(200, 100, 30)}) {
+            sdl->clearScreen();
+            sdl->setBlendMode(BLEND_NONE, 0);
+            sdl->drawImage(0, 0, ground, false);
+            sdl->setBlendMode(BLEND_DARKEN, strength);
+            sdl->drawBox(-10, 7, 90, 200, colour, true);  // reaches off the screen
+            sdl->setBlendMode(BLEND_NONE, 0);
+
+            SDL_SetRenderDrawBlendMode(ref.renderer, SDL_BLENDMODE_NONE);
+            SDL_RenderCopy(ref.renderer, refGround, nullptr, nullptr);
+            SDL_SetRenderDrawBlendMode(ref.renderer, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(ref.renderer, colour >> 16, colour >> 8 & 0xFF, colour & 0xFF, strength);
+            SDL_Rect box{-10, 7, 100, 193};
+            SDL_RenderFillRect(ref.renderer, &box);
+            expectSameCorner(*sdl, ref, "strength " + std::to_string(strength) + " colour " + std::to_string(colour));
+        }
+}
+
+// Unrotated images take a plain copy; SDL's rotating copy at angle 0 is the measure.
+TEST_F(SdlPlatformTest, UnrotatedImagesMatchSdlsRotatingCopy) {
+    const std::string groundPath = writePatternPng(dir, "ground.png", ReferenceFrame::SIZE, ReferenceFrame::SIZE, true);
+    const std::string spritePath = writePatternPng(dir, "sprite.png", 31, 24, false);
+    const int ground = sdl->loadImage(groundPath), sprite = sdl->loadImage(spritePath);
+    ASSERT_GE(ground, 0);
+    ASSERT_GE(sprite, 0);
+    ReferenceFrame ref;
+    SDL_Texture* refGround = ref.load(groundPath);
+    SDL_Texture* refSprite = ref.load(spritePath);
+    struct Mode {
+        int mode, strength;
+        bool transparent;
+        SDL_BlendMode sdlMode;
+    };
+    const Mode modes[] = {{BLEND_NONE, 0, true, SDL_BLENDMODE_BLEND},
+                          {BLEND_NONE, 0, false, SDL_BLENDMODE_NONE},
+                          {BLEND_ADD, 127, true, SDL_BLENDMODE_ADD},
+                          {BLEND_DARKEN, 90, true, SDL_BLENDMODE_BLEND}};
+    for (const Mode& m : modes)
+        for (double scale : {1.0, 0.75, 0.913, 1.5})
+            for (int cx : {3, 60}) {
+                const int cy = cx + 1;
+                sdl->clearScreen();
+                sdl->setBlendMode(BLEND_NONE, 0);
+                sdl->drawImage(0, 0, ground, false);
+                sdl->setBlendMode(m.mode, m.strength);
+                sdl->drawImageRotated(cx, cy, scale, 0.0, sprite, m.transparent);
+                sdl->setBlendMode(BLEND_NONE, 0);
+
+                SDL_SetTextureBlendMode(refGround, SDL_BLENDMODE_NONE);
+                SDL_RenderCopy(ref.renderer, refGround, nullptr, nullptr);
+                SDL_SetTextureBlendMode(refSprite, m.sdlMode);
+                SDL_SetTextureAlphaMod(refSprite, m.mode == BLEND_NONE ? 255 : m.strength);
+                const float w = static_cast<float>(31 * scale), h = static_cast<float>(24 * scale);
+                SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
+                SDL_RenderCopyExF(ref.renderer, refSprite, nullptr, &dst, 0.0, nullptr, SDL_FLIP_NONE);
+                expectSameCorner(*sdl, ref,
+                                 "mode " + std::to_string(m.mode) + " transparent " + std::to_string(m.transparent) +
+                                     " scale " + std::to_string(scale) + " at " + std::to_string(cx));
+            }
 }
 
 }  // namespace

@@ -32,6 +32,33 @@ bool readWholeFile(const char* path, std::vector<unsigned char>& out) {
     return ok && !out.empty();
 }
 
+// What an ARGB8888 image holds: the box around its pixels that are not fully
+// transparent, and whether any pixel is partly transparent.
+struct Coverage {
+    SDL_Rect seen{0, 0, 0, 0};
+    bool translucent = false;
+};
+
+Coverage coverageOf(const SDL_Surface* argb) {
+    Coverage c;
+    int left = argb->w, top = argb->h, right = -1, bottom = -1;
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(argb->pixels) +
+                                                                 y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x) {
+            const std::uint32_t alpha = row[x] >> 24;
+            if (alpha == 0) continue;
+            if (alpha != 255) c.translucent = true;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right >= 0) c.seen = SDL_Rect{left, top, right - left + 1, bottom - top + 1};
+    return c;
+}
+
 TTF_Font* openFont(const void* data, std::size_t size, long index, int pixels) {
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
     if (!rw) return nullptr;
@@ -50,8 +77,8 @@ SdlPlatform::~SdlPlatform() {
         if (f) TTF_CloseFont(f);
     fonts.clear();
     for (SDL_Texture* t : textures) SDL_DestroyTexture(t);
-    if (target) SDL_DestroyTexture(target);
     if (renderer) SDL_DestroyRenderer(renderer);
+    if (frame) SDL_FreeSurface(frame);
     if (window) SDL_DestroyWindow(window);
     if (systemSearched) FcFini();
     if (ttfUp) TTF_Quit();
@@ -91,7 +118,14 @@ int SdlPlatform::initialise() {
         return -1;
     }
     if (options.offscreen) {
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        // The software renderer draws into a surface of ours, so the heaviest fills can
+        // work on its pixels directly (see darkenFrame).
+        frame = SDL_CreateRGBSurfaceWithFormat(0, WIDTH, HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!frame) {
+            std::fprintf(stderr, "quenmire: cannot create the offscreen frame: %s\n", SDL_GetError());
+            return -1;
+        }
+        renderer = SDL_CreateSoftwareRenderer(frame);
     } else {
         Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsync);
@@ -101,13 +135,7 @@ int SdlPlatform::initialise() {
         std::fprintf(stderr, "quenmire: cannot create a renderer: %s\n", SDL_GetError());
         return -1;
     }
-    if (options.offscreen) {
-        target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, WIDTH, HEIGHT);
-        if (!target || SDL_SetRenderTarget(renderer, target) != 0) {
-            std::fprintf(stderr, "quenmire: cannot create the offscreen frame: %s\n", SDL_GetError());
-            return -1;
-        }
-    } else {
+    if (!options.offscreen) {
         // Keeps 1024 x 768 drawing coordinates and maps mouse events to them on scaled displays.
         SDL_RenderSetLogicalSize(renderer, WIDTH, HEIGHT);
     }
@@ -178,16 +206,24 @@ int SdlPlatform::loadImage(const std::string& path) {
     // Before initialise there is no renderer to own a texture; that is not the file's fault.
     if (!renderer) return -1;
     int handle = -1;
-    if (SDL_Surface* surface = IMG_Load(path.c_str())) {
-        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    SDL_Surface* argb = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (argb) {
+        // PNGs load as ABGR8888 and the frame is ARGB8888. In the frame's format SDL's
+        // software blits run about twice as fast, but its fast blend rounds partly
+        // transparent pixels differently (by up to 2), so only images without any move.
+        const Coverage coverage = coverageOf(argb);
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, coverage.translucent ? loaded : argb);
         if (texture) {
             SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
             textures.push_back(texture);
-            images.push_back(Image{texture, 0, 0, surface->w, surface->h});
+            const SDL_Rect& seen = coverage.seen;
+            images.push_back(Image{texture, 0, 0, argb->w, argb->h, {seen.x, seen.y, seen.w, seen.h}});
             handle = static_cast<int>(images.size()) - 1;
         }
-        SDL_FreeSurface(surface);
+        SDL_FreeSurface(argb);
     }
+    if (loaded) SDL_FreeSurface(loaded);
     imageByPath[path] = handle;
     return handle;
 }
@@ -222,7 +258,8 @@ int SdlPlatform::loadImageStrip(const std::string& path, int count, int columns,
             return fail();
         int first = static_cast<int>(images.size());
         for (int i = 0; i < count; ++i)
-            images.push_back(Image{whole.texture, (i % columns) * cellW, (i / columns) * cellH, cellW, cellH});
+            images.push_back(Image{whole.texture, (i % columns) * cellW, (i / columns) * cellH, cellW, cellH,
+                                   {0, 0, cellW, cellH}});
         cached = stripByKey.emplace(key, first).first;
     }
     for (int i = 0; i < count; ++i) handles[i] = cached->second + i;
@@ -279,6 +316,13 @@ void SdlPlatform::drawImage(int x, int y, int handle, bool transparent) {
     if (!img || !renderer) return;
     SDL_Rect src{img->x, img->y, img->w, img->h};
     SDL_Rect dst{x, y, img->w, img->h};
+    // Fully transparent pixels change nothing unless copied opaque: blit only the box
+    // around the others (a cut-in card is 40% empty).
+    if (transparent || blendMode != BLEND_NONE) {
+        if (img->seen.w <= 0) return;
+        src = SDL_Rect{img->x + img->seen.x, img->y + img->seen.y, img->seen.w, img->seen.h};
+        dst = SDL_Rect{x + img->seen.x, y + img->seen.y, img->seen.w, img->seen.h};
+    }
     applyImageBlend(img->texture, transparent);
     SDL_RenderCopy(renderer, img->texture, &src, &dst);
 }
@@ -291,6 +335,12 @@ void SdlPlatform::drawImageRotated(int cx, int cy, double scale, double angle, i
     float h = static_cast<float>(img->h * scale);
     SDL_FRect dst{static_cast<float>(cx) - w / 2, static_cast<float>(cy) - h / 2, w, h};
     applyImageBlend(img->texture, transparent);
+    // Unrotated, a plain copy to the same rectangle gives the same pixels; the software
+    // renderer would otherwise build and rotate a scratch copy of the image every draw.
+    if (angle == 0.0) {
+        SDL_RenderCopyF(renderer, img->texture, &src, &dst);
+        return;
+    }
     // Radians clockwise on screen (y grows downward), as SDL's degrees are.
     SDL_RenderCopyExF(renderer, img->texture, &src, &dst, angle * 180.0 / std::numbers::pi, nullptr, SDL_FLIP_NONE);
 }
@@ -319,9 +369,41 @@ void SdlPlatform::drawImagePart(int x, int y, int srcX, int srcY, int width, int
     SDL_RenderCopy(renderer, img->texture, &src, &dst);
 }
 
+// SDL's blended fill, dst = dst * (255 - a) / 255 + colour * a / 255 truncated per
+// channel, on the offscreen frame's pixels. SDL does it a pixel at a time (about 1.8 ms
+// for the whole screen); this loop vectorises. Alpha stays: nothing reads the frame's.
+void SdlPlatform::darkenFrame(const SDL_Rect& box, unsigned colour) {
+    SDL_Rect screen{0, 0, frame->w, frame->h}, r;
+    if (!SDL_IntersectRect(&box, &screen, &r)) return;
+    SDL_RenderFlush(renderer);  // what is queued lies underneath
+    const std::uint32_t a = static_cast<std::uint32_t>(blendStrength), inva = 255 - a;
+    auto premultiplied = [a](unsigned c) { return (c & 0xFF) * a / 255; };
+    const std::uint32_t addRB = premultiplied(colour >> 16) << 16 | premultiplied(colour);
+    const std::uint32_t addG = premultiplied(colour >> 8) << 8;
+    // Two channels per 32-bit word, 16 bits each; x / 255 == (x + 1 + (x >> 8)) >> 8 for
+    // every product x of two bytes.
+    auto div255 = [](std::uint32_t x) { return ((x + 0x00010001u + ((x >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu; };
+    // Bounds in locals: stores through `row` could alias `r`, which keeps the loop scalar.
+    const int width = r.w, height = r.h, pitch = frame->pitch;
+    Uint8* first = static_cast<Uint8*>(frame->pixels) + r.y * pitch + r.x * 4;
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(first + y * pitch);
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t p = row[x];
+            const std::uint32_t rb = div255((p & 0x00FF00FFu) * inva) + addRB;
+            const std::uint32_t g = (div255(((p >> 8) & 0xFFu) * inva) << 8) + addG;
+            row[x] = (p & 0xFF000000u) | rb | g;
+        }
+    }
+}
+
 void SdlPlatform::drawBox(int x1, int y1, int x2, int y2, unsigned colour, bool filled) {
     if (!renderer || x2 <= x1 || y2 <= y1) return;
     SDL_Rect r{x1, y1, x2 - x1, y2 - y1};
+    if (frame && filled && blendMode == BLEND_DARKEN) {
+        darkenFrame(r, colour);
+        return;
+    }
     applyDrawBlend(colour);
     if (filled)
         SDL_RenderFillRect(renderer, &r);

@@ -12,6 +12,8 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
+struct SDL_Rect;
 typedef struct _TTF_Font TTF_Font;
 
 // The real backend: a 1024 x 768 SDL2 window, PNG images through SDL2_image and
@@ -79,6 +81,7 @@ private:
     struct Image {
         SDL_Texture* texture;
         int x, y, w, h;
+        struct { int x, y, w, h; } seen;  // within the cell: the box outside which every pixel is fully transparent
     };
     // Font data kept for the life of the process; fonts read it through RWops.
     struct FontSource {
@@ -95,13 +98,14 @@ private:
     const Image* image(int handle) const;
     void applyImageBlend(SDL_Texture* texture, bool transparent);
     void applyDrawBlend(unsigned colour);
+    void darkenFrame(const SDL_Rect& box, unsigned colour);
     bool readFrame(std::vector<std::uint32_t>& pixels);
 
     Options options;
     std::string title = "Quenmire";
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
-    SDL_Texture* target = nullptr;  // offscreen frame
+    SDL_Surface* frame = nullptr;  // offscreen frame, drawn by a software renderer
     bool sdlUp = false;
     bool ttfUp = false;
     bool imgUp = false;
