@@ -77,14 +77,14 @@ public:
     std::vector<SDL_Texture*> textures;
 };
 
-// Every channel of the SIZE x SIZE corner of the frame within 1 of the reference.
-void expectSameCorner(SdlPlatform& sdl, ReferenceFrame& ref, const std::string& what) {
+// Every channel of the SIZE x SIZE corner of the frame within `tolerance` of the reference.
+void expectSameCorner(SdlPlatform& sdl, ReferenceFrame& ref, const std::string& what, int tolerance = 1) {
     int off = 0;
     for (int y = 0; y < ReferenceFrame::SIZE; ++y)
         for (int x = 0; x < ReferenceFrame::SIZE; ++x) {
             unsigned got = sdl.readPixel(x, y), want = ref.pixel(x, y);
-            bool near = std::abs(red(got) - red(want)) <= 1 && std::abs(green(got) - green(want)) <= 1 &&
-                        std::abs(blue(got) - blue(want)) <= 1;
+            bool near = std::abs(red(got) - red(want)) <= tolerance &&
+                        std::abs(green(got) - green(want)) <= tolerance && std::abs(blue(got) - blue(want)) <= tolerance;
             if (!near && ++off <= 3)
                 ADD_FAILURE() << what << " at " << x << "," << y << ": " << std::hex << got << " not " << want;
         }
@@ -351,6 +351,83 @@ TEST_F(SdlPlatformTest, UnrotatedImagesMatchSdlsRotatingCopy) {
                                  "mode " + std::to_string(m.mode) + " transparent " + std::to_string(m.transparent) +
                                      " scale " + std::to_string(scale) + " at " + std::to_string(cx));
             }
+}
+
+// The offscreen frame adds boxes itself; SDL's additive fill is the measure, exactly.
+TEST_F(SdlPlatformTest, AddingBoxesMatchSdlsAddFill) {
+    const std::string path = writePatternPng(dir, "ground.png", ReferenceFrame::SIZE, ReferenceFrame::SIZE, true);
+    const int ground = sdl->loadImage(path);
+    ASSERT_GE(ground, 0);
+    ReferenceFrame ref;
+    SDL_Texture* refGround = ref.load(path);
+    for (int strength : {1, 100, 200, 255})
+        for (unsigned colour : {rgb(255, 255, 255), rgb(200, 100, 30)}) {
+            sdl->clearScreen();
+            sdl->setBlendMode(BLEND_NONE, 0);
+            sdl->drawImage(0, 0, ground, false);
+            sdl->setBlendMode(BLEND_ADD, strength);
+            sdl->drawBox(-10, 7, 90, 200, colour, true);  // reaches off the screen
+            sdl->setBlendMode(BLEND_NONE, 0);
+
+            SDL_SetRenderDrawBlendMode(ref.renderer, SDL_BLENDMODE_NONE);
+            SDL_RenderCopy(ref.renderer, refGround, nullptr, nullptr);
+            SDL_SetRenderDrawBlendMode(ref.renderer, SDL_BLENDMODE_ADD);
+            SDL_SetRenderDrawColor(ref.renderer, colour >> 16, colour >> 8 & 0xFF, colour & 0xFF, strength);
+            SDL_Rect box{-10, 7, 100, 193};
+            SDL_RenderFillRect(ref.renderer, &box);
+            expectSameCorner(*sdl, ref, "strength " + std::to_string(strength) + " colour " + std::to_string(colour),
+                             0);
+        }
+}
+
+// The offscreen frame blends unscaled images itself; SDL's texture blends are the
+// measure, exactly: a translucent image, and an opaque one with a transparent part.
+TEST_F(SdlPlatformTest, BlendedImagesMatchSdlsTextureBlends) {
+    const std::string groundPath = writePatternPng(dir, "ground.png", ReferenceFrame::SIZE, ReferenceFrame::SIZE, true);
+    const std::string glowPath = writePatternPng(dir, "glow.png", 32, 24, false);
+    const std::string cardPath = writePng(dir, "card.png", 32, 24, 9, 0x00000000u, 0xFFC86432u);
+    const int ground = sdl->loadImage(groundPath);
+    ASSERT_GE(ground, 0);
+    ReferenceFrame ref;
+    SDL_Texture* refGround = ref.load(groundPath);
+    struct Mode {
+        int mode, strength;
+        bool transparent;
+        SDL_BlendMode sdlMode;
+    };
+    const Mode modes[] = {{BLEND_NONE, 0, true, SDL_BLENDMODE_BLEND},   {BLEND_ADD, 1, true, SDL_BLENDMODE_ADD},
+                          {BLEND_ADD, 100, false, SDL_BLENDMODE_ADD},  {BLEND_ADD, 255, true, SDL_BLENDMODE_ADD},
+                          {BLEND_DARKEN, 60, true, SDL_BLENDMODE_BLEND}, {BLEND_DARKEN, 255, true, SDL_BLENDMODE_BLEND}};
+    for (const std::string& path : {glowPath, cardPath}) {
+        const int whole = sdl->loadImage(path);
+        int cells[4];
+        ASSERT_EQ(sdl->loadImageStrip(path, 4, 2, 2, 16, 12, cells), 0);
+        SDL_Texture* refImage = ref.load(path);
+        for (const Mode& m : modes)
+            for (int at : {-5, 60}) {
+                sdl->clearScreen();
+                sdl->setBlendMode(BLEND_NONE, 0);
+                sdl->drawImage(0, 0, ground, false);
+                sdl->setBlendMode(m.mode, m.strength);
+                sdl->drawImage(at, at + 2, whole, m.transparent);
+                // Part of cell 1 (16, 0), asked from 3 left of the cell: clipped to it.
+                sdl->drawImagePart(at + 50, at - 10, -3, 2, 30, 20, cells[1], m.transparent);
+                sdl->setBlendMode(BLEND_NONE, 0);
+
+                SDL_SetTextureBlendMode(refGround, SDL_BLENDMODE_NONE);
+                SDL_RenderCopy(ref.renderer, refGround, nullptr, nullptr);
+                SDL_SetTextureBlendMode(refImage, m.sdlMode);
+                SDL_SetTextureAlphaMod(refImage, m.mode == BLEND_NONE ? 255 : m.strength);
+                SDL_Rect dst{at, at + 2, 32, 24};
+                SDL_RenderCopy(ref.renderer, refImage, nullptr, &dst);
+                SDL_Rect partSrc{16, 2, 16, 10}, partDst{at + 53, at - 10, 16, 10};
+                SDL_RenderCopy(ref.renderer, refImage, &partSrc, &partDst);
+                expectSameCorner(*sdl, ref,
+                                 path + " mode " + std::to_string(m.mode) + " strength " +
+                                     std::to_string(m.strength) + " at " + std::to_string(at),
+                                 0);
+            }
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "app/SdlPlatform.h"
 
+#include "app/SdlFramePixels.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -39,13 +41,12 @@ struct Coverage {
     bool translucent = false;
 };
 
-Coverage coverageOf(const SDL_Surface* argb) {
+Coverage coverageOf(const std::uint32_t* pixels, int pitch, int w, int h) {
     Coverage c;
-    int left = argb->w, top = argb->h, right = -1, bottom = -1;
-    for (int y = 0; y < argb->h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(argb->pixels) +
-                                                                 y * argb->pitch);
-        for (int x = 0; x < argb->w; ++x) {
+    int left = w, top = h, right = -1, bottom = -1;
+    for (int y = 0; y < h; ++y) {
+        const std::uint32_t* row = pixels + static_cast<long>(y) * pitch;
+        for (int x = 0; x < w; ++x) {
             const std::uint32_t alpha = row[x] >> 24;
             if (alpha == 0) continue;
             if (alpha != 255) c.translucent = true;
@@ -57,6 +58,10 @@ Coverage coverageOf(const SDL_Surface* argb) {
     }
     if (right >= 0) c.seen = SDL_Rect{left, top, right - left + 1, bottom - top + 1};
     return c;
+}
+
+Coverage coverageOf(const SDL_Surface* argb) {
+    return coverageOf(static_cast<const std::uint32_t*>(argb->pixels), argb->pitch / 4, argb->w, argb->h);
 }
 
 TTF_Font* openFont(const void* data, std::size_t size, long index, int pixels) {
@@ -219,6 +224,15 @@ int SdlPlatform::loadImage(const std::string& path) {
             textures.push_back(texture);
             const SDL_Rect& seen = coverage.seen;
             images.push_back(Image{texture, 0, 0, argb->w, argb->h, {seen.x, seen.y, seen.w, seen.h}});
+            if (frame) {
+                // Kept so the offscreen frame can blend the image itself (see blendOnFrame).
+                auto& kept = imagePixels.emplace_back(static_cast<std::size_t>(argb->w) * argb->h);
+                for (int y = 0; y < argb->h; ++y)
+                    std::copy_n(static_cast<const std::uint32_t*>(argb->pixels) + y * argb->pitch / 4, argb->w,
+                                kept.begin() + static_cast<long>(y) * argb->w);
+                images.back().pixels = kept.data();
+                images.back().pitch = argb->w;
+            }
             handle = static_cast<int>(images.size()) - 1;
         }
         SDL_FreeSurface(argb);
@@ -257,9 +271,18 @@ int SdlPlatform::loadImageStrip(const std::string& path, int count, int columns,
             static_cast<long>(rowsNeeded) * cellH > whole.h)
             return fail();
         int first = static_cast<int>(images.size());
-        for (int i = 0; i < count; ++i)
-            images.push_back(Image{whole.texture, (i % columns) * cellW, (i / columns) * cellH, cellW, cellH,
-                                   {0, 0, cellW, cellH}});
+        for (int i = 0; i < count; ++i) {
+            Image cell{whole.texture, (i % columns) * cellW, (i / columns) * cellH, cellW, cellH,
+                       {0, 0, cellW, cellH}, whole.pixels, whole.pitch};
+            if (cell.pixels) {
+                // A glow cell is mostly empty: blends skip what lies outside its box.
+                const SDL_Rect seen =
+                    coverageOf(cell.pixels + static_cast<long>(cell.y) * cell.pitch + cell.x, cell.pitch, cellW, cellH)
+                        .seen;
+                cell.seen = {seen.x, seen.y, seen.w, seen.h};
+            }
+            images.push_back(cell);
+        }
         cached = stripByKey.emplace(key, first).first;
     }
     for (int i = 0; i < count; ++i) handles[i] = cached->second + i;
@@ -322,6 +345,8 @@ void SdlPlatform::drawImage(int x, int y, int handle, bool transparent) {
         if (img->seen.w <= 0) return;
         src = SDL_Rect{img->x + img->seen.x, img->y + img->seen.y, img->seen.w, img->seen.h};
         dst = SDL_Rect{x + img->seen.x, y + img->seen.y, img->seen.w, img->seen.h};
+        if (blendOnFrame(*img, img->seen.x, img->seen.y, img->seen.w, img->seen.h, dst.x, dst.y, transparent))
+            return;
     }
     applyImageBlend(img->texture, transparent);
     SDL_RenderCopy(renderer, img->texture, &src, &dst);
@@ -363,6 +388,15 @@ void SdlPlatform::drawImagePart(int x, int y, int srcX, int srcY, int width, int
     width = std::min(width, img->w - srcX);
     height = std::min(height, img->h - srcY);
     if (width <= 0 || height <= 0) return;
+    if (transparent || blendMode != BLEND_NONE) {
+        // Only the part's overlap with the cell's visible box changes anything.
+        const int left = std::max(srcX, img->seen.x), top = std::max(srcY, img->seen.y);
+        const int right = std::min(srcX + width, img->seen.x + img->seen.w);
+        const int bottom = std::min(srcY + height, img->seen.y + img->seen.h);
+        if (right <= left || bottom <= top) return;
+        if (blendOnFrame(*img, left, top, right - left, bottom - top, x + left - srcX, y + top - srcY, transparent))
+            return;
+    }
     SDL_Rect src{img->x + srcX, img->y + srcY, width, height};
     SDL_Rect dst{x, y, width, height};
     applyImageBlend(img->texture, transparent);
@@ -397,11 +431,35 @@ void SdlPlatform::darkenFrame(const SDL_Rect& box, unsigned colour) {
     }
 }
 
+// An unscaled blended image on the offscreen frame's pixels, with SDL's arithmetic for
+// the texture blend that applyImageBlend would set (see SdlFramePixels). False when
+// SDL must draw it: no frame of ours, or an opaque copy.
+bool SdlPlatform::blendOnFrame(const Image& img, int srcX, int srcY, int width, int height, int x, int y,
+                               bool transparent) {
+    if (!frame || !img.pixels || (blendMode == BLEND_NONE && !transparent)) return false;
+    SDL_RenderFlush(renderer);  // what is queued lies underneath
+    const PixelRows onto{static_cast<std::uint32_t*>(frame->pixels), frame->w, frame->h, frame->pitch / 4};
+    const ConstPixelRows cell{img.pixels + static_cast<long>(img.y) * img.pitch + img.x, img.w, img.h, img.pitch};
+    const BlitBox box{srcX, srcY, width, height, x, y};
+    if (blendMode == BLEND_ADD)
+        addImagePixels(onto, cell, box, blendStrength);
+    else
+        blendImagePixels(onto, cell, box, blendMode == BLEND_NONE ? 255 : blendStrength);
+    return true;
+}
+
 void SdlPlatform::drawBox(int x1, int y1, int x2, int y2, unsigned colour, bool filled) {
     if (!renderer || x2 <= x1 || y2 <= y1) return;
     SDL_Rect r{x1, y1, x2 - x1, y2 - y1};
     if (frame && filled && blendMode == BLEND_DARKEN) {
         darkenFrame(r, colour);
+        return;
+    }
+    if (frame && filled && blendMode == BLEND_ADD) {
+        // SDL adds a pixel at a time (about 1.5 ms for the whole screen).
+        SDL_RenderFlush(renderer);
+        addBoxPixels(PixelRows{static_cast<std::uint32_t*>(frame->pixels), frame->w, frame->h, frame->pitch / 4},
+                     r.x, r.y, r.w, r.h, colour, blendStrength);
         return;
     }
     applyDrawBlend(colour);

@@ -82,6 +82,8 @@ private:
         SDL_Texture* texture;
         int x, y, w, h;
         struct { int x, y, w, h; } seen;  // within the cell: the box outside which every pixel is fully transparent
+        const std::uint32_t* pixels = nullptr;  // offscreen: the whole file as ARGB8888, for blending ourselves
+        int pitch = 0;                          // of `pixels`, in pixels
     };
     // Font data kept for the life of the process; fonts read it through RWops.
     struct FontSource {
@@ -99,6 +101,7 @@ private:
     void applyImageBlend(SDL_Texture* texture, bool transparent);
     void applyDrawBlend(unsigned colour);
     void darkenFrame(const SDL_Rect& box, unsigned colour);
+    bool blendOnFrame(const Image& img, int srcX, int srcY, int width, int height, int x, int y, bool transparent);
     bool readFrame(std::vector<std::uint32_t>& pixels);
 
     Options options;
@@ -113,6 +116,7 @@ private:
 
     std::vector<SDL_Texture*> textures;  // owned, one per loaded file
     std::vector<Image> images;
+    std::vector<std::vector<std::uint32_t>> imagePixels;  // offscreen only; Image::pixels points into these
     std::map<std::string, int> imageByPath;
     std::map<std::string, int> stripByKey;
 

@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+
+// Blends on ARGB8888 pixels with the arithmetic of SDL 2's software blitters, so the
+// offscreen frame can do its heaviest draws itself and still give SDL's picture.
+// Channels are worked two to a 32-bit word, which the compiler vectorises; SDL's
+// generated blitters go a channel at a time with divisions. Alpha of the frame is
+// left as it comes out: nothing reads it.
+
+// Pixels with a row length (pitch) counted in pixels.
+struct PixelRows {
+    std::uint32_t* pixels;
+    int width, height, pitch;
+};
+
+struct ConstPixelRows {
+    const std::uint32_t* pixels;
+    int width, height, pitch;
+};
+
+// A box of the source to land at (x, y) of the frame; clipped to both here.
+struct BlitBox {
+    int srcX, srcY, width, height, x, y;
+};
+
+// What SDL's ADD fill gives: each channel + colour * strength / 255, clamped at 255.
+void addBoxPixels(PixelRows frame, int x, int y, int width, int height, unsigned colour, int strength);
+
+// SDL_BLENDMODE_ADD with alpha mod `alphaMod`: dst + src * (a * mod / 255) / 255, clamped.
+void addImagePixels(PixelRows frame, ConstPixelRows image, BlitBox box, int alphaMod);
+
+// SDL_BLENDMODE_BLEND with alpha mod `alphaMod`. At 255 SDL's per-pixel blitter runs
+// (dst + (src - dst) * a / 256, floored); below it the generated one (premultiplied,
+// divisions by 255). Both are reproduced exactly.
+void blendImagePixels(PixelRows frame, ConstPixelRows image, BlitBox box, int alphaMod);
