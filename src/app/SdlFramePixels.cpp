@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 constexpr std::uint32_t LANES = 0x00FF00FFu;  // red and blue, 16 bits each
 
@@ -62,17 +66,100 @@ void addImagePixels(PixelRows frame, ConstPixelRows image, BlitBox box, int alph
     });
 }
 
-void blendImagePixels(PixelRows frame, ConstPixelRows image, BlitBox box, int alphaMod) {
+PixelRuns pixelRunsOf(ConstPixelRows image) {
+    PixelRuns r;
+    r.rowStart.reserve(static_cast<std::size_t>(image.height) + 1);
+    for (int y = 0; y < image.height; ++y) {
+        r.rowStart.push_back(static_cast<int>(r.runs.size()));
+        const std::uint32_t* row = image.pixels + static_cast<long>(y) * image.pitch;
+        for (int x = 0; x < image.width;) {
+            const std::uint32_t a = row[x] >> 24;
+            int end = x + 1;
+            if (a == 0) {
+                while (end < image.width && (row[end] >> 24) == 0) ++end;
+            } else {
+                const bool opaque = a == 255;
+                while (end < image.width && (row[end] >> 24) != 0 && ((row[end] >> 24) == 255) == opaque) ++end;
+                r.runs.push_back({x, end, opaque});
+            }
+            x = end;
+        }
+    }
+    r.rowStart.push_back(static_cast<int>(r.runs.size()));
+    return r;
+}
+
+namespace {
+// SDL's per-pixel blend (alpha mod 255): d + floor((s - d) * a / 256), which is
+// floor((d * (256 - a) + s * a) / 256), never negative; alpha 0 keeps, 255 copies.
+inline std::uint32_t blendPixel(std::uint32_t s, std::uint32_t d) {
+    const std::uint32_t a = s >> 24, keep = 256 - a;
+    const std::uint32_t rb = (((d & LANES) * keep + (s & LANES) * a) >> 8) & LANES;
+    const std::uint32_t g = (((d >> 8) & 0xFFu) * keep + ((s >> 8) & 0xFFu) * a) >> 8;
+    const std::uint32_t mixed = (d & 0xFF000000u) | rb | g << 8;
+    return a == 0 ? d : a == 255 ? s : mixed;
+}
+
+// blendPixel over n pixels. The compiler's own vectorising of blendPixel needs 32-bit
+// multiplies, which SSE2 lacks; in 16-bit lanes four pixels take a few instructions.
+void blendSpan(const std::uint32_t* src, std::uint32_t* dst, int n) {
+    int x = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi32(255), two56 = _mm_set1_epi16(256);
+    const __m128i colourMask = _mm_set1_epi32(0x00FFFFFF);
+    // Lanes b, g, r, a of two pixels: d * (256 - a) + s * a, at most 255 * 256.
+    auto mix = [&](__m128i s, __m128i d) {
+        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
+        const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(d, _mm_sub_epi16(two56, a)), _mm_mullo_epi16(s, a));
+        return _mm_srli_epi16(sum, 8);
+    };
+    for (; x + 4 <= n; x += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + x));
+        const __m128i low = mix(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+        const __m128i high = mix(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+        const __m128i mixed = _mm_or_si128(_mm_and_si128(_mm_packus_epi16(low, high), colourMask),
+                                           _mm_andnot_si128(colourMask, d));
+        const __m128i alpha = _mm_srli_epi32(s, 24);
+        const __m128i keepD = _mm_cmpeq_epi32(alpha, zero), takeS = _mm_cmpeq_epi32(alpha, full);
+        __m128i out = _mm_or_si128(_mm_and_si128(keepD, d), _mm_andnot_si128(keepD, mixed));
+        out = _mm_or_si128(_mm_and_si128(takeS, s), _mm_andnot_si128(takeS, out));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), out);
+    }
+#endif
+    for (; x < n; ++x) dst[x] = blendPixel(src[x], dst[x]);
+}
+
+// The per-pixel blend run by run: opaque runs are copies, empty stretches skipped.
+void blendByRuns(PixelRows frame, ConstPixelRows image, BlitBox b, const PixelRuns& runs) {
+    if (!clip(frame, image, b)) return;
+    const int left = b.srcX, right = b.srcX + b.width, height = b.height;
+    for (int y = 0; y < height; ++y) {
+        const int row = b.srcY + y;
+        const std::uint32_t* src = image.pixels + static_cast<long>(row) * image.pitch;
+        std::uint32_t* dst = frame.pixels + static_cast<long>(b.y + y) * frame.pitch + b.x - left;
+        for (int i = runs.rowStart[row]; i < runs.rowStart[row + 1]; ++i) {
+            const PixelRuns::Run& run = runs.runs[i];
+            const int from = std::max(run.start, left), to = std::min(run.end, right);
+            if (from >= to) continue;
+            if (run.opaque) {
+                std::copy(src + from, src + to, dst + from);
+            } else {
+                blendSpan(src + from, dst + from, to - from);
+            }
+        }
+    }
+}
+}  // namespace
+
+void blendImagePixels(PixelRows frame, ConstPixelRows image, BlitBox box, int alphaMod, const PixelRuns* runs) {
     if (alphaMod <= 0) return;
     if (alphaMod >= 255) {
-        eachPixel(frame, image, box, [](std::uint32_t s, std::uint32_t d) {
-            // d + floor((s - d) * a / 256) == floor((d * (256 - a) + s * a) / 256), never negative.
-            const std::uint32_t a = s >> 24, keep = 256 - a;
-            const std::uint32_t rb = (((d & LANES) * keep + (s & LANES) * a) >> 8) & LANES;
-            const std::uint32_t g = (((d >> 8) & 0xFFu) * keep + ((s >> 8) & 0xFFu) * a) >> 8;
-            const std::uint32_t mixed = (d & 0xFF000000u) | rb | g << 8;
-            return a == 0 ? d : a == 255 ? s : mixed;
-        });
+        if (runs) {
+            blendByRuns(frame, image, box, *runs);
+            return;
+        }
+        eachPixel(frame, image, box, blendPixel);
         return;
     }
     const std::uint32_t mod = static_cast<std::uint32_t>(alphaMod);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 // Blends on ARGB8888 pixels with the arithmetic of SDL 2's software blitters, so the
 // offscreen frame can do its heaviest draws itself and still give SDL's picture.
@@ -18,6 +19,20 @@ struct ConstPixelRows {
     int width, height, pitch;
 };
 
+// Where each row of an image is opaque or partly transparent, in runs of pixels;
+// fully transparent pixels lie between runs. Cut-in cards are mostly opaque or
+// empty, so a plain blend copies most of them.
+struct PixelRuns {
+    struct Run {
+        int start, end;  // [start, end) within the row
+        bool opaque;
+    };
+    std::vector<int> rowStart;  // runs of row y are runs[rowStart[y]] .. runs[rowStart[y + 1] - 1]
+    std::vector<Run> runs;
+};
+
+PixelRuns pixelRunsOf(ConstPixelRows image);
+
 // A box of the source to land at (x, y) of the frame; clipped to both here.
 struct BlitBox {
     int srcX, srcY, width, height, x, y;
@@ -31,5 +46,6 @@ void addImagePixels(PixelRows frame, ConstPixelRows image, BlitBox box, int alph
 
 // SDL_BLENDMODE_BLEND with alpha mod `alphaMod`. At 255 SDL's per-pixel blitter runs
 // (dst + (src - dst) * a / 256, floored); below it the generated one (premultiplied,
-// divisions by 255). Both are reproduced exactly.
-void blendImagePixels(PixelRows frame, ConstPixelRows image, BlitBox box, int alphaMod);
+// divisions by 255). Both are reproduced exactly. `runs`, when given, are the image's.
+void blendImagePixels(PixelRows frame, ConstPixelRows image, BlitBox box, int alphaMod,
+                      const PixelRuns* runs = nullptr);

@@ -1,7 +1,5 @@
 #include "app/SdlPlatform.h"
 
-#include "app/SdlFramePixels.h"
-
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -232,6 +230,9 @@ int SdlPlatform::loadImage(const std::string& path) {
                                 kept.begin() + static_cast<long>(y) * argb->w);
                 images.back().pixels = kept.data();
                 images.back().pitch = argb->w;
+                imageRuns.push_back(
+                    std::make_unique<PixelRuns>(pixelRunsOf(ConstPixelRows{kept.data(), argb->w, argb->h, argb->w})));
+                images.back().runs = imageRuns.back().get();
             }
             handle = static_cast<int>(images.size()) - 1;
         }
@@ -273,7 +274,7 @@ int SdlPlatform::loadImageStrip(const std::string& path, int count, int columns,
         int first = static_cast<int>(images.size());
         for (int i = 0; i < count; ++i) {
             Image cell{whole.texture, (i % columns) * cellW, (i / columns) * cellH, cellW, cellH,
-                       {0, 0, cellW, cellH}, whole.pixels, whole.pitch};
+                       {0, 0, cellW, cellH}, whole.pixels, whole.pitch, nullptr};
             if (cell.pixels) {
                 // A glow cell is mostly empty: blends skip what lies outside its box.
                 const SDL_Rect seen =
@@ -444,7 +445,7 @@ bool SdlPlatform::blendOnFrame(const Image& img, int srcX, int srcY, int width, 
     if (blendMode == BLEND_ADD)
         addImagePixels(onto, cell, box, blendStrength);
     else
-        blendImagePixels(onto, cell, box, blendMode == BLEND_NONE ? 255 : blendStrength);
+        blendImagePixels(onto, cell, box, blendMode == BLEND_NONE ? 255 : blendStrength, img.runs);
     return true;
 }
 

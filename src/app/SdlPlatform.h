@@ -7,6 +7,7 @@
 
 #include "app/Platform.h"
 #include "app/SdlFramePacer.h"
+#include "app/SdlFramePixels.h"
 #include "app/SdlTextCache.h"
 
 struct SDL_Window;
@@ -84,6 +85,7 @@ private:
         struct { int x, y, w, h; } seen;  // within the cell: the box outside which every pixel is fully transparent
         const std::uint32_t* pixels = nullptr;  // offscreen: the whole file as ARGB8888, for blending ourselves
         int pitch = 0;                          // of `pixels`, in pixels
+        const PixelRuns* runs = nullptr;        // of a whole file's image, not of a strip's cells
     };
     // Font data kept for the life of the process; fonts read it through RWops.
     struct FontSource {
@@ -117,6 +119,7 @@ private:
     std::vector<SDL_Texture*> textures;  // owned, one per loaded file
     std::vector<Image> images;
     std::vector<std::vector<std::uint32_t>> imagePixels;  // offscreen only; Image::pixels points into these
+    std::vector<std::unique_ptr<PixelRuns>> imageRuns;     // offscreen only; Image::runs points to these
     std::map<std::string, int> imageByPath;
     std::map<std::string, int> stripByKey;
 
