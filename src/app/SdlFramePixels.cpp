@@ -40,20 +40,76 @@ void eachPixel(PixelRows frame, ConstPixelRows image, BlitBox b, Pixel pixel) {
 }
 }  // namespace
 
-void addBoxPixels(PixelRows frame, int x, int y, int width, int height, unsigned colour, int strength) {
+namespace {
+// The part of the box inside the frame; false when none is.
+bool clipBox(const PixelRows& frame, int& x, int& y, int& width, int& height) {
     const int left = std::max(x, 0), top = std::max(y, 0);
     const int right = std::min(x + width, frame.width), bottom = std::min(y + height, frame.height);
-    if (right <= left || bottom <= top || strength <= 0) return;
+    x = left, y = top, width = right - left, height = bottom - top;
+    return width > 0 && height > 0;
+}
+
+// `pixel(d)` over a box of the frame, and `four(d)` on four pixels at a time where it can.
+template <class Pixel, class Four>
+void eachBoxPixel(PixelRows frame, int x, int y, int width, int height, Pixel pixel, Four four) {
+    (void)four;
+    for (int row = 0; row < height; ++row) {
+        std::uint32_t* dst = frame.pixels + static_cast<long>(y + row) * frame.pitch + x;
+        int i = 0;
+#ifdef __SSE2__
+        for (; i + 4 <= width; i += 4) {
+            auto* at = reinterpret_cast<__m128i*>(dst + i);
+            _mm_storeu_si128(at, four(_mm_loadu_si128(at)));
+        }
+#endif
+        for (; i < width; ++i) dst[i] = pixel(dst[i]);
+    }
+}
+}  // namespace
+
+void addBoxPixels(PixelRows frame, int x, int y, int width, int height, unsigned colour, int strength) {
+    if (strength <= 0 || !clipBox(frame, x, y, width, height)) return;
     const std::uint32_t a = static_cast<std::uint32_t>(std::min(strength, 255));
     const std::uint32_t addRB = div255((colour & LANES) * a), addG = div255(((colour >> 8) & 0xFFu) * a);
-    const int w = right - left, h = bottom - top;
-    for (int row = 0; row < h; ++row) {
-        std::uint32_t* dst = frame.pixels + static_cast<long>(top + row) * frame.pitch + left;
-        for (int i = 0; i < w; ++i) {
-            const std::uint32_t d = dst[i];
-            dst[i] = (d & 0xFF000000u) | saturate((d & LANES) + addRB) | saturate(((d >> 8) & 0xFFu) + addG) << 8;
-        }
-    }
+    auto pixel = [=](std::uint32_t d) {
+        return (d & 0xFF000000u) | saturate((d & LANES) + addRB) | saturate(((d >> 8) & 0xFFu) + addG) << 8;
+    };
+#ifdef __SSE2__
+    const __m128i add = _mm_set1_epi32(static_cast<int>(addRB | addG << 8));
+    eachBoxPixel(frame, x, y, width, height, pixel, [add](__m128i d) { return _mm_adds_epu8(d, add); });
+#else
+    eachBoxPixel(frame, x, y, width, height, pixel, 0);
+#endif
+}
+
+void darkenBoxPixels(PixelRows frame, int x, int y, int width, int height, unsigned colour, int strength) {
+    if (!clipBox(frame, x, y, width, height)) return;
+    const std::uint32_t a = static_cast<std::uint32_t>(std::clamp(strength, 0, 255)), inva = 255 - a;
+    const std::uint32_t addRB = div255((colour & LANES) * a), addG = div255(((colour >> 8) & 0xFFu) * a);
+    auto pixel = [=](std::uint32_t d) {
+        const std::uint32_t rb = div255((d & LANES) * inva) + addRB;
+        const std::uint32_t g = (div255(((d >> 8) & 0xFFu) * inva) << 8) + (addG << 8);
+        return (d & 0xFF000000u) | rb | g;
+    };
+#ifdef __SSE2__
+    // Lanes b, g, r, a: x / 255 == (x + 1 + (x >> 8)) >> 8 stays within 16 bits for x <= 255 * 255.
+    const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1);
+    const __m128i times = _mm_set_epi16(0, static_cast<short>(inva), static_cast<short>(inva),
+                                        static_cast<short>(inva), 0, static_cast<short>(inva),
+                                        static_cast<short>(inva), static_cast<short>(inva));
+    const __m128i add = _mm_set1_epi32(static_cast<int>(addRB | addG << 8));
+    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    auto scaled = [&](__m128i lanes) {
+        const __m128i x = _mm_mullo_epi16(lanes, times);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+    };
+    eachBoxPixel(frame, x, y, width, height, pixel, [&](__m128i d) {
+        const __m128i kept = _mm_packus_epi16(scaled(_mm_unpacklo_epi8(d, zero)), scaled(_mm_unpackhi_epi8(d, zero)));
+        return _mm_or_si128(_mm_add_epi8(kept, add), _mm_and_si128(d, alphaMask));
+    });
+#else
+    eachBoxPixel(frame, x, y, width, height, pixel, 0);
+#endif
 }
 
 void addImagePixels(PixelRows frame, ConstPixelRows image, BlitBox box, int alphaMod) {

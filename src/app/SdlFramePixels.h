@@ -41,6 +41,10 @@ struct BlitBox {
 // What SDL's ADD fill gives: each channel + colour * strength / 255, clamped at 255.
 void addBoxPixels(PixelRows frame, int x, int y, int width, int height, unsigned colour, int strength);
 
+// What SDL's BLEND fill gives: each channel * (255 - strength) / 255 + colour * strength / 255,
+// both truncated.
+void darkenBoxPixels(PixelRows frame, int x, int y, int width, int height, unsigned colour, int strength);
+
 // SDL_BLENDMODE_ADD with alpha mod `alphaMod`: dst + src * (a * mod / 255) / 255, clamped.
 void addImagePixels(PixelRows frame, ConstPixelRows image, BlitBox box, int alphaMod);
 

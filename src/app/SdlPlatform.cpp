@@ -122,7 +122,7 @@ int SdlPlatform::initialise() {
     }
     if (options.offscreen) {
         // The software renderer draws into a surface of ours, so the heaviest fills can
-        // work on its pixels directly (see darkenFrame).
+        // work on its pixels directly (see drawBox and blendOnFrame).
         frame = SDL_CreateRGBSurfaceWithFormat(0, WIDTH, HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!frame) {
             std::fprintf(stderr, "quenmire: cannot create the offscreen frame: %s\n", SDL_GetError());
@@ -404,34 +404,6 @@ void SdlPlatform::drawImagePart(int x, int y, int srcX, int srcY, int width, int
     SDL_RenderCopy(renderer, img->texture, &src, &dst);
 }
 
-// SDL's blended fill, dst = dst * (255 - a) / 255 + colour * a / 255 truncated per
-// channel, on the offscreen frame's pixels. SDL does it a pixel at a time (about 1.8 ms
-// for the whole screen); this loop vectorises. Alpha stays: nothing reads the frame's.
-void SdlPlatform::darkenFrame(const SDL_Rect& box, unsigned colour) {
-    SDL_Rect screen{0, 0, frame->w, frame->h}, r;
-    if (!SDL_IntersectRect(&box, &screen, &r)) return;
-    SDL_RenderFlush(renderer);  // what is queued lies underneath
-    const std::uint32_t a = static_cast<std::uint32_t>(blendStrength), inva = 255 - a;
-    auto premultiplied = [a](unsigned c) { return (c & 0xFF) * a / 255; };
-    const std::uint32_t addRB = premultiplied(colour >> 16) << 16 | premultiplied(colour);
-    const std::uint32_t addG = premultiplied(colour >> 8) << 8;
-    // Two channels per 32-bit word, 16 bits each; x / 255 == (x + 1 + (x >> 8)) >> 8 for
-    // every product x of two bytes.
-    auto div255 = [](std::uint32_t x) { return ((x + 0x00010001u + ((x >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu; };
-    // Bounds in locals: stores through `row` could alias `r`, which keeps the loop scalar.
-    const int width = r.w, height = r.h, pitch = frame->pitch;
-    Uint8* first = static_cast<Uint8*>(frame->pixels) + r.y * pitch + r.x * 4;
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(first + y * pitch);
-        for (int x = 0; x < width; ++x) {
-            const std::uint32_t p = row[x];
-            const std::uint32_t rb = div255((p & 0x00FF00FFu) * inva) + addRB;
-            const std::uint32_t g = (div255(((p >> 8) & 0xFFu) * inva) << 8) + addG;
-            row[x] = (p & 0xFF000000u) | rb | g;
-        }
-    }
-}
-
 // An unscaled blended image on the offscreen frame's pixels, with SDL's arithmetic for
 // the texture blend that applyImageBlend would set (see SdlFramePixels). False when
 // SDL must draw it: no frame of ours, or an opaque copy.
@@ -452,15 +424,14 @@ bool SdlPlatform::blendOnFrame(const Image& img, int srcX, int srcY, int width, 
 void SdlPlatform::drawBox(int x1, int y1, int x2, int y2, unsigned colour, bool filled) {
     if (!renderer || x2 <= x1 || y2 <= y1) return;
     SDL_Rect r{x1, y1, x2 - x1, y2 - y1};
-    if (frame && filled && blendMode == BLEND_DARKEN) {
-        darkenFrame(r, colour);
-        return;
-    }
-    if (frame && filled && blendMode == BLEND_ADD) {
-        // SDL adds a pixel at a time (about 1.5 ms for the whole screen).
-        SDL_RenderFlush(renderer);
-        addBoxPixels(PixelRows{static_cast<std::uint32_t*>(frame->pixels), frame->w, frame->h, frame->pitch / 4},
-                     r.x, r.y, r.w, r.h, colour, blendStrength);
+    if (frame && filled && (blendMode == BLEND_DARKEN || blendMode == BLEND_ADD)) {
+        // SDL fills a pixel at a time (1.5-1.8 ms for the whole screen).
+        SDL_RenderFlush(renderer);  // what is queued lies underneath
+        const PixelRows onto{static_cast<std::uint32_t*>(frame->pixels), frame->w, frame->h, frame->pitch / 4};
+        if (blendMode == BLEND_ADD)
+            addBoxPixels(onto, r.x, r.y, r.w, r.h, colour, blendStrength);
+        else
+            darkenBoxPixels(onto, r.x, r.y, r.w, r.h, colour, blendStrength);
         return;
     }
     applyDrawBlend(colour);

@@ -102,7 +102,6 @@ private:
     const Image* image(int handle) const;
     void applyImageBlend(SDL_Texture* texture, bool transparent);
     void applyDrawBlend(unsigned colour);
-    void darkenFrame(const SDL_Rect& box, unsigned colour);
     bool blendOnFrame(const Image& img, int srcX, int srcY, int width, int height, int x, int y, bool transparent);
     bool readFrame(std::vector<std::uint32_t>& pixels);
 
