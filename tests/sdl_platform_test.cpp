@@ -330,7 +330,7 @@ TEST_F(SdlPlatformTest, UnrotatedImagesMatchSdlsRotatingCopy) {
                           {BLEND_ADD, 127, true, SDL_BLENDMODE_ADD},
                           {BLEND_DARKEN, 90, true, SDL_BLENDMODE_BLEND}};
     for (const Mode& m : modes)
-        for (double scale : {1.0, 0.75, 0.913, 1.5})
+        for (double scale : {1.0, 0.75, 0.77, 0.913, 0.997, 1.5})
             for (int cx : {3, 60}) {
                 const int cy = cx + 1;
                 sdl->clearScreen();
@@ -349,7 +349,8 @@ TEST_F(SdlPlatformTest, UnrotatedImagesMatchSdlsRotatingCopy) {
                 SDL_RenderCopyExF(ref.renderer, refSprite, nullptr, &dst, 0.0, nullptr, SDL_FLIP_NONE);
                 expectSameCorner(*sdl, ref,
                                  "mode " + std::to_string(m.mode) + " transparent " + std::to_string(m.transparent) +
-                                     " scale " + std::to_string(scale) + " at " + std::to_string(cx));
+                                     " scale " + std::to_string(scale) + " at " + std::to_string(cx),
+                                 0);
             }
 }
 

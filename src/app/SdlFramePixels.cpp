@@ -15,6 +15,21 @@ inline std::uint32_t div255(std::uint32_t x) { return ((x + 0x00010001u + ((x >>
 // Each lane clamped at 255 after adding two bytes.
 inline std::uint32_t saturate(std::uint32_t x) { return (x | (((x >> 8) & 0x00010001u) * 0xFFu)) & LANES; }
 
+// SDL's generated ADD blitter: src premultiplied by its alpha times the mod, added, clamped.
+inline std::uint32_t addPixel(std::uint32_t s, std::uint32_t d, std::uint32_t mod) {
+    const std::uint32_t a = div255((s >> 24) * mod);
+    const std::uint32_t rb = div255((s & LANES) * a), g = div255(((s >> 8) & 0xFFu) * a);
+    return (d & 0xFF000000u) | saturate((d & LANES) + rb) | saturate(((d >> 8) & 0xFFu) + g) << 8;
+}
+
+// SDL's generated BLEND blitter: src premultiplied, plus dst * (255 - a) / 255.
+inline std::uint32_t modulatedBlendPixel(std::uint32_t s, std::uint32_t d, std::uint32_t mod) {
+    const std::uint32_t a = div255((s >> 24) * mod), keep = 255 - a;
+    const std::uint32_t rb = div255((s & LANES) * a) + div255((d & LANES) * keep);
+    const std::uint32_t g = div255(((s >> 8) & 0xFFu) * a) + div255(((d >> 8) & 0xFFu) * keep);
+    return (d & 0xFF000000u) | rb | g << 8;
+}
+
 // Clips the box to the frame and to the image; false when nothing is left.
 bool clip(const PixelRows& frame, const ConstPixelRows& image, BlitBox& b) {
     if (b.srcX < 0) b.x -= b.srcX, b.width += b.srcX, b.srcX = 0;
@@ -115,11 +130,7 @@ void darkenBoxPixels(PixelRows frame, int x, int y, int width, int height, unsig
 void addImagePixels(PixelRows frame, ConstPixelRows image, BlitBox box, int alphaMod) {
     if (alphaMod <= 0) return;
     const std::uint32_t mod = static_cast<std::uint32_t>(std::min(alphaMod, 255));
-    eachPixel(frame, image, box, [mod](std::uint32_t s, std::uint32_t d) {
-        const std::uint32_t a = div255((s >> 24) * mod);
-        const std::uint32_t rb = div255((s & LANES) * a), g = div255(((s >> 8) & 0xFFu) * a);
-        return (d & 0xFF000000u) | saturate((d & LANES) + rb) | saturate(((d >> 8) & 0xFFu) + g) << 8;
-    });
+    eachPixel(frame, image, box, [mod](std::uint32_t s, std::uint32_t d) { return addPixel(s, d, mod); });
 }
 
 PixelRuns pixelRunsOf(ConstPixelRows image) {
@@ -219,10 +230,38 @@ void blendImagePixels(PixelRows frame, ConstPixelRows image, BlitBox box, int al
         return;
     }
     const std::uint32_t mod = static_cast<std::uint32_t>(alphaMod);
-    eachPixel(frame, image, box, [mod](std::uint32_t s, std::uint32_t d) {
-        const std::uint32_t a = div255((s >> 24) * mod), keep = 255 - a;
-        const std::uint32_t rb = div255((s & LANES) * a) + div255((d & LANES) * keep);
-        const std::uint32_t g = div255(((s >> 8) & 0xFFu) * a) + div255(((d >> 8) & 0xFFu) * keep);
-        return (d & 0xFF000000u) | rb | g << 8;
-    });
+    eachPixel(frame, image, box, [mod](std::uint32_t s, std::uint32_t d) { return modulatedBlendPixel(s, d, mod); });
+}
+
+namespace {
+template <class Pixel>
+void eachScaledPixel(PixelRows frame, ConstPixelRows image, ScaledBox b, Pixel pixel) {
+    if (b.width <= 0 || b.height <= 0 || b.srcW <= 0 || b.srcH <= 0 || b.x < 0 || b.y < 0 ||
+        b.x + b.width > frame.width || b.y + b.height > frame.height || b.srcX < 0 || b.srcY < 0 ||
+        b.srcX + b.srcW > image.width || b.srcY + b.srcH > image.height)
+        return;
+    const std::uint64_t stepX = (static_cast<std::uint64_t>(b.srcW) << 16) / static_cast<std::uint64_t>(b.width);
+    const std::uint64_t stepY = (static_cast<std::uint64_t>(b.srcH) << 16) / static_cast<std::uint64_t>(b.height);
+    const int width = b.width, height = b.height;
+    for (int y = 0; y < height; ++y) {
+        const std::uint32_t* src =
+            image.pixels + static_cast<long>(b.srcY + static_cast<int>((stepY / 2 + y * stepY) >> 16)) * image.pitch +
+            b.srcX;
+        std::uint32_t* dst = frame.pixels + static_cast<long>(b.y + y) * frame.pitch + b.x;
+        for (int x = 0; x < width; ++x) dst[x] = pixel(src[(stepX / 2 + x * stepX) >> 16], dst[x]);
+    }
+}
+}  // namespace
+
+void addScaledImagePixels(PixelRows frame, ConstPixelRows image, ScaledBox box, int alphaMod) {
+    if (alphaMod <= 0) return;
+    const std::uint32_t mod = static_cast<std::uint32_t>(std::min(alphaMod, 255));
+    eachScaledPixel(frame, image, box, [mod](std::uint32_t s, std::uint32_t d) { return addPixel(s, d, mod); });
+}
+
+void blendScaledImagePixels(PixelRows frame, ConstPixelRows image, ScaledBox box, int alphaMod) {
+    if (alphaMod <= 0) return;
+    const std::uint32_t mod = static_cast<std::uint32_t>(std::min(alphaMod, 255));
+    eachScaledPixel(frame, image, box,
+                    [mod](std::uint32_t s, std::uint32_t d) { return modulatedBlendPixel(s, d, mod); });
 }

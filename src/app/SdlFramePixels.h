@@ -53,3 +53,14 @@ void addImagePixels(PixelRows frame, ConstPixelRows image, BlitBox box, int alph
 // divisions by 255). Both are reproduced exactly. `runs`, when given, are the image's.
 void blendImagePixels(PixelRows frame, ConstPixelRows image, BlitBox box, int alphaMod,
                       const PixelRuns* runs = nullptr);
+
+// A box of the image stretched onto (x, y, width, height) of the frame, which it must lie
+// within; nearest pixels picked as SDL's scaling blitters do: with step (srcW << 16) /
+// width, column i reads source column (step / 2 + i * step) >> 16, rows alike. Scaled, SDL blends with its
+// generated blitters at every alpha mod, 255 included.
+struct ScaledBox {
+    int srcX, srcY, srcW, srcH, x, y, width, height;
+};
+
+void addScaledImagePixels(PixelRows frame, ConstPixelRows image, ScaledBox box, int alphaMod);
+void blendScaledImagePixels(PixelRows frame, ConstPixelRows image, ScaledBox box, int alphaMod);

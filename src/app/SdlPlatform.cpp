@@ -360,6 +360,7 @@ void SdlPlatform::drawImageRotated(int cx, int cy, double scale, double angle, i
     float w = static_cast<float>(img->w * scale);
     float h = static_cast<float>(img->h * scale);
     SDL_FRect dst{static_cast<float>(cx) - w / 2, static_cast<float>(cy) - h / 2, w, h};
+    if (angle == 0.0 && scaledOnFrame(*img, dst, transparent)) return;
     applyImageBlend(img->texture, transparent);
     // Unrotated, a plain copy to the same rectangle gives the same pixels; the software
     // renderer would otherwise build and rotate a scratch copy of the image every draw.
@@ -418,6 +419,27 @@ bool SdlPlatform::blendOnFrame(const Image& img, int srcX, int srcY, int width, 
         addImagePixels(onto, cell, box, blendStrength);
     else
         blendImagePixels(onto, cell, box, blendMode == BLEND_NONE ? 255 : blendStrength, img.runs);
+    return true;
+}
+
+// An unrotated blended image stretched to `to`, on the offscreen frame's pixels (an
+// ice shard costs SDL about 20 us, nearly all of it overhead). SDL cuts the rectangle
+// to whole pixels, and scales through a scratch surface when it reaches off the
+// screen: those stay with SDL. False when SDL must draw it.
+bool SdlPlatform::scaledOnFrame(const Image& img, const SDL_FRect& to, bool transparent) {
+    if (!frame || !img.pixels || (blendMode == BLEND_NONE && !transparent)) return false;
+    const int x = static_cast<int>(to.x), y = static_cast<int>(to.y);
+    const int w = static_cast<int>(to.w), h = static_cast<int>(to.h);
+    if (w == img.w && h == img.h) return blendOnFrame(img, 0, 0, w, h, x, y, transparent);
+    if (w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > frame->w || y + h > frame->h) return false;
+    SDL_RenderFlush(renderer);  // what is queued lies underneath
+    const PixelRows onto{static_cast<std::uint32_t*>(frame->pixels), frame->w, frame->h, frame->pitch / 4};
+    const ConstPixelRows cell{img.pixels + static_cast<long>(img.y) * img.pitch + img.x, img.w, img.h, img.pitch};
+    const ScaledBox box{0, 0, img.w, img.h, x, y, w, h};
+    if (blendMode == BLEND_ADD)
+        addScaledImagePixels(onto, cell, box, blendStrength);
+    else
+        blendScaledImagePixels(onto, cell, box, blendMode == BLEND_NONE ? 255 : blendStrength);
     return true;
 }
 

@@ -15,6 +15,7 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
 struct SDL_Rect;
+struct SDL_FRect;
 typedef struct _TTF_Font TTF_Font;
 
 // The real backend: a 1024 x 768 SDL2 window, PNG images through SDL2_image and
@@ -102,6 +103,7 @@ private:
     const Image* image(int handle) const;
     void applyImageBlend(SDL_Texture* texture, bool transparent);
     void applyDrawBlend(unsigned colour);
+    bool scaledOnFrame(const Image& img, const SDL_FRect& to, bool transparent);
     bool blendOnFrame(const Image& img, int srcX, int srcY, int width, int height, int x, int y, bool transparent);
     bool readFrame(std::vector<std::uint32_t>& pixels);
 
