@@ -30,6 +30,35 @@ inline std::uint32_t modulatedBlendPixel(std::uint32_t s, std::uint32_t d, std::
     return (d & 0xFF000000u) | rb | g << 8;
 }
 
+#ifdef __SSE2__
+// x / 255 in 16-bit lanes, as div255 does, for x <= 255 * 255.
+inline __m128i div255Lanes(__m128i x) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+}
+#endif
+
+// addPixel over n pixels, four at a time in 16-bit lanes where it can.
+void addSpan(const std::uint32_t* src, std::uint32_t* dst, int n, std::uint32_t mod) {
+    int x = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128(), mods = _mm_set1_epi16(static_cast<short>(mod));
+    const __m128i colourMask = _mm_set1_epi32(0x00FFFFFF);
+    // Lanes b, g, r, a of two pixels, each premultiplied by its alpha times the mod.
+    auto premultiplied = [&](__m128i s) {
+        const __m128i a = div255Lanes(_mm_mullo_epi16(_mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF), mods));
+        return div255Lanes(_mm_mullo_epi16(s, a));
+    };
+    for (; x + 4 <= n; x += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+        auto* at = reinterpret_cast<__m128i*>(dst + x);
+        const __m128i add = _mm_packus_epi16(premultiplied(_mm_unpacklo_epi8(s, zero)),
+                                             premultiplied(_mm_unpackhi_epi8(s, zero)));
+        _mm_storeu_si128(at, _mm_adds_epu8(_mm_loadu_si128(at), _mm_and_si128(add, colourMask)));
+    }
+#endif
+    for (; x < n; ++x) dst[x] = addPixel(src[x], dst[x], mod);
+}
+
 // Clips the box to the frame and to the image; false when nothing is left.
 bool clip(const PixelRows& frame, const ConstPixelRows& image, BlitBox& b) {
     if (b.srcX < 0) b.x -= b.srcX, b.width += b.srcX, b.srcX = 0;
@@ -130,7 +159,10 @@ void darkenBoxPixels(PixelRows frame, int x, int y, int width, int height, unsig
 void addImagePixels(PixelRows frame, ConstPixelRows image, BlitBox box, int alphaMod) {
     if (alphaMod <= 0) return;
     const std::uint32_t mod = static_cast<std::uint32_t>(std::min(alphaMod, 255));
-    eachPixel(frame, image, box, [mod](std::uint32_t s, std::uint32_t d) { return addPixel(s, d, mod); });
+    if (!clip(frame, image, box)) return;
+    for (int y = 0; y < box.height; ++y)
+        addSpan(image.pixels + static_cast<long>(box.srcY + y) * image.pitch + box.srcX,
+                frame.pixels + static_cast<long>(box.y + y) * frame.pitch + box.x, box.width, mod);
 }
 
 PixelRuns pixelRunsOf(ConstPixelRows image) {
@@ -234,21 +266,24 @@ void blendImagePixels(PixelRows frame, ConstPixelRows image, BlitBox box, int al
 }
 
 namespace {
-template <class Pixel>
-void eachScaledPixel(PixelRows frame, ConstPixelRows image, ScaledBox b, Pixel pixel) {
+// Calls span(row, dst, width) with each row of the box gathered from the image's
+// nearest pixels.
+template <class Span>
+void eachScaledRow(PixelRows frame, ConstPixelRows image, ScaledBox b, Span span) {
     if (b.width <= 0 || b.height <= 0 || b.srcW <= 0 || b.srcH <= 0 || b.x < 0 || b.y < 0 ||
         b.x + b.width > frame.width || b.y + b.height > frame.height || b.srcX < 0 || b.srcY < 0 ||
         b.srcX + b.srcW > image.width || b.srcY + b.srcH > image.height)
         return;
     const std::uint64_t stepX = (static_cast<std::uint64_t>(b.srcW) << 16) / static_cast<std::uint64_t>(b.width);
     const std::uint64_t stepY = (static_cast<std::uint64_t>(b.srcH) << 16) / static_cast<std::uint64_t>(b.height);
-    const int width = b.width, height = b.height;
-    for (int y = 0; y < height; ++y) {
+    std::vector<int> columns(static_cast<std::size_t>(b.width));
+    for (int x = 0; x < b.width; ++x) columns[x] = b.srcX + static_cast<int>((stepX / 2 + x * stepX) >> 16);
+    std::vector<std::uint32_t> row(static_cast<std::size_t>(b.width));
+    for (int y = 0; y < b.height; ++y) {
         const std::uint32_t* src =
-            image.pixels + static_cast<long>(b.srcY + static_cast<int>((stepY / 2 + y * stepY) >> 16)) * image.pitch +
-            b.srcX;
-        std::uint32_t* dst = frame.pixels + static_cast<long>(b.y + y) * frame.pitch + b.x;
-        for (int x = 0; x < width; ++x) dst[x] = pixel(src[(stepX / 2 + x * stepX) >> 16], dst[x]);
+            image.pixels + static_cast<long>(b.srcY + static_cast<int>((stepY / 2 + y * stepY) >> 16)) * image.pitch;
+        for (int x = 0; x < b.width; ++x) row[x] = src[columns[x]];
+        span(row.data(), frame.pixels + static_cast<long>(b.y + y) * frame.pitch + b.x, b.width);
     }
 }
 }  // namespace
@@ -256,12 +291,14 @@ void eachScaledPixel(PixelRows frame, ConstPixelRows image, ScaledBox b, Pixel p
 void addScaledImagePixels(PixelRows frame, ConstPixelRows image, ScaledBox box, int alphaMod) {
     if (alphaMod <= 0) return;
     const std::uint32_t mod = static_cast<std::uint32_t>(std::min(alphaMod, 255));
-    eachScaledPixel(frame, image, box, [mod](std::uint32_t s, std::uint32_t d) { return addPixel(s, d, mod); });
+    eachScaledRow(frame, image, box,
+                  [mod](const std::uint32_t* src, std::uint32_t* dst, int n) { addSpan(src, dst, n, mod); });
 }
 
 void blendScaledImagePixels(PixelRows frame, ConstPixelRows image, ScaledBox box, int alphaMod) {
     if (alphaMod <= 0) return;
     const std::uint32_t mod = static_cast<std::uint32_t>(std::min(alphaMod, 255));
-    eachScaledPixel(frame, image, box,
-                    [mod](std::uint32_t s, std::uint32_t d) { return modulatedBlendPixel(s, d, mod); });
+    eachScaledRow(frame, image, box, [mod](const std::uint32_t* src, std::uint32_t* dst, int n) {
+        for (int x = 0; x < n; ++x) dst[x] = modulatedBlendPixel(src[x], dst[x], mod);
+    });
 }
