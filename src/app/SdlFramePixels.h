@@ -4,9 +4,9 @@
 
 // Blends on ARGB8888 pixels with the arithmetic of SDL 2's software blitters, so the
 // offscreen frame can do its heaviest draws itself and still give SDL's picture.
-// Channels are worked two to a 32-bit word, which the compiler vectorises; SDL's
-// generated blitters go a channel at a time with divisions. Alpha of the frame is
-// left as it comes out: nothing reads it.
+// The heavy loops work four pixels at a time in 16-bit lanes (SSE2), the rest two
+// channels to a 32-bit word; SDL's generated blitters go a channel at a time with
+// divisions. Alpha of the frame is left as it comes out: nothing reads it.
 
 // Pixels with a row length (pitch) counted in pixels.
 struct PixelRows {
@@ -54,10 +54,10 @@ void addImagePixels(PixelRows frame, ConstPixelRows image, BlitBox box, int alph
 void blendImagePixels(PixelRows frame, ConstPixelRows image, BlitBox box, int alphaMod,
                       const PixelRuns* runs = nullptr);
 
-// A box of the image stretched onto (x, y, width, height) of the frame, which it must lie
-// within; nearest pixels picked as SDL's scaling blitters do: with step (srcW << 16) /
-// width, column i reads source column (step / 2 + i * step) >> 16, rows alike. Scaled, SDL blends with its
-// generated blitters at every alpha mod, 255 included.
+// A box of the image stretched onto (x, y, width, height) of the frame, which it must
+// lie within; nearest pixels picked as SDL's scaling blitters do: with step
+// (srcW << 16) / width, column i reads source column (step / 2 + i * step) >> 16, rows
+// alike. Scaled, SDL blends with its generated blitters at every alpha mod, 255 included.
 struct ScaledBox {
     int srcX, srcY, srcW, srcH, x, y, width, height;
 };
