@@ -258,7 +258,10 @@ void blendImagePixels(PixelRows frame, ConstPixelRows image, BlitBox box, int al
             blendByRuns(frame, image, box, *runs);
             return;
         }
-        eachPixel(frame, image, box, blendPixel);
+        if (!clip(frame, image, box)) return;
+        for (int y = 0; y < box.height; ++y)
+            blendSpan(image.pixels + static_cast<long>(box.srcY + y) * image.pitch + box.srcX,
+                      frame.pixels + static_cast<long>(box.y + y) * frame.pitch + box.x, box.width);
         return;
     }
     const std::uint32_t mod = static_cast<std::uint32_t>(alphaMod);
