@@ -1,0 +1,172 @@
+// Fonts and text of the SDL backend: registered font files, the choice of face,
+// and text drawn through the cache of rendered strings.
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <cstdio>
+#include <strings.h>
+
+#include "app/SdlColour.h"
+#include "app/SdlPlatform.h"
+
+namespace {
+constexpr int DEFAULT_FONT_SIZE = 16;
+constexpr Uint32 HIRAGANA_A = 0x3042;
+
+bool readWholeFile(const char* path, std::vector<unsigned char>& out) {
+    std::FILE* f = std::fopen(path, "rb");
+    if (!f) return false;
+    unsigned char chunk[65536];
+    std::size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) out.insert(out.end(), chunk, chunk + n);
+    bool ok = !std::ferror(f);
+    std::fclose(f);
+    return ok && !out.empty();
+}
+
+TTF_Font* openFont(const void* data, std::size_t size, long index, int pixels) {
+    SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+    if (!rw) return nullptr;
+    return TTF_OpenFontIndexRW(rw, 1, pixels, index);
+}
+}  // namespace
+
+bool SdlPlatform::ensureTtf() {
+    if (ttfUp) return true;
+    if (TTF_Init() != 0) {
+        std::fprintf(stderr, "quenmire: cannot initialise SDL2_ttf: %s\n", TTF_GetError());
+        return false;
+    }
+    ttfUp = true;
+    return true;
+}
+
+bool SdlPlatform::addFontSource(std::unique_ptr<FontSource> source) {
+    if (!ensureTtf() || !source->data || source->size == 0 || source->size > static_cast<std::size_t>(INT_MAX))
+        return false;
+    TTF_Font* probe = openFont(source->data, source->size, 0, DEFAULT_FONT_SIZE);
+    if (!probe) return false;
+    const char* family = TTF_FontFaceFamilyName(probe);
+    source->family = family ? family : "";
+    TTF_CloseFont(probe);
+    fontSources.push_back(std::move(source));
+    return true;
+}
+
+bool SdlPlatform::registerFontFile(const std::string& path) {
+    auto source = std::make_unique<FontSource>();
+    if (!readWholeFile(path.c_str(), source->owned)) return false;
+    source->data = source->owned.data();
+    source->size = source->owned.size();
+    return addFontSource(std::move(source));
+}
+
+bool SdlPlatform::registerFontMemory(const void* data, std::size_t size) {
+    auto source = std::make_unique<FontSource>();
+    source->data = data;
+    source->size = size;
+    return addFontSource(std::move(source));
+}
+
+const SdlPlatform::FontSource* SdlPlatform::systemFont() {
+    if (systemSearched) return systemSource.get();
+    systemSearched = true;
+    if (!FcInit()) return nullptr;
+    // fontconfig always answers; a face counts only if it is the one asked for (or, for
+    // the language query, if it really has kana).
+    struct Query {
+        const char* pattern;
+        const char* family;  // nullptr: any family that has the glyph
+        bool needKana;
+    };
+    static const Query queries[] = {
+        {"MotoyaLMaru", "MotoyaLMaru", true},   {"IPAGothic", "IPAGothic", true},
+        {"IPAexGothic", "IPAexGothic", true},   {"Noto Sans CJK JP", "Noto Sans CJK JP", true},
+        {"VL Gothic", "VL Gothic", true},       {"TakaoGothic", "TakaoGothic", true},
+        {"sans-serif:lang=ja", nullptr, true},  {"sans-serif", nullptr, false},
+    };
+    for (const Query& q : queries) {
+        FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(q.pattern));
+        if (!pattern) continue;
+        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result;
+        FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+        FcPatternDestroy(pattern);
+        if (!match) continue;
+        FcChar8* file = nullptr;
+        int index = 0;
+        bool wanted = FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch;
+        FcPatternGetInteger(match, FC_INDEX, 0, &index);
+        if (wanted && q.family) {
+            wanted = false;
+            FcChar8* family = nullptr;
+            for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &family) == FcResultMatch; ++i)
+                if (strcasecmp(reinterpret_cast<const char*>(family), q.family) == 0) wanted = true;
+        }
+        auto source = std::make_unique<FontSource>();
+        if (wanted) wanted = readWholeFile(reinterpret_cast<const char*>(file), source->owned);
+        FcPatternDestroy(match);
+        if (!wanted) continue;
+        source->data = source->owned.data();
+        source->size = source->owned.size();
+        TTF_Font* probe = openFont(source->data, source->size, index, DEFAULT_FONT_SIZE);
+        if (!probe) continue;
+        bool usable = !q.needKana || TTF_GlyphIsProvided32(probe, HIRAGANA_A);
+        const char* family = TTF_FontFaceFamilyName(probe);
+        source->family = family ? family : "";
+        TTF_CloseFont(probe);
+        if (!usable) continue;
+        source->faceIndex = index;
+        systemSource = std::move(source);
+        break;
+    }
+    return systemSource.get();
+}
+
+void SdlPlatform::setDefaultFont(const std::string& face) {
+    defaultFace = face;
+    defaultFont = -1;
+}
+
+int SdlPlatform::createFont(const std::string& face, int size, int thickness) {
+    (void)thickness;  // the stroke weight comes with the face
+    if (size <= 0 || !ensureTtf()) return -1;
+    const FontSource* source = nullptr;
+    for (const auto& s : fontSources)
+        if (s->family == face) source = s.get();
+    if (!source && !fontSources.empty()) source = fontSources.back().get();
+    if (!source) source = systemFont();
+    if (!source) return -1;
+    TTF_Font* font = openFont(source->data, source->size, source->faceIndex, size);
+    if (!font) return -1;
+    fonts.push_back(font);
+    return static_cast<int>(fonts.size()) - 1;
+}
+
+void SdlPlatform::drawString(int x, int y, unsigned colour, int font, const std::string& text) {
+    if (text.empty() || !renderer) return;
+    // Handle -1 (and any handle that failed to be made) draws in the default face.
+    if (font < 0 || font >= static_cast<int>(fonts.size())) {
+        if (defaultFont < 0) defaultFont = createFont(defaultFace, DEFAULT_FONT_SIZE, 0);
+        if (defaultFont < 0) return;
+        font = defaultFont;
+    }
+    const SdlTextCache::Entry* entry = textCache.find(font, colour, text);
+    if (!entry) {
+        SDL_Surface* surface = TTF_RenderUTF8_Blended(fonts[static_cast<std::size_t>(font)], text.c_str(),
+                                                      colourOf(colour));
+        if (!surface) return;
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+        SdlTextCache::Entry made{texture, surface->w, surface->h};
+        SDL_FreeSurface(surface);
+        if (!texture) return;
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+        ++renderedTexts;
+        entry = &textCache.insert(font, colour, text, made);
+    }
+    SDL_Rect dst{x, y, entry->width, entry->height};
+    applyImageBlend(entry->texture, true);
+    SDL_RenderCopy(renderer, entry->texture, nullptr, &dst);
+}
