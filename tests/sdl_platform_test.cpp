@@ -432,3 +432,45 @@ TEST_F(SdlPlatformTest, BlendedImagesMatchSdlsTextureBlends) {
 }
 
 }  // namespace
+
+// Without a GPU the window shows the frame the backend draws itself; what reaches the
+// window must be that frame, partly transparent pixels of unblended images included.
+TEST(SdlWindowTest, SoftwareWindowShowsTheFrameDrawn) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    SdlPlatform::Options options;
+    options.pace = false;
+    SdlPlatform sdl(options);
+    if (sdl.initialise() != 0) GTEST_SKIP() << "SDL dummy video could not start: " << SDL_GetError();
+    const std::string dir = makeTempDir();
+    const int sprite = sdl.loadImage(writePatternPng(dir, "sprite.png", 64, 48, false));
+    ASSERT_GE(sprite, 0);
+    sdl.clearScreen();
+    sdl.drawImage(5, 7, sprite, false);
+    sdl.setBlendMode(BLEND_ADD, 90);
+    sdl.drawImage(30, 20, sprite, true);
+    sdl.setBlendMode(BLEND_DARKEN, 100);
+    sdl.drawBox(0, 40, 200, 60, rgb(0, 0, 0), true);
+    sdl.setBlendMode(BLEND_NONE, 0);
+    std::vector<unsigned> drawn;
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 120; ++x) drawn.push_back(sdl.readPixel(x, y));
+    sdl.present();
+
+    SDL_Window* window = nullptr;
+    for (Uint32 id = 0; id < 16 && !window; ++id) window = SDL_GetWindowFromID(id);
+    ASSERT_NE(window, nullptr);
+    SDL_Surface* shown = SDL_GetWindowSurface(window);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(shown->w, SdlPlatform::WIDTH);
+    int off = 0;
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 120; ++x) {
+            Uint8 r, g, b;
+            SDL_GetRGB(static_cast<const Uint32*>(shown->pixels)[y * shown->pitch / 4 + x], shown->format, &r, &g, &b);
+            const unsigned got = rgb(r, g, b), want = drawn[static_cast<std::size_t>(y * 120 + x)];
+            if (got != want && ++off <= 3) ADD_FAILURE() << x << "," << y << ": " << std::hex << got << " not " << want;
+        }
+    EXPECT_EQ(off, 0);
+    EXPECT_STREQ(sdl.rendererName(), "software");
+}

@@ -11,6 +11,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <numbers>
 #include <strings.h>
 
@@ -99,30 +100,85 @@ int SdlPlatform::initialise() {
         return -1;
     }
     if (options.offscreen) {
-        // The software renderer draws into a surface of ours, so the heaviest fills can
-        // work on its pixels directly (see drawBox and blendOnFrame).
-        frame = SDL_CreateRGBSurfaceWithFormat(0, WIDTH, HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (!frame) {
-            std::fprintf(stderr, "quenmire: cannot create the offscreen frame: %s\n", SDL_GetError());
-            return -1;
-        }
-        renderer = SDL_CreateSoftwareRenderer(frame);
+        if (!useOwnFrame()) return -1;
     } else {
         Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsync);
         if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | vsync);
+        SDL_RendererInfo info;
+        if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && std::strcmp(info.name, "software") == 0) {
+            // Without a GPU the window gets the offscreen drawing too (SDL's software
+            // fills and blends are the costly part), and present() copies the frame over.
+            SDL_DestroyRenderer(renderer);
+            renderer = nullptr;
+            // The window's own pixels, not a texture: there is no GPU to give one.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            if (useOwnFrame() && SDL_GetWindowSurface(window)) {
+                framedWindow = true;
+            } else {
+                // Still playable through SDL's own software renderer.
+                if (renderer) SDL_DestroyRenderer(renderer);
+                if (frame) SDL_FreeSurface(frame);
+                frame = nullptr;
+                renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | vsync);
+            }
+        }
     }
     if (!renderer) {
         std::fprintf(stderr, "quenmire: cannot create a renderer: %s\n", SDL_GetError());
         return -1;
     }
-    if (!options.offscreen) {
+    if (!frame) {
         // Keeps 1024 x 768 drawing coordinates and maps mouse events to them on scaled displays.
         SDL_RenderSetLogicalSize(renderer, WIDTH, HEIGHT);
     }
     imgUp = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
     ensureTtf();
     return 0;
+}
+
+// The software renderer draws into a surface of ours, so the heaviest fills can work
+// on its pixels directly (see drawBox and blendOnFrame).
+bool SdlPlatform::useOwnFrame() {
+    frame = SDL_CreateRGBSurfaceWithFormat(0, WIDTH, HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!frame) {
+        std::fprintf(stderr, "quenmire: cannot create the frame: %s\n", SDL_GetError());
+        return false;
+    }
+    // Copied to the window as it is: alpha left by unblended images must not show.
+    SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
+    renderer = SDL_CreateSoftwareRenderer(frame);
+    return renderer != nullptr;
+}
+
+// Copies the frame to the window, stretched if the window is not 1024 x 768.
+void SdlPlatform::showFrame() {
+    // Fetched every time: a resize invalidates the previous surface.
+    SDL_Surface* shown = SDL_GetWindowSurface(window);
+    if (!shown) return;
+    if (shown->w == WIDTH && shown->h == HEIGHT && shown->format->format == SDL_PIXELFORMAT_RGB888) {
+        // Same layout, and the window ignores the top byte: rows copy as they are.
+        if (SDL_LockSurface(shown) == 0) {
+            for (int y = 0; y < HEIGHT; ++y)
+                std::memcpy(static_cast<char*>(shown->pixels) + static_cast<long>(y) * shown->pitch,
+                            static_cast<const char*>(frame->pixels) + static_cast<long>(y) * frame->pitch,
+                            static_cast<std::size_t>(WIDTH) * 4);
+            SDL_UnlockSurface(shown);
+        }
+    } else if (shown->w == WIDTH && shown->h == HEIGHT) {
+        SDL_BlitSurface(frame, nullptr, shown, nullptr);
+    } else {
+        SDL_BlitScaled(frame, nullptr, shown, nullptr);
+    }
+    SDL_UpdateWindowSurface(window);
+}
+
+// Mouse positions in 1024 x 768 game pixels when the window shows our frame stretched.
+static void toFrame(SDL_Window* window, int& x, int& y) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    if (w > 0 && w != SdlPlatform::WIDTH) x = static_cast<int>(static_cast<long>(x) * SdlPlatform::WIDTH / w);
+    if (h > 0 && h != SdlPlatform::HEIGHT) y = static_cast<int>(static_cast<long>(y) * SdlPlatform::HEIGHT / h);
 }
 
 int SdlPlatform::processMessages() {
@@ -136,11 +192,13 @@ int SdlPlatform::processMessages() {
         case SDL_MOUSEMOTION:
             mouseX = e.motion.x;
             mouseY = e.motion.y;
+            if (framedWindow) toFrame(window, mouseX, mouseY);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             mouseX = e.button.x;
             mouseY = e.button.y;
+            if (framedWindow) toFrame(window, mouseX, mouseY);
             int bit = e.button.button == SDL_BUTTON_LEFT     ? 1
                       : e.button.button == SDL_BUTTON_RIGHT  ? 2
                       : e.button.button == SDL_BUTTON_MIDDLE ? 4
@@ -171,7 +229,10 @@ void SdlPlatform::present() {
     // until something (a texture freed by the text cache) flushed them all at once.
     if (renderer) SDL_RenderFlush(renderer);
     if (options.pace) pacer.wait();
-    if (renderer && !options.offscreen) SDL_RenderPresent(renderer);
+    if (framedWindow)
+        showFrame();
+    else if (renderer && !options.offscreen)
+        SDL_RenderPresent(renderer);
 }
 
 // ---- Images -------------------------------------------------------------

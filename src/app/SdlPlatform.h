@@ -106,12 +106,15 @@ private:
     bool scaledOnFrame(const Image& img, const SDL_FRect& to, bool transparent);
     bool blendOnFrame(const Image& img, int srcX, int srcY, int width, int height, int x, int y, bool transparent);
     bool readFrame(std::vector<std::uint32_t>& pixels);
+    bool useOwnFrame();
+    void showFrame();
 
     Options options;
     std::string title = "Quenmire";
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
-    SDL_Surface* frame = nullptr;  // offscreen frame, drawn by a software renderer
+    SDL_Surface* frame = nullptr;  // frame of ours, drawn by a software renderer (offscreen, or copied to the window)
+    bool framedWindow = false;     // the window shows `frame`: no GPU, or software forced
     bool sdlUp = false;
     bool ttfUp = false;
     bool imgUp = false;
