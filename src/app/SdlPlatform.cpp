@@ -151,7 +151,8 @@ bool SdlPlatform::useOwnFrame() {
     return renderer != nullptr;
 }
 
-// Copies the frame to the window, stretched if the window is not 1024 x 768.
+// Copies the frame to the window's pixels, stretched if the window is not 1024 x 768;
+// present() shows them.
 void SdlPlatform::showFrame() {
     // Fetched every time: a resize invalidates the previous surface.
     SDL_Surface* shown = SDL_GetWindowSurface(window);
@@ -170,7 +171,6 @@ void SdlPlatform::showFrame() {
     } else {
         SDL_BlitScaled(frame, nullptr, shown, nullptr);
     }
-    SDL_UpdateWindowSurface(window);
 }
 
 // Mouse positions in 1024 x 768 game pixels when the window shows our frame stretched.
@@ -224,13 +224,15 @@ void SdlPlatform::clearScreen() {
 }
 
 void SdlPlatform::present() {
-    // The batched drawing runs before the wait, so the frame is shown right on its
-    // deadline. Offscreen this flush is the only one: left queued, frames would pile up
-    // until something (a texture freed by the text cache) flushed them all at once.
+    // The batched drawing, and the copy to the window, run before the wait, so the frame
+    // is shown right on its deadline. Offscreen this flush is the only one: left queued,
+    // frames would pile up until something (a texture freed by the text cache) flushed
+    // them all at once.
     if (renderer) SDL_RenderFlush(renderer);
+    if (framedWindow) showFrame();
     if (options.pace) pacer.wait();
     if (framedWindow)
-        showFrame();
+        SDL_UpdateWindowSurface(window);
     else if (renderer && !options.offscreen)
         SDL_RenderPresent(renderer);
 }
