@@ -19,11 +19,11 @@
 
 namespace artgen {
 // Names the image in failure messages instead of dumping its bytes.
-void PrintTo(const ImageSpec& spec, std::ostream* os) { *os << spec.path; }
+void PrintTo(const ManifestImage& image, std::ostream* os) { *os << image.path; }
 }  // namespace artgen
 
 namespace fs = std::filesystem;
-using artgen::ImageSpec;
+using artgen::ManifestImage;
 using artgen::kImages;
 
 namespace {
@@ -82,8 +82,8 @@ bool manifestCovers(const std::string& literal) {
         }
     }
     const std::regex re(pattern);
-    for (const ImageSpec& spec : kImages) {
-        if (std::regex_match(std::string(spec.path), re)) return true;
+    for (const ManifestImage& image : kImages) {
+        if (std::regex_match(std::string(image.path), re)) return true;
     }
     return false;
 }
@@ -92,11 +92,11 @@ bool manifestCovers(const std::string& literal) {
 
 TEST(ArtManifest, ListsEachOfTheGamesImagesOnce) {
     std::set<std::string_view> paths;
-    for (const ImageSpec& spec : kImages) {
-        EXPECT_TRUE(spec.path.starts_with("r/") && spec.path.ends_with(".png")) << spec.path;
-        EXPECT_GT(spec.width, 0) << spec.path;
-        EXPECT_GT(spec.height, 0) << spec.path;
-        EXPECT_TRUE(paths.insert(spec.path).second) << "listed twice: " << spec.path;
+    for (const ManifestImage& image : kImages) {
+        EXPECT_TRUE(image.path.starts_with("r/") && image.path.ends_with(".png")) << image.path;
+        EXPECT_GT(image.width, 0) << image.path;
+        EXPECT_GT(image.height, 0) << image.path;
+        EXPECT_TRUE(paths.insert(image.path).second) << "listed twice: " << image.path;
     }
     EXPECT_EQ(paths.size(), 164u);
 }
@@ -108,19 +108,19 @@ TEST(ArtManifest, CoversEveryImagePathTheGameNames) {
     }
 }
 
-class GeneratedImage : public testing::TestWithParam<ImageSpec> {};
+class GeneratedImage : public testing::TestWithParam<ManifestImage> {};
 
 TEST_P(GeneratedImage, IsInTheRunFolderWithItsSize) {
-    const ImageSpec& spec = GetParam();
-    const fs::path file = fs::path(QUENMIRE_STAGE_DIR) / std::string(spec.path);
+    const ManifestImage& image = GetParam();
+    const fs::path file = fs::path(QUENMIRE_STAGE_DIR) / std::string(image.path);
     const PngSize size = readPngSize(file);
     ASSERT_TRUE(size.ok) << file << " is missing or not a PNG";
-    EXPECT_EQ(size.width, std::uint32_t(spec.width)) << spec.path;
-    EXPECT_EQ(size.height, std::uint32_t(spec.height)) << spec.path;
+    EXPECT_EQ(size.width, std::uint32_t(image.width)) << image.path;
+    EXPECT_EQ(size.height, std::uint32_t(image.height)) << image.path;
 }
 
 INSTANTIATE_TEST_SUITE_P(Art, GeneratedImage, testing::ValuesIn(kImages),
-                         [](const testing::TestParamInfo<ImageSpec>& info) {
+                         [](const testing::TestParamInfo<ManifestImage>& info) {
                              std::string name(info.param.path.substr(2));
                              for (char& c : name) {
                                  if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';

@@ -40,26 +40,26 @@ void checker(cairo_t* cr, double x, double y, double w, double h) {
 }  // namespace
 
 int makeContactSheet(const std::string& out, const std::string& dir, const std::string& filter) {
-    std::vector<const ImageSpec*> specs;
-    for (const ImageSpec& spec : kImages) {
-        if (spec.path.find(filter) != std::string_view::npos) specs.push_back(&spec);
+    std::vector<const ManifestImage*> entries;
+    for (const ManifestImage& image : kImages) {
+        if (image.path.find(filter) != std::string_view::npos) entries.push_back(&image);
     }
-    if (specs.empty()) {
+    if (entries.empty()) {
         std::fprintf(stderr, "artgen: no image matches '%s'\n", filter.c_str());
         return 1;
     }
-    int columns = std::min<int>(kColumns, static_cast<int>(specs.size()));
-    int rows = (static_cast<int>(specs.size()) + columns - 1) / columns;
+    int columns = std::min<int>(kColumns, static_cast<int>(entries.size()));
+    int rows = (static_cast<int>(entries.size()) + columns - 1) / columns;
     cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_RGB24, columns * kCellW, rows * kCellH);
     cairo_t* cr = cairo_create(sheet);
     cairo_set_source_rgb(cr, 0.18, 0.18, 0.22);
     cairo_paint(cr);
 
     int missing = 0;
-    for (std::size_t i = 0; i < specs.size(); ++i) {
-        const ImageSpec& spec = *specs[i];
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const ManifestImage& image = *entries[i];
         double cx = (i % columns) * kCellW + 8, cy = (i / columns) * kCellH + 6;
-        std::string name = std::filesystem::path(std::string(spec.path)).filename().string();
+        std::string name = std::filesystem::path(std::string(image.path)).filename().string();
         std::string file = (std::filesystem::path(dir) / name).string();
         cairo_surface_t* img = cairo_image_surface_create_from_png(file.c_str());
         std::string label = name;
@@ -77,7 +77,7 @@ int makeContactSheet(const std::string& out, const std::string& dir, const std::
             cairo_paint(cr);
             cairo_restore(cr);
             label += "  " + std::to_string(w) + "x" + std::to_string(h);
-            if (w != spec.width || h != spec.height) label += " (WRONG SIZE)";
+            if (w != image.width || h != image.height) label += " (WRONG SIZE)";
         } else {
             ++missing;
             label += "  MISSING";

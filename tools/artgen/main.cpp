@@ -23,14 +23,14 @@ using namespace artgen;
 
 namespace {
 
-bool drawOne(const Registry& reg, const ImageSpec& spec, const fs::path& dir) {
-    const DrawFn* fn = reg.find(spec.path);
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, spec.width, spec.height);
+bool drawOne(const Registry& reg, const ManifestImage& image, const fs::path& dir) {
+    const DrawFn* fn = reg.find(image.path);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width, image.height);
     cairo_t* cr = cairo_create(surface);
-    (*fn)(cr, spec.width, spec.height);
+    (*fn)(cr, image.width, image.height);
     cairo_destroy(cr);
     // Written under a temporary name so a reader never sees half a file.
-    fs::path file = dir / fs::path(std::string(spec.path)).filename();
+    fs::path file = dir / fs::path(std::string(image.path)).filename();
     fs::path tmp = file;
     tmp += ".tmp";
     bool ok = writePng(surface, tmp.c_str());
@@ -44,9 +44,9 @@ bool drawOne(const Registry& reg, const ImageSpec& spec, const fs::path& dir) {
 int generate(const fs::path& dir, const std::string& filter) {
     Registry reg = buildRegistry();
     bool complete = true;
-    for (const ImageSpec& spec : kImages) {
-        if (!reg.find(spec.path)) {
-            std::fprintf(stderr, "artgen: nothing draws %.*s\n", int(spec.path.size()), spec.path.data());
+    for (const ManifestImage& image : kImages) {
+        if (!reg.find(image.path)) {
+            std::fprintf(stderr, "artgen: nothing draws %.*s\n", int(image.path.size()), image.path.data());
             complete = false;
         }
     }
@@ -68,9 +68,9 @@ int generate(const fs::path& dir, const std::string& filter) {
     std::atomic<bool> failed{false};
     auto worker = [&] {
         for (std::size_t i; (i = nextIndex++) < kImages.size();) {
-            const ImageSpec& spec = kImages[i];
-            if (spec.path.find(filter) == std::string_view::npos) continue;
-            if (reg.find(spec.path) && !drawOne(reg, spec, dir)) failed = true;
+            const ManifestImage& image = kImages[i];
+            if (image.path.find(filter) == std::string_view::npos) continue;
+            if (reg.find(image.path) && !drawOne(reg, image, dir)) failed = true;
         }
     };
     unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
