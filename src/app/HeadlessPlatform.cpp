@@ -53,6 +53,15 @@ int HeadlessPlatform::loadImageStrip(const std::string& path, int count, int col
     int whole = loadImage(path);
     const Image* source = image(whole);
     if (!source || columns <= 0) return -1;
+    // Like the real backend, the same split of the same file gives the same handles.
+    std::string key = path + '\n' + std::to_string(count) + ' ' + std::to_string(columns) + ' ' +
+                      std::to_string(cellW) + ' ' + std::to_string(cellH);
+    auto cached = strips.find(key);
+    if (cached != strips.end()) {
+        for (int i = 0; i < count; ++i) handles[i] = cached->second + i;
+        return 0;
+    }
+    strips[key] = static_cast<int>(images.size());
     Image cellTemplate = *source;
     for (int i = 0; i < count; ++i) {
         Image cell = cellTemplate;
@@ -87,6 +96,7 @@ std::string HeadlessPlatform::fileOf(int handle) const {
 void HeadlessPlatform::resetImages() {
     images.clear();
     cache.clear();
+    strips.clear();
     reads.clear();
 }
 

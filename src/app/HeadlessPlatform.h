@@ -91,6 +91,7 @@ private:
 
     std::vector<Image> images;
     std::map<std::string, int> cache;
+    std::map<std::string, int> strips;  // first cell handle by file and split
     std::vector<std::string> reads;
     bool recording = true;
     bool quitRequested = false;

@@ -21,8 +21,7 @@ StageScene::StageScene(int stage) : stage(stage) {
     battle.reset();
     buildPanel();
     build();
-    worldLayer.addScrollingImage(1024, 384, "r/stage" + std::to_string(stage) + ".png");
-    panelLayer.addFixedImage(285, 670, "r/summon_back.png");
+    addBackdrops();
     SceneManager::getInstance().setStage(stage);
 }
 
@@ -39,11 +38,16 @@ void StageScene::restart() {
     cameraX = 0.0;
     bossFrames = 0;
     bossPresent = false;
-    worldLayer.addScrollingImage(1024, 384, "r/stage" + std::to_string(stage) + ".png");
-    panelLayer.addFixedImage(285, 670, "r/summon_back.png");
+    addBackdrops();
     buildPanel();
     build();
     SceneManager::getInstance().setStage(stage);
+}
+
+// The stage's background, which scrolls, and the panel's backing, which does not.
+void StageScene::addBackdrops() {
+    worldLayer.addScrollingImage(1024, 384, "r/stage" + std::to_string(stage) + ".png");
+    panelLayer.addFixedImage(285, 670, "r/summon_back.png");
 }
 
 // The base, then the camera and boss clock at rest.

@@ -100,6 +100,7 @@ public:
 
 private:
     void build();
+    void addBackdrops();
     void stepUnitsAndBullets();
     void resolveUpdate();
     void steerCamera();
