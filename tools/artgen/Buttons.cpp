@@ -82,25 +82,22 @@ void candyButton(cairo_t* cr, int w, int h, ButtonState s) {
 void difficultyTag(cairo_t* cr, int, int h, int d) {
     Rgb c = difficultyColour(d);
     double y0 = 14, y1 = h - 12;
-    cairo_new_path(cr);
-    cairo_move_to(cr, -4, y0);
-    cairo_line_to(cr, 292, y0);
-    cairo_line_to(cr, 276, (y0 + y1) / 2);
-    cairo_line_to(cr, 292, y1);
-    cairo_line_to(cr, -4, y1);
-    cairo_close_path(cr);
+    auto bannerPath = [&] {
+        cairo_new_path(cr);
+        cairo_move_to(cr, -4, y0);
+        cairo_line_to(cr, 292, y0);
+        cairo_line_to(cr, 276, (y0 + y1) / 2);
+        cairo_line_to(cr, 292, y1);
+        cairo_line_to(cr, -4, y1);
+        cairo_close_path(cr);
+    };
+    bannerPath();
     cairo_save(cr);
     cairo_translate(cr, 3, 4);
     setRgb(cr, kInk, 0.25);
     cairo_fill_preserve(cr);
     cairo_restore(cr);
-    cairo_new_path(cr);
-    cairo_move_to(cr, -4, y0);
-    cairo_line_to(cr, 292, y0);
-    cairo_line_to(cr, 276, (y0 + y1) / 2);
-    cairo_line_to(cr, 292, y1);
-    cairo_line_to(cr, -4, y1);
-    cairo_close_path(cr);
+    bannerPath();
     fillInkVertical(cr, y0, y1, lighten(c, 0.3), c, 2.6);
     cairo_move_to(cr, 0, y0 + 6);
     cairo_line_to(cr, 284, y0 + 6);
