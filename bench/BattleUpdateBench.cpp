@@ -6,8 +6,8 @@
 
 #include <cstdlib>
 
-#include "app/HeadlessPlatform.h"
-#include "battle/BattleRun.h"
+#include "platform/HeadlessPlatform.h"
+#include "BattleRun.h"
 #include "battle/CharacterList.h"
 #include "battle/StageScene.h"
 

@@ -17,10 +17,10 @@
 #include <filesystem>
 
 #include "SimScreen.h"
-#include "app/Input.h"
-#include "app/SceneManager.h"
-#include "battle/BattleRun.h"
-#include "battle/PanelGreedyPlayer.h"
+#include "base/Input.h"
+#include "base/SceneManager.h"
+#include "BattleRun.h"
+#include "PanelGreedyPlayer.h"
 #include "battle/StageScene.h"
 
 namespace {

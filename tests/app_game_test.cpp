@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Game.h"
-#include "app/SceneManager.h"
+#include "base/SceneManager.h"
 #include "save/SaveData.h"
 #include "scenes/GameOverScene.h"
 #include "support/Fixtures.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/Input.h"
+#include "base/Input.h"
 #include "assets/Button.h"
 #include "assets/ButtonList.h"
 #include "assets/Layer.h"

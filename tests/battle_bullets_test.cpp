@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/Easing.h"
+#include "base/Easing.h"
 #include "battle/BulletList.h"
 #include "battle_fixture.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/SceneManager.h"
+#include "base/SceneManager.h"
 #include "battle_fixture.h"
 
 namespace {

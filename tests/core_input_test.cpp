@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/Input.h"
+#include "base/Input.h"
 #include "support/Headless.h"
 
 namespace {

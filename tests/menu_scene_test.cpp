@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "app/Game.h"
-#include "app/Input.h"
-#include "app/SceneManager.h"
+#include "base/Input.h"
+#include "base/SceneManager.h"
 #include "assets/FontHundler.h"
 #include "battle/StageScene.h"
 #include "menu_art_folder.h"

@@ -1,7 +1,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/SceneManager.h"
+#include "base/SceneManager.h"
 #include "battle/EffectKinds.h"
 #include "battle_fixture.h"
 #include "panel_support.h"

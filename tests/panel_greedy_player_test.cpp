@@ -1,5 +1,5 @@
-#include "app/SceneManager.h"
-#include "battle/PanelGreedyPlayer.h"
+#include "base/SceneManager.h"
+#include "PanelGreedyPlayer.h"
 #include "battle_fixture.h"
 #include "panel_support.h"
 

@@ -3,7 +3,7 @@
 // the way a player makes them, through the input state and the command step.
 #include <gtest/gtest.h>
 
-#include "app/Input.h"
+#include "base/Input.h"
 #include "battle/StageScene.h"
 #include "save/SaveData.h"
 #include "support/Headless.h"

@@ -18,8 +18,8 @@
 #include <sstream>
 #include <string>
 
-#include "battle/BattleRun.h"
-#include "battle/PanelGreedyPlayer.h"
+#include "BattleRun.h"
+#include "PanelGreedyPlayer.h"
 #include "battle/StageScene.h"
 #include "support/Headless.h"
 

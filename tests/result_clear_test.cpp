@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/Game.h"
-#include "app/SceneManager.h"
+#include "base/SceneManager.h"
 #include "assets/FontHundler.h"
 #include "menu_art_folder.h"
 #include "save/SaveData.h"

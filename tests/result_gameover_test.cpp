@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "app/Game.h"
-#include "app/SceneManager.h"
+#include "base/SceneManager.h"
 #include "assets/FontHundler.h"
 #include "menu_art_folder.h"
 #include "save/SaveData.h"

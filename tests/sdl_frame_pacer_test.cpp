@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/SdlFramePacer.h"
+#include "platform/sdl/SdlFramePacer.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/SdlPlatform.h"
+#include "platform/sdl/SdlPlatform.h"
 #include "support/Fixtures.h"
 
 namespace {

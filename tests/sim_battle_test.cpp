@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "battle/BattleRun.h"
-#include "app/SceneManager.h"
+#include "BattleRun.h"
+#include "base/SceneManager.h"
 #include "battle/StageScene.h"
 #include "support/Headless.h"
 

@@ -1,4 +1,4 @@
-#include "app/HeadlessPlatform.h"
+#include "platform/HeadlessPlatform.h"
 #include "battle/EffectKinds.h"
 #include "battle_fixture.h"
 #include "panel_support.h"

@@ -1,7 +1,7 @@
 #include "app/Game.h"
 
-#include "app/Input.h"
-#include "app/SceneManager.h"
+#include "base/Input.h"
+#include "base/SceneManager.h"
 #include "assets/TextureHandler.h"
 #include "battle/StageScene.h"
 #include "save/SaveData.h"
@@ -15,43 +15,41 @@ Game::Game() {
     TextureHandler::getInstance().loadAll();
 }
 
-// The scenes would live to the end of the process anyway; releasing them here
-// keeps leak checkers quiet.
-Game::~Game() {
-    for (StageScene* s : stages) delete s;
-    delete clearScene;
-    delete gameOverScene;
-}
+Game::~Game() = default;
 
 void Game::frame() {
     Input::getInstance().update();
     const int id = SceneManager::getInstance().getScene();
     if (id == SCENE_MENU) {
         menuFrame();
-    } else if (id >= 1 && id <= 5) {
-        if (!stages[id - 1]) createScene(id);
-        stages[id - 1]->stageFrame();
-    } else if (id == SCENE_CLEAR) {
-        if (!clearScene) createScene(id);
-        clearScene->frame();
-        if (clearScene->isDone()) returnToMenu();
-    } else if (id == SCENE_GAME_OVER) {
-        if (!gameOverScene) createScene(id);
-        gameOverScene->frame();
-        if (gameOverScene->isDone()) {
-            returnToMenu();
-            gameOverScene->rearm();
-        }
+        return;
     }
+    if (id < 1 || id > SCENE_GAME_OVER) return;
+    if (!sceneOf(id)) createScene(id);
+    Scene& scene = *sceneOf(id);
+    scene.frame();
+    if (scene.isDone()) {
+        returnToMenu();
+        // Leaving the game-over scene rearms it once more (the clear scene was
+        // rearmed by returnToMenu alone).
+        if (id == SCENE_GAME_OVER) scene.rearm();
+    }
+}
+
+Scene* Game::sceneOf(int id) const {
+    if (id >= 1 && id <= 5) return stages[id - 1].get();
+    if (id == SCENE_CLEAR) return clearScene.get();
+    if (id == SCENE_GAME_OVER) return gameOverScene.get();
+    return nullptr;
 }
 
 void Game::createScene(int id) {
     if (id >= 1 && id <= 5) {
-        stages[id - 1] = new StageScene(id);
+        stages[id - 1] = std::make_unique<StageScene>(id);
     } else if (id == SCENE_CLEAR) {
-        clearScene = new ClearScene();
+        clearScene = std::make_unique<ClearScene>();
     } else if (id == SCENE_GAME_OVER) {
-        gameOverScene = new GameOverScene();
+        gameOverScene = std::make_unique<GameOverScene>();
     }
 }
 
@@ -64,7 +62,7 @@ void Game::returnToMenu() {
     }
     scenes.setScene(SCENE_MENU);
     resetMenu();
-    for (StageScene* stage : stages)
+    for (auto& stage : stages)
         if (stage) stage->restart();
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 #include <array>
+#include <memory>
 
 #include "assets/Layer.h"
 #include "battle/Effect.h"
 
+class Scene;
 class StageScene;
 class ClearScene;
 class GameOverScene;
@@ -36,9 +38,9 @@ public:
     int getHoverFrames() const { return hoverFrames; }
     const Layer& getMenuLayer() const { return menuLayer; }
     const EffectVector& getMenuEffects() const { return menuEffects; }
-    StageScene* getStage(int stage) const { return stages[stage - 1]; }
-    ClearScene* getClearScene() const { return clearScene; }
-    GameOverScene* getGameOverScene() const { return gameOverScene; }
+    StageScene* getStage(int stage) const { return stages[stage - 1].get(); }
+    ClearScene* getClearScene() const { return clearScene.get(); }
+    GameOverScene* getGameOverScene() const { return gameOverScene.get(); }
 
 private:
     // Steps of the menu frame (src/scenes/MenuScene.cpp).
@@ -61,8 +63,11 @@ private:
     int fadeFrames = 0;
     int hoverFrames = 0;
 
+    // The scene object of an id (1 to 7), null until it is made.
+    Scene* sceneOf(int id) const;
+
     // Scene objects, made on first use and kept to the end of the process.
-    std::array<StageScene*, 5> stages{};
-    ClearScene* clearScene = nullptr;
-    GameOverScene* gameOverScene = nullptr;
+    std::array<std::unique_ptr<StageScene>, 5> stages;
+    std::unique_ptr<ClearScene> clearScene;
+    std::unique_ptr<GameOverScene> gameOverScene;
 };

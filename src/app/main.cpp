@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/Game.h"
-#include "app/SdlPlatform.h"
+#include "platform/sdl/SdlPlatform.h"
 #include "save/SaveData.h"
 
 namespace {

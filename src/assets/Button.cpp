@@ -1,7 +1,7 @@
 #include "assets/Button.h"
 
-#include "app/Input.h"
-#include "app/Platform.h"
+#include "base/Input.h"
+#include "platform/Platform.h"
 
 Button::Button(double x, double y, const std::string& normalPath, const std::string& pressedPath,
                const std::string& hoverPath, int id)

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/Singleton.h"
+#include "base/Singleton.h"
 #include "assets/Button.h"
 
 // Makes buttons by id from a fixed table of their three images.

@@ -1,6 +1,6 @@
 #include "assets/FontHundler.h"
 
-#include "app/Platform.h"
+#include "platform/Platform.h"
 
 namespace {
 constexpr const char* FACE = "あずきフォント";

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "app/Singleton.h"
+#include "base/Singleton.h"
 
 // The game's one face at five fixed sizes; callers pass a font index, never a size.
 // Index: 0 = 16 px, 1 = 32, 2 = 48, 3 = 64, 4 = 24.

@@ -1,7 +1,7 @@
 #include "assets/Layer.h"
 
-#include "app/Input.h"
-#include "app/Platform.h"
+#include "base/Input.h"
+#include "platform/Platform.h"
 #include "assets/ButtonList.h"
 
 void Layer::addScrollingImage(double x, double y, const std::string& path) {

@@ -1,6 +1,6 @@
 #include "assets/Texture.h"
 
-#include "app/Platform.h"
+#include "platform/Platform.h"
 
 Texture::Texture(double x, double y, const std::string& path) : x(x), y(y) {
     handle = platform().loadImage(path);

@@ -1,6 +1,6 @@
 #include "assets/TextureHandler.h"
 
-#include "app/Platform.h"
+#include "platform/Platform.h"
 #include "assets/TextureTable.h"
 
 void TextureHandler::loadAll() {

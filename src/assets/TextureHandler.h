@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "app/Singleton.h"
+#include "base/Singleton.h"
 
 // Images several parts share (bullets, effects, skill cards, gauges, banners,
 // difficulty labels, stage previews), loaded once at start-up and looked up by

@@ -1,6 +1,6 @@
 #include "battle/BattleHud.h"
 
-#include "app/Platform.h"
+#include "platform/Platform.h"
 #include "assets/FontHundler.h"
 #include "assets/TextureHandler.h"
 #include "battle/PanelPrice.h"

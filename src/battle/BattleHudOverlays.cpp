@@ -1,5 +1,5 @@
-#include "app/Easing.h"
-#include "app/Platform.h"
+#include "base/Easing.h"
+#include "platform/Platform.h"
 #include "assets/TextureHandler.h"
 #include "battle/BattleHud.h"
 

@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "app/Easing.h"
-#include "app/Random.h"
+#include "base/Easing.h"
+#include "base/Random.h"
 #include "battle/CharacterIds.h"
 #include "battle/StageScene.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/Platform.h"
+#include "platform/Platform.h"
 
 void Bullet::advance() {
     update();

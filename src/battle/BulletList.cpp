@@ -1,6 +1,6 @@
 #include "battle/BulletList.h"
 
-#include "app/Platform.h"
+#include "platform/Platform.h"
 #include "assets/TextureHandler.h"
 #include "battle/BulletKinds.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/Singleton.h"
+#include "base/Singleton.h"
 #include "battle/Bullet.h"
 
 // Gives a fired bullet its kind's image and motion.

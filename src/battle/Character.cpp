@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Platform.h"
+#include "platform/Platform.h"
 #include "assets/TextureHandler.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "battle/CharacterList.h"
 
-#include "app/Platform.h"
+#include "platform/Platform.h"
 #include "battle/DifficultyScaling.h"
 #include "save/SaveData.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "app/Singleton.h"
+#include "base/Singleton.h"
 #include "battle/Character.h"
 #include "battle/CharacterTypes.h"
 

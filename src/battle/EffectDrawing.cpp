@@ -1,5 +1,5 @@
-#include "app/Easing.h"
-#include "app/Platform.h"
+#include "base/Easing.h"
+#include "platform/Platform.h"
 #include "battle/EffectKinds.h"
 #include "battle/EffectList.h"
 #include "battle/SkillCutIn.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/Singleton.h"
+#include "base/Singleton.h"
 #include "battle/Effect.h"
 
 // The table of effect kinds: life, frame delay and image of each.

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/Easing.h"
-#include "app/Platform.h"
+#include "base/Easing.h"
+#include "platform/Platform.h"
 #include "assets/FontHundler.h"
 #include "battle/SkillTexts.h"
 #include "save/SaveData.h"

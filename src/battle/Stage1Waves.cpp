@@ -1,4 +1,4 @@
-#include "app/Random.h"
+#include "base/Random.h"
 #include "battle/CharacterIds.h"
 #include "battle/StageScene.h"
 #include "battle/WaveScripts.h"

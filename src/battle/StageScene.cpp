@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/SceneManager.h"
+#include "base/SceneManager.h"
 #include "battle/CharacterIds.h"
 #include "battle/EffectList.h"
 
@@ -17,14 +17,9 @@ constexpr double NO_TARGET = -100.0;
 bool doubleSpeed() { return SceneManager::getInstance().getSpeedMode() == 2; }
 }  // namespace
 
-StageScene::StageScene(int stage) : stage(stage) {
-    battle.reset();
-    buildPanel();
-    build();
-    addBackdrops();
-    SceneManager::getInstance().setStage(stage);
-}
+StageScene::StageScene(int stage) : stage(stage) { build(); }
 
+// Empties the battlefield and builds it again exactly as a new scene does.
 void StageScene::restart() {
     worldLayer.clear();
     panelLayer.clear();
@@ -33,15 +28,8 @@ void StageScene::restart() {
     allyBullets.clear();
     effects.clear();
     enemyBullets.clear();
-    battle.reset();
     tally = BattleTally{};
-    cameraX = 0.0;
-    bossFrames = 0;
-    bossPresent = false;
-    addBackdrops();
-    buildPanel();
     build();
-    SceneManager::getInstance().setStage(stage);
 }
 
 // The stage's background, which scrolls, and the panel's backing, which does not.
@@ -50,13 +38,18 @@ void StageScene::addBackdrops() {
     panelLayer.addFixedImage(285, 670, "r/summon_back.png");
 }
 
-// The base, then the camera and boss clock at rest.
+// The record, the panel, the base with the camera and boss clock at rest, then
+// the backdrops; a new and a restarted scene go through the same steps.
 void StageScene::build() {
+    battle.reset();
+    buildPanel();
     spawn(BASE_X, BASE_Y, unit::BASE, SIDE_ALLY);
     markLastAsEssential(SIDE_ALLY);
     cameraX = 0.0;
     bossFrames = 0;
     bossPresent = false;
+    addBackdrops();
+    SceneManager::getInstance().setStage(stage);
 }
 
 void StageScene::stageFrame() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "assets/Layer.h"
+#include "base/Scene.h"
 #include "battle/BattleState.h"
 #include "battle/BattleTally.h"
 #include "battle/Bullet.h"
@@ -19,7 +20,7 @@
 // (the unit lists), StageBullets.cpp, StageBehaviour.cpp, StageVolleys.cpp,
 // BossPatterns.cpp, StageWaves.cpp with Stage1Waves.cpp to Stage5Waves.cpp,
 // PanelBuild.cpp, StageCommands.cpp, StageSkills.cpp and StageDrawing.cpp.
-class StageScene {
+class StageScene : public Scene {
 public:
     static constexpr double FIELD_WIDTH = 2048.0;
     static constexpr double VIEW_WIDTH = 1024.0;
@@ -31,6 +32,12 @@ public:
     // One drawn frame: the battle update with commands, camera and drawing, a
     // second update at double speed, then the wave script for each clock value.
     void stageFrame();
+
+    // As a scene: a battle's frame is stageFrame(); it never finishes by itself
+    // (it switches the scene when decided), and rearming it is a restart.
+    void frame() override { stageFrame(); }
+    bool isDone() const override { return false; }
+    void rearm() override { restart(); }
     // One battle update without commands, camera or drawing (the second pass
     // of a double-speed frame).
     void runUpdate();

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/Platform.h"
+#include "platform/Platform.h"
 
 namespace {
 void reportFailure(const std::string& what, const std::string& file) {

@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 
-#include "app/Singleton.h"
+#include "base/Singleton.h"
 
 // All progress: 122 ints, stored as the file "savedata" (488 bytes, each value a
 // signed 32-bit little-endian int, no header). Read once at start-up and written

@@ -1,8 +1,8 @@
 #include "scenes/ClearScene.h"
 
-#include "app/Platform.h"
-#include "app/Random.h"
-#include "app/SceneManager.h"
+#include "platform/Platform.h"
+#include "base/Random.h"
+#include "base/SceneManager.h"
 #include "assets/FontHundler.h"
 #include "save/SaveData.h"
 #include "scenes/ClearColumns.h"

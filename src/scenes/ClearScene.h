@@ -2,18 +2,19 @@
 #include <array>
 
 #include "assets/Layer.h"
+#include "base/Scene.h"
 
 // The result after a won battle: on its first frame it marks the stage cleared,
 // rolls a level-up for every recruited ally and pays candy; it then shows the
 // candy line and the level lines one after another, and from its 202nd frame
 // offers the back button. A click anywhere before that speeds it up.
-class ClearScene {
+class ClearScene : public Scene {
 public:
     ClearScene();
-    void frame();
-    bool isDone() const { return done; }
+    void frame() override;
+    bool isDone() const override { return done; }
     // Makes the next entry start afresh.
-    void rearm();
+    void rearm() override;
 
     // Read access for tests.
     int getResultFrame() const { return resultFrame; }

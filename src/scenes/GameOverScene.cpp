@@ -1,7 +1,7 @@
 #include "scenes/GameOverScene.h"
 
-#include "app/Platform.h"
-#include "app/Random.h"
+#include "platform/Platform.h"
+#include "base/Random.h"
 #include "assets/FontHundler.h"
 #include "save/SaveData.h"
 

@@ -1,15 +1,16 @@
 #pragma once
 #include "assets/Layer.h"
+#include "base/Scene.h"
 
 // The result after a lost battle: a little consolation candy on the first
 // frame, its line from frame 11 and the back button from frame 31.
-class GameOverScene {
+class GameOverScene : public Scene {
 public:
     GameOverScene();
-    void frame();
-    bool isDone() const { return done; }
+    void frame() override;
+    bool isDone() const override { return done; }
     // Makes the next entry start afresh; the picture stays.
-    void rearm();
+    void rearm() override;
 
     // Read access for tests.
     int getResultFrame() const { return resultFrame; }

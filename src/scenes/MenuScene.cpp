@@ -1,9 +1,9 @@
 // The menu scene: the title page, the stage select and the candy page. Its state
 // and frame are members of Game.
-#include "app/Easing.h"
+#include "base/Easing.h"
 #include "app/Game.h"
-#include "app/Input.h"
-#include "app/Platform.h"
+#include "base/Input.h"
+#include "platform/Platform.h"
 #include "assets/FontHundler.h"
 #include "assets/TextureHandler.h"
 #include "battle/EffectKinds.h"

@@ -1,7 +1,7 @@
 #include "support/Headless.h"
 
-#include "app/Input.h"
-#include "app/SceneManager.h"
+#include "base/Input.h"
+#include "base/SceneManager.h"
 #include "save/SaveData.h"
 
 HeadlessPlatform& headless() {

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/HeadlessPlatform.h"
+#include "platform/HeadlessPlatform.h"
 
 // The headless backend every test runs on; installed before main.
 HeadlessPlatform& headless();

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/SdlPlatform.h"
+#include "platform/sdl/SdlPlatform.h"
 
 int main(int argc, char** argv) {
     int frames = 600;

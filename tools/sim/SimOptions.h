@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleRun.h"
+#include "BattleRun.h"
 
 // The command line of quenmire-sim.
 struct SimOptions {

@@ -1,6 +1,6 @@
 #include "SimPlayers.h"
 
-#include "battle/PanelGreedyPlayer.h"
+#include "PanelGreedyPlayer.h"
 
 bool isKnownPlayer(const std::string& name) { return name == "none" || name == "greedy"; }
 

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "battle/BattleRun.h"
+#include "BattleRun.h"
 
 // The players quenmire-sim knows by name. "none" gives no commands (a null
 // player); "greedy" is PanelGreedyPlayer. A new player is one more BattlePlayer here.

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "app/HeadlessPlatform.h"
-#include "app/SdlPlatform.h"
+#include "platform/HeadlessPlatform.h"
+#include "platform/sdl/SdlPlatform.h"
 
 // The game's real drawing, made offscreen by the SDL backend (dummy video
 // driver, software renderer: no display needed), while the mouse is the

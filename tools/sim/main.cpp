@@ -11,7 +11,7 @@
 #include "SimPlayers.h"
 #include "SimReport.h"
 #include "SimScreen.h"
-#include "app/HeadlessPlatform.h"
+#include "platform/HeadlessPlatform.h"
 
 int main(int argc, char** argv) {
     SimOptions options;

@@ -1,12 +1,12 @@
-#include "battle/BattleRun.h"
+#include "BattleRun.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
 
-#include "app/Input.h"
-#include "app/SceneManager.h"
+#include "base/Input.h"
+#include "base/SceneManager.h"
 #include "assets/TextureHandler.h"
 #include "battle/CharacterIds.h"
 #include "battle/StageScene.h"

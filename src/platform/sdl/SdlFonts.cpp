@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <strings.h>
 
-#include "app/SdlColour.h"
-#include "app/SdlPlatform.h"
+#include "platform/sdl/SdlColour.h"
+#include "platform/sdl/SdlPlatform.h"
 
 namespace {
 constexpr int DEFAULT_FONT_SIZE = 16;

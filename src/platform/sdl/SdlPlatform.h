@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app/Platform.h"
-#include "app/SdlFramePacer.h"
-#include "app/SdlFramePixels.h"
-#include "app/SdlTextCache.h"
+#include "platform/Platform.h"
+#include "platform/sdl/SdlFramePacer.h"
+#include "platform/sdl/SdlFramePixels.h"
+#include "platform/sdl/SdlTextCache.h"
 
 struct SDL_Window;
 struct SDL_Renderer;

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/Singleton.h"
+#include "base/Singleton.h"
 
 // Scene ids: 0 menu, 1 to 5 the stages, 6 clear, 7 game over.
 using SceneId = int;

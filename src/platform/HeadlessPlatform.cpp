@@ -1,4 +1,4 @@
-#include "app/HeadlessPlatform.h"
+#include "platform/HeadlessPlatform.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "app/SdlPlatform.h"
+#include "platform/sdl/SdlPlatform.h"
 
-#include "app/SdlColour.h"
+#include "platform/sdl/SdlColour.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -1,5 +1,5 @@
 #pragma once
-#include "battle/BattleRun.h"
+#include "BattleRun.h"
 
 // A fixed, simple player that acts only through the panel, by moving the
 // mouse and pressing and releasing the left button over its buttons, so the

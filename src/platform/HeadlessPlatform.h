@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Platform.h"
+#include "platform/Platform.h"
 
 // One recorded platform call.
 struct DrawCall {

@@ -1,6 +1,6 @@
-#include "app/Input.h"
+#include "base/Input.h"
 
-#include "app/Platform.h"
+#include "platform/Platform.h"
 
 void Input::update() {
     if (platform().mouseButtons() & 1) {

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "app/HeadlessPlatform.h"
+#include "platform/HeadlessPlatform.h"
 
 class StageScene;
 

@@ -1,4 +1,4 @@
-#include "app/SdlTextCache.h"
+#include "platform/sdl/SdlTextCache.h"
 
 #include <SDL.h>
 

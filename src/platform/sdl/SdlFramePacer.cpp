@@ -1,4 +1,4 @@
-#include "app/SdlFramePacer.h"
+#include "platform/sdl/SdlFramePacer.h"
 
 #include <SDL.h>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/Singleton.h"
+#include "base/Singleton.h"
 
 // The left mouse button as a per-frame state with press and release edges:
 // 0 up, 1 pressed this frame, n > 1 held for n frames, -1 released this frame.

@@ -1,6 +1,6 @@
-#include "battle/PanelGreedyPlayer.h"
+#include "PanelGreedyPlayer.h"
 
-#include "app/Input.h"
+#include "base/Input.h"
 #include "battle/PanelPrice.h"
 #include "battle/StageScene.h"
 

@@ -1,4 +1,4 @@
-#include "app/SdlFramePixels.h"
+#include "platform/sdl/SdlFramePixels.h"
 
 #include <algorithm>
 
