@@ -1,5 +1,6 @@
 #include "platform/HeadlessPlatform.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -48,30 +49,40 @@ int HeadlessPlatform::loadImage(const std::string& path) {
     return handle;
 }
 
+// Refuses what the SDL backend refuses (a bad split, cells reaching outside the image,
+// a file that is no image), marking every handle failed, so a strip that passes here
+// loads in the game.
 int HeadlessPlatform::loadImageStrip(const std::string& path, int count, int columns, int, int cellW, int cellH,
                                      int* handles) {
-    int whole = loadImage(path);
-    const Image* source = image(whole);
-    if (!source || columns <= 0) return -1;
+    if (!handles || count <= 0) return -1;
+    auto fail = [&] {
+        std::fill(handles, handles + count, -1);
+        return -1;
+    };
+    if (columns <= 0 || cellW <= 0 || cellH <= 0) return fail();
+    const Image* source = image(loadImage(path));
+    if (!source) return fail();
     // Like the real backend, the same split of the same file gives the same handles.
     std::string key = path + '\n' + std::to_string(count) + ' ' + std::to_string(columns) + ' ' +
                       std::to_string(cellW) + ' ' + std::to_string(cellH);
     auto cached = strips.find(key);
-    if (cached != strips.end()) {
-        for (int i = 0; i < count; ++i) handles[i] = cached->second + i;
-        return 0;
+    if (cached == strips.end()) {
+        const int rowsNeeded = (count + columns - 1) / columns;
+        if (static_cast<long>(std::min(columns, count)) * cellW > source->width ||
+            static_cast<long>(rowsNeeded) * cellH > source->height)
+            return fail();
+        Image cellTemplate = *source;
+        cached = strips.emplace(key, static_cast<int>(images.size())).first;
+        for (int i = 0; i < count; ++i) {
+            Image cell = cellTemplate;
+            cell.width = cellW;
+            cell.height = cellH;
+            cell.srcX = (i % columns) * cellW;
+            cell.srcY = (i / columns) * cellH;
+            images.push_back(cell);
+        }
     }
-    strips[key] = static_cast<int>(images.size());
-    Image cellTemplate = *source;
-    for (int i = 0; i < count; ++i) {
-        Image cell = cellTemplate;
-        cell.width = cellW;
-        cell.height = cellH;
-        cell.srcX = (i % columns) * cellW;
-        cell.srcY = (i / columns) * cellH;
-        handles[i] = static_cast<int>(images.size());
-        images.push_back(cell);
-    }
+    for (int i = 0; i < count; ++i) handles[i] = cached->second + i;
     return 0;
 }
 

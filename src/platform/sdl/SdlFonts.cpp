@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <climits>
 #include <cstdio>
 #include <strings.h>
 
@@ -158,7 +159,7 @@ void SdlPlatform::drawString(int x, int y, unsigned colour, int font, const std:
         SDL_Surface* surface = TTF_RenderUTF8_Blended(fonts[static_cast<std::size_t>(font)], text.c_str(),
                                                       colourOf(colour));
         if (!surface) return;
-        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer->sdl(), surface);
         SdlTextCache::Entry made{texture, surface->w, surface->h};
         SDL_FreeSurface(surface);
         if (!texture) return;
@@ -167,6 +168,5 @@ void SdlPlatform::drawString(int x, int y, unsigned colour, int font, const std:
         entry = &textCache.insert(font, colour, text, made);
     }
     SDL_Rect dst{x, y, entry->width, entry->height};
-    applyImageBlend(entry->texture, true);
-    SDL_RenderCopy(renderer, entry->texture, nullptr, &dst);
+    renderer->drawText(entry->texture, dst);
 }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#ifdef __SSE2__
+// QUENMIRE_PLAIN_PIXELS builds the plain path alone, so CI can test it on an SSE2 machine.
+#if defined(__SSE2__) && !defined(QUENMIRE_PLAIN_PIXELS)
+#define FRAME_SSE2 1
 #include <emmintrin.h>
 #endif
 
@@ -30,7 +32,7 @@ inline std::uint32_t modulatedBlendPixel(std::uint32_t s, std::uint32_t d, std::
     return (d & 0xFF000000u) | rb | g << 8;
 }
 
-#ifdef __SSE2__
+#ifdef FRAME_SSE2
 // x / 255 in 16-bit lanes, as div255 does, for x <= 255 * 255.
 inline __m128i div255Lanes(__m128i x) {
     return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
@@ -40,7 +42,7 @@ inline __m128i div255Lanes(__m128i x) {
 // addPixel over n pixels, four at a time in 16-bit lanes where it can.
 void addSpan(const std::uint32_t* src, std::uint32_t* dst, int n, std::uint32_t mod) {
     int x = 0;
-#ifdef __SSE2__
+#ifdef FRAME_SSE2
     const __m128i zero = _mm_setzero_si128(), mods = _mm_set1_epi16(static_cast<short>(mod));
     const __m128i colourMask = _mm_set1_epi32(0x00FFFFFF);
     // Lanes b, g, r, a of two pixels, each premultiplied by its alpha times the mod.
@@ -100,7 +102,7 @@ void eachBoxPixel(PixelRows frame, int x, int y, int width, int height, Pixel pi
     for (int row = 0; row < height; ++row) {
         std::uint32_t* dst = frame.pixels + static_cast<long>(y + row) * frame.pitch + x;
         int i = 0;
-#ifdef __SSE2__
+#ifdef FRAME_SSE2
         for (; i + 4 <= width; i += 4) {
             auto* at = reinterpret_cast<__m128i*>(dst + i);
             _mm_storeu_si128(at, four(_mm_loadu_si128(at)));
@@ -118,7 +120,7 @@ void addBoxPixels(PixelRows frame, int x, int y, int width, int height, unsigned
     auto pixel = [=](std::uint32_t d) {
         return (d & 0xFF000000u) | saturate((d & LANES) + addRB) | saturate(((d >> 8) & 0xFFu) + addG) << 8;
     };
-#ifdef __SSE2__
+#ifdef FRAME_SSE2
     const __m128i add = _mm_set1_epi32(static_cast<int>(addRB | addG << 8));
     eachBoxPixel(frame, x, y, width, height, pixel, [add](__m128i d) { return _mm_adds_epu8(d, add); });
 #else
@@ -135,7 +137,7 @@ void darkenBoxPixels(PixelRows frame, int x, int y, int width, int height, unsig
         const std::uint32_t g = (div255(((d >> 8) & 0xFFu) * inva) << 8) + (addG << 8);
         return (d & 0xFF000000u) | rb | g;
     };
-#ifdef __SSE2__
+#ifdef FRAME_SSE2
     // Lanes b, g, r, a: x / 255 == (x + 1 + (x >> 8)) >> 8 stays within 16 bits for x <= 255 * 255.
     const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1);
     const __m128i times = _mm_set_epi16(0, static_cast<short>(inva), static_cast<short>(inva),
@@ -203,7 +205,7 @@ inline std::uint32_t blendPixel(std::uint32_t s, std::uint32_t d) {
 // multiplies, which SSE2 lacks; in 16-bit lanes four pixels take a few instructions.
 void blendSpan(const std::uint32_t* src, std::uint32_t* dst, int n) {
     int x = 0;
-#ifdef __SSE2__
+#ifdef FRAME_SSE2
     const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi32(255), two56 = _mm_set1_epi16(256);
     const __m128i colourMask = _mm_set1_epi32(0x00FFFFFF);
     // Lanes b, g, r, a of two pixels: d * (256 - a) + s * a, at most 255 * 256.

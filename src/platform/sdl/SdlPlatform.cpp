@@ -1,19 +1,12 @@
 #include "platform/sdl/SdlPlatform.h"
 
-#include "platform/sdl/SdlColour.h"
-
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
-#include <climits>
-#include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <numbers>
-#include <strings.h>
 
 namespace {
 // What an ARGB8888 image holds: the box around its pixels that are not fully
@@ -58,9 +51,7 @@ SdlPlatform::~SdlPlatform() {
     for (TTF_Font* f : fonts)
         if (f) TTF_CloseFont(f);
     fonts.clear();
-    for (SDL_Texture* t : textures) SDL_DestroyTexture(t);
-    if (renderer) SDL_DestroyRenderer(renderer);
-    if (frame) SDL_FreeSurface(frame);
+    renderer.reset();
     if (window) SDL_DestroyWindow(window);
     if (systemSearched) FcFini();
     if (ttfUp) TTF_Quit();
@@ -99,86 +90,14 @@ int SdlPlatform::initialise() {
         std::fprintf(stderr, "quenmire: cannot create the window: %s\n", SDL_GetError());
         return -1;
     }
-    if (options.offscreen) {
-        if (!useOwnFrame()) return -1;
-    } else {
-        Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsync);
-        if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | vsync);
-        SDL_RendererInfo info;
-        if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && std::strcmp(info.name, "software") == 0) {
-            // Without a GPU the window gets the offscreen drawing too (SDL's software
-            // fills and blends are the costly part), and present() copies the frame over.
-            SDL_DestroyRenderer(renderer);
-            renderer = nullptr;
-            // The window's own pixels, not a texture: there is no GPU to give one.
-            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-            if (useOwnFrame() && SDL_GetWindowSurface(window)) {
-                framedWindow = true;
-            } else {
-                // Still playable through SDL's own software renderer.
-                if (renderer) SDL_DestroyRenderer(renderer);
-                if (frame) SDL_FreeSurface(frame);
-                frame = nullptr;
-                renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | vsync);
-            }
-        }
-    }
+    renderer = chooseSdlRenderer(window, options.offscreen, options.vsync);
     if (!renderer) {
         std::fprintf(stderr, "quenmire: cannot create a renderer: %s\n", SDL_GetError());
         return -1;
     }
-    if (!frame) {
-        // Keeps 1024 x 768 drawing coordinates and maps mouse events to them on scaled displays.
-        SDL_RenderSetLogicalSize(renderer, WIDTH, HEIGHT);
-    }
     imgUp = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
     ensureTtf();
     return 0;
-}
-
-// The software renderer draws into a surface of ours, so the heaviest fills can work
-// on its pixels directly (see drawBox and blendOnFrame).
-bool SdlPlatform::useOwnFrame() {
-    frame = SDL_CreateRGBSurfaceWithFormat(0, WIDTH, HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!frame) {
-        std::fprintf(stderr, "quenmire: cannot create the frame: %s\n", SDL_GetError());
-        return false;
-    }
-    // Copied to the window as it is: alpha left by unblended images must not show.
-    SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
-    renderer = SDL_CreateSoftwareRenderer(frame);
-    return renderer != nullptr;
-}
-
-// Copies the frame to the window's pixels, stretched if the window is not 1024 x 768;
-// present() shows them.
-void SdlPlatform::showFrame() {
-    // Fetched every time: a resize invalidates the previous surface.
-    SDL_Surface* shown = SDL_GetWindowSurface(window);
-    if (!shown) return;
-    if (shown->w == WIDTH && shown->h == HEIGHT && shown->format->format == SDL_PIXELFORMAT_RGB888) {
-        // Same layout, and the window ignores the top byte: rows copy as they are.
-        if (SDL_LockSurface(shown) == 0) {
-            for (int y = 0; y < HEIGHT; ++y)
-                std::memcpy(static_cast<char*>(shown->pixels) + static_cast<long>(y) * shown->pitch,
-                            static_cast<const char*>(frame->pixels) + static_cast<long>(y) * frame->pitch,
-                            static_cast<std::size_t>(WIDTH) * 4);
-            SDL_UnlockSurface(shown);
-        }
-    } else if (shown->w == WIDTH && shown->h == HEIGHT) {
-        SDL_BlitSurface(frame, nullptr, shown, nullptr);
-    } else {
-        SDL_BlitScaled(frame, nullptr, shown, nullptr);
-    }
-}
-
-// Mouse positions in 1024 x 768 game pixels when the window shows our frame stretched.
-static void toFrame(SDL_Window* window, int& x, int& y) {
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window, &w, &h);
-    if (w > 0 && w != SdlPlatform::WIDTH) x = static_cast<int>(static_cast<long>(x) * SdlPlatform::WIDTH / w);
-    if (h > 0 && h != SdlPlatform::HEIGHT) y = static_cast<int>(static_cast<long>(y) * SdlPlatform::HEIGHT / h);
 }
 
 int SdlPlatform::processMessages() {
@@ -192,13 +111,13 @@ int SdlPlatform::processMessages() {
         case SDL_MOUSEMOTION:
             mouseX = e.motion.x;
             mouseY = e.motion.y;
-            if (framedWindow) toFrame(window, mouseX, mouseY);
+            if (renderer) renderer->toGame(mouseX, mouseY);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             mouseX = e.button.x;
             mouseY = e.button.y;
-            if (framedWindow) toFrame(window, mouseX, mouseY);
+            if (renderer) renderer->toGame(mouseX, mouseY);
             int bit = e.button.button == SDL_BUTTON_LEFT     ? 1
                       : e.button.button == SDL_BUTTON_RIGHT  ? 2
                       : e.button.button == SDL_BUTTON_MIDDLE ? 4
@@ -217,29 +136,19 @@ int SdlPlatform::processMessages() {
 }
 
 void SdlPlatform::clearScreen() {
-    if (!renderer) return;
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
+    if (renderer) renderer->clear();
 }
 
 void SdlPlatform::present() {
-    // The batched drawing, and the copy to the window, run before the wait, so the frame
-    // is shown right on its deadline. Offscreen this flush is the only one: left queued,
-    // frames would pile up until something (a texture freed by the text cache) flushed
-    // them all at once.
-    if (renderer) SDL_RenderFlush(renderer);
-    if (framedWindow) showFrame();
+    // The frame is finished before the wait, so only showing it lands on the deadline.
+    if (renderer) renderer->finishFrame();
     if (options.pace) pacer.wait();
-    if (framedWindow)
-        SDL_UpdateWindowSurface(window);
-    else if (renderer && !options.offscreen)
-        SDL_RenderPresent(renderer);
+    if (renderer) renderer->show();
 }
 
 // ---- Images -------------------------------------------------------------
 
-const SdlPlatform::Image* SdlPlatform::image(int handle) const {
+const SdlImage* SdlPlatform::image(int handle) const {
     if (handle < 0 || handle >= static_cast<int>(images.size())) return nullptr;
     return &images[static_cast<std::size_t>(handle)];
 }
@@ -253,28 +162,11 @@ int SdlPlatform::loadImage(const std::string& path) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
     SDL_Surface* argb = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
     if (argb) {
-        // PNGs load as ABGR8888 and the frame is ARGB8888. In the frame's format SDL's
-        // software blits run about twice as fast, but its fast blend rounds partly
-        // transparent pixels differently (by up to 2), so only images without any move.
         const Coverage coverage = coverageOf(argb);
-        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, coverage.translucent ? loaded : argb);
-        if (texture) {
-            SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-            textures.push_back(texture);
-            const SDL_Rect& seen = coverage.seen;
-            images.push_back(Image{texture, 0, 0, argb->w, argb->h, {seen.x, seen.y, seen.w, seen.h}});
-            if (frame) {
-                // Kept so the offscreen frame can blend the image itself (see blendOnFrame).
-                auto& kept = imagePixels.emplace_back(static_cast<std::size_t>(argb->w) * argb->h);
-                for (int y = 0; y < argb->h; ++y)
-                    std::copy_n(static_cast<const std::uint32_t*>(argb->pixels) + y * argb->pitch / 4, argb->w,
-                                kept.begin() + static_cast<long>(y) * argb->w);
-                images.back().pixels = kept.data();
-                images.back().pitch = argb->w;
-                imageRuns.push_back(
-                    std::make_unique<PixelRuns>(pixelRunsOf(ConstPixelRows{kept.data(), argb->w, argb->h, argb->w})));
-                images.back().runs = imageRuns.back().get();
-            }
+        const SDL_Rect& seen = coverage.seen;
+        SdlImage img{nullptr, 0, 0, argb->w, argb->h, {seen.x, seen.y, seen.w, seen.h}};
+        if (renderer->addImage(loaded, argb, coverage.translucent, img)) {
+            images.push_back(img);
             handle = static_cast<int>(images.size()) - 1;
         }
         SDL_FreeSurface(argb);
@@ -285,7 +177,7 @@ int SdlPlatform::loadImage(const std::string& path) {
 }
 
 bool SdlPlatform::imageSize(int handle, int& width, int& height) {
-    const Image* img = image(handle);
+    const SdlImage* img = image(handle);
     if (!img) return false;
     width = img->w;
     height = img->h;
@@ -307,15 +199,15 @@ int SdlPlatform::loadImageStrip(const std::string& path, int count, int columns,
                       std::to_string(cellW) + ' ' + std::to_string(cellH);
     auto cached = stripByKey.find(key);
     if (cached == stripByKey.end()) {
-        Image whole = images[static_cast<std::size_t>(base)];
+        SdlImage whole = images[static_cast<std::size_t>(base)];
         int rowsNeeded = (count + columns - 1) / columns;
         if (static_cast<long>(std::min(columns, count)) * cellW > whole.w ||
             static_cast<long>(rowsNeeded) * cellH > whole.h)
             return fail();
         int first = static_cast<int>(images.size());
         for (int i = 0; i < count; ++i) {
-            Image cell{whole.texture, (i % columns) * cellW, (i / columns) * cellH, cellW, cellH,
-                       {0, 0, cellW, cellH}, whole.pixels, whole.pitch, nullptr};
+            SdlImage cell{whole.texture, (i % columns) * cellW, (i / columns) * cellH, cellW, cellH,
+                          {0, 0, cellW, cellH}, whole.pixels, whole.pitch, nullptr};
             if (cell.pixels) {
                 // A glow cell is mostly empty: blends skip what lies outside its box.
                 const SDL_Rect seen =
@@ -333,89 +225,36 @@ int SdlPlatform::loadImageStrip(const std::string& path, int count, int columns,
 
 // ---- Drawing ------------------------------------------------------------
 
-void SdlPlatform::applyImageBlend(SDL_Texture* texture, bool transparent) {
-    switch (blendMode) {
-    case BLEND_NONE:
-        SDL_SetTextureBlendMode(texture, transparent ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-        SDL_SetTextureAlphaMod(texture, 255);
-        break;
-    case BLEND_ADD:
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
-        SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(blendStrength));
-        break;
-    default:
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(blendStrength));
-        break;
-    }
-}
-
-void SdlPlatform::applyDrawBlend(unsigned colour) {
-    Uint8 alpha = 255;
-    switch (blendMode) {
-    case BLEND_NONE:
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        break;
-    case BLEND_ADD:
-        // dst += colour * p/255: a white box at p adds p/255 of white.
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_ADD);
-        alpha = static_cast<Uint8>(blendStrength);
-        break;
-    default:
-        // dst = colour * p/255 + dst * (1 - p/255): a black box at p leaves (1 - p/255).
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-        alpha = static_cast<Uint8>(blendStrength);
-        break;
-    }
-    SDL_Color c = colourOf(colour, alpha);
-    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-}
-
 void SdlPlatform::setBlendMode(int mode, int strength) {
     blendMode = mode;
-    blendStrength = std::clamp(strength, 0, 255);
+    if (renderer) renderer->setBlendMode(mode, strength);
 }
 
 void SdlPlatform::drawImage(int x, int y, int handle, bool transparent) {
-    const Image* img = image(handle);
+    const SdlImage* img = image(handle);
     if (!img || !renderer) return;
-    SDL_Rect src{img->x, img->y, img->w, img->h};
-    SDL_Rect dst{x, y, img->w, img->h};
-    // Fully transparent pixels change nothing unless copied opaque: blit only the box
+    SDL_Rect part{0, 0, img->w, img->h};
+    // Fully transparent pixels change nothing unless copied opaque: draw only the box
     // around the others (a cut-in card is 40% empty).
     if (transparent || blendMode != BLEND_NONE) {
         if (img->seen.w <= 0) return;
-        src = SDL_Rect{img->x + img->seen.x, img->y + img->seen.y, img->seen.w, img->seen.h};
-        dst = SDL_Rect{x + img->seen.x, y + img->seen.y, img->seen.w, img->seen.h};
-        if (blendOnFrame(*img, img->seen.x, img->seen.y, img->seen.w, img->seen.h, dst.x, dst.y, transparent))
-            return;
+        part = SDL_Rect{img->seen.x, img->seen.y, img->seen.w, img->seen.h};
     }
-    applyImageBlend(img->texture, transparent);
-    SDL_RenderCopy(renderer, img->texture, &src, &dst);
+    renderer->drawImagePart(*img, part, x + part.x, y + part.y, transparent);
 }
 
 void SdlPlatform::drawImageRotated(int cx, int cy, double scale, double angle, int handle, bool transparent) {
-    const Image* img = image(handle);
+    const SdlImage* img = image(handle);
     if (!img || !renderer || !(scale > 0)) return;
-    SDL_Rect src{img->x, img->y, img->w, img->h};
     float w = static_cast<float>(img->w * scale);
     float h = static_cast<float>(img->h * scale);
-    SDL_FRect dst{static_cast<float>(cx) - w / 2, static_cast<float>(cy) - h / 2, w, h};
-    if (angle == 0.0 && scaledOnFrame(*img, dst, transparent)) return;
-    applyImageBlend(img->texture, transparent);
-    // Unrotated, a plain copy to the same rectangle gives the same pixels; the software
-    // renderer would otherwise build and rotate a scratch copy of the image every draw.
-    if (angle == 0.0) {
-        SDL_RenderCopyF(renderer, img->texture, &src, &dst);
-        return;
-    }
-    // Radians clockwise on screen (y grows downward), as SDL's degrees are.
-    SDL_RenderCopyExF(renderer, img->texture, &src, &dst, angle * 180.0 / std::numbers::pi, nullptr, SDL_FLIP_NONE);
+    renderer->drawImageScaled(*img, SDL_FRect{static_cast<float>(cx) - w / 2, static_cast<float>(cy) - h / 2, w, h},
+                              angle, transparent);
 }
 
 void SdlPlatform::drawImagePart(int x, int y, int srcX, int srcY, int width, int height, int handle,
                                 bool transparent) {
-    const Image* img = image(handle);
+    const SdlImage* img = image(handle);
     if (!img || !renderer) return;
     // Clip to the cell so a part never reaches into a neighbouring cell.
     if (srcX < 0) {
@@ -431,142 +270,26 @@ void SdlPlatform::drawImagePart(int x, int y, int srcX, int srcY, int width, int
     width = std::min(width, img->w - srcX);
     height = std::min(height, img->h - srcY);
     if (width <= 0 || height <= 0) return;
+    SDL_Rect part{srcX, srcY, width, height};
     if (transparent || blendMode != BLEND_NONE) {
         // Only the part's overlap with the cell's visible box changes anything.
         const int left = std::max(srcX, img->seen.x), top = std::max(srcY, img->seen.y);
         const int right = std::min(srcX + width, img->seen.x + img->seen.w);
         const int bottom = std::min(srcY + height, img->seen.y + img->seen.h);
         if (right <= left || bottom <= top) return;
-        if (blendOnFrame(*img, left, top, right - left, bottom - top, x + left - srcX, y + top - srcY, transparent))
-            return;
+        part = SDL_Rect{left, top, right - left, bottom - top};
     }
-    SDL_Rect src{img->x + srcX, img->y + srcY, width, height};
-    SDL_Rect dst{x, y, width, height};
-    applyImageBlend(img->texture, transparent);
-    SDL_RenderCopy(renderer, img->texture, &src, &dst);
-}
-
-// An unscaled blended image on the offscreen frame's pixels, with SDL's arithmetic for
-// the texture blend that applyImageBlend would set (see SdlFramePixels). False when
-// SDL must draw it: no frame of ours, or an opaque copy.
-bool SdlPlatform::blendOnFrame(const Image& img, int srcX, int srcY, int width, int height, int x, int y,
-                               bool transparent) {
-    if (!frame || !img.pixels || (blendMode == BLEND_NONE && !transparent)) return false;
-    SDL_RenderFlush(renderer);  // what is queued lies underneath
-    const PixelRows onto{static_cast<std::uint32_t*>(frame->pixels), frame->w, frame->h, frame->pitch / 4};
-    const ConstPixelRows cell{img.pixels + static_cast<long>(img.y) * img.pitch + img.x, img.w, img.h, img.pitch};
-    const BlitBox box{srcX, srcY, width, height, x, y};
-    if (blendMode == BLEND_ADD)
-        addImagePixels(onto, cell, box, blendStrength);
-    else
-        blendImagePixels(onto, cell, box, blendMode == BLEND_NONE ? 255 : blendStrength, img.runs);
-    return true;
-}
-
-// An unrotated blended image stretched to `to`, on the offscreen frame's pixels (an
-// ice shard costs SDL about 20 us, nearly all of it overhead). SDL cuts the rectangle
-// to whole pixels, and scales through a scratch surface when it reaches off the
-// screen: those stay with SDL. False when SDL must draw it.
-bool SdlPlatform::scaledOnFrame(const Image& img, const SDL_FRect& to, bool transparent) {
-    if (!frame || !img.pixels || (blendMode == BLEND_NONE && !transparent)) return false;
-    const int x = static_cast<int>(to.x), y = static_cast<int>(to.y);
-    const int w = static_cast<int>(to.w), h = static_cast<int>(to.h);
-    if (w == img.w && h == img.h) return blendOnFrame(img, 0, 0, w, h, x, y, transparent);
-    if (w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > frame->w || y + h > frame->h) return false;
-    SDL_RenderFlush(renderer);  // what is queued lies underneath
-    const PixelRows onto{static_cast<std::uint32_t*>(frame->pixels), frame->w, frame->h, frame->pitch / 4};
-    const ConstPixelRows cell{img.pixels + static_cast<long>(img.y) * img.pitch + img.x, img.w, img.h, img.pitch};
-    const ScaledBox box{0, 0, img.w, img.h, x, y, w, h};
-    if (blendMode == BLEND_ADD)
-        addScaledImagePixels(onto, cell, box, blendStrength);
-    else
-        blendScaledImagePixels(onto, cell, box, blendMode == BLEND_NONE ? 255 : blendStrength);
-    return true;
+    renderer->drawImagePart(*img, part, x + part.x - srcX, y + part.y - srcY, transparent);
 }
 
 void SdlPlatform::drawBox(int x1, int y1, int x2, int y2, unsigned colour, bool filled) {
     if (!renderer || x2 <= x1 || y2 <= y1) return;
-    SDL_Rect r{x1, y1, x2 - x1, y2 - y1};
-    if (frame && filled && (blendMode == BLEND_DARKEN || blendMode == BLEND_ADD)) {
-        // SDL fills a pixel at a time (1.5-1.8 ms for the whole screen).
-        SDL_RenderFlush(renderer);  // what is queued lies underneath
-        const PixelRows onto{static_cast<std::uint32_t*>(frame->pixels), frame->w, frame->h, frame->pitch / 4};
-        if (blendMode == BLEND_ADD)
-            addBoxPixels(onto, r.x, r.y, r.w, r.h, colour, blendStrength);
-        else
-            darkenBoxPixels(onto, r.x, r.y, r.w, r.h, colour, blendStrength);
-        return;
-    }
-    applyDrawBlend(colour);
-    if (filled)
-        SDL_RenderFillRect(renderer, &r);
-    else
-        SDL_RenderDrawRect(renderer, &r);
+    renderer->drawBox(SDL_Rect{x1, y1, x2 - x1, y2 - y1}, colour, filled);
 }
 
 void SdlPlatform::drawEllipse(int cx, int cy, int rx, int ry, unsigned colour, bool filled) {
     if (!renderer || rx < 0 || ry < 0) return;
-    applyDrawBlend(colour);
-    if (filled) {
-        // One span per row, so no pixel is blended twice.
-        std::vector<SDL_Rect> spans;
-        spans.reserve(static_cast<std::size_t>(2 * ry + 1));
-        for (int dy = -ry; dy <= ry; ++dy) {
-            double t = ry == 0 ? 0.0 : static_cast<double>(dy) / ry;
-            int half = static_cast<int>(rx * std::sqrt(std::max(0.0, 1.0 - t * t)) + 0.5);
-            spans.push_back(SDL_Rect{cx - half, cy + dy, 2 * half + 1, 1});
-        }
-        SDL_RenderFillRects(renderer, spans.data(), static_cast<int>(spans.size()));
-        return;
-    }
-    std::vector<SDL_Point> points;
-    auto plot4 = [&](int x, int y) {
-        points.push_back({cx + x, cy + y});
-        points.push_back({cx - x, cy + y});
-        points.push_back({cx + x, cy - y});
-        points.push_back({cx - x, cy - y});
-    };
-    if (rx == 0 || ry == 0) {
-        for (int x = 0; x <= rx; ++x) plot4(x, 0);
-        for (int y = 0; y <= ry; ++y) plot4(0, y);
-    } else {
-        // Midpoint ellipse: region 1 steps x while the slope is shallow, region 2 steps y.
-        const double rx2 = static_cast<double>(rx) * rx, ry2 = static_cast<double>(ry) * ry;
-        int x = 0, y = ry;
-        double dx = 0, dy = 2 * rx2 * y;
-        double d1 = ry2 - rx2 * ry + 0.25 * rx2;
-        while (dx < dy) {
-            plot4(x, y);
-            ++x;
-            dx += 2 * ry2;
-            if (d1 < 0) {
-                d1 += dx + ry2;
-            } else {
-                --y;
-                dy -= 2 * rx2;
-                d1 += dx - dy + ry2;
-            }
-        }
-        double d2 = ry2 * (x + 0.5) * (x + 0.5) + rx2 * (y - 1.0) * (y - 1.0) - rx2 * ry2;
-        while (y >= 0) {
-            plot4(x, y);
-            --y;
-            dy -= 2 * rx2;
-            if (d2 > 0) {
-                d2 += rx2 - dy;
-            } else {
-                ++x;
-                dx += 2 * ry2;
-                d2 += dx - dy + rx2;
-            }
-        }
-    }
-    // Symmetric points meet on the axes; a point drawn twice would blend twice.
-    auto less = [](const SDL_Point& a, const SDL_Point& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; };
-    auto same = [](const SDL_Point& a, const SDL_Point& b) { return a.x == b.x && a.y == b.y; };
-    std::sort(points.begin(), points.end(), less);
-    points.erase(std::unique(points.begin(), points.end(), same), points.end());
-    SDL_RenderDrawPoints(renderer, points.data(), static_cast<int>(points.size()));
+    renderer->drawEllipse(cx, cy, rx, ry, colour, filled);
 }
 
 // ---- Message box, mouse, frame read-back ----------------------------------
@@ -586,15 +309,13 @@ int SdlPlatform::mouseButtons() { return buttons; }
 bool SdlPlatform::readFrame(std::vector<std::uint32_t>& pixels) {
     if (!renderer) return false;
     pixels.assign(static_cast<std::size_t>(WIDTH) * HEIGHT, 0);
-    SDL_Rect all{0, 0, WIDTH, HEIGHT};
-    return SDL_RenderReadPixels(renderer, &all, SDL_PIXELFORMAT_ARGB8888, pixels.data(), WIDTH * 4) == 0;
+    return renderer->readPixels(SDL_Rect{0, 0, WIDTH, HEIGHT}, pixels.data(), WIDTH * 4);
 }
 
 unsigned SdlPlatform::readPixel(int x, int y) {
     if (!renderer || x < 0 || y < 0 || x >= WIDTH || y >= HEIGHT) return 0;
     std::uint32_t pixel = 0;
-    SDL_Rect one{x, y, 1, 1};
-    if (SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4) != 0) return 0;
+    if (!renderer->readPixels(SDL_Rect{x, y, 1, 1}, &pixel, 4)) return 0;
     return pixel & 0xFFFFFFu;
 }
 
@@ -611,8 +332,4 @@ bool SdlPlatform::saveScreenshot(const std::string& pngPath) {
     return ok;
 }
 
-const char* SdlPlatform::rendererName() const {
-    SDL_RendererInfo info;
-    if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0) return "none";
-    return info.name;
-}
+const char* SdlPlatform::rendererName() const { return renderer ? renderer->name() : "none"; }

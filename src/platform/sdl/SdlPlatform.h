@@ -7,15 +7,10 @@
 
 #include "platform/Platform.h"
 #include "platform/sdl/SdlFramePacer.h"
-#include "platform/sdl/SdlFramePixels.h"
+#include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlTextCache.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
-struct SDL_Surface;
-struct SDL_Rect;
-struct SDL_FRect;
 typedef struct _TTF_Font TTF_Font;
 
 // The real backend: a 1024 x 768 SDL2 window, PNG images through SDL2_image and
@@ -29,8 +24,8 @@ public:
         bool vsync = false;      // ask the renderer for vsync as well (measurements only)
     };
 
-    static constexpr int WIDTH = 1024;
-    static constexpr int HEIGHT = 768;
+    static constexpr int WIDTH = SdlRenderer::WIDTH;
+    static constexpr int HEIGHT = SdlRenderer::HEIGHT;
     static constexpr std::size_t TEXT_CACHE_LIMIT = 512;
 
     SdlPlatform();
@@ -79,15 +74,6 @@ public:
     const char* rendererName() const;
 
 private:
-    // One image handle: a texture and the cell of it the handle names.
-    struct Image {
-        SDL_Texture* texture;
-        int x, y, w, h;
-        struct { int x, y, w, h; } seen;  // within the cell: the box outside which every pixel is fully transparent
-        const std::uint32_t* pixels = nullptr;  // offscreen: the whole file as ARGB8888, for blending ourselves
-        int pitch = 0;                          // of `pixels`, in pixels
-        const PixelRuns* runs = nullptr;        // of a whole file's image, not of a strip's cells
-    };
     // Font data kept for the life of the process; fonts read it through RWops.
     struct FontSource {
         std::vector<unsigned char> owned;
@@ -100,35 +86,23 @@ private:
     bool ensureTtf();
     bool addFontSource(std::unique_ptr<FontSource> source);
     const FontSource* systemFont();
-    const Image* image(int handle) const;
-    void applyImageBlend(SDL_Texture* texture, bool transparent);
-    void applyDrawBlend(unsigned colour);
-    bool scaledOnFrame(const Image& img, const SDL_FRect& to, bool transparent);
-    bool blendOnFrame(const Image& img, int srcX, int srcY, int width, int height, int x, int y, bool transparent);
+    const SdlImage* image(int handle) const;
     bool readFrame(std::vector<std::uint32_t>& pixels);
-    bool useOwnFrame();
-    void showFrame();
 
     Options options;
     std::string title = "Quenmire";
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Surface* frame = nullptr;  // frame of ours, drawn by a software renderer (offscreen, or copied to the window)
-    bool framedWindow = false;     // the window shows `frame`: no GPU, or software forced
+    std::unique_ptr<SdlRenderer> renderer;  // chosen in initialise
     bool sdlUp = false;
     bool ttfUp = false;
     bool imgUp = false;
     int quit = 0;
 
-    std::vector<SDL_Texture*> textures;  // owned, one per loaded file
-    std::vector<Image> images;
-    std::vector<std::vector<std::uint32_t>> imagePixels;  // offscreen only; Image::pixels points into these
-    std::vector<std::unique_ptr<PixelRuns>> imageRuns;     // offscreen only; Image::runs points to these
+    std::vector<SdlImage> images;
     std::map<std::string, int> imageByPath;
     std::map<std::string, int> stripByKey;
 
     int blendMode = 0;
-    int blendStrength = 255;
 
     std::vector<std::unique_ptr<FontSource>> fontSources;
     std::unique_ptr<FontSource> systemSource;

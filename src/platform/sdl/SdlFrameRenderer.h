@@ -1,0 +1,37 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/sdl/SdlTextureRenderer.h"
+
+// A 1024 x 768 ARGB8888 frame of ours, drawn by SDL's software renderer, whose
+// heaviest draws (blended images and boxes) work on its pixels directly with SDL's
+// arithmetic (see SdlFramePixels). Offscreen it is the picture screenshots and tests
+// read; without a GPU, finishFrame copies it to the window's own pixels.
+class SdlFrameRenderer final : public SdlTextureRenderer {
+public:
+    // Null when the frame or its renderer cannot be made. `window`: where the frame
+    // is shown, or null offscreen.
+    static std::unique_ptr<SdlFrameRenderer> create(SDL_Window* window);
+    ~SdlFrameRenderer() override;
+
+    bool addImage(SDL_Surface* loaded, SDL_Surface* argb, bool translucent, SdlImage& image) override;
+    void drawImagePart(const SdlImage& image, const SDL_Rect& part, int x, int y, bool transparent) override;
+    void drawImageScaled(const SdlImage& image, const SDL_FRect& to, double angle, bool transparent) override;
+    void drawBox(const SDL_Rect& box, unsigned colour, bool filled) override;
+
+    void finishFrame() override;
+    void show() override;
+    void toGame(int& x, int& y) const override;
+
+private:
+    SdlFrameRenderer(SDL_Surface* frame, SDL_Renderer* renderer, SDL_Window* window);
+    PixelRows framePixels() const;
+    void copyToWindow();
+
+    SDL_Surface* frame;
+    SDL_Window* window;
+    std::vector<std::vector<std::uint32_t>> imagePixels;  // SdlImage::pixels points into these
+    std::vector<std::unique_ptr<PixelRuns>> imageRuns;     // SdlImage::runs points to these
+};

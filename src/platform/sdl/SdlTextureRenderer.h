@@ -1,0 +1,42 @@
+#pragma once
+#include <vector>
+
+#include "platform/sdl/SdlRenderer.h"
+
+// Draws everything through SDL's renderer: the GPU's when there is one. The owned
+// frame builds on it for whatever it does not draw itself.
+class SdlTextureRenderer : public SdlRenderer {
+public:
+    // Takes `renderer`; `presents`: show() presents it (a window's renderer, not a surface's).
+    SdlTextureRenderer(SDL_Renderer* renderer, bool presents);
+    ~SdlTextureRenderer() override;
+    SdlTextureRenderer(const SdlTextureRenderer&) = delete;
+    SdlTextureRenderer& operator=(const SdlTextureRenderer&) = delete;
+
+    SDL_Renderer* sdl() const override { return renderer; }
+    bool addImage(SDL_Surface* loaded, SDL_Surface* argb, bool translucent, SdlImage& image) override;
+
+    void setBlendMode(int mode, int strength) override;
+    void clear() override;
+    void drawImagePart(const SdlImage& image, const SDL_Rect& part, int x, int y, bool transparent) override;
+    void drawImageScaled(const SdlImage& image, const SDL_FRect& to, double angle, bool transparent) override;
+    void drawBox(const SDL_Rect& box, unsigned colour, bool filled) override;
+    void drawEllipse(int cx, int cy, int rx, int ry, unsigned colour, bool filled) override;
+    void drawText(SDL_Texture* text, const SDL_Rect& to) override;
+
+    void finishFrame() override;
+    void show() override;
+    void toGame(int&, int&) const override {}  // SDL maps events to the logical size
+
+protected:
+    // Frees the textures and the renderer (before a surface it draws on goes).
+    void release();
+    void applyImageBlend(SDL_Texture* texture, bool transparent);
+    void applyDrawBlend(unsigned colour);
+
+    SDL_Renderer* renderer;
+    bool presents;
+    std::vector<SDL_Texture*> textures;  // one per loaded file
+    int blendMode = 0;
+    int blendStrength = 255;
+};
