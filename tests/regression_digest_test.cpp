@@ -1,7 +1,9 @@
 // Whole battles played by the greedy panel player on fixed seeds, every stage
 // at two difficulties, each reduced to a digest of its outcome and its final
 // state and compared with the digests stored in tests/data. Any change to the
-// battle's rules, numbers or random draws shows here.
+// battle's rules, numbers or random draws shows here. Along the way the state
+// is digested every CHECKPOINT_UPDATES updates too, so a failure names the
+// stretch of updates where the battle first went another way.
 //
 // Changing a stored digest is a deliberate act: after a rule change that is
 // meant to change battles, regenerate the file from the run folder with
@@ -17,6 +19,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "BattleRun.h"
 #include "PanelGreedyPlayer.h"
@@ -25,6 +28,7 @@
 
 namespace {
 const std::string DIGEST_FILE = std::string(QUENMIRE_SOURCE_DIR) + "/tests/data/regression_digests.txt";
+constexpr long CHECKPOINT_UPDATES = 500;
 
 // FNV-1a over the bytes of every value added.
 struct Digest {
@@ -106,19 +110,36 @@ std::vector<Case> cases() {
     return out;
 }
 
+struct Checkpoint {
+    long update;  // the first frame end at or past a multiple of CHECKPOINT_UPDATES
+    std::uint64_t digest;
+};
+
+struct Played {
+    std::vector<Checkpoint> checkpoints;
+    std::uint64_t final = 0;  // outcome and final state
+};
+
 // Plays the battle as quenmire-sim --player greedy does: double speed is
 // reached by the player's click on x2.
-std::uint64_t playAndDigest(BattleSetup setup) {
+Played playAndDigest(BattleSetup setup) {
     PanelGreedyPlayer player(setup.speed == 2);
     setup.speed = 1;
+    Played played;
     Digest finalState;
+    long nextCheckpoint = CHECKPOINT_UPDATES;
     BattleOutcome outcome = runBattle(headless(), setup, &player, [&](const StageScene& s, long) {
         finalState = Digest{};
         finalState.add(s);
+        const long update = s.battle.frameCount;
+        if (update < nextCheckpoint) return;
+        played.checkpoints.push_back({update, finalState.value});
+        while (nextCheckpoint <= update) nextCheckpoint += CHECKPOINT_UPDATES;
     });
     Digest all = finalState;
     all.add(outcome);
-    return all.value;
+    played.final = all.value;
+    return played;
 }
 
 std::map<std::string, std::string> storedDigests() {
@@ -140,6 +161,28 @@ std::string hex(std::uint64_t v) {
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(v));
     return text;
 }
+
+// A checkpoint's line is the case's name, '@' and the update.
+std::string checkpointName(const std::string& name, long update) { return name + '@' + std::to_string(update); }
+
+// The first checkpoint whose digest differs from the stored one, or its
+// absence, with the last one that still matched.
+void expectCheckpoints(const Case& c, const Played& played, const std::map<std::string, std::string>& stored) {
+    long lastMatch = 0;
+    for (const Checkpoint& point : played.checkpoints) {
+        const std::string name = checkpointName(c.name, point.update);
+        auto it = stored.find(name);
+        const std::string digest = hex(point.digest);
+        if (it != stored.end() && it->second == digest) {
+            lastMatch = point.update;
+            continue;
+        }
+        ADD_FAILURE() << c.name << " first differs between update " << lastMatch << " and update " << point.update
+                      << (it == stored.end() ? " (no stored checkpoint there)" : "") << "; the line would now read:\n"
+                      << name << ' ' << digest;
+        return;
+    }
+}
 }  // namespace
 
 TEST(RegressionDigest, GreedyBattlesMatchTheStoredDigests) {
@@ -148,12 +191,17 @@ TEST(RegressionDigest, GreedyBattlesMatchTheStoredDigests) {
     const bool write = std::getenv("QUENMIRE_WRITE_DIGESTS") != nullptr;
     const std::map<std::string, std::string> stored = storedDigests();
     std::ostringstream file;
-    file << "# Greedy battles: name and digest of outcome and final state.\n"
+    file << "# Greedy battles: name and digest of outcome and final state, then name@update and digest\n"
+         << "# of the state at every checkpoint on the way.\n"
          << "# Regenerate only on purpose; see tests/regression_digest_test.cpp.\n";
     for (const Case& c : cases()) {
-        const std::string digest = hex(playAndDigest(c.setup));
+        const Played played = playAndDigest(c.setup);
+        const std::string digest = hex(played.final);
         file << c.name << ' ' << digest << '\n';
+        for (const Checkpoint& point : played.checkpoints)
+            file << checkpointName(c.name, point.update) << ' ' << hex(point.digest) << '\n';
         if (write) continue;
+        expectCheckpoints(c, played, stored);
         auto it = stored.find(c.name);
         ASSERT_NE(it, stored.end()) << c.name << " has no stored digest in " << DIGEST_FILE;
         EXPECT_EQ(it->second, digest) << c.name << " changed; the line would now read:\n"
