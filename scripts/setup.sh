@@ -10,6 +10,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libfontconfig-dev
   libcairo2-dev fonts-motoya-l-maruberi
+  libvorbis-dev libsdl2-mixer-dev sox
   libgtest-dev libbenchmark-dev
   xvfb xdotool imagemagick
 )

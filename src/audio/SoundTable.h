@@ -1,0 +1,148 @@
+#pragma once
+#include <cstddef>
+#include <iterator>
+
+// Every sound effect and music track of the game, each named once here. The
+// build's sound generator (tools/soundgen) writes these files and the SDL
+// backend loads them; both read the names from this table.
+
+enum class SoundId : int {
+    // menu
+    UiHover,
+    UiClick,
+    CandySpent,
+    PurchaseRefused,
+    DifficultyChosen,
+    StageChosen,
+    // battle
+    SummonTavi,
+    SummonBrisa,
+    SummonPimma,
+    SummonDessa,
+    SummonKova,
+    SummonOriel,
+    SummonRefused,
+    ShotIce,
+    ShotOrb,
+    ShotHeavy,
+    ShotBeam,
+    Hit,
+    EnemyDefeated,
+    BossArrives,
+    BaseHit,
+    SkillTavi,
+    SkillBrisa,
+    SkillPimma,
+    SkillDessa,
+    SkillKova,
+    SkillOriel,
+    SpeedSwitch,
+    // results
+    WinJingle,
+    LoseJingle,
+    CandyTick,
+    LevelUp,
+    Count
+};
+
+enum class MusicId : int {
+    Title,
+    Stage1,
+    Stage2,
+    Stage3,
+    Stage4,
+    Stage5,
+    // played from the moment a stage's boss walks in
+    Stage1Boss,
+    Stage2Boss,
+    Stage3Boss,
+    Stage4Boss,
+    Stage5Boss,
+    Count
+};
+
+struct SoundFile {
+    SoundId id;
+    const char* path;  // relative to the game's folder
+};
+
+struct MusicFile {
+    MusicId id;
+    const char* path;
+    MusicId boss;  // what plays once the stage's boss is in; itself when none
+};
+
+inline constexpr SoundFile SOUND_FILES[] = {
+    // id                         file
+    {SoundId::UiHover,            "r/sound/ui_hover.wav"},
+    {SoundId::UiClick,            "r/sound/ui_click.wav"},
+    {SoundId::CandySpent,         "r/sound/candy_spent.wav"},
+    {SoundId::PurchaseRefused,    "r/sound/purchase_refused.wav"},
+    {SoundId::DifficultyChosen,   "r/sound/difficulty_chosen.wav"},
+    {SoundId::StageChosen,        "r/sound/stage_chosen.wav"},
+    {SoundId::SummonTavi,         "r/sound/summon_tavi.wav"},
+    {SoundId::SummonBrisa,        "r/sound/summon_brisa.wav"},
+    {SoundId::SummonPimma,        "r/sound/summon_pimma.wav"},
+    {SoundId::SummonDessa,        "r/sound/summon_dessa.wav"},
+    {SoundId::SummonKova,         "r/sound/summon_kova.wav"},
+    {SoundId::SummonOriel,        "r/sound/summon_oriel.wav"},
+    {SoundId::SummonRefused,      "r/sound/summon_refused.wav"},
+    {SoundId::ShotIce,            "r/sound/shot_ice.wav"},
+    {SoundId::ShotOrb,            "r/sound/shot_orb.wav"},
+    {SoundId::ShotHeavy,          "r/sound/shot_heavy.wav"},
+    {SoundId::ShotBeam,           "r/sound/shot_beam.wav"},
+    {SoundId::Hit,                "r/sound/hit.wav"},
+    {SoundId::EnemyDefeated,      "r/sound/enemy_defeated.wav"},
+    {SoundId::BossArrives,        "r/sound/boss_arrives.wav"},
+    {SoundId::BaseHit,            "r/sound/base_hit.wav"},
+    {SoundId::SkillTavi,          "r/sound/skill_tavi.wav"},
+    {SoundId::SkillBrisa,         "r/sound/skill_brisa.wav"},
+    {SoundId::SkillPimma,         "r/sound/skill_pimma.wav"},
+    {SoundId::SkillDessa,         "r/sound/skill_dessa.wav"},
+    {SoundId::SkillKova,          "r/sound/skill_kova.wav"},
+    {SoundId::SkillOriel,         "r/sound/skill_oriel.wav"},
+    {SoundId::SpeedSwitch,        "r/sound/speed_switch.wav"},
+    {SoundId::WinJingle,          "r/sound/win_jingle.wav"},
+    {SoundId::LoseJingle,         "r/sound/lose_jingle.wav"},
+    {SoundId::CandyTick,          "r/sound/candy_tick.wav"},
+    {SoundId::LevelUp,            "r/sound/level_up.wav"},
+};
+
+inline constexpr MusicFile MUSIC_FILES[] = {
+    // id                   file                                 boss variation
+    {MusicId::Title,        "r/sound/music_title.ogg",           MusicId::Title},
+    {MusicId::Stage1,       "r/sound/music_stage1.ogg",          MusicId::Stage1Boss},
+    {MusicId::Stage2,       "r/sound/music_stage2.ogg",          MusicId::Stage2Boss},
+    {MusicId::Stage3,       "r/sound/music_stage3.ogg",          MusicId::Stage3Boss},
+    {MusicId::Stage4,       "r/sound/music_stage4.ogg",          MusicId::Stage4Boss},
+    {MusicId::Stage5,       "r/sound/music_stage5.ogg",          MusicId::Stage5Boss},
+    {MusicId::Stage1Boss,   "r/sound/music_stage1_boss.ogg",     MusicId::Stage1Boss},
+    {MusicId::Stage2Boss,   "r/sound/music_stage2_boss.ogg",     MusicId::Stage2Boss},
+    {MusicId::Stage3Boss,   "r/sound/music_stage3_boss.ogg",     MusicId::Stage3Boss},
+    {MusicId::Stage4Boss,   "r/sound/music_stage4_boss.ogg",     MusicId::Stage4Boss},
+    {MusicId::Stage5Boss,   "r/sound/music_stage5_boss.ogg",     MusicId::Stage5Boss},
+};
+
+inline constexpr std::size_t SOUND_COUNT = static_cast<std::size_t>(SoundId::Count);
+inline constexpr std::size_t MUSIC_COUNT = static_cast<std::size_t>(MusicId::Count);
+
+namespace sound_table_detail {
+// True when row i of the table holds id i, so an id indexes its row.
+template <typename Row, std::size_t N>
+constexpr bool rowsInIdOrder(const Row (&rows)[N]) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (static_cast<std::size_t>(rows[i].id) != i) return false;
+    }
+    return true;
+}
+}  // namespace sound_table_detail
+
+static_assert(std::size(SOUND_FILES) == SOUND_COUNT, "one file per sound id");
+static_assert(std::size(MUSIC_FILES) == MUSIC_COUNT, "one file per music id");
+static_assert(sound_table_detail::rowsInIdOrder(SOUND_FILES), "sound rows in id order");
+static_assert(sound_table_detail::rowsInIdOrder(MUSIC_FILES), "music rows in id order");
+
+constexpr const char* soundPath(SoundId id) { return SOUND_FILES[static_cast<std::size_t>(id)].path; }
+constexpr const char* musicPath(MusicId id) { return MUSIC_FILES[static_cast<std::size_t>(id)].path; }
+
+constexpr MusicId bossVariation(MusicId id) { return MUSIC_FILES[static_cast<std::size_t>(id)].boss; }

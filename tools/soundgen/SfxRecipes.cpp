@@ -1,0 +1,56 @@
+#include "Sfx.h"
+
+namespace soundgen {
+
+namespace {
+
+constexpr SfxRecipe kRecipes[] = {
+    // id                         recipe                  peak dB
+    {SoundId::UiHover,            sfx::uiHover,           -15.0},
+    {SoundId::UiClick,            sfx::uiClick,            -7.0},
+    {SoundId::CandySpent,         sfx::candySpent,         -4.0},
+    {SoundId::PurchaseRefused,    sfx::purchaseRefused,    -6.0},
+    {SoundId::DifficultyChosen,   sfx::difficultyChosen,   -4.0},
+    {SoundId::StageChosen,        sfx::stageChosen,        -4.0},
+    {SoundId::SummonTavi,         sfx::summonTavi,         -5.0},
+    {SoundId::SummonBrisa,        sfx::summonBrisa,        -5.0},
+    {SoundId::SummonPimma,        sfx::summonPimma,        -5.0},
+    {SoundId::SummonDessa,        sfx::summonDessa,        -5.0},
+    {SoundId::SummonKova,         sfx::summonKova,         -5.0},
+    {SoundId::SummonOriel,        sfx::summonOriel,        -5.0},
+    {SoundId::SummonRefused,      sfx::summonRefused,      -9.0},
+    {SoundId::ShotIce,            sfx::shotIce,           -17.0},
+    {SoundId::ShotOrb,            sfx::shotOrb,           -17.0},
+    {SoundId::ShotHeavy,          sfx::shotHeavy,         -16.0},
+    {SoundId::ShotBeam,           sfx::shotBeam,          -17.0},
+    {SoundId::Hit,                sfx::hit,               -12.0},
+    {SoundId::EnemyDefeated,      sfx::enemyDefeated,      -9.0},
+    {SoundId::BossArrives,        sfx::bossArrives,        -3.0},
+    {SoundId::BaseHit,            sfx::baseHit,            -5.0},
+    {SoundId::SkillTavi,          sfx::skillTavi,          -3.0},
+    {SoundId::SkillBrisa,         sfx::skillBrisa,         -3.0},
+    {SoundId::SkillPimma,         sfx::skillPimma,         -3.0},
+    {SoundId::SkillDessa,         sfx::skillDessa,         -3.0},
+    {SoundId::SkillKova,          sfx::skillKova,          -3.0},
+    {SoundId::SkillOriel,         sfx::skillOriel,         -3.0},
+    {SoundId::SpeedSwitch,        sfx::speedSwitch,        -9.0},
+    {SoundId::WinJingle,          sfx::winJingle,          -2.0},
+    {SoundId::LoseJingle,         sfx::loseJingle,         -4.0},
+    {SoundId::CandyTick,          sfx::candyTick,         -11.0},
+    {SoundId::LevelUp,            sfx::levelUp,            -4.0},
+};
+static_assert(std::size(kRecipes) == SOUND_COUNT, "a recipe per sound");
+static_assert(sound_table_detail::rowsInIdOrder(kRecipes), "recipes in id order");
+
+}  // namespace
+
+const SfxRecipe& sfxRecipe(SoundId id) { return kRecipes[static_cast<std::size_t>(id)]; }
+
+Mono renderEffect(SoundId id) {
+    const SfxRecipe& recipe = sfxRecipe(id);
+    Mono m = recipe.make();
+    finishEffect(m, dbToGain(recipe.peakDb));
+    return m;
+}
+
+}  // namespace soundgen
