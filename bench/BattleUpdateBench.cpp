@@ -27,7 +27,8 @@ HeadlessPlatform& backend() {
 // cost plus 90 for each living ally of the type), and keeps the base alive so
 // the battle reaches its peak with both sides at full strength.
 void summonWhatMagicPays(StageScene& s) {
-    for (int type : PANEL_ORDER) {
+    for (const Ally& ally : ALLIES) {
+        const int type = ally.type;
         int living = 0;
         for (const Character& c : s.allies) living += c.type == type;
         const int cost = CharacterList::getInstance().create(-200, -200, type).cost + 90 * living;

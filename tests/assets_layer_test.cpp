@@ -2,6 +2,7 @@
 
 #include "base/Input.h"
 #include "assets/Button.h"
+#include "assets/ButtonIds.h"
 #include "assets/ButtonList.h"
 #include "assets/Layer.h"
 #include "support/Fixtures.h"
@@ -119,7 +120,7 @@ TEST_F(LayerTest, MissingImageMakesAnUnclickableButton) {
 TEST(ButtonList, FullScreenButtonCoversTheWindow) {
     resetGameState();
     Button b;
-    ButtonList::getInstance().create(b, 0, 0, ButtonList::FULL_SCREEN);
+    ButtonList::getInstance().create(b, 0, 0, btn::FULL_SCREEN);
     EXPECT_EQ(b.id, 55);
     EXPECT_EQ(b.width, 1024);
     EXPECT_EQ(b.height, 768);

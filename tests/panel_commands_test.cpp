@@ -159,7 +159,7 @@ TEST_F(PanelTest, ClickRingOnThePressFrameAtThePointer) {
         s.handleCommands();
         ASSERT_EQ(s.effects.size(), before + (f.ring ? 1 : 0)) << f.x;
         if (!f.ring) continue;
-        EXPECT_EQ(s.effects.back().id, EFFECT_CLICK_RING);
+        EXPECT_EQ(s.effects.back().id, fx::CLICK_RING);
         EXPECT_EQ(s.effects.back().x, f.x);
         EXPECT_EQ(s.effects.back().y, f.y);
     }

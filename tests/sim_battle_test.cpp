@@ -77,7 +77,7 @@ TEST_F(SimBattle, ASeedFixesTheWholeBattle) {
         prepareBattle(setup);
         std::srand(seed);
         StageScene s(4);
-        for (int type : PANEL_ORDER) s.spawn(100, 500, type, 0);  // both sides fight
+        for (const Ally& ally : ALLIES) s.spawn(100, 500, ally.type, 0);  // both sides fight
         s.allies[0].invincibleFrames = 1 << 20;
         Digest digest;
         for (int frame = 0; frame < 2400; ++frame) {

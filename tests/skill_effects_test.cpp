@@ -99,7 +99,7 @@ TEST_F(SkillTest, EachSkillAtBothVersions) {
         const std::size_t ice = c.type == unit::TAVI ? 1 : 0;
         ASSERT_EQ(f.scene.effects.size(), ice + 1);
         if (ice) {
-            EXPECT_EQ(f.scene.effects[0].id, EFFECT_ICE);
+            EXPECT_EQ(f.scene.effects[0].id, fx::ICE);
             EXPECT_EQ(f.scene.effects[0].x, 900);
         }
     }
@@ -150,7 +150,7 @@ TEST_F(SkillTest, CooldownAndTheMagicTest) {
     s.battle.magic = 100;
     clickPanel(s, 108);
     EXPECT_EQ(s.battle.skillCooldown[unit::BRISA], 0);
-    EXPECT_TRUE(s.effects.size() == 1 && s.effects[0].id == EFFECT_CLICK_RING);
+    EXPECT_TRUE(s.effects.size() == 1 && s.effects[0].id == fx::CLICK_RING);
 
     s.battle.magic = 101;
     clickPanel(s, 108);

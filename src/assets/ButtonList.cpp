@@ -1,15 +1,16 @@
 #include "assets/ButtonList.h"
 
 #include "assets/ButtonTable.h"
+#include "base/FindRow.h"
+#include "platform/Screen.h"
 
 void ButtonList::create(Button& b, double x, double y, int id) const {
-    for (const ButtonEntry& e : BUTTON_TABLE) {
-        if (e.id != id) continue;
-        b = Button(x, y, e.normal, e.pressed ? e.pressed : e.normal, e.hover ? e.hover : e.normal, id);
-        if (id == FULL_SCREEN) {
-            b.width = 1024;
-            b.height = 768;
-        }
-        return;
+    const ButtonEntry* e = findRow(BUTTON_TABLE, &ButtonEntry::id, id);
+    if (!e) return;
+    b = Button(x, y, e->normal, e->pressed ? e->pressed : e->normal, e->hover ? e->hover : e->normal, id);
+    // The invisible button of the title page and the clear scene has no image to take its size from.
+    if (id == btn::FULL_SCREEN) {
+        b.width = SCREEN_WIDTH;
+        b.height = SCREEN_HEIGHT;
     }
 }

@@ -3,8 +3,17 @@
 
 #include "base/Singleton.h"
 
+// Font indices, named by pixel size.
+namespace fontsize {
+inline constexpr int PX16 = 0;
+inline constexpr int PX32 = 1;
+inline constexpr int PX48 = 2;
+inline constexpr int PX64 = 3;
+inline constexpr int PX24 = 4;
+inline constexpr int COUNT = 5;
+}  // namespace fontsize
+
 // The game's one face at five fixed sizes; callers pass a font index, never a size.
-// Index: 0 = 16 px, 1 = 32, 2 = 48, 3 = 64, 4 = 24.
 class FontHundler : public Singleton<FontHundler> {
     friend class Singleton<FontHundler>;
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "assets/TextureIds.h"
+#include "base/FindRow.h"
 
 // Shared images by texture id, in the order they are loaded at start-up.
 struct TextureEntry {
@@ -7,52 +9,61 @@ struct TextureEntry {
 };
 
 inline constexpr TextureEntry TEXTURE_TABLE[] = {
-    // id   file
-    {33, "r/ice.png"},
-    {46, "r/bullet_blue.png"},
-    {38, "r/bullet_cyan.png"},
-    {39, "r/bullet_green.png"},
-    {40, "r/bullet_orange.png"},
-    {41, "r/bullet_red.png"},
-    {45, "r/bullet_purple.png"},
-    {154, "r/bullet_yellow.png"},
-    {155, "r/bullet_pink.png"},
-    {53, "r/hp_gauge_back.png"},
-    {54, "r/hp_gauge_current.png"},
-    {87, "r/hit.png"},
-    {88, "r/heal.png"},
-    {95, "r/card_tavi.png"},
-    {96, "r/card_brisa.png"},
-    {97, "r/card_oriel.png"},
-    {98, "r/card_pimma.png"},
-    {99, "r/card_dessa.png"},
-    {100, "r/card_kova.png"},
-    {101, "r/card_tavi_a.png"},
-    {102, "r/card_brisa_a.png"},
-    {103, "r/card_oriel_a.png"},
-    {104, "r/card_pimma_a.png"},
-    {105, "r/card_dessa_a.png"},
-    {106, "r/card_kova_a.png"},
-    {113, "r/effect_clear.png"},
-    {114, "r/effect_lose.png"},
-    {115, "r/tex_easy.png"},
-    {116, "r/tex_normal.png"},
-    {117, "r/tex_hard.png"},
-    {118, "r/tex_lunatic.png"},
-    {119, "r/stage1.png"},
-    {120, "r/stage2.png"},
-    {121, "r/stage3.png"},
-    {122, "r/stage4.png"},
-    {123, "r/stage5.png"},
-    {124, "r/clear_easy.png"},
-    {125, "r/clear_normal.png"},
-    {126, "r/clear_hard.png"},
-    {127, "r/clear_lunatic.png"},
-    {128, "r/clear_easy_before.png"},
-    {129, "r/clear_normal_before.png"},
-    {130, "r/clear_hard_before.png"},
-    {131, "r/clear_lunatic_before.png"},
-    {134, "r/unskill.png"},
-    {133, "r/iced.png"},
-    {132, "r/brave.png"},
+    // id                        file
+    {tex::ICE,                   "r/ice.png"},
+    {tex::BULLET_BLUE,           "r/bullet_blue.png"},
+    {tex::BULLET_CYAN,           "r/bullet_cyan.png"},
+    {tex::BULLET_GREEN,          "r/bullet_green.png"},
+    {tex::BULLET_ORANGE,         "r/bullet_orange.png"},
+    {tex::BULLET_RED,            "r/bullet_red.png"},
+    {tex::BULLET_PURPLE,         "r/bullet_purple.png"},
+    {tex::BULLET_YELLOW,         "r/bullet_yellow.png"},
+    {tex::BULLET_PINK,           "r/bullet_pink.png"},
+    {tex::HP_GAUGE_BACK,         "r/hp_gauge_back.png"},
+    {tex::HP_GAUGE_FILL,         "r/hp_gauge_current.png"},
+    {tex::HIT,                   "r/hit.png"},
+    {tex::HEAL,                  "r/heal.png"},
+    {tex::CARD_TAVI,             "r/card_tavi.png"},
+    {tex::CARD_BRISA,            "r/card_brisa.png"},
+    {tex::CARD_ORIEL,            "r/card_oriel.png"},
+    {tex::CARD_PIMMA,            "r/card_pimma.png"},
+    {tex::CARD_DESSA,            "r/card_dessa.png"},
+    {tex::CARD_KOVA,             "r/card_kova.png"},
+    {tex::CARD_TAVI_UPGRADED,    "r/card_tavi_a.png"},
+    {tex::CARD_BRISA_UPGRADED,   "r/card_brisa_a.png"},
+    {tex::CARD_ORIEL_UPGRADED,   "r/card_oriel_a.png"},
+    {tex::CARD_PIMMA_UPGRADED,   "r/card_pimma_a.png"},
+    {tex::CARD_DESSA_UPGRADED,   "r/card_dessa_a.png"},
+    {tex::CARD_KOVA_UPGRADED,    "r/card_kova_a.png"},
+    {tex::CLEAR_BANNER,          "r/effect_clear.png"},
+    {tex::LOSE_BANNER,           "r/effect_lose.png"},
+    {tex::DIFFICULTY_EASY,       "r/tex_easy.png"},
+    {tex::DIFFICULTY_NORMAL,     "r/tex_normal.png"},
+    {tex::DIFFICULTY_HARD,       "r/tex_hard.png"},
+    {tex::DIFFICULTY_LUNATIC,    "r/tex_lunatic.png"},
+    {tex::STAGE_PREVIEW_1,       "r/stage1.png"},
+    {tex::STAGE_PREVIEW_2,       "r/stage2.png"},
+    {tex::STAGE_PREVIEW_3,       "r/stage3.png"},
+    {tex::STAGE_PREVIEW_4,       "r/stage4.png"},
+    {tex::STAGE_PREVIEW_5,       "r/stage5.png"},
+    {tex::CLEARED_EASY,          "r/clear_easy.png"},
+    {tex::CLEARED_NORMAL,        "r/clear_normal.png"},
+    {tex::CLEARED_HARD,          "r/clear_hard.png"},
+    {tex::CLEARED_LUNATIC,       "r/clear_lunatic.png"},
+    {tex::NOT_CLEARED_EASY,      "r/clear_easy_before.png"},
+    {tex::NOT_CLEARED_NORMAL,    "r/clear_normal_before.png"},
+    {tex::NOT_CLEARED_HARD,      "r/clear_hard_before.png"},
+    {tex::NOT_CLEARED_LUNATIC,   "r/clear_lunatic_before.png"},
+    {tex::COOLDOWN_COVER,        "r/unskill.png"},
+    {tex::ICED,                  "r/iced.png"},
+    {tex::STRENGTH,              "r/brave.png"},
 };
+
+// The menu picks these by offset from the first.
+static_assert(tex::DIFFICULTY_NORMAL == tex::DIFFICULTY_EASY + 1 && tex::DIFFICULTY_HARD == tex::DIFFICULTY_EASY + 2 &&
+              tex::DIFFICULTY_LUNATIC == tex::DIFFICULTY_EASY + 3);
+static_assert(tex::STAGE_PREVIEW_2 == tex::STAGE_PREVIEW_1 + 1 && tex::STAGE_PREVIEW_3 == tex::STAGE_PREVIEW_1 + 2 &&
+              tex::STAGE_PREVIEW_4 == tex::STAGE_PREVIEW_1 + 3 && tex::STAGE_PREVIEW_5 == tex::STAGE_PREVIEW_1 + 4);
+
+// Whether an image with this id is loaded at start-up.
+constexpr bool isSharedTexture(int id) { return findRow(TEXTURE_TABLE, &TextureEntry::id, id) != nullptr; }

@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
 
+#include "assets/AllyTable.h"
+
 // The per-battle record of a stage: clock, magic pool, end flags, skill cooldowns.
 struct BattleState {
     int frameCount = 0;             // battle updates since the start; drives the wave scripts
@@ -13,4 +15,6 @@ struct BattleState {
     void reset() { *this = BattleState{}; }
     // Closes one battle update.
     void tick();
+
+    static_assert(alliesFitTypeTable(std::tuple_size_v<decltype(skillCooldown)>));
 };

@@ -2,6 +2,7 @@
 
 #include "base/Easing.h"
 #include "base/Random.h"
+#include "battle/BulletIds.h"
 #include "battle/CharacterIds.h"
 #include "battle/StageScene.h"
 
@@ -9,12 +10,6 @@
 // what they fire is timed by the boss clock B = bossFrames.
 
 namespace {
-constexpr int RED = 41;
-constexpr int ORANGE = 40;
-constexpr int CYAN = 38;
-constexpr int YELLOW_BEAM = 154;
-constexpr int PINK_BEAM = 155;
-
 // A beam pointing left that fans out further as p grows.
 double beamHeading(int p) {
     const int r = randomBelow(p);
@@ -22,6 +17,10 @@ double beamHeading(int p) {
 }
 
 double power(const Character& boss) { return boss.attack * boss.attackFactor; }
+
+// Hask's rings draw each bullet's kind from the run cyan to slowing blue.
+constexpr int RANDOM_KINDS = 9;
+static_assert(shot::BLUE_SLOWING == shot::CYAN + RANDOM_KINDS - 1);
 }  // namespace
 
 // A fan every 30 updates, each 5 % stronger; below 120 hit points two turning
@@ -29,12 +28,12 @@ double power(const Character& boss) { return boss.attack * boss.attackFactor; }
 void StageScene::fireGormPattern(Character& boss, double angle) {
     const int b = bossFrames;
     if (b % 30 == 0) {
-        for (int i = 0; i < 7; ++i) spawnBullet(boss.x, boss.y, angle + (i - 3) * 0.7, power(boss), RED, SIDE_ENEMY);
+        for (int i = 0; i < 7; ++i) spawnBullet(boss.x, boss.y, angle + (i - 3) * 0.7, power(boss), shot::RED, SIDE_ENEMY);
         boss.multiplyAttackFactor(1.05);
     }
     if (boss.hp < 120 && b % 10 == 0) {
-        spawnBullet(boss.x, boss.y, angle + b / 10.0, power(boss), RED, SIDE_ENEMY);
-        spawnBullet(boss.x, boss.y, -angle + b / 7.0, power(boss), RED, SIDE_ENEMY);
+        spawnBullet(boss.x, boss.y, angle + b / 10.0, power(boss), shot::RED, SIDE_ENEMY);
+        spawnBullet(boss.x, boss.y, -angle + b / 7.0, power(boss), shot::RED, SIDE_ENEMY);
     }
 }
 
@@ -44,7 +43,7 @@ void StageScene::fireVelkPattern(Character& boss) {
     int count = 0;
     if (p > 30 && p < 100) count = 5;
     if (p > 100 && p < 120) count = 25;
-    for (int i = 0; i < count; ++i) spawnBullet(boss.x, boss.y, beamHeading(p), power(boss), YELLOW_BEAM, SIDE_ENEMY);
+    for (int i = 0; i < count; ++i) spawnBullet(boss.x, boss.y, beamHeading(p), power(boss), shot::YELLOW_BEAM, SIDE_ENEMY);
 }
 
 // An opening beam once, then cycles of 200: a turning ring of five emitters,
@@ -63,7 +62,7 @@ void StageScene::fireHaskPattern(Character& boss, double angle) {
             strength = 1.0;
         }
         for (int i = 0; i < count; ++i)
-            spawnBullet(boss.x, boss.y, beamHeading(b), boss.attackFactor * strength, PINK_BEAM, SIDE_ENEMY);
+            spawnBullet(boss.x, boss.y, beamHeading(b), boss.attackFactor * strength, shot::PINK_BEAM, SIDE_ENEMY);
         return;
     }
     if (b == 200) return;
@@ -73,12 +72,12 @@ void StageScene::fireHaskPattern(Character& boss, double angle) {
             const double around = b / 100.0 + j * GAME_PI * 2 / 5;
             const double ex = boss.x + 170 * std::cos(around);
             const double ey = boss.y + 170 * std::sin(around);
-            for (int k = 0; k < 5; ++k) spawnBullet(ex, ey, 2 * k * GAME_PI / 5 + angle, power(boss), CYAN, SIDE_ENEMY);
+            for (int k = 0; k < 5; ++k) spawnBullet(ex, ey, 2 * k * GAME_PI / 5 + angle, power(boss), shot::CYAN, SIDE_ENEMY);
         }
     }
     if (q == 110 || q == 120 || q == 130) {
         for (int i = 0; i < 60; ++i) {
-            const int kind = CYAN + randomBelow(9);
+            const int kind = shot::CYAN + randomBelow(RANDOM_KINDS);
             spawnBullet(boss.x, boss.y, 2 * i * GAME_PI / 60, boss.attackFactor * 20, kind, SIDE_ENEMY);
         }
     }
@@ -91,7 +90,7 @@ void StageScene::fireTrudiPattern(Character& boss, double angle) {
     if (b % 21 == 0) {
         for (int i = 0; i < 30; ++i) {
             const double x = boss.x - 100 - randomBelow(400);
-            spawnBullet(x, 0, GAME_PI / 2, boss.attack, YELLOW_BEAM, SIDE_ENEMY);
+            spawnBullet(x, 0, GAME_PI / 2, boss.attack, shot::YELLOW_BEAM, SIDE_ENEMY);
         }
     }
     const int phase = b % 200;
@@ -99,7 +98,7 @@ void StageScene::fireTrudiPattern(Character& boss, double angle) {
         for (int i = 0; i < 7; ++i) {
             const double heading = i * GAME_PI * 2 / 7 + angle + randomBelow(1000) / 333.0;
             const double x = boss.x - 100 - randomBelow(400);
-            spawnBullet(x, 0, heading, boss.attack, ORANGE, SIDE_ENEMY);
+            spawnBullet(x, 0, heading, boss.attack, shot::ORANGE, SIDE_ENEMY);
         }
     }
 }

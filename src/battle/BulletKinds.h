@@ -1,4 +1,7 @@
 #pragma once
+#include "assets/TextureIds.h"
+#include "assets/TextureTable.h"
+#include "battle/BulletIds.h"
 
 // How each bullet kind looks and moves. Every kind animates at 6 updates per frame.
 struct BulletKind {
@@ -9,18 +12,28 @@ struct BulletKind {
     double push;   // knock-back given on a hit
 };
 
+// clang-format off
 inline constexpr BulletKind BULLET_KINDS[] = {
-    // kind texture speed accel  push
-    {33,    33,     40,   1.0,   2.0},   // ice
-    {38,    38,     20,   0.98,  1.0},   // cyan
-    {39,    39,     30,   0.99,  1.0},   // green
-    {40,    40,     20,   0.98,  1.0},   // orange
-    {41,    41,     30,   0.95,  1.0},   // red
-    {42,    41,     20,   1.2,   5.0},   // red, accelerating
-    {43,    46,     20,   0.98,  1.0},   // blue
-    {44,    40,     20,   1.0,   1.0},   // orange, steady
-    {45,    45,     20,   0.97,  1.0},   // purple
-    {46,    46,     20,   0.97,  1.0},   // blue, slowing faster
-    {154,   154,    5,    1.05,  1.5},   // yellow beam
-    {155,   155,    5,    1.05,  1.5},   // pink beam
+    // kind                  texture              speed accel  push
+    {shot::ICE,              tex::ICE,            40,   1.0,   2.0},
+    {shot::CYAN,             tex::BULLET_CYAN,    20,   0.98,  1.0},
+    {shot::GREEN,            tex::BULLET_GREEN,   30,   0.99,  1.0},
+    {shot::ORANGE,           tex::BULLET_ORANGE,  20,   0.98,  1.0},
+    {shot::RED,              tex::BULLET_RED,     30,   0.95,  1.0},
+    {shot::RED_ACCELERATING, tex::BULLET_RED,     20,   1.2,   5.0},
+    {shot::BLUE,             tex::BULLET_BLUE,    20,   0.98,  1.0},
+    {shot::ORANGE_STEADY,    tex::BULLET_ORANGE,  20,   1.0,   1.0},
+    {shot::PURPLE,           tex::BULLET_PURPLE,  20,   0.97,  1.0},
+    {shot::BLUE_SLOWING,     tex::BULLET_BLUE,    20,   0.97,  1.0},
+    {shot::YELLOW_BEAM,      tex::BULLET_YELLOW,  5,    1.05,  1.5},
+    {shot::PINK_BEAM,        tex::BULLET_PINK,    5,    1.05,  1.5},
 };
+// clang-format on
+
+// Every kind's image is loaded at start-up.
+constexpr bool everyBulletImageIsShared() {
+    for (const BulletKind& row : BULLET_KINDS)
+        if (!isSharedTexture(row.texture)) return false;
+    return true;
+}
+static_assert(everyBulletImageIsShared());

@@ -5,12 +5,11 @@
 
 #include "platform/Platform.h"
 #include "assets/TextureHandler.h"
+#include "assets/TextureIds.h"
 
 namespace {
 constexpr double FIELD_RIGHT_LIMIT = 2000.0;
 constexpr double REGEN_PER_UPDATE = 2.0;
-constexpr int GAUGE_BACK_TEXTURE = 53;
-constexpr int GAUGE_FILL_TEXTURE = 54;
 constexpr int GAUGE_HALF_WIDTH_LIMIT = 100;
 
 void countDown(int& frames) {
@@ -85,6 +84,6 @@ void Character::draw(double cameraX) const {
     const int left = static_cast<int>(x - cam - half);
     const int top = static_cast<int>(y - 90);
     const TextureHandler& textures = TextureHandler::getInstance();
-    p.drawImagePart(left, top, 0, 0, maxHp, 10, textures.get(GAUGE_BACK_TEXTURE), false);
-    p.drawImagePart(left, top, 0, 0, static_cast<int>(hp), 10, textures.get(GAUGE_FILL_TEXTURE), false);
+    p.drawImagePart(left, top, 0, 0, maxHp, 10, textures.get(tex::HP_GAUGE_BACK), false);
+    p.drawImagePart(left, top, 0, 0, static_cast<int>(hp), 10, textures.get(tex::HP_GAUGE_FILL), false);
 }

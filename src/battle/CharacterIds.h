@@ -1,13 +1,9 @@
 #pragma once
+#include "assets/AllyTable.h"
 
-// Character type ids. The ally ids also index the ally levels of the save data.
+// Character type ids. The six ally ids are in assets/AllyTable.h, beside the
+// ally table, since the save record and the menu read them below the battle.
 namespace unit {
-inline constexpr int TAVI = 0;
-inline constexpr int BRISA = 3;
-inline constexpr int PIMMA = 6;
-inline constexpr int DESSA = 9;
-inline constexpr int KOVA = 12;
-inline constexpr int ORIEL = 15;
 inline constexpr int BASE = 37;
 
 inline constexpr int KEDAMA1 = 18;  // fuzzballs 1 to 5 follow in steps of 3

@@ -1,10 +1,22 @@
 #include "battle/CharacterList.h"
 
 #include "platform/Platform.h"
+#include "base/FindRow.h"
+#include "battle/BulletKinds.h"
 #include "battle/DifficultyScaling.h"
 #include "save/SaveData.h"
 
 namespace {
+// Every type id has a slot in the lookup, and every kind a type fires has a row.
+constexpr bool everyTypeFitsItsTables() {
+    for (const CharacterType& row : CHARACTER_TYPES) {
+        if (row.id < 0 || row.id >= CharacterList::TYPE_SLOTS) return false;
+        if (!findRow(BULLET_KINDS, &BulletKind::kind, row.bulletType)) return false;
+    }
+    return true;
+}
+static_assert(everyTypeFitsItsTables());
+
 constexpr unsigned FRAME_DELAY = 6;
 
 void appendFrame(Character& c, int handle) {

@@ -12,6 +12,7 @@ class CharacterList : public Singleton<CharacterList> {
 
 public:
     static constexpr int MAX_SHEET_CELLS = 32;
+    static constexpr int TYPE_SLOTS = 160;  // type ids run below this
 
     Character create(double x, double y, int type) const;
     void setup(Character& character, int type) const;
@@ -20,5 +21,5 @@ public:
 
 private:
     CharacterList();
-    std::array<const CharacterType*, 160> byId{};
+    std::array<const CharacterType*, TYPE_SLOTS> byId{};
 };

@@ -35,20 +35,20 @@ void drawIce(const Effect& e, int cam) {
 void drawOne(const Effect& e, int cam) {
     Platform& p = platform();
     switch (e.id) {
-        case EFFECT_HIT:
+        case fx::HIT:
             p.setBlendMode(BLEND_ADD, 150);
             drawCell(e, HIT_CELL, cam);
             break;
-        case EFFECT_HEAL:
-        case EFFECT_STRENGTH:
+        case fx::HEAL:
+        case fx::STRENGTH:
             p.setBlendMode(BLEND_ADD, 100);
             drawCell(e, GLOW_CELL, cam);
             break;
-        case EFFECT_CLICK_RING:
+        case fx::CLICK_RING:
             p.setBlendMode(BLEND_ADD, 255);
             drawClickRing(e);
             break;
-        case EFFECT_ICE:
+        case fx::ICE:
             p.setBlendMode(BLEND_ADD, 127);
             drawIce(e, cam);
             break;

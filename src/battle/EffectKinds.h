@@ -1,35 +1,46 @@
 #pragma once
+#include "assets/AllyTable.h"
+#include "assets/TextureIds.h"
+#include "assets/TextureTable.h"
+#include "battle/EffectIds.h"
 
-// Every kind of effect. A kind with an ally type shows its upgraded image when
-// that ally's skill is upgraded at the moment the effect is made.
+// Every kind of effect. A skill cut-in belongs to an ally and shows that ally's
+// cut-in picture from the ally table, the second one when its skill is upgraded
+// at the moment the effect is made.
 struct EffectKind {
     int id;
     int life;            // updates
     int frameDelay;      // updates per cell of the strip
-    int texture;         // texture id; -1 for the ring, which has no image
-    int upgradedTexture; // texture id when the ally is upgraded; -1 if none
-    int allyType;        // ally whose level picks the image; -1 if none
+    int texture;         // texture id; -1 for the ring, which has no image, and for a cut-in
+    int allyType;        // the cut-in's ally; -1 if none
 };
 
+// clang-format off
 inline constexpr EffectKind EFFECT_KINDS[] = {
-    // id  life delay texture upgraded ally
-    {86, 60, 8, -1, -1, -1},     // ring where the left button went down
-    {87, 10, 2, 87, -1, -1},     // hit spark
-    {88, 18, 2, 88, -1, -1},     // heal glow
-    {132, 18, 2, 132, -1, -1},   // strength glow
-    {133, 300, 8, 133, -1, -1},  // ice on a frozen enemy
-    {107, 60, 8, 95, 101, 0},    // skill cut-in of tavi
-    {108, 60, 8, 96, 102, 3},    // brisa
-    {109, 60, 8, 97, 103, 15},   // oriel
-    {110, 60, 8, 98, 104, 6},    // pimma
-    {111, 60, 8, 99, 105, 9},    // dessa
-    {112, 60, 8, 100, 106, 12},  // kova
+    // id              life delay texture    ally
+    {fx::CLICK_RING,   60,  8,    -1,        -1},
+    {fx::HIT,          10,  2,    tex::HIT,  -1},
+    {fx::HEAL,         18,  2,    tex::HEAL, -1},
+    {fx::STRENGTH,     18,  2,    tex::STRENGTH, -1},
+    {fx::ICE,          300, 8,    tex::ICED, -1},
+    {fx::CUT_IN_TAVI,  60,  8,    -1,        unit::TAVI},
+    {fx::CUT_IN_BRISA, 60,  8,    -1,        unit::BRISA},
+    {fx::CUT_IN_ORIEL, 60,  8,    -1,        unit::ORIEL},
+    {fx::CUT_IN_PIMMA, 60,  8,    -1,        unit::PIMMA},
+    {fx::CUT_IN_DESSA, 60,  8,    -1,        unit::DESSA},
+    {fx::CUT_IN_KOVA,  60,  8,    -1,        unit::KOVA},
 };
+// clang-format on
 
-constexpr int EFFECT_CLICK_RING = 86;
-constexpr int EFFECT_HIT = 87;
-constexpr int EFFECT_HEAL = 88;
-constexpr int EFFECT_STRENGTH = 132;
-constexpr int EFFECT_ICE = 133;
+inline bool isSkillCutIn(int id) { return id >= fx::CUT_IN_TAVI && id <= fx::CUT_IN_KOVA; }
+static_assert(fx::CUT_IN_KOVA - fx::CUT_IN_TAVI == ALLY_COUNT - 1, "the cut-ins are one run");
 
-inline bool isSkillCutIn(int id) { return id >= 107 && id <= 112; }
+// Every image an effect shows is loaded at start-up.
+constexpr bool everyEffectImageIsShared() {
+    for (const EffectKind& kind : EFFECT_KINDS)
+        if (kind.texture != -1 && !isSharedTexture(kind.texture)) return false;
+    for (const Ally& ally : ALLIES)
+        if (!isSharedTexture(ally.cutIn) || !isSharedTexture(ally.cutInUpgraded)) return false;
+    return true;
+}
+static_assert(everyEffectImageIsShared());

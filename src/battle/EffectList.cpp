@@ -3,19 +3,16 @@
 #include <algorithm>
 
 #include "assets/TextureHandler.h"
+#include "base/FindRow.h"
 #include "battle/EffectKinds.h"
 #include "save/SaveData.h"
 
 namespace {
-const EffectKind* findKind(int id) {
-    for (const EffectKind& kind : EFFECT_KINDS)
-        if (kind.id == id) return &kind;
-    return nullptr;
-}
-
 int imageOf(const EffectKind& kind) {
-    bool upgraded = kind.allyType >= 0 && SaveData::getInstance().isSkillUpgraded(kind.allyType);
-    return TextureHandler::getInstance().get(upgraded ? kind.upgradedTexture : kind.texture);
+    int texture = kind.texture;
+    if (const Ally* ally = findRow(ALLIES, &Ally::type, kind.allyType))
+        texture = SaveData::getInstance().isSkillUpgraded(ally->type) ? ally->cutInUpgraded : ally->cutIn;
+    return TextureHandler::getInstance().get(texture);
 }
 }  // namespace
 
@@ -26,7 +23,7 @@ void EffectList::setupKind(Effect& effect, double x, double y, int id) const {
     effect.id = id;
     effect.frameIndex = 0;
     effect.animated = true;
-    const EffectKind* kind = findKind(id);
+    const EffectKind* kind = findRow(EFFECT_KINDS, &EffectKind::id, id);
     if (!kind) {
         effect.life = effect.lifeTotal = 0;
         effect.animated = false;
@@ -34,7 +31,7 @@ void EffectList::setupKind(Effect& effect, double x, double y, int id) const {
     }
     effect.life = effect.lifeTotal = kind->life;
     effect.frameDelay = kind->frameDelay;
-    if (id == EFFECT_CLICK_RING)
+    if (id == fx::CLICK_RING)
         effect.animated = false;
     else
         effect.frames.push_back(imageOf(*kind));

@@ -18,9 +18,9 @@ void StageScene::buildPanel() {
             panelLayer.addButton(slot.skillX, slot.skillY, slot.skill);
             panelLayer.addButton(slot.cardX, slot.cardY, slot.card);
         } else {
-            panelLayer.addButton(slot.cardX, slot.cardY, EMPTY_SLOT_BUTTON);
+            panelLayer.addButton(slot.cardX, slot.cardY, btn::EMPTY_SLOT);
         }
     }
-    panelLayer.addButton(SPEED_X2_X, SPEED_Y, SPEED_X2_BUTTON);
-    panelLayer.addButton(SPEED_X1_X, SPEED_Y, SPEED_X1_BUTTON);
+    panelLayer.addButton(SPEED_X2_X, SPEED_Y, btn::SPEED_X2);
+    panelLayer.addButton(SPEED_X1_X, SPEED_Y, btn::SPEED_X1);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "base/FindRow.h"
 #include "battle/CharacterIds.h"
 
 // The amounts of each ally type's skill, for its first version (levels 1 to 9)
@@ -28,8 +29,4 @@ inline constexpr SkillAmounts SKILL_AMOUNTS[] = {
 // clang-format on
 
 // The row of an ally type, or null for any other id.
-inline const SkillAmounts* skillAmountsOf(int type) {
-    for (const SkillAmounts& row : SKILL_AMOUNTS)
-        if (row.type == type) return &row;
-    return nullptr;
-}
+inline const SkillAmounts* skillAmountsOf(int type) { return findRow(SKILL_AMOUNTS, &SkillAmounts::type, type); }

@@ -5,6 +5,7 @@
 
 #include "base/Easing.h"
 #include "platform/Platform.h"
+#include "platform/Screen.h"
 #include "assets/FontHundler.h"
 #include "battle/SkillTexts.h"
 #include "save/SaveData.h"
@@ -12,15 +13,9 @@
 namespace {
 constexpr int CUT_IN_LIFE = 60;
 constexpr unsigned WHITE = rgb(255, 255, 255);
-constexpr int NAME_FONT = 3;
-constexpr int DESCRIPTION_FONT = 1;
 
 // Darkest in the middle of the card's life, fading in and out over 12 updates.
-void darkenScreen(int life) {
-    platform().setBlendMode(BLEND_DARKEN, std::min(60, 150 - 5 * std::abs(30 - life)));
-    platform().drawBox(0, 0, 1024, 768, rgb(0, 0, 0), true);
-    platform().setBlendMode(BLEND_NONE, 0);
-}
+void darkenScreen(int life) { drawScreenBox(BLEND_DARKEN, std::min(60, 150 - 5 * std::abs(30 - life)), rgb(0, 0, 0)); }
 
 void drawTexts(const Effect& effect, int textX) {
     const SkillText* text = skillTextOfCutIn(effect.id);
@@ -28,14 +23,14 @@ void drawTexts(const Effect& effect, int textX) {
     int version = 0;
     if (SaveData::getInstance().isSkillUpgraded(text->type)) version = 1;
     const FontHundler& fonts = FontHundler::getInstance();
-    platform().drawText(textX, 400, WHITE, fonts.get(NAME_FONT), "%s", text->name[version]);
-    platform().drawText(textX + 50, 465, WHITE, fonts.get(DESCRIPTION_FONT), "%s", text->description[version]);
+    platform().drawText(textX, 400, WHITE, fonts.get(fontsize::PX64), "%s", text->name[version]);
+    platform().drawText(textX + 50, 465, WHITE, fonts.get(fontsize::PX32), "%s", text->description[version]);
 }
 }  // namespace
 
 void drawSkillCutIn(const Effect& effect) {
     const double g = tanEase(CUT_IN_LIFE - effect.life, CUT_IN_LIFE);
     darkenScreen(effect.life);
-    platform().drawImage(static_cast<int>(effect.x), static_cast<int>(768 * g * g), effect.frames[0], true);
+    platform().drawImage(static_cast<int>(effect.x), static_cast<int>(SCREEN_HEIGHT * g * g), effect.frames[0], true);
     drawTexts(effect, static_cast<int>(-500 * g * g * g));
 }

@@ -3,13 +3,12 @@
 #include <cmath>
 
 #include "battle/CharacterIds.h"
+#include "battle/EffectIds.h"
 #include "battle/EffectList.h"
 
 namespace {
 constexpr double ENEMY_STOP_X = 300.0;   // enemies walk no further left
 constexpr double BACK_AWAY_SLOWDOWN = 1.5;
-constexpr int HEAL_GLOW = 88;
-constexpr int STRENGTH_GLOW = 132;
 }  // namespace
 
 // Allies shoot at the left-most enemy; then enemies shoot at the ally nearest
@@ -61,7 +60,7 @@ void StageScene::healAlliesInWindow(double x, double reach, double amount) {
     for (int i : collectInWindow(x, reach, SIDE_ALLY)) {
         Character& ally = allies[static_cast<std::size_t>(i)];
         ally.heal(amount);
-        addEffect(effects, ally.x, ally.y, HEAL_GLOW);
+        addEffect(effects, ally.x, ally.y, fx::HEAL);
     }
 }
 
@@ -69,6 +68,6 @@ void StageScene::boostAlliesInWindow(double x, double reach, double k) {
     for (int i : collectInWindow(x, reach, SIDE_ALLY)) {
         Character& ally = allies[static_cast<std::size_t>(i)];
         ally.multiplyPowerFactor(k);
-        addEffect(effects, ally.x, ally.y, STRENGTH_GLOW);
+        addEffect(effects, ally.x, ally.y, fx::STRENGTH);
     }
 }

@@ -4,12 +4,12 @@
 
 #include "battle/BulletList.h"
 #include "battle/CharacterIds.h"
+#include "battle/EffectIds.h"
 #include "battle/EffectList.h"
 
 namespace {
 constexpr double HIT_HALF_WIDTH = 50.0;   // the hit box is the same for every unit and kind
 constexpr double HIT_HALF_HEIGHT = 80.0;
-constexpr int HIT_SPARK = 87;
 
 bool inHitBox(const Character& unit, const Bullet& bullet) {
     return std::fabs(unit.x - bullet.x) < HIT_HALF_WIDTH && std::fabs(unit.y - bullet.y) < HIT_HALF_HEIGHT;
@@ -62,7 +62,7 @@ void StageScene::hitUnits(std::vector<Character>& units, std::vector<Bullet>& bu
 }
 
 void StageScene::applyHit(Character& unit, const Bullet& bullet) {
-    addEffect(effects, bullet.x, bullet.y, HIT_SPARK);
+    addEffect(effects, bullet.x, bullet.y, fx::HIT);
     double damage = bullet.power * unit.damageTakenFactor * (unit.freezeFrames > 0 ? 2 : 1);
     unit.takeDamage(damage);
     // Pushed even when invincible.

@@ -3,7 +3,7 @@
 #include "base/SceneManager.h"
 #include "battle/CharacterIds.h"
 #include "battle/CharacterList.h"
-#include "battle/EffectKinds.h"
+#include "battle/EffectIds.h"
 #include "battle/EffectList.h"
 #include "battle/PanelPrice.h"
 #include "battle/StageScene.h"
@@ -21,11 +21,11 @@ void StageScene::handleCommands() {
     // Drawn every frame, clicked or not, so a seed fixes the battle whatever the player does.
     const int yOffset = randomBelow(SUMMON_Y_SPREAD);
     const Input& input = Input::getInstance();
-    if (input.getLeft() == 1) addEffect(effects, input.getMouseX(), input.getMouseY(), EFFECT_CLICK_RING);
+    if (input.getLeft() == 1) addEffect(effects, input.getMouseX(), input.getMouseY(), fx::CLICK_RING);
 
-    if (clicked == SPEED_X2_BUTTON) {
+    if (clicked == btn::SPEED_X2) {
         SceneManager::getInstance().setSpeedMode(2);
-    } else if (clicked == SPEED_X1_BUTTON) {
+    } else if (clicked == btn::SPEED_X1) {
         SceneManager::getInstance().setSpeedMode(1);
     } else if (const PanelSlot* card = slotOfCard(clicked)) {
         summonAlly(card->type, yOffset);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/SceneManager.h"
+#include "platform/Screen.h"
 #include "battle/CharacterIds.h"
 #include "battle/EffectList.h"
 
@@ -34,7 +35,7 @@ void StageScene::restart() {
 
 // The stage's background, which scrolls, and the panel's backing, which does not.
 void StageScene::addBackdrops() {
-    worldLayer.addScrollingImage(1024, 384, "r/stage" + std::to_string(stage) + ".png");
+    worldLayer.addScrollingImage(FIELD_WIDTH / 2, SCREEN_HEIGHT / 2, "r/stage" + std::to_string(stage) + ".png");
     panelLayer.addFixedImage(285, 670, "r/summon_back.png");
 }
 

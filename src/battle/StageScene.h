@@ -4,6 +4,7 @@
 
 #include "assets/Layer.h"
 #include "base/Scene.h"
+#include "platform/Screen.h"
 #include "battle/BattleState.h"
 #include "battle/BattleTally.h"
 #include "battle/Bullet.h"
@@ -23,7 +24,7 @@
 class StageScene : public Scene {
 public:
     static constexpr double FIELD_WIDTH = 2048.0;
-    static constexpr double VIEW_WIDTH = 1024.0;
+    static constexpr double VIEW_WIDTH = SCREEN_WIDTH;  // the view is one screen wide
     static constexpr int END_DELAY = 60;
 
     explicit StageScene(int stage);

@@ -1,4 +1,4 @@
-#include "battle/EffectKinds.h"
+#include "battle/EffectIds.h"
 #include "battle/EffectList.h"
 #include "battle/SkillAmounts.h"
 #include "battle/SkillTexts.h"
@@ -26,7 +26,7 @@ void StageScene::activateSkill(int type) {
     switch (type) {
         case unit::TAVI:
             for (Character& enemy : enemies) {
-                addEffect(effects, enemy.x, enemy.y, EFFECT_ICE);
+                addEffect(effects, enemy.x, enemy.y, fx::ICE);
                 enemy.freezeFrames += static_cast<int>(step.first);
             }
             damageEach(enemies, step.second);

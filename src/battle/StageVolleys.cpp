@@ -3,11 +3,8 @@
 #include <cmath>
 
 #include "base/Easing.h"
+#include "battle/BulletIds.h"
 #include "battle/VolleyKinds.h"
-
-namespace {
-constexpr int FAIRY_BULLET = 45;
-}
 
 void StageScene::fireVolley(Character& unit, double angle, int side) {
     const double x = unit.x;
@@ -46,7 +43,7 @@ void StageScene::fireVolley(Character& unit, double angle, int side) {
         break;
     }
     case Volley::FAIRY_RING:
-        for (int i = 0; i < 20; ++i) spawnBullet(x, y, 2 * i * GAME_PI / 20, powerA, FAIRY_BULLET, side);
+        for (int i = 0; i < 20; ++i) spawnBullet(x, y, 2 * i * GAME_PI / 20, powerA, shot::PURPLE, side);
         break;
     case Volley::GORM:
         fireGormPattern(unit, angle);

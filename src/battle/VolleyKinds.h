@@ -1,4 +1,5 @@
 #pragma once
+#include "base/FindRow.h"
 #include "battle/CharacterIds.h"
 
 // What a unit fires when its attack tick finds the target in reach.
@@ -46,7 +47,6 @@ inline constexpr VolleyRow VOLLEYS[] = {
 };
 
 inline constexpr Volley volleyOf(int type) {
-    for (const VolleyRow& row : VOLLEYS)
-        if (row.type == type) return row.volley;
-    return Volley::AIMED_E;
+    const VolleyRow* row = findRow(VOLLEYS, &VolleyRow::type, type);
+    return row ? row->volley : Volley::AIMED_E;
 }

@@ -9,8 +9,11 @@
 #include <cstring>
 
 #include "platform/Platform.h"
+#include "assets/AllyTable.h"
 
 namespace {
+static_assert(alliesFitTypeTable(SaveData::CLEARED), "an ally's level sits below the cleared marks");
+
 void reportFailure(const std::string& what, const std::string& file) {
     std::fprintf(stderr, "quenmire: could not save progress: %s %s: %s\n", what.c_str(), file.c_str(),
                  std::strerror(errno));
@@ -26,8 +29,8 @@ SaveData::SaveData() { setDefaults(); }
 
 void SaveData::setDefaults() {
     data.fill(0);
-    data[0] = 1;
-    data[3] = 1;
+    for (const Ally& ally : ALLIES)
+        if (ally.recruited) data[ally.type] = 1;
     data[CANDY] = 10;
     data[DIFFICULTY] = 0;
 }

@@ -1,8 +1,13 @@
 #pragma once
+#include <array>
 
-// The clear scene's ally columns, in the panel's order: the portrait centred at
-// (x, 500) and the level line under it, shown once the scene has run `delay`
-// frames, one ally after another.
+#include "assets/AllyTable.h"
+#include "assets/ButtonTable.h"
+#include "base/FindRow.h"
+
+// The clear scene's ally columns, one per ally in the ally table's order: the
+// portrait centred at (x, 500) and the level line under it, shown once the
+// scene has run `delay` frames, one ally after another.
 struct ClearColumn {
     int type;  // ally type id
     const char* portrait;
@@ -10,12 +15,14 @@ struct ClearColumn {
     int delay;  // frames
 };
 
-inline constexpr ClearColumn CLEAR_COLUMNS[6] = {
-    // type portrait          x    delay
-    {0, "r/tNom1.png", 100, 50},   // tavi
-    {3, "r/brisa1.png", 220, 70},  // brisa
-    {15, "r/oriel1.png", 340, 90}, // oriel
-    {6, "r/pimma1.png", 460, 110}, // pimma
-    {9, "r/dessa1.png", 580, 130}, // dessa
-    {12, "r/kova1.png", 700, 150}, // kova
-};
+inline constexpr int CLEAR_COLUMN_X = 100, CLEAR_COLUMN_STEP = 120;
+inline constexpr int CLEAR_COLUMN_DELAY = 50, CLEAR_COLUMN_DELAY_STEP = 20;
+
+// The portrait is the image of the ally's candy-page button.
+inline constexpr std::array<ClearColumn, ALLY_COUNT> CLEAR_COLUMNS = [] {
+    std::array<ClearColumn, ALLY_COUNT> columns{};
+    for (int i = 0; i < ALLY_COUNT; ++i)
+        columns[i] = {ALLIES[i].type, findRow(BUTTON_TABLE, &ButtonEntry::id, ALLIES[i].portrait)->normal,
+                      CLEAR_COLUMN_X + CLEAR_COLUMN_STEP * i, CLEAR_COLUMN_DELAY + CLEAR_COLUMN_DELAY_STEP * i};
+    return columns;
+}();

@@ -1,6 +1,8 @@
 #include "scenes/ClearScene.h"
 
 #include "platform/Platform.h"
+#include "platform/Screen.h"
+#include "assets/ButtonIds.h"
 #include "base/Random.h"
 #include "base/SceneManager.h"
 #include "assets/FontHundler.h"
@@ -8,8 +10,6 @@
 #include "scenes/ClearColumns.h"
 
 namespace {
-constexpr int BUTTON_WHOLE_SCREEN = 55;
-constexpr int BUTTON_BACK = 83;
 constexpr int SPEED_UP_FRAMES = 100;
 constexpr int BACK_BUTTON_AFTER = 200;
 constexpr int LEVEL_ROLL = 20;    // a level L rises when a roll 0..19 is at least L
@@ -28,9 +28,9 @@ void ClearScene::rearm() {
 void ClearScene::build() {
     oldLevel.fill(0);
     leveledUp.fill(false);
-    layer.addFixedImage(512, 384, "r/clear.png");
+    layer.addFixedImage(SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2, "r/clear.png");
     for (const ClearColumn& column : CLEAR_COLUMNS) layer.addFixedImage(column.x, 500, column.portrait);
-    layer.addButton(0, 0, BUTTON_WHOLE_SCREEN);
+    layer.addButton(0, 0, btn::FULL_SCREEN);
     resultFrame = 0;
     done = false;
 }
@@ -71,20 +71,20 @@ void ClearScene::rollLevelUps() {
 
 // Clicks use the buttons as they stood after the previous frame.
 void ClearScene::handleClick(int clicked) {
-    if (clicked == BUTTON_WHOLE_SCREEN) resultFrame += SPEED_UP_FRAMES;
-    if (clicked == BUTTON_BACK) done = true;
+    if (clicked == btn::FULL_SCREEN) resultFrame += SPEED_UP_FRAMES;
+    if (clicked == btn::BACK) done = true;
 }
 
 // Rebuilt on every frame from then on; the whole-screen button is gone.
 void ClearScene::offerBackButton() {
     layer.clearButtons();
-    layer.addButton(900, 610, BUTTON_BACK);
+    layer.addButton(900, 610, btn::BACK);
 }
 
 void ClearScene::draw() const {
     layer.draw();
     const int candy = SaveData::getInstance().getCandy();
-    platform().drawText(100, 320, rgb(102, 119, 136), font(1), "飴 %d 個ゲット! 所持 %d + 取得 %d → %d 個", rewardCandy,
+    platform().drawText(100, 320, rgb(102, 119, 136), font(fontsize::PX32), "飴 %d 個ゲット! 所持 %d + 取得 %d → %d 個", rewardCandy,
                         candy - rewardCandy, rewardCandy, candy);
     drawLevelLines();
 }
@@ -94,8 +94,8 @@ void ClearScene::drawLevelLines() const {
         const int old = oldLevel[column.type];
         if (resultFrame <= column.delay || old == 0) continue;
         if (leveledUp[column.type])
-            platform().drawText(column.x - 50, 550, rgb(255, 51, 51), font(0), "Lv %d → %d!", old, old + 1);
+            platform().drawText(column.x - 50, 550, rgb(255, 51, 51), font(fontsize::PX16), "Lv %d → %d!", old, old + 1);
         else
-            platform().drawText(column.x - 30, 550, rgb(68, 68, 68), font(0), "Lv %d ", old);
+            platform().drawText(column.x - 30, 550, rgb(68, 68, 68), font(fontsize::PX16), "Lv %d ", old);
     }
 }

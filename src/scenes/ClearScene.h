@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
 
+#include "assets/AllyTable.h"
+
 #include "assets/Layer.h"
 #include "base/Scene.h"
 
@@ -38,4 +40,5 @@ private:
     std::array<bool, 100> leveledUp{};   // by ally type id
     int rewardCandy = 0;
     bool done = false;
+    static_assert(alliesFitTypeTable(std::tuple_size_v<decltype(oldLevel)>));
 };

@@ -1,19 +1,20 @@
 #include "scenes/GameOverScene.h"
 
 #include "platform/Platform.h"
+#include "platform/Screen.h"
+#include "assets/ButtonIds.h"
 #include "base/Random.h"
 #include "assets/FontHundler.h"
 #include "save/SaveData.h"
 
 namespace {
-constexpr int BUTTON_BACK = 83;
 constexpr int BACK_BUTTON_AT = 30;
 constexpr int TEXT_AFTER = 10;
 constexpr int CONSOLATION_SPREAD = 30;  // 0..29 candy
 constexpr unsigned TEXT_COLOUR = rgb(136, 34, 85);
 }  // namespace
 
-GameOverScene::GameOverScene() { layer.addFixedImage(512, 384, "r/gameover.png"); }
+GameOverScene::GameOverScene() { layer.addFixedImage(SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2, "r/gameover.png"); }
 
 void GameOverScene::rearm() {
     layer.clearButtons();
@@ -23,8 +24,8 @@ void GameOverScene::rearm() {
 
 void GameOverScene::frame() {
     if (resultFrame == 0) payConsolation();
-    if (resultFrame == BACK_BUTTON_AT) layer.addButton(900, 600, BUTTON_BACK);
-    if (layer.clickedButton() == BUTTON_BACK) done = true;
+    if (resultFrame == BACK_BUTTON_AT) layer.addButton(900, 600, btn::BACK);
+    if (layer.clickedButton() == btn::BACK) done = true;
     resultFrame += 1;
     draw();
 }
@@ -38,7 +39,7 @@ void GameOverScene::draw() const {
     layer.draw();
     if (resultFrame <= TEXT_AFTER) return;
     const int candy = SaveData::getInstance().getCandy();
-    const int font = FontHundler::getInstance().get(1);
+    const int font = FontHundler::getInstance().get(fontsize::PX32);
     platform().drawText(40, 300, TEXT_COLOUR, font, "なけなしの飴 %d 個をゲット!", rewardCandy);
     platform().drawText(40, 350, TEXT_COLOUR, font, "所持 %d + 取得 %d → %d個", candy - rewardCandy, rewardCandy, candy);
 }

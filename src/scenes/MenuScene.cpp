@@ -4,9 +4,13 @@
 #include "app/Game.h"
 #include "base/Input.h"
 #include "platform/Platform.h"
+#include "platform/Screen.h"
+#include "assets/AllyTable.h"
+#include "assets/ButtonIds.h"
 #include "assets/FontHundler.h"
 #include "assets/TextureHandler.h"
-#include "battle/EffectKinds.h"
+#include "assets/TextureIds.h"
+#include "battle/EffectIds.h"
 #include "battle/EffectList.h"
 #include "save/SaveData.h"
 #include "scenes/MenuTables.h"
@@ -16,10 +20,6 @@ namespace {
 constexpr int PAGE_TITLE = 0;
 constexpr int PAGE_STAGES = 1;
 constexpr int PAGE_CANDY = 2;
-
-constexpr int BUTTON_WHOLE_SCREEN = 55;
-constexpr int BUTTON_CANDY_PAGE = 66;
-constexpr int BUTTON_BACK = 83;
 
 constexpr int HOVER_FRAMES_MAX = 60;
 constexpr int FADE_FRAMES = 60;
@@ -48,19 +48,19 @@ void Game::buildPage(int page) {
     menuLayer.clear();
     menuPage = page;
     if (page == PAGE_TITLE) {
-        menuLayer.addFixedImage(512, 384, "r/title.png");
-        menuLayer.addButton(0, 0, BUTTON_WHOLE_SCREEN);
+        menuLayer.addFixedImage(SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2, "r/title.png");
+        menuLayer.addButton(0, 0, btn::FULL_SCREEN);
     } else if (page == PAGE_STAGES) {
-        menuLayer.addFixedImage(512, 384, "r/menu.png");
+        menuLayer.addFixedImage(SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2, "r/menu.png");
         for (int i = 0; i < 5; ++i)
-            menuLayer.addButton(STAGE_BUTTON_X, STAGE_BUTTON_Y + STAGE_BUTTON_STEP * i, STAGE_BUTTON_FIRST + i);
-        menuLayer.addButton(846, 25, BUTTON_CANDY_PAGE);
+            menuLayer.addButton(STAGE_BUTTON_X, STAGE_BUTTON_Y + STAGE_BUTTON_STEP * i, btn::STAGE_1 + i);
+        menuLayer.addButton(846, 25, btn::CANDY_PAGE);
     } else if (page == PAGE_CANDY) {
-        menuLayer.addFixedImage(512, 384, "r/menu_candy.png");
+        menuLayer.addFixedImage(SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2, "r/menu_candy.png");
         menuLayer.addFixedImage(150, 220, "r/candy_small.png");
-        for (int i = 0; i < 6; ++i)
-            menuLayer.addButton(CANDY_ROW_X, CANDY_ROW_Y + CANDY_ROW_STEP * i, CANDY_ROWS[i].button);
-        menuLayer.addButton(900, 30, BUTTON_BACK);
+        for (int i = 0; i < ALLY_COUNT; ++i)
+            menuLayer.addButton(CANDY_ROW_X, CANDY_ROW_Y + CANDY_ROW_STEP * i, ALLIES[i].portrait);
+        menuLayer.addButton(900, 30, btn::BACK);
         for (const DifficultyRow& row : DIFFICULTY_ROWS) menuLayer.addButton(DIFFICULTY_BUTTON_X, row.y, row.button);
     }
 }
@@ -88,29 +88,29 @@ void Game::buyLevel(int type) {
 // Clicks keep working during the fade, so a later stage click changes the
 // stage that opens.
 void Game::handleMenuClick(int clicked) {
-    if (clicked == BUTTON_WHOLE_SCREEN) buildPage(PAGE_STAGES);
-    if (clicked >= STAGE_BUTTON_FIRST && clicked < STAGE_BUTTON_FIRST + 5) {
+    if (clicked == btn::FULL_SCREEN) buildPage(PAGE_STAGES);
+    if (clicked >= btn::STAGE_1 && clicked < btn::STAGE_1 + 5) {
         launching = true;
-        chosenStage = clicked - STAGE_BUTTON_FIRST + 1;
+        chosenStage = clicked - btn::STAGE_1 + 1;
     }
     for (int d = 0; d < 4; ++d)
         if (clicked == DIFFICULTY_ROWS[d].button) SaveData::getInstance().setDifficulty(d);
-    if (clicked == BUTTON_CANDY_PAGE) buildPage(PAGE_CANDY);
-    if (clicked == BUTTON_BACK) buildPage(PAGE_STAGES);
-    for (const CandyRow& row : CANDY_ROWS)
-        if (clicked == row.button) buyLevel(row.type);
+    if (clicked == btn::CANDY_PAGE) buildPage(PAGE_CANDY);
+    if (clicked == btn::BACK) buildPage(PAGE_STAGES);
+    for (const Ally& ally : ALLIES)
+        if (clicked == ally.portrait) buyLevel(ally.type);
 }
 
 void Game::addClickRing() {
     const Input& input = Input::getInstance();
-    if (input.getLeft() == 1) addEffect(menuEffects, input.getMouseX(), input.getMouseY(), EFFECT_CLICK_RING);
+    if (input.getLeft() == 1) addEffect(menuEffects, input.getMouseX(), input.getMouseY(), fx::CLICK_RING);
 }
 
 void Game::drawStageSelect() {
     const SaveData& save = SaveData::getInstance();
-    platform().drawImage(0, 0, texture(DIFFICULTY_PICTURE_FIRST + save.getDifficulty()), true);
+    platform().drawImage(0, 0, texture(tex::DIFFICULTY_EASY + save.getDifficulty()), true);
     drawClearedMarks();
-    platform().drawText(680, 36, rgb(68, 0, 0), font(3), " %d", save.getCandy());
+    platform().drawText(680, 36, rgb(68, 0, 0), font(fontsize::PX64), " %d", save.getCandy());
     countHoverFrames();
     drawStagePreview();
 }
@@ -140,34 +140,34 @@ void Game::countHoverFrames() {
 // settles after 60 frames, with its story below.
 void Game::drawStagePreview() {
     const int hovered = menuLayer.hoveredButton();
-    if (hovered < STAGE_BUTTON_FIRST || hovered >= STAGE_BUTTON_FIRST + 5) return;
-    const int stage = hovered - STAGE_BUTTON_FIRST + 1;
+    if (hovered < btn::STAGE_1 || hovered >= btn::STAGE_1 + 5) return;
+    const int stage = hovered - btn::STAGE_1 + 1;
     const double g = tanEase(hoverFrames, HOVER_FRAMES_MAX);
     platform().drawImageRotated(static_cast<int>(900 * g * g + 890), 340, 0.4, 0.0,
-                                texture(STAGE_PICTURE_FIRST + stage - 1), true);
+                                texture(tex::STAGE_PREVIEW_1 + stage - 1), true);
     for (int line = 0; line < 4; ++line)
-        platform().drawText(470, 570 + 30 * line, rgb(34, 34, 34), font(4), "%s", STAGE_STORIES[stage - 1][line]);
+        platform().drawText(470, 570 + 30 * line, rgb(34, 34, 34), font(fontsize::PX24), "%s", STAGE_STORIES[stage - 1][line]);
 }
 
 void Game::drawCandyPage() {
     const SaveData& save = SaveData::getInstance();
     for (const DifficultyRow& row : DIFFICULTY_ROWS)
-        platform().drawText(DIFFICULTY_HINT_X, row.hintY, BLACK, font(4), "%s", row.hint);
-    platform().drawText(570, 210, BLACK, font(1), "現在の難易度:%s", DIFFICULTY_ROWS[save.getDifficulty()].name);
-    platform().drawText(180, 210, BLACK, font(1), " x %d", save.getCandy());
-    for (const CandyRow& row : CANDY_ROWS) {
-        const int level = save.get(row.type);
+        platform().drawText(DIFFICULTY_HINT_X, row.hintY, BLACK, font(fontsize::PX24), "%s", row.hint);
+    platform().drawText(570, 210, BLACK, font(fontsize::PX32), "現在の難易度:%s", DIFFICULTY_ROWS[save.getDifficulty()].name);
+    platform().drawText(180, 210, BLACK, font(fontsize::PX32), " x %d", save.getCandy());
+    for (int i = 0; i < ALLY_COUNT; ++i) {
+        const int level = save.get(ALLIES[i].type);
+        const int y = CANDY_ROW_Y + CANDY_ROW_STEP * i + CANDY_ROW_TEXT_DROP;
         if (level == 0)
-            platform().drawText(140, row.textY, BLACK, font(4), "飴 10 個で仲間にする");
+            platform().drawText(CANDY_ROW_TEXT_X, y, BLACK, font(fontsize::PX24), "飴 10 個で仲間にする");
         else
-            platform().drawText(140, row.textY, BLACK, font(4), "Lv: %2d 次のレベル:%3d", level, levelPrice(level));
+            platform().drawText(CANDY_ROW_TEXT_X, y, BLACK, font(fontsize::PX24), "Lv: %2d 次のレベル:%3d", level,
+                                levelPrice(level));
     }
 }
 
 // Fades to white over 61 frames; the last one is fully white.
 void Game::drawLaunchFade() {
-    platform().setBlendMode(BLEND_ADD, static_cast<int>(easeOutQuad(fadeFrames, FADE_FRAMES) * 255));
-    platform().drawBox(0, 0, 1024, 768, WHITE, true);
-    platform().setBlendMode(BLEND_NONE, 0);
+    drawScreenBox(BLEND_ADD, static_cast<int>(easeOutQuad(fadeFrames, FADE_FRAMES) * 255), WHITE);
     fadeFrames += 1;
 }

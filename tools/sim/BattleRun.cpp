@@ -15,8 +15,8 @@
 void prepareBattle(const BattleSetup& setup) {
     SaveData& save = SaveData::getInstance();
     save.setDefaults();
-    for (std::size_t i = 0; i < PANEL_ORDER.size(); ++i)
-        while (save.get(PANEL_ORDER[i]) < setup.levels[i]) save.levelUp(PANEL_ORDER[i]);
+    for (int i = 0; i < ALLY_COUNT; ++i)
+        while (save.get(ALLIES[i].type) < setup.levels[i]) save.levelUp(ALLIES[i].type);
     save.setDifficulty(setup.difficulty);
     SceneManager& scenes = SceneManager::getInstance();
     scenes.setScene(setup.stage);

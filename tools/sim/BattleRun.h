@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/HeadlessPlatform.h"
+#include "assets/AllyTable.h"
 
 class StageScene;
 
@@ -16,15 +17,12 @@ struct BattleSetup {
     int difficulty = 0;           // 0 EASY to 3 LUNATIC
     unsigned seed = 1;            // srand(seed) just before the stage is built
     int speed = 1;                // 1 normal, 2 double speed
-    // Ally levels in panel order: tavi, brisa, oriel, pimma, dessa, kova. tavi
-    // and brisa are always recruited, so theirs are at least 1.
-    std::array<int, 6> levels{1, 1, 0, 0, 0, 0};
+    // Ally levels in the ally table's order: tavi, brisa, oriel, pimma, dessa,
+    // kova. tavi and brisa are always recruited, so theirs are at least 1.
+    std::array<int, ALLY_COUNT> levels{1, 1, 0, 0, 0, 0};
     long maxUpdates = 20000;      // battle updates, two per frame at double speed
     bool keepGoing = false;       // ignore the end of the battle, run every update
 };
-
-// Type ids of the ally levels of BattleSetup, in panel order.
-inline constexpr std::array<int, 6> PANEL_ORDER{0, 3, 15, 6, 9, 12};
 
 // Someone at the mouse: called once per frame before the stage's frame, with
 // the backend whose mouse it may set.

@@ -1,19 +1,18 @@
 #include "PanelGreedyPlayer.h"
 
+#include "base/FindRow.h"
 #include "base/Input.h"
 #include "battle/PanelPrice.h"
 #include "battle/StageScene.h"
 
 namespace {
 const Button* findButton(const StageScene& stage, int id) {
-    for (const Button& b : stage.panelLayer.getButtons())
-        if (b.id == id) return &b;
-    return nullptr;
+    return findRow(stage.panelLayer.getButtons(), &Button::id, id);
 }
 }  // namespace
 
 int PanelGreedyPlayer::choose(const StageScene& stage) const {
-    if (wantsDoubleSpeed && !speedClicked) return SPEED_X2_BUTTON;
+    if (wantsDoubleSpeed && !speedClicked) return btn::SPEED_X2;
     const BattleState& battle = stage.battle;
     for (const PanelSlot& slot : PANEL_SLOTS)
         if (findButton(stage, slot.skill) && battle.skillCooldown[slot.type] == 0 &&
@@ -44,5 +43,5 @@ void PanelGreedyPlayer::beforeFrame(const StageScene& stage, HeadlessPlatform& b
     mouseY = static_cast<int>(button->y + button->height / 2);
     backend.setMouse(mouseX, mouseY, 1);
     held = target;
-    if (target == SPEED_X2_BUTTON) speedClicked = true;
+    if (target == btn::SPEED_X2) speedClicked = true;
 }

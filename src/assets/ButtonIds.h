@@ -1,0 +1,44 @@
+#pragma once
+
+// Ids of the buttons (ButtonTable.h). A layer reports the id of the button
+// clicked, -1 for none. Runs read by offset are consecutive, checked in
+// ButtonTable.h.
+namespace btn {
+inline constexpr int FULL_SCREEN = 55;  // invisible, over the whole screen
+inline constexpr int STAGE_1 = 57;      // stage select, stages 1 to 5
+inline constexpr int STAGE_2 = 58;
+inline constexpr int STAGE_3 = 59;
+inline constexpr int STAGE_4 = 60;
+inline constexpr int STAGE_5 = 61;
+inline constexpr int EASY = 62;
+inline constexpr int NORMAL = 63;
+inline constexpr int HARD = 64;
+inline constexpr int LUNATIC = 65;
+inline constexpr int CANDY_PAGE = 66;
+inline constexpr int BACK = 83;
+
+// The allies' portraits on the candy page, which buy levels.
+inline constexpr int PORTRAIT_TAVI = 68;
+inline constexpr int PORTRAIT_BRISA = 69;
+inline constexpr int PORTRAIT_ORIEL = 70;
+inline constexpr int PORTRAIT_PIMMA = 71;
+inline constexpr int PORTRAIT_DESSA = 72;
+inline constexpr int PORTRAIT_KOVA = 73;
+
+// The battle panel: summon cards, skill buttons, the empty slot, the speeds.
+inline constexpr int SUMMON_TAVI = 74;
+inline constexpr int SUMMON_BRISA = 75;
+inline constexpr int SUMMON_PIMMA = 76;
+inline constexpr int SUMMON_KOVA = 77;
+inline constexpr int SUMMON_DESSA = 78;
+inline constexpr int SUMMON_ORIEL = 79;
+inline constexpr int SKILL_TAVI = 107;
+inline constexpr int SKILL_BRISA = 108;
+inline constexpr int SKILL_ORIEL = 109;
+inline constexpr int SKILL_PIMMA = 110;
+inline constexpr int SKILL_DESSA = 111;
+inline constexpr int SKILL_KOVA = 112;
+inline constexpr int EMPTY_SLOT = 80;  // drawn where an unrecruited card would be
+inline constexpr int SPEED_X2 = 81;
+inline constexpr int SPEED_X1 = 82;
+}  // namespace btn

@@ -1,0 +1,61 @@
+#pragma once
+
+// Ids of the shared images (TextureTable.h). Where a run of ids is read by
+// offset (the difficulty labels, the stage previews, the cleared marks), the
+// run is consecutive and TextureTable.h checks it.
+namespace tex {
+inline constexpr int ICE = 33;
+inline constexpr int BULLET_CYAN = 38;
+inline constexpr int BULLET_GREEN = 39;
+inline constexpr int BULLET_ORANGE = 40;
+inline constexpr int BULLET_RED = 41;
+inline constexpr int BULLET_PURPLE = 45;
+inline constexpr int BULLET_BLUE = 46;
+inline constexpr int BULLET_YELLOW = 154;
+inline constexpr int BULLET_PINK = 155;
+inline constexpr int HP_GAUGE_BACK = 53;
+inline constexpr int HP_GAUGE_FILL = 54;
+inline constexpr int HIT = 87;
+inline constexpr int HEAL = 88;
+inline constexpr int STRENGTH = 132;
+inline constexpr int ICED = 133;
+inline constexpr int COOLDOWN_COVER = 134;
+
+// The skill cut-in pictures, and their second versions from level 10 on.
+inline constexpr int CARD_TAVI = 95;
+inline constexpr int CARD_BRISA = 96;
+inline constexpr int CARD_ORIEL = 97;
+inline constexpr int CARD_PIMMA = 98;
+inline constexpr int CARD_DESSA = 99;
+inline constexpr int CARD_KOVA = 100;
+inline constexpr int CARD_TAVI_UPGRADED = 101;
+inline constexpr int CARD_BRISA_UPGRADED = 102;
+inline constexpr int CARD_ORIEL_UPGRADED = 103;
+inline constexpr int CARD_PIMMA_UPGRADED = 104;
+inline constexpr int CARD_DESSA_UPGRADED = 105;
+inline constexpr int CARD_KOVA_UPGRADED = 106;
+
+inline constexpr int CLEAR_BANNER = 113;
+inline constexpr int LOSE_BANNER = 114;
+
+// By difficulty, EASY to LUNATIC.
+inline constexpr int DIFFICULTY_EASY = 115;
+inline constexpr int DIFFICULTY_NORMAL = 116;
+inline constexpr int DIFFICULTY_HARD = 117;
+inline constexpr int DIFFICULTY_LUNATIC = 118;
+inline constexpr int CLEARED_EASY = 124;
+inline constexpr int CLEARED_NORMAL = 125;
+inline constexpr int CLEARED_HARD = 126;
+inline constexpr int CLEARED_LUNATIC = 127;
+inline constexpr int NOT_CLEARED_EASY = 128;
+inline constexpr int NOT_CLEARED_NORMAL = 129;
+inline constexpr int NOT_CLEARED_HARD = 130;
+inline constexpr int NOT_CLEARED_LUNATIC = 131;
+
+// By stage, 1 to 5.
+inline constexpr int STAGE_PREVIEW_1 = 119;
+inline constexpr int STAGE_PREVIEW_2 = 120;
+inline constexpr int STAGE_PREVIEW_3 = 121;
+inline constexpr int STAGE_PREVIEW_4 = 122;
+inline constexpr int STAGE_PREVIEW_5 = 123;
+}  // namespace tex
