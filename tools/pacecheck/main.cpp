@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/Screen.h"
 #include "platform/sdl/SdlPlatform.h"
 
 int main(int argc, char** argv) {
@@ -47,7 +48,7 @@ int main(int argc, char** argv) {
         sdl.drawBox(100 + f % 200, 100, 300 + f % 200, 300, rgb(40, 90, 200), true);
         sdl.drawEllipse(512, 384, 120, 80, rgb(255, 255, 255), false);
         sdl.setBlendMode(BLEND_ADD, 64);
-        sdl.drawBox(0, 0, 1024, 768, rgb(255, 255, 255), true);
+        sdl.drawBox(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, rgb(255, 255, 255), true);
         sdl.setBlendMode(BLEND_NONE, 255);
         sdl.drawString(20, 20, rgb(255, 255, 255), -1, "frame " + std::to_string(f));
         sdl.present();
