@@ -13,6 +13,7 @@ PACKAGES=(
   libvorbis-dev libsdl2-mixer-dev sox
   libgtest-dev libbenchmark-dev
   xvfb xdotool imagemagick
+  desktop-file-utils appstream lintian
 )
 
 missing=()

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/Game.h"
+#include "app/Launch.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "save/SaveData.h"
 
@@ -23,7 +24,10 @@ bool registerBundledFont(Platform& p) {
 }
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    CommandLine options;
+    if (auto status = prepareLaunch(argc, argv, options)) return *status;
+
     // Static, so singletons destroyed after main still find the backend alive.
     static SdlPlatform sdl;
     setPlatform(&sdl);

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Plays Quenmire in a real X server with real mouse clicks.
 
-Starts Xvfb on a free display, runs the game in a fresh run folder that holds a
-save with 100 candy, and walks through the title page, the stage select and the
+Starts Xvfb on a free display, runs the game with a fresh player's folder that
+holds a save with 100 candy, and walks through the title page, the stage select and the
 candy page (recruit oriel, buy a level of tavi, choose NORMAL), back to the
 stage select, into stage 1 and some summons. Then it ends the game with
 SIGTERM, which the game treats like closing its window, and checks the bytes of
@@ -129,14 +129,17 @@ def read_save(path):
     return struct.unpack("<%di" % SAVE_INTS, data)
 
 
-def make_run_folder(art_dir):
+def make_run_folder():
+    """A fresh XDG_DATA_HOME whose quenmire folder holds a save with 100 candy. The
+    game starts in it and finds its art by itself."""
     run = tempfile.mkdtemp(prefix="quenmire-e2e-")
-    os.symlink(os.path.join(art_dir, "r"), os.path.join(run, "r"))
-    font = os.path.join(art_dir, "azuki.ttf")
-    if os.path.exists(font):
-        shutil.copy(font, run)
-    write_save(os.path.join(run, "savedata"), candy=100)
+    os.makedirs(os.path.join(run, "quenmire"))
+    write_save(save_path(run), candy=100)
     return run
+
+
+def save_path(run):
+    return os.path.join(run, "quenmire", "savedata")
 
 
 def walk(desk, shots_seen):
@@ -192,7 +195,7 @@ def check_pages_differ(shots_seen):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--game", required=True, help="the quenmire executable")
-    parser.add_argument("--art", required=True, help="the build's run folder, holding r/ and azuki.ttf")
+    parser.add_argument("--art", required=True, help="the build's staged data (the test skips without art)")
     parser.add_argument("--shots", required=True, help="folder for the screenshots")
     args = parser.parse_args()
 
@@ -206,11 +209,12 @@ def main():
     os.makedirs(args.shots, exist_ok=True)
 
     server, display = start_xvfb()
-    run = make_run_folder(args.art)
+    run = make_run_folder()
     game = None
     try:
         desk = Desktop(display, args.shots)
-        game = subprocess.Popen([os.path.abspath(args.game)], cwd=run, env=dict(desk.env, SDL_AUDIODRIVER="dummy"))
+        game = subprocess.Popen([os.path.abspath(args.game)], cwd=run,
+                                env=dict(desk.env, SDL_AUDIODRIVER="dummy", XDG_DATA_HOME=run))
         desk.find_window(timeout=20)
         shots_seen = []
         walk(desk, shots_seen)
@@ -225,7 +229,7 @@ def main():
             fail("the game returned %d" % status)
         check_pages_differ(shots_seen)
 
-        record = read_save(os.path.join(run, "savedata"))
+        record = read_save(save_path(run))
         expected = {TAVI: 2, BRISA: 1, ORIEL: 1, CANDY: 100 - 10 - 3, DIFFICULTY: 1}
         for index, value in expected.items():
             if record[index] != value:
