@@ -5,7 +5,7 @@
 set -uo pipefail
 SRC=$1
 BUILD=$2
-for tool in desktop-file-validate appstreamcli lintian dpkg-deb man cpack; do
+for tool in desktop-file-validate appstreamcli lintian dpkg-deb man cpack objdump; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIP: $tool is not installed"
     exit 77
@@ -48,7 +48,10 @@ for file in ./usr/games/quenmire ./usr/share/quenmire/r/title.png ./usr/share/qu
   if ! grep -q " $file\( ->\|$\)" <<<"$listing"; then echo "FAIL: the package lacks $file"; status=1; fi
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 fonts-motoya-l-maruberi; do
+needed=(libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 fonts-motoya-l-maruberi)
+# Sound, once the game plays it.
+if objdump -p "$BUILD/src/quenmire" | grep -q 'NEEDED.*SDL2_mixer'; then needed+=(libsdl2-mixer-2.0-0); fi
+for package in "${needed[@]}"; do
   if ! grep -q "$package" <<<"$depends"; then echo "FAIL: Depends lacks $package: $depends"; status=1; fi
 done
 check "lintian" lintian --fail-on error,warning "$deb"
