@@ -23,6 +23,7 @@
 
 #include "BattleRun.h"
 #include "PanelGreedyPlayer.h"
+#include "base/Input.h"
 #include "battle/StageScene.h"
 #include "support/Headless.h"
 
@@ -142,6 +143,57 @@ Played playAndDigest(BattleSetup setup) {
     return played;
 }
 
+// The greedy player with pauses: every so often it pauses for a few frames (by
+// Space, P, Esc or a lost focus, in turn) and resumes by key, then plays on.
+// It never pauses on a release frame, whose edge a paused frame would eat, so
+// the clicks it makes are the clicks of the unpaused battle.
+class PausingPlayer : public BattlePlayer {
+public:
+    explicit PausingPlayer(bool wantsDoubleSpeed) : greedy(wantsDoubleSpeed) {}
+    void beforeFrame(const StageScene& stage, HeadlessPlatform& backend) override {
+        ++frame;
+        if (pauseLeft > 0) {
+            if (--pauseLeft > 0) return;  // the mouse stays as it was
+            backend.pushKey(KEY_SPACE);
+            greedy.beforeFrame(stage, backend);
+            return;
+        }
+        if (frame % 89 == 0 && Input::getInstance().getLeft() != -1) {
+            const int way = static_cast<int>(frame / 89 % 4);
+            if (way == 3)
+                backend.noteFocusLost();
+            else
+                backend.pushKey(way == 0 ? KEY_SPACE : way == 1 ? KEY_P : KEY_ESCAPE);
+            pauseLeft = 2 + static_cast<int>(frame % 5);
+            return;
+        }
+        greedy.beforeFrame(stage, backend);
+    }
+
+private:
+    PanelGreedyPlayer greedy;
+    long frame = 0;
+    int pauseLeft = 0;
+};
+
+// As playAndDigest, with pauses; the paused frames are drawn frames but no
+// part of the battle, so they are left out of the frame count.
+std::uint64_t playPausedAndDigest(BattleSetup setup, long& pausedFrames) {
+    PausingPlayer player(setup.speed == 2);
+    setup.speed = 1;
+    Digest finalState;
+    pausedFrames = 0;
+    BattleOutcome outcome = runBattle(headless(), setup, &player, [&](const StageScene& s, long) {
+        if (s.paused) ++pausedFrames;
+        finalState = Digest{};
+        finalState.add(s);
+    });
+    outcome.frames -= pausedFrames;
+    Digest all = finalState;
+    all.add(outcome);
+    return all.value;
+}
+
 std::map<std::string, std::string> storedDigests() {
     std::map<std::string, std::string> stored;
     std::ifstream in(DIGEST_FILE);
@@ -210,6 +262,22 @@ TEST(RegressionDigest, GreedyBattlesMatchTheStoredDigests) {
     if (write) {
         std::ofstream(DIGEST_FILE) << file.str();
         std::printf("wrote %s\n", DIGEST_FILE.c_str());
+    }
+    resetGameState();
+}
+
+// A battle paused and resumed is the same battle, update for update.
+TEST(RegressionDigest, PausedBattlesMatchTheStoredDigests) {
+    resetGameState();
+    headless().setRecording(false);
+    const std::map<std::string, std::string> stored = storedDigests();
+    for (const Case& c : cases()) {
+        long pausedFrames = 0;
+        const std::string digest = hex(playPausedAndDigest(c.setup, pausedFrames));
+        EXPECT_GT(pausedFrames, 0) << c.name << " was never paused";
+        auto it = stored.find(c.name);
+        ASSERT_NE(it, stored.end()) << c.name;
+        EXPECT_EQ(it->second, digest) << c.name << " changed when paused " << pausedFrames << " frames";
     }
     resetGameState();
 }

@@ -41,4 +41,5 @@ inline constexpr int SKILL_KOVA = 112;
 inline constexpr int EMPTY_SLOT = 80;  // drawn where an unrecruited card would be
 inline constexpr int SPEED_X2 = 81;
 inline constexpr int SPEED_X1 = 82;
+inline constexpr int PAUSE = 84;  // beside the speeds; not part of the panel
 }  // namespace btn

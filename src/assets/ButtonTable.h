@@ -40,6 +40,7 @@ inline constexpr ButtonEntry BUTTON_TABLE[] = {
     {btn::SPEED_X2,       "r/speed_x2.png",           nullptr,                      nullptr},
     {btn::SPEED_X1,       "r/speed_x1.png",           nullptr,                      nullptr},
     {btn::BACK,           "r/back.png",               "r/back_c.png",               "r/back_m.png"},
+    {btn::PAUSE,          "r/pause.png",              "r/pause_c.png",              "r/pause_m.png"},
     {btn::SKILL_TAVI,     "r/skillok.png",            "r/skillok_c.png",            "r/skillok_m.png"},
     {btn::SKILL_BRISA,    "r/skillok.png",            "r/skillok_c.png",            "r/skillok_m.png"},
     {btn::SKILL_ORIEL,    "r/skillok.png",            "r/skillok_c.png",            "r/skillok_m.png"},

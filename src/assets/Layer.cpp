@@ -61,3 +61,9 @@ int Layer::hoveredButton() const {
         if (b.isMouseOver()) return b.id;
     return -1;
 }
+
+const Button* Layer::find(int id) const {
+    for (const Button& b : buttons)
+        if (b.id == id) return &b;
+    return nullptr;
+}

@@ -26,6 +26,9 @@ public:
     // Id of the first button under the pointer whatever the button state, else -1.
     int hoveredButton() const;
 
+    // The first button with this id, or null.
+    const Button* find(int id) const;
+
     const std::vector<Texture>& getImages() const { return images; }
     const std::vector<Button>& getButtons() const { return buttons; }
 

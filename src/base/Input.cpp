@@ -1,5 +1,7 @@
 #include "base/Input.h"
 
+#include <algorithm>
+
 #include "platform/Platform.h"
 
 void Input::update() {
@@ -10,7 +12,11 @@ void Input::update() {
     } else {
         left = 0;
     }
+    keys = platform().takeKeys();
+    focusLost = platform().takeFocusLost();
 }
+
+bool Input::wasPressed(Key key) const { return std::find(keys.begin(), keys.end(), key) != keys.end(); }
 
 double Input::getMouseX() const {
     int x = 0, y = 0;

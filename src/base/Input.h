@@ -1,9 +1,13 @@
 #pragma once
+#include <vector>
+
 #include "base/Singleton.h"
+#include "platform/Keys.h"
 
 // The left mouse button as a per-frame state with press and release edges:
 // 0 up, 1 pressed this frame, n > 1 held for n frames, -1 released this frame.
-// Sampled once per frame so every part of a frame sees the same state.
+// Also the keys pressed since the last frame and whether the window lost its
+// focus. Sampled once per frame so every part of a frame sees the same state.
 class Input : public Singleton<Input> {
     friend class Singleton<Input>;
 
@@ -13,10 +17,21 @@ public:
     // The pointer is not stored: each call asks the platform.
     double getMouseX() const;
     double getMouseY() const;
-    // Tests put the button back to "up".
-    void reset() { left = 0; }
+    // Keys pressed since the last frame, in the order they were pressed.
+    const std::vector<Key>& keysPressed() const { return keys; }
+    bool wasPressed(Key key) const;
+    // The window lost its focus or was minimised since the last frame.
+    bool lostFocus() const { return focusLost; }
+    // Tests put the button back to "up" and forget keys.
+    void reset() {
+        left = 0;
+        keys.clear();
+        focusLost = false;
+    }
 
 private:
     Input() = default;
     int left = 0;
+    std::vector<Key> keys;
+    bool focusLost = false;
 };

@@ -13,5 +13,8 @@ inline int summonPrice(int baseCost, int living) { return baseCost + PRICE_STEP 
 // Equal magic is not enough.
 inline bool canPay(int magic, int price) { return magic > price; }
 
+// A skill fires only with its cooldown run out and more magic than it needs.
+inline bool skillReady(int cooldown, int magic) { return cooldown == 0 && magic > SKILL_MAGIC_NEEDED; }
+
 // The next price as the panel shows it, in whole magic.
 inline int costLabel(const PanelSlot& slot, int living) { return slot.labelBase + PRICE_STEP / 10 * living; }

@@ -31,7 +31,7 @@ void StageScene::handleCommands() {
         summonAlly(card->type, yOffset);
     } else if (const PanelSlot* skill = slotOfSkill(clicked)) {
         int& cooldown = battle.skillCooldown[skill->type];
-        if (cooldown == 0 && battle.magic > SKILL_MAGIC_NEEDED) {
+        if (skillReady(cooldown, battle.magic)) {
             activateSkill(skill->type);
             cooldown = SKILL_COOLDOWN;
             ++tally.skillsFired;

@@ -50,22 +50,33 @@ void StageScene::build() {
     bossFrames = 0;
     bossPresent = false;
     addBackdrops();
+    buildPause();
     SceneManager::getInstance().setStage(stage);
 }
 
 void StageScene::stageFrame() {
+    updatePause();
+    if (paused) {
+        drawScreen();
+        return;
+    }
     stepUnitsAndBullets();
     handleCommands();
     resolveUpdate();
     if (battle.frameCount > 1) checkBattleEnd();
     steerCamera();
-    drawBattle();
+    drawScreen();
     battle.tick();
     if (doubleSpeed()) runUpdate();
 
     // The script sees every clock value once, also at double speed.
     if (doubleSpeed()) runWaveScript(battle.frameCount - 1);
     runWaveScript(battle.frameCount);
+}
+
+void StageScene::drawScreen() {
+    drawBattle();
+    drawAids();
 }
 
 void StageScene::runUpdate() {

@@ -17,7 +17,8 @@
 // scene. The battlefield is plain public data: the wave scripts, the panel,
 // the skills, tests and tools read and arrange it directly.
 //
-// Files: StageScene.cpp (building, frame order, camera, end), StageUnits.cpp
+// Files: StageScene.cpp (building, frame order, camera, end), StagePause.cpp,
+// StageUnits.cpp
 // (the unit lists), StageBullets.cpp, StageBehaviour.cpp, StageVolleys.cpp,
 // BossPatterns.cpp, StageWaves.cpp with Stage1Waves.cpp to Stage5Waves.cpp,
 // PanelBuild.cpp, StageCommands.cpp, StageSkills.cpp and StageDrawing.cpp.
@@ -81,6 +82,11 @@ public:
     void buildPanel();
     void handleCommands();
     void drawBattle();
+    // Drawn over the battle screen: the selected speed, prices and readiness,
+    // the hut gauge, the pause button and, while paused, the pause overlay.
+    void drawAids() const;
+    // Pause keys, the pause button and focus loss, at the start of a frame.
+    void updatePause();
     // A card's command: pays and spawns at the view's left edge, y = 500 + yOffset,
     // if the magic is strictly above the price; otherwise nothing.
     void summonAlly(int type, int yOffset);
@@ -105,10 +111,15 @@ public:
     bool bossPresent = false;
     BattleState battle;
     BattleTally tally;
+    // A paused battle only draws: no update, no commands, no clock.
+    Layer pauseLayer;                   // the pause button, apart from the panel
+    bool paused = false;
 
 private:
     void build();
     void addBackdrops();
+    void buildPause();
+    void drawScreen();
     void stepUnitsAndBullets();
     void resolveUpdate();
     void steerCamera();

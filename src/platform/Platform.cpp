@@ -42,6 +42,18 @@ void Platform::drawText(int x, int y, unsigned colour, int font, const char* for
     drawString(x, y, colour, font, big.data());
 }
 
+std::vector<Key> Platform::takeKeys() {
+    std::vector<Key> taken;
+    taken.swap(keys);
+    return taken;
+}
+
+bool Platform::takeFocusLost() {
+    const bool lost = focusLost;
+    focusLost = false;
+    return lost;
+}
+
 long Platform::fileSize(const std::string& path) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return -1;

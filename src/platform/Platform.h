@@ -1,6 +1,9 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <vector>
+
+#include "platform/Keys.h"
 
 // Colours are 0xRRGGBB.
 constexpr unsigned rgb(int r, int g, int b) {
@@ -63,11 +66,22 @@ public:
     virtual void mousePosition(int& x, int& y) = 0;
     virtual int mouseButtons() = 0;         // bit 1 left, 2 right, 4 middle
 
+    // Keyboard and window focus, shared by every backend: the backend queues what
+    // happened since the last frame, and Input takes it once per frame.
+    void pushKey(Key key) { keys.push_back(key); }
+    std::vector<Key> takeKeys();
+    void noteFocusLost() { focusLost = true; }
+    bool takeFocusLost();
+
     // Files, through the C library (shared by every backend).
     long fileSize(const std::string& path);
     int openFile(const std::string& path);  // handle, 0 on failure
     std::size_t readFile(void* buffer, std::size_t bytes, int handle);
     void closeFile(int handle);
+
+private:
+    std::vector<Key> keys;
+    bool focusLost = false;
 };
 
 // The backend in use. The entry point, tests and the simulator install one.

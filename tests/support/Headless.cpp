@@ -25,6 +25,8 @@ void resetGameState() {
     sm.setStage(-1);
     Input::getInstance().reset();
     headless().setMouse(0, 0, 0);
+    headless().takeKeys();
+    headless().takeFocusLost();
     headless().setRecording(true);
     headless().calls.clear();
 }

@@ -74,6 +74,9 @@ inline constexpr std::array kImages = {
     ManifestImage{"r/unskill.png",                80,   56},
     ManifestImage{"r/speed_x2.png",               76,   56},
     ManifestImage{"r/speed_x1.png",               76,   56},
+    ManifestImage{"r/pause.png",                  76,   56},
+    ManifestImage{"r/pause_c.png",                76,   56},
+    ManifestImage{"r/pause_m.png",                76,   56},
     ManifestImage{"r/hp_gauge_back.png",         200,   10},
     ManifestImage{"r/hp_gauge_current.png",      200,   10},
     // Stage select.

@@ -214,6 +214,17 @@ void speedButton(cairo_t* cr, int w, int h, bool fast) {
          {.size = 22, .fill = kWhite, .outline = kInk, .outlineWidth = 2.2, .shadow = true});
 }
 
+// Two upright bars, the sign for pause the world over.
+void pauseButton(cairo_t* cr, int w, int h, ButtonState s) {
+    ButtonFace f = drawButtonBody(cr, w, h, hex(0x7a6ad8), s, 14);
+    const double cy = f.y + f.h / 2, barH = f.h * 0.5, barW = 8;
+    for (double cx : {f.x + f.w / 2 - 8, f.x + f.w / 2 + 8}) {
+        cairo_new_path(cr);
+        cairo_rectangle(cr, cx - barW / 2, cy - barH / 2, barW, barH);
+        fillInk(cr, kWhite, 1.6);
+    }
+}
+
 // Gauges are cut from the left and drawn opaque, so they are plain bars
 // with no rounded ends.
 void gauge(cairo_t* cr, int w, int h, bool fill) {
@@ -251,6 +262,10 @@ void addPanel(Registry& reg) {
     reg.add("r/unskill.png", skillCover);
     reg.add("r/speed_x2.png", [](cairo_t* cr, int w, int h) { speedButton(cr, w, h, true); });
     reg.add("r/speed_x1.png", [](cairo_t* cr, int w, int h) { speedButton(cr, w, h, false); });
+    for (ButtonState s : {ButtonState::Normal, ButtonState::Hover, ButtonState::Pressed}) {
+        reg.add("r/pause" + std::string(stateSuffix(s)) + ".png",
+                [s](cairo_t* cr, int w, int h) { pauseButton(cr, w, h, s); });
+    }
     reg.add("r/hp_gauge_back.png", [](cairo_t* cr, int w, int h) { gauge(cr, w, h, false); });
     reg.add("r/hp_gauge_current.png", [](cairo_t* cr, int w, int h) { gauge(cr, w, h, true); });
 }

@@ -1,0 +1,106 @@
+#include "battle/BattleAids.h"
+
+#include <algorithm>
+
+#include "assets/FontHundler.h"
+#include "assets/Layer.h"
+#include "battle/PanelPrice.h"
+#include "platform/Platform.h"
+
+namespace {
+constexpr int SCREEN_W = 1024, SCREEN_H = 768;
+constexpr int DIMMING = 120;                  // over a card or skill that cannot be used now
+constexpr int SELECTED_GLOW = 60;             // additive white over a selected button
+constexpr unsigned SELECTED_RIM = rgb(255, 214, 90);
+constexpr int PRICE_FONT = 4;                 // 24 px
+constexpr int PRICE_BADGE_W = 44, PRICE_BADGE_H = 28, PRICE_BADGE_DARKNESS = 150;
+constexpr unsigned PRICE_COLOUR = rgb(255, 244, 200);
+constexpr unsigned PRICE_WARNING_COLOUR = rgb(255, 92, 80);
+constexpr unsigned GAUGE_BACK = rgb(44, 16, 36);
+constexpr unsigned GAUGE_RIM = rgb(236, 240, 255);
+constexpr unsigned GAUGE_HEALTHY = rgb(88, 200, 110);
+constexpr unsigned GAUGE_LOW = rgb(230, 60, 50);
+constexpr const char* HUT_ICON = "r/base.png";  // the hut's own picture, shrunk
+constexpr int PAUSE_DARKNESS = 150;
+constexpr unsigned PAUSE_TITLE_COLOUR = rgb(255, 255, 255);
+constexpr unsigned PAUSE_HINT_COLOUR = rgb(220, 228, 255);
+
+int font(int index) { return FontHundler::getInstance().get(index); }
+
+void darken(int x1, int y1, int x2, int y2, int strength) {
+    Platform& p = platform();
+    p.setBlendMode(BLEND_DARKEN, strength);
+    p.drawBox(x1, y1, x2, y2, rgb(0, 0, 0), true);
+    p.setBlendMode(BLEND_NONE, 0);
+}
+
+void darken(const Button& b, int strength) {
+    darken(static_cast<int>(b.x), static_cast<int>(b.y), static_cast<int>(b.x + b.width),
+           static_cast<int>(b.y + b.height), strength);
+}
+
+// A lit face with a gold rim: "this one is on".
+void drawSelected(const Button& b) {
+    Platform& p = platform();
+    const int x1 = static_cast<int>(b.x), y1 = static_cast<int>(b.y);
+    const int x2 = static_cast<int>(b.x + b.width), y2 = static_cast<int>(b.y + b.height);
+    p.setBlendMode(BLEND_ADD, SELECTED_GLOW);
+    p.drawBox(x1, y1, x2, y2, rgb(255, 255, 255), true);
+    p.setBlendMode(BLEND_NONE, 0);
+    p.drawBox(x1, y1, x2, y2, SELECTED_RIM, false);
+    p.drawBox(x1 + 1, y1 + 1, x2 - 1, y2 - 1, SELECTED_RIM, false);
+}
+}  // namespace
+
+void drawSpeedSelection(const Layer& panel, int speedMode) {
+    if (const Button* b = panel.find(speedMode == 2 ? btn::SPEED_X2 : btn::SPEED_X1)) drawSelected(*b);
+}
+
+void drawCardPrices(const Layer& panel, const std::array<int, 100>& prices, int magic) {
+    Platform& p = platform();
+    for (const PanelSlot& slot : PANEL_SLOTS) {
+        const Button* card = panel.find(slot.card);
+        if (!card) continue;
+        const int price = prices[slot.type];
+        const bool payable = canPay(magic, price);
+        if (!payable) darken(*card, DIMMING);
+        const int right = static_cast<int>(card->x + card->width), bottom = static_cast<int>(card->y + card->height);
+        darken(right - PRICE_BADGE_W, bottom - PRICE_BADGE_H, right, bottom, PRICE_BADGE_DARKNESS);
+        p.drawText(right - PRICE_BADGE_W + 4, bottom - PRICE_BADGE_H + 1, payable ? PRICE_COLOUR : PRICE_WARNING_COLOUR,
+                   font(PRICE_FONT), "%d", price / 10);
+    }
+}
+
+void drawSkillReadiness(const Layer& panel, const std::array<int, 100>& skillCooldown, int magic) {
+    for (const PanelSlot& slot : PANEL_SLOTS) {
+        const Button* skill = panel.find(slot.skill);
+        if (skill && !skillReady(skillCooldown[slot.type], magic)) darken(*skill, DIMMING);
+    }
+}
+
+void drawHutGauge(double hp, int maxHp) {
+    Platform& p = platform();
+    const int iconSize = HUT_GAUGE_BOTTOM - HUT_GAUGE_TOP + 16;
+    p.drawImageRotated(HUT_GAUGE_LEFT - iconSize / 2 - 4, (HUT_GAUGE_TOP + HUT_GAUGE_BOTTOM) / 2,
+                       iconSize / 128.0, 0.0, p.loadImage(HUT_ICON), true);
+    p.drawBox(HUT_GAUGE_LEFT, HUT_GAUGE_TOP, HUT_GAUGE_RIGHT, HUT_GAUGE_BOTTOM, GAUGE_BACK, true);
+    const double share = maxHp > 0 && hp > 0 ? std::min(1.0, hp / maxHp) : 0.0;
+    const int inner = HUT_GAUGE_RIGHT - HUT_GAUGE_LEFT - 4;
+    const int filled = static_cast<int>(inner * share);
+    if (filled > 0)
+        p.drawBox(HUT_GAUGE_LEFT + 2, HUT_GAUGE_TOP + 2, HUT_GAUGE_LEFT + 2 + filled, HUT_GAUGE_BOTTOM - 2,
+                  share < 0.25 ? GAUGE_LOW : GAUGE_HEALTHY, true);
+    p.drawBox(HUT_GAUGE_LEFT, HUT_GAUGE_TOP, HUT_GAUGE_RIGHT, HUT_GAUGE_BOTTOM, GAUGE_RIM, false);
+}
+
+void drawPauseButton(const Layer& pauseLayer, bool paused) {
+    pauseLayer.draw();
+    if (const Button* b = pauseLayer.find(PAUSE_BUTTON); b && paused) drawSelected(*b);
+}
+
+void drawPauseOverlay() {
+    darken(0, 0, SCREEN_W, SCREEN_H, PAUSE_DARKNESS);
+    Platform& p = platform();
+    p.drawString(392, 290, PAUSE_TITLE_COLOUR, font(3), "ポーズ中");
+    p.drawString(262, 390, PAUSE_HINT_COLOUR, font(4), "Space・P・Esc か 左上の || ボタンで つづける");
+}

@@ -1,0 +1,30 @@
+#pragma once
+#include <array>
+
+#include "assets/ButtonIds.h"
+
+class Layer;
+
+// What the battle screen adds to help the player read it: which speed is on,
+// what the magic can pay for, the hut's health and the pause. None of it
+// changes the battle. Screen coordinates, no camera.
+
+// Top bar: the pause button beside the speed buttons, the hut gauge after it.
+inline constexpr int PAUSE_BUTTON = btn::PAUSE;
+inline constexpr int PAUSE_BUTTON_X = 160, PAUSE_BUTTON_Y = 0;
+inline constexpr int HUT_GAUGE_LEFT = 300, HUT_GAUGE_TOP = 18, HUT_GAUGE_RIGHT = 500, HUT_GAUGE_BOTTOM = 38;
+
+// The speed button of the current speed drawn as selected.
+void drawSpeedSelection(const Layer& panel, int speedMode);
+// Each recruited card dimmed, its price in the warning colour, unless the
+// magic is strictly above its price; the price on the card either way.
+// prices holds the next price of every ally type, in tenths.
+void drawCardPrices(const Layer& panel, const std::array<int, 100>& prices, int magic);
+// Each skill button dimmed unless it could fire now.
+void drawSkillReadiness(const Layer& panel, const std::array<int, 100>& skillCooldown, int magic);
+// The hut's health as a bar in the top bar, red below a quarter.
+void drawHutGauge(double hp, int maxHp);
+// The pause button, drawn as selected while paused.
+void drawPauseButton(const Layer& pauseLayer, bool paused);
+// The frame dimmed, with what to do to resume.
+void drawPauseOverlay();
