@@ -86,8 +86,8 @@ TEST_F(PanelKeysTest, KeysDoWhatClicksOnTheirButtonsDo) {
         {"second skill", KEY_W, 108, 500, 0, 1},
         {"third skill recruited", KEY_E, 109, 500, 1, 1},
         {"third skill not recruited", KEY_E, 109, 500, 0, 1},
-        {"Tab at normal speed", KEY_TAB, SPEED_X2_BUTTON, 100, 0, 1},
-        {"Tab at double speed", KEY_TAB, SPEED_X1_BUTTON, 100, 0, 2},
+        {"Tab at normal speed", KEY_TAB, btn::SPEED_X2, 100, 0, 1},
+        {"Tab at double speed", KEY_TAB, btn::SPEED_X1, 100, 0, 2},
     };
     for (const Case& c : cases) {
         const Outcome clicked = byClick(c), keyed = byKey(c);

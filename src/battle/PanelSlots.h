@@ -5,6 +5,7 @@
 #include "assets/ButtonIds.h"
 #include "base/FindRow.h"
 #include "battle/CharacterTypes.h"
+#include "platform/Keys.h"
 
 // The deployment panel: one slot per ally, in the ally table's order, each a
 // summon card with its skill button underneath. The allies recruited from the
@@ -19,17 +20,26 @@ struct PanelSlot {
     int labelX, labelY;   // the cost label
     int labelBase;    // cost label of the first summon, in shown magic (tenths of the type's cost)
     bool always;      // present whatever the save data says
+    Key cardKey;      // presses the card from the keyboard
+    Key skillKey;     // presses the skill button
 };
 
 // Slot i: its card at (SLOT_STEP * i, CARD_Y), its skill button under the card
 // and a little to the right, its cost label at the card's left edge.
 inline constexpr int SLOT_STEP = 100, CARD_Y = 600, SKILL_INSET_X = 10, SKILL_Y = 705, LABEL_Y = 710;
 
+// Keys of slot i: the number row presses the cards, the letter row under it
+// (Q W E R T Y) their skill buttons.
+inline constexpr std::array<Key, 6> CARD_KEYS{KEY_1, KEY_2, KEY_3, KEY_4, KEY_5, KEY_6};
+inline constexpr std::array<Key, 6> SKILL_KEYS{KEY_Q, KEY_W, KEY_E, KEY_R, KEY_T, KEY_Y};
+static_assert(CARD_KEYS.size() == ALLY_COUNT && SKILL_KEYS.size() == ALLY_COUNT, "a key for every slot");
+
 constexpr PanelSlot panelSlot(int i) {
     const Ally& ally = ALLIES[i];
     const int x = SLOT_STEP * i;
     const int cost = findRow(CHARACTER_TYPES, &CharacterType::id, ally.type)->cost;
-    return {ally.type, ally.card, ally.skill, x, CARD_Y, x + SKILL_INSET_X, SKILL_Y, x, LABEL_Y, cost / 10, ally.recruited};
+    return {ally.type, ally.card, ally.skill, x, CARD_Y, x + SKILL_INSET_X, SKILL_Y, x, LABEL_Y, cost / 10, ally.recruited,
+            CARD_KEYS[i], SKILL_KEYS[i]};
 }
 
 inline constexpr std::array<PanelSlot, ALLY_COUNT> PANEL_SLOTS = [] {

@@ -17,7 +17,9 @@ constexpr double PRICE_PROBE_X = -200.0, PRICE_PROBE_Y = -200.0;
 // The player's clicks on the panel, once per drawn frame in the first update
 // pass. A command acts on the frame the button is released over it.
 void StageScene::handleCommands() {
-    const int clicked = panelLayer.clickedButton();
+    int clicked = panelLayer.clickedButton();
+    // A key is a click on its button: the same tests of price and cooldown below.
+    if (clicked < 0) clicked = keyedButton();
     // Drawn every frame, clicked or not, so a seed fixes the battle whatever the player does.
     const int yOffset = randomBelow(SUMMON_Y_SPREAD);
     const Input& input = Input::getInstance();
@@ -37,6 +39,19 @@ void StageScene::handleCommands() {
             ++tally.skillsFired;
         }
     }
+}
+
+int StageScene::keyedButton() const {
+    for (Key key : Input::getInstance().keysPressed()) {
+        if (key == KEY_TAB)
+            return SceneManager::getInstance().getSpeedMode() == 2 ? btn::SPEED_X1 : btn::SPEED_X2;
+        for (const PanelSlot& slot : PANEL_SLOTS) {
+            // A slot's keys do nothing while its ally is not on the panel.
+            if (key == slot.cardKey && panelLayer.find(slot.card)) return slot.card;
+            if (key == slot.skillKey && panelLayer.find(slot.skill)) return slot.skill;
+        }
+    }
+    return -1;
 }
 
 void StageScene::summonAlly(int type, int yOffset) {

@@ -81,6 +81,9 @@ public:
     // and the battle screen.
     void buildPanel();
     void handleCommands();
+    // The panel button a key pressed this frame stands for (1-6 cards, Q-Y
+    // skills, Tab the other speed), or -1: the first such key wins.
+    int keyedButton() const;
     void drawBattle();
     // Drawn over the battle screen: the selected speed, prices and readiness,
     // the hut gauge, the pause button and, while paused, the pause overlay.
