@@ -119,17 +119,18 @@ struct Checkpoint {
 struct Played {
     std::vector<Checkpoint> checkpoints;
     std::uint64_t final = 0;  // outcome and final state
+    long pausedFrames = 0;
 };
 
-// Plays the battle as quenmire-sim --player greedy does: double speed is
-// reached by the player's click on x2.
-Played playAndDigest(BattleSetup setup) {
-    PanelGreedyPlayer player(setup.speed == 2);
+// Plays the battle with the player at the mouse and keys. A paused frame is a
+// drawn frame but no part of the battle, so it is left out of the frame count.
+Played playWith(BattlePlayer& player, BattleSetup setup) {
     setup.speed = 1;
     Played played;
     Digest finalState;
     long nextCheckpoint = CHECKPOINT_UPDATES;
     BattleOutcome outcome = runBattle(headless(), setup, &player, [&](const StageScene& s, long) {
+        if (s.paused) ++played.pausedFrames;
         finalState = Digest{};
         finalState.add(s);
         const long update = s.battle.frameCount;
@@ -137,10 +138,18 @@ Played playAndDigest(BattleSetup setup) {
         played.checkpoints.push_back({update, finalState.value});
         while (nextCheckpoint <= update) nextCheckpoint += CHECKPOINT_UPDATES;
     });
+    outcome.frames -= played.pausedFrames;
     Digest all = finalState;
     all.add(outcome);
     played.final = all.value;
     return played;
+}
+
+// Plays the battle as quenmire-sim --player greedy does: double speed is
+// reached by the player's click on x2.
+Played playAndDigest(const BattleSetup& setup) {
+    PanelGreedyPlayer player(setup.speed == 2);
+    return playWith(player, setup);
 }
 
 // The greedy player with pauses: every so often it pauses for a few frames (by
@@ -175,24 +184,6 @@ private:
     long frame = 0;
     int pauseLeft = 0;
 };
-
-// As playAndDigest, with pauses; the paused frames are drawn frames but no
-// part of the battle, so they are left out of the frame count.
-std::uint64_t playPausedAndDigest(BattleSetup setup, long& pausedFrames) {
-    PausingPlayer player(setup.speed == 2);
-    setup.speed = 1;
-    Digest finalState;
-    pausedFrames = 0;
-    BattleOutcome outcome = runBattle(headless(), setup, &player, [&](const StageScene& s, long) {
-        if (s.paused) ++pausedFrames;
-        finalState = Digest{};
-        finalState.add(s);
-    });
-    outcome.frames -= pausedFrames;
-    Digest all = finalState;
-    all.add(outcome);
-    return all.value;
-}
 
 std::map<std::string, std::string> storedDigests() {
     std::map<std::string, std::string> stored;
@@ -272,12 +263,13 @@ TEST(RegressionDigest, PausedBattlesMatchTheStoredDigests) {
     headless().setRecording(false);
     const std::map<std::string, std::string> stored = storedDigests();
     for (const Case& c : cases()) {
-        long pausedFrames = 0;
-        const std::string digest = hex(playPausedAndDigest(c.setup, pausedFrames));
-        EXPECT_GT(pausedFrames, 0) << c.name << " was never paused";
+        PausingPlayer player(c.setup.speed == 2);
+        const Played played = playWith(player, c.setup);
+        EXPECT_GT(played.pausedFrames, 0) << c.name << " was never paused";
+        expectCheckpoints(c, played, stored);
         auto it = stored.find(c.name);
         ASSERT_NE(it, stored.end()) << c.name;
-        EXPECT_EQ(it->second, digest) << c.name << " changed when paused " << pausedFrames << " frames";
+        EXPECT_EQ(it->second, hex(played.final)) << c.name << " changed when paused " << played.pausedFrames << " frames";
     }
     resetGameState();
 }

@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlPlatform.h"
 
+#include "platform/sdl/SdlKeys.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -128,6 +130,16 @@ int SdlPlatform::processMessages() {
                 buttons &= ~bit;
             break;
         }
+        case SDL_KEYDOWN: {
+            // A held key repeats; the game wants one press.
+            Key key;
+            if (!e.key.repeat && gameKeyOf(e.key.keysym.scancode, key)) pushKey(key);
+            break;
+        }
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                noteFocusLost();
+            break;
         default:
             break;
         }
