@@ -53,6 +53,7 @@ private:
     void drawStagePreview();
     void drawCandyPage();
     void drawLaunchFade();
+    void drawTitleHint();
 
     // Menu state.
     EffectVector menuEffects;

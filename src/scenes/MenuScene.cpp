@@ -70,6 +70,7 @@ void Game::menuFrame() {
     addClickRing();
     updateEffects(menuEffects);
     menuLayer.draw();
+    if (menuPage == PAGE_TITLE) drawTitleHint();
     if (menuPage == PAGE_STAGES) drawStageSelect();
     if (menuPage == PAGE_CANDY) drawCandyPage();
     drawEffects(menuEffects, 0);
@@ -167,6 +168,16 @@ void Game::drawCandyPage() {
 }
 
 // Fades to white over 61 frames; the last one is fully white.
+// What the screen does not show: the keys and the full screen.
+void Game::drawTitleHint() {
+    Platform& p = platform();
+    p.setBlendMode(BLEND_DARKEN, 140);
+    p.drawBox(0, 738, 1024, 768, BLACK, true);
+    p.setBlendMode(BLEND_NONE, 0);
+    p.drawString(24, 744, WHITE, font(0),
+                 "Space/P/Esc: ポーズ   1-6: カード   Q W E R T Y: スキル   Tab: 速さ   F11 / Alt+Enter: 全画面");
+}
+
 void Game::drawLaunchFade() {
     drawScreenBox(BLEND_ADD, static_cast<int>(easeOutQuad(fadeFrames, FADE_FRAMES) * 255), WHITE);
     fadeFrames += 1;
