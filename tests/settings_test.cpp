@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "save/Settings.h"
+#include "support/Fixtures.h"
+
+namespace {
+struct SettingsTest : ::testing::Test {
+    std::string dir = makeTempDir();
+    std::string path = dir + "/settings.ini";
+};
+}  // namespace
+
+// Values come back as written, unknown keys and their order survive, and the
+// write leaves no temporary file behind.
+TEST_F(SettingsTest, RoundTripKeepsUnknownKeysInOrder) {
+    writeFileBytes(path, "volume=7\n# a comment\nwindow_w=800\nfuture_key = some text\n");
+    Settings s;
+    ASSERT_TRUE(s.load(path));
+    s.setInt("window_w", 1600);
+    s.setInt("fullscreen", 1);
+    ASSERT_TRUE(s.save(path));
+    EXPECT_EQ(readFileBytes(path), "volume=7\nwindow_w=1600\nfuture_key=some text\nfullscreen=1\n");
+    EXPECT_EQ(readFileBytes(path + ".tmp"), "");
+    Settings again;
+    ASSERT_TRUE(again.load(path));
+    EXPECT_EQ(again.getInt("window_w", 0, 0, 10000), 1600);
+    EXPECT_EQ(again.getInt("fullscreen", 0, 0, 1), 1);
+    EXPECT_EQ(again.getInt("volume", 0, 0, 10), 7);
+}
+
+// Anything that is not a whole number in range gives the fallback.
+TEST_F(SettingsTest, DamagedValuesGiveTheFallback) {
+    writeFileBytes(path,
+                   "a=12x\nb=\nc=99999999999999999999\nd=-5\ne= 42 \nf=3.5\n\x01\x02garbage without equals\n=7\n"
+                   "g=1\ng=2\n");
+    Settings s;
+    ASSERT_TRUE(s.load(path));
+    const struct {
+        const char* key;
+        int expected;
+    } cases[] = {{"a", -1}, {"b", -1}, {"c", -1}, {"d", -1}, {"e", 42}, {"f", -1}, {"g", 2}, {"missing", -1}};
+    for (const auto& c : cases) EXPECT_EQ(s.getInt(c.key, -1, 0, 100), c.expected) << c.key;
+    EXPECT_EQ(s.getInt("d", 0, INT_MIN, INT_MAX), -5);
+}
+
+TEST_F(SettingsTest, MissingFileGivesDefaultsAndCanBeWritten) {
+    Settings s;
+    EXPECT_FALSE(s.load(dir + "/none.ini"));
+    EXPECT_EQ(s.getInt("window_w", 1024, 0, 10000), 1024);
+    s.setInt("window_w", 900);
+    EXPECT_TRUE(s.save(dir + "/none.ini"));
+    EXPECT_EQ(readFileBytes(dir + "/none.ini"), "window_w=900\n");
+    // A folder that does not exist cannot hold the file; nothing else breaks.
+    EXPECT_FALSE(s.save(dir + "/no/such/folder/settings.ini"));
+}
