@@ -7,6 +7,8 @@
 // Each iteration is one frame of a window of the battle; the window restarts
 // from a saved copy of the scene, outside the timing. "worst_ms" is the
 // slowest frame seen. Runs from the run folder (it changes there itself).
+// With QUENMIRE_FRAME_BENCH_FULLSCREEN=1 (and a display) the frame is also
+// copied, scaled, to a full-screen window, as the game does.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -30,7 +32,7 @@ HeadlessPlatform& mouse() {
 }
 
 OffscreenScreen& screen() {
-    static OffscreenScreen s(mouse());
+    static OffscreenScreen s(mouse(), std::getenv("QUENMIRE_FRAME_BENCH_FULLSCREEN") != nullptr);
     static bool opened = [] {
         if (!std::filesystem::exists("r") && ::chdir(QUENMIRE_STAGE_DIR) != 0)
             std::fprintf(stderr, "cannot enter %s\n", QUENMIRE_STAGE_DIR);
@@ -89,6 +91,7 @@ void drawnFrameAt(benchmark::State& state, Peak peak) {
     state.counters["worst_ms"] = worst;
     state.counters["units"] = static_cast<double>(saved.allies.size() + saved.enemies.size());
     state.counters["bullets"] = static_cast<double>(saved.allyBullets.size() + saved.enemyBullets.size());
+    state.counters["paused"] = scene.paused ? 1 : 0;  // a lost focus would pause the battle
     state.SetLabel(sdl.rendererName());
 }
 }  // namespace

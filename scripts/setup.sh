@@ -12,7 +12,7 @@ PACKAGES=(
   libcairo2-dev fonts-motoya-l-maruberi
   libvorbis-dev libsdl2-mixer-dev sox
   libgtest-dev libbenchmark-dev
-  xvfb xdotool imagemagick
+  xvfb xdotool imagemagick openbox
   desktop-file-utils appstream lintian
 )
 

@@ -6,6 +6,7 @@
 #include "app/Launch.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "save/SaveData.h"
+#include "save/Settings.h"
 
 namespace {
 // The fonts made from "r/azuki.ttf" read this block until the backend is gone, so it
@@ -22,14 +23,47 @@ bool registerBundledFont(Platform& p) {
     p.closeFile(file);
     return got == bundledFont.size() && p.registerFontMemory(bundledFont.data(), got);
 }
+
+// Beside the save, in the player's folder.
+std::string settingsPath() {
+    const std::string& save = SaveData::getInstance().getPath();
+    const auto slash = save.rfind('/');
+    return (slash == std::string::npos ? std::string() : save.substr(0, slash + 1)) + "settings.ini";
+}
+constexpr int FAR = 1000000;  // no screen reaches this far
+
+// The window as the player left it last time; a damaged value falls back to the default.
+SdlPlatform::WindowPlacement rememberedWindow(const Settings& settings) {
+    using Placement = SdlPlatform::WindowPlacement;
+    Placement w;
+    w.x = settings.getInt("window_x", Placement::CENTRED, -FAR + 1, FAR);
+    w.y = settings.getInt("window_y", Placement::CENTRED, -FAR + 1, FAR);
+    w.w = settings.getInt("window_w", SdlPlatform::WIDTH, 1, FAR);
+    w.h = settings.getInt("window_h", SdlPlatform::HEIGHT, 1, FAR);
+    w.fullscreen = settings.getInt("fullscreen", 0, 0, 1) == 1;
+    return w;
+}
+
+void rememberWindow(Settings& settings, const SdlPlatform::WindowPlacement& w) {
+    settings.setInt("window_x", w.x);
+    settings.setInt("window_y", w.y);
+    settings.setInt("window_w", w.w);
+    settings.setInt("window_h", w.h);
+    settings.setInt("fullscreen", w.fullscreen ? 1 : 0);
+}
 }  // namespace
 
 int main(int argc, char** argv) {
     CommandLine options;
     if (auto status = prepareLaunch(argc, argv, options)) return *status;
 
+    Settings settings;
+    const std::string settingsFile = settingsPath();
+    settings.load(settingsFile);
+    SdlPlatform::Options backend;
+    backend.window = rememberedWindow(settings);
     // Static, so singletons destroyed after main still find the backend alive.
-    static SdlPlatform sdl;
+    static SdlPlatform sdl(backend);
     setPlatform(&sdl);
     Platform& p = platform();
 
@@ -50,5 +84,7 @@ int main(int argc, char** argv) {
         }
         SaveData::getInstance().save();
     }
+    rememberWindow(settings, sdl.windowPlacement());
+    settings.save(settingsFile);
     return 0;
 }

@@ -64,9 +64,10 @@ void drawCardPrices(const Layer& panel, const std::array<int, 100>& prices, int 
         const int price = prices[slot.type];
         const bool payable = canPay(magic, price);
         if (!payable) darken(*card, DIMMING);
-        const int right = static_cast<int>(card->x + card->width), bottom = static_cast<int>(card->y + card->height);
-        darken(right - PRICE_BADGE_W, bottom - PRICE_BADGE_H, right, bottom, PRICE_BADGE_DARKNESS);
-        p.drawText(right - PRICE_BADGE_W + 4, bottom - PRICE_BADGE_H + 1, payable ? PRICE_COLOUR : PRICE_WARNING_COLOUR,
+        // Top right, clear of the ally's name along the bottom.
+        const int right = static_cast<int>(card->x + card->width), top = static_cast<int>(card->y);
+        darken(right - PRICE_BADGE_W, top, right, top + PRICE_BADGE_H, PRICE_BADGE_DARKNESS);
+        p.drawText(right - PRICE_BADGE_W + 4, top + 1, payable ? PRICE_COLOUR : PRICE_WARNING_COLOUR,
                    font(PRICE_FONT), "%d", price / 10);
     }
 }

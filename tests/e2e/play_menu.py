@@ -24,6 +24,8 @@ SKIP = 77
 SAVE_INTS = 122
 CANDY, DIFFICULTY = 120, 121
 TAVI, BRISA, ORIEL = 0, 3, 15
+# Larger than the window: the game never opens a window bigger than the screen.
+SCREEN_SIZE = "1280x1024x24"
 
 # Middles of the buttons the walk clicks, in window pixels.
 ANYWHERE = (512, 384)
@@ -45,7 +47,7 @@ def start_xvfb():
     """Xvfb picks a free display itself and writes its number to a pipe."""
     read_end, write_end = os.pipe()
     server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", SCREEN_SIZE, "-nolisten", "tcp"],
         pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     number = b""

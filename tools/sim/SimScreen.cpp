@@ -3,15 +3,17 @@
 #include <cstdio>
 
 namespace {
-SdlPlatform::Options offscreen() {
+SdlPlatform::Options offscreen(bool fullScreenWindow) {
     SdlPlatform::Options o;
-    o.offscreen = true;
+    o.offscreen = !fullScreenWindow;
     o.pace = false;
+    o.window.fullscreen = fullScreenWindow;
     return o;
 }
 }  // namespace
 
-OffscreenScreen::OffscreenScreen(HeadlessPlatform& mouse) : SdlPlatform(offscreen()), mouse(mouse) {}
+OffscreenScreen::OffscreenScreen(HeadlessPlatform& mouse, bool fullScreenWindow)
+    : SdlPlatform(offscreen(fullScreenWindow)), mouse(mouse), windowed(fullScreenWindow) {}
 
 bool OffscreenScreen::open() {
     registerFontFile("azuki.ttf");
@@ -23,6 +25,8 @@ bool OffscreenScreen::open() {
 }
 
 void OffscreenScreen::nextFrame() {
+    // A window learns its full-screen size from its events.
+    if (windowed) processMessages();
     present();
     clearScreen();
 }

@@ -10,7 +10,9 @@
 // the frame benchmark draw through it.
 class OffscreenScreen : public SdlPlatform {
 public:
-    explicit OffscreenScreen(HeadlessPlatform& mouse);
+    // fullScreenWindow: a real full-screen window instead (needs a display), to
+    // measure the copy of the picture to a window of another size.
+    explicit OffscreenScreen(HeadlessPlatform& mouse, bool fullScreenWindow = false);
 
     // Initialises SDL and registers the game's font from the current folder
     // ("azuki.ttf", "r/azuki.ttf"). False, with a line on stderr, on failure.
@@ -24,6 +26,7 @@ public:
 
 private:
     HeadlessPlatform& mouse;
+    bool windowed;
 };
 
 // Writes every n-th frame of a battle to dir as stage<S>-seed<seed>-frame<NNNNNN>.png.

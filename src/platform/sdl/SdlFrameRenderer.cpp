@@ -29,6 +29,7 @@ SdlFrameRenderer::SdlFrameRenderer(SDL_Surface* f, SDL_Renderer* r, SDL_Window* 
 
 SdlFrameRenderer::~SdlFrameRenderer() {
     release();  // the renderer draws on the frame: it goes first
+    if (frameView) SDL_FreeSurface(frameView);
     SDL_FreeSurface(frame);
 }
 
@@ -113,33 +114,58 @@ void SdlFrameRenderer::show() {
     if (window) SDL_UpdateWindowSurface(window);
 }
 
-// Copies the frame to the window's pixels, stretched if the window is not 1024 x 768;
-// show() puts them on screen.
+SDL_Surface* SdlFrameRenderer::frameAs(const SDL_PixelFormat* format) {
+    const bool sameBytes =
+        format->format == SDL_PIXELFORMAT_RGB888 || format->format == SDL_PIXELFORMAT_ARGB8888;
+    if (!sameBytes) return nullptr;
+    if (frameView && frameView->format->format == format->format) return frameView;
+    if (frameView) SDL_FreeSurface(frameView);
+    frameView = SDL_CreateRGBSurfaceWithFormatFrom(frame->pixels, WIDTH, HEIGHT, 32, frame->pitch, format->format);
+    return frameView;
+}
+
+// Copies the frame to the window's pixels at the picture's place (see WindowFit), with
+// black bars around it; show() puts them on screen.
 void SdlFrameRenderer::copyToWindow() {
     // Fetched every time: a resize invalidates the previous surface.
     SDL_Surface* shown = SDL_GetWindowSurface(window);
     if (!shown) return;
-    if (shown->w == WIDTH && shown->h == HEIGHT && shown->format->format == SDL_PIXELFORMAT_RGB888) {
+    if (shown != shownLast || shown->w != shownW || shown->h != shownH) {
+        // A new surface holds nothing yet: the bars are drawn once, the picture every frame.
+        shownLast = shown;
+        shownW = shown->w;
+        shownH = shown->h;
+        fit = fitPicture(shownW, shownH);
+        SDL_FillRect(shown, nullptr, SDL_MapRGB(shown->format, 0, 0, 0));
+    }
+    if (fit.w == WIDTH && fit.h == HEIGHT && shown->format->format == SDL_PIXELFORMAT_RGB888) {
         // Same layout, and the window ignores the top byte: rows copy as they are.
         if (SDL_LockSurface(shown) == 0) {
             for (int y = 0; y < HEIGHT; ++y)
-                std::memcpy(static_cast<char*>(shown->pixels) + static_cast<long>(y) * shown->pitch,
+                std::memcpy(static_cast<char*>(shown->pixels) + static_cast<long>(y + fit.y) * shown->pitch + fit.x * 4L,
                             static_cast<const char*>(frame->pixels) + static_cast<long>(y) * frame->pitch,
                             static_cast<std::size_t>(WIDTH) * 4);
             SDL_UnlockSurface(shown);
         }
-    } else if (shown->w == WIDTH && shown->h == HEIGHT) {
-        SDL_BlitSurface(frame, nullptr, shown, nullptr);
-    } else {
-        SDL_BlitScaled(frame, nullptr, shown, nullptr);
+        return;
     }
+    SDL_Rect to{fit.x, fit.y, fit.w, fit.h};
+    if (fit.smooth) {
+        SDL_Surface* view = frameAs(shown->format);
+        if (view && SDL_SoftStretchLinear(view, nullptr, shown, &to) == 0) return;
+    }
+    SDL_BlitScaled(frame, nullptr, shown, &to);
 }
 
-// Mouse positions in game pixels when the window shows the frame stretched.
+// Mouse positions (window points) to game pixels through the picture's place in the
+// window's pixels, which outnumber the points on a HiDPI screen.
 void SdlFrameRenderer::toGame(int& x, int& y) const {
     if (!window) return;
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
-    if (w > 0 && w != WIDTH) x = static_cast<int>(static_cast<long>(x) * WIDTH / w);
-    if (h > 0 && h != HEIGHT) y = static_cast<int>(static_cast<long>(y) * HEIGHT / h);
+    if (w > 0 && h > 0 && shownW > 0 && shownH > 0) {
+        x = static_cast<int>(static_cast<long>(x) * shownW / w);
+        y = static_cast<int>(static_cast<long>(y) * shownH / h);
+    }
+    windowToGame(fit, x, y);
 }

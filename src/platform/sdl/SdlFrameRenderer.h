@@ -3,7 +3,10 @@
 #include <memory>
 #include <vector>
 
+#include "platform/WindowFit.h"
 #include "platform/sdl/SdlTextureRenderer.h"
+
+struct SDL_PixelFormat;
 
 // A 1024 x 768 ARGB8888 frame of ours, drawn by SDL's software renderer, whose
 // heaviest draws (blended images and boxes) work on its pixels directly with SDL's
@@ -26,12 +29,20 @@ public:
     void toGame(int& x, int& y) const override;
 
 private:
+    // The frame's pixels as a surface of the window's 32-bit format (the same bytes),
+    // for SDL's smooth stretch, which needs one format on both sides. Null if none.
+    SDL_Surface* frameAs(const SDL_PixelFormat* format);
     SdlFrameRenderer(SDL_Surface* frame, SDL_Renderer* renderer, SDL_Window* window);
     PixelRows framePixels() const;
     void copyToWindow();
 
     SDL_Surface* frame;
     SDL_Window* window;
+    SDL_Surface* frameView = nullptr;
+    // The window's surface as last copied to: its size in pixels and the picture's place.
+    SDL_Surface* shownLast = nullptr;
+    int shownW = 0, shownH = 0;
+    PictureFit fit;
     std::vector<std::vector<std::uint32_t>> imagePixels;  // SdlImage::pixels points into these
     std::vector<std::unique_ptr<PixelRuns>> imageRuns;     // SdlImage::runs points to these
 };

@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlPlatform.h"
 
+#include "platform/WindowFit.h"
 #include "platform/sdl/SdlKeys.h"
 
 #include <SDL.h>
@@ -85,10 +86,7 @@ int SdlPlatform::initialise() {
         return -1;
     }
     sdlUp = true;
-    Uint32 windowFlags = options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WIDTH, HEIGHT,
-                              windowFlags);
-    if (!window) {
+    if (!createWindow()) {
         std::fprintf(stderr, "quenmire: cannot create the window: %s\n", SDL_GetError());
         return -1;
     }
@@ -97,9 +95,104 @@ int SdlPlatform::initialise() {
         std::fprintf(stderr, "quenmire: cannot create a renderer: %s\n", SDL_GetError());
         return -1;
     }
+    renderer->windowResized();
+    notePlacement();
     imgUp = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
     ensureTtf();
     return 0;
+}
+
+namespace {
+constexpr int MIN_W = 320, MIN_H = 240;
+
+// A remembered place is used only if its top left is on a screen that exists now.
+bool onSomeScreen(int x, int y) {
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayUsableBounds(i, &bounds) == 0 && x >= bounds.x && y >= bounds.y &&
+            x < bounds.x + bounds.w - MIN_W / 2 && y < bounds.y + bounds.h - MIN_H / 2)
+            return true;
+    }
+    return false;
+}
+}  // namespace
+
+// Offscreen: a hidden 1024 x 768 window. Otherwise resizable, sharp on HiDPI screens,
+// at the remembered size and place, but never bigger than the screen it opens on.
+bool SdlPlatform::createWindow() {
+    if (options.offscreen) {
+        window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WIDTH, HEIGHT,
+                                  SDL_WINDOW_HIDDEN);
+        return window != nullptr;
+    }
+    const WindowPlacement& want = options.window;
+    int w = std::max(MIN_W, want.w), h = std::max(MIN_H, want.h);
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    int display = 0;
+    if (want.x != WindowPlacement::CENTRED && want.y != WindowPlacement::CENTRED && onSomeScreen(want.x, want.y)) {
+        x = want.x;
+        y = want.y;
+        const SDL_Point corner{x, y};
+        for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+            SDL_Rect bounds;
+            if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&corner, &bounds)) display = i;
+        }
+    }
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(display, &usable) == 0) fitWindowSize(w, h, usable.w, usable.h);
+    window = SDL_CreateWindow(title.c_str(), x, y, w, h,
+                              SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) return false;
+    SDL_SetWindowMinimumSize(window, MIN_W, MIN_H);
+    // The frame and title bar are known only once the window exists (and only under a
+    // window manager): the window with them must fit too.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (usable.w > 0 && SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0) {
+        int fitW = w, fitH = h;
+        fitWindowSize(fitW, fitH, usable.w - left - right, usable.h - top - bottom);
+        if (fitW != w || fitH != h) SDL_SetWindowSize(window, fitW, fitH);
+    }
+    notePlacement();
+    if (want.fullscreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return true;
+}
+
+// The windowed place and size are kept only while the window is windowed, so leaving
+// full screen (or the game) restores them.
+void SdlPlatform::notePlacement() {
+    if (!window || options.offscreen) return;
+    const Uint32 flags = SDL_GetWindowFlags(window);
+    placed.fullscreen = (flags & SDL_WINDOW_FULLSCREEN) != 0;
+    if (placed.fullscreen || (flags & SDL_WINDOW_MINIMIZED)) return;
+    SDL_GetWindowPosition(window, &placed.x, &placed.y);
+    SDL_GetWindowSize(window, &placed.w, &placed.h);
+}
+
+void SdlPlatform::toggleFullscreen() {
+    if (!window || options.offscreen) return;
+    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (!full) notePlacement();
+    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    placed.fullscreen = !full;
+    if (renderer) renderer->windowResized();
+}
+
+void SdlPlatform::onWindowEvent(int event) {
+    switch (event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED:
+        noteFocusLost();
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        if (renderer) renderer->windowResized();
+        notePlacement();
+        break;
+    case SDL_WINDOWEVENT_MOVED:
+        notePlacement();
+        break;
+    default:
+        break;
+    }
 }
 
 int SdlPlatform::processMessages() {
@@ -132,13 +225,19 @@ int SdlPlatform::processMessages() {
         }
         case SDL_KEYDOWN: {
             // A held key repeats; the game wants one press.
+            if (e.key.repeat) break;
+            const SDL_Scancode code = e.key.keysym.scancode;
+            const bool enter = code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER;
+            if (code == SDL_SCANCODE_F11 || (enter && (e.key.keysym.mod & KMOD_ALT))) {
+                toggleFullscreen();
+                break;
+            }
             Key key;
-            if (!e.key.repeat && gameKeyOf(e.key.keysym.scancode, key)) pushKey(key);
+            if (gameKeyOf(code, key)) pushKey(key);
             break;
         }
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
-                noteFocusLost();
+            onWindowEvent(e.window.event);
             break;
         default:
             break;

@@ -13,15 +13,25 @@
 struct SDL_Window;
 typedef struct _TTF_Font TTF_Font;
 
-// The real backend: a 1024 x 768 SDL2 window, PNG images through SDL2_image and
-// TrueType text through SDL2_ttf. Offscreen mode needs no display: it draws with
+// The real backend: an SDL2 window showing the 1024 x 768 picture at any size the
+// player gives it (F11 or Alt+Enter for full screen), PNG images through SDL2_image
+// and TrueType text through SDL2_ttf. Offscreen mode needs no display: it draws with
 // the software renderer into a texture that screenshots and tests read back.
 class SdlPlatform : public Platform {
 public:
+    // Where the window stands when not full screen, in screen coordinates, and
+    // whether it is full screen; what the settings file keeps between runs.
+    struct WindowPlacement {
+        static constexpr int CENTRED = -1000000;  // x or y: centred on the first screen
+        int x = CENTRED, y = CENTRED;
+        int w = SdlRenderer::WIDTH, h = SdlRenderer::HEIGHT;
+        bool fullscreen = false;
+    };
     struct Options {
         bool offscreen = false;  // dummy video driver, software renderer, no window shown
         bool pace = true;        // present() holds the loop at 60 frames per second
         bool vsync = false;      // ask the renderer for vsync as well (measurements only)
+        WindowPlacement window;  // asked for; the window never opens bigger than the screen
     };
 
     static constexpr int WIDTH = SdlRenderer::WIDTH;
@@ -39,6 +49,10 @@ public:
     int processMessages() override;
     void clearScreen() override;
     void present() override;
+
+    // The window's place and size as the player left them.
+    WindowPlacement windowPlacement() const { return placed; }
+    void toggleFullscreen();
 
     int loadImage(const std::string& path) override;
     bool imageSize(int handle, int& width, int& height) override;
@@ -88,6 +102,9 @@ private:
     const FontSource* systemFont();
     const SdlImage* image(int handle) const;
     bool readFrame(std::vector<std::uint32_t>& pixels);
+    bool createWindow();
+    void notePlacement();
+    void onWindowEvent(int event);
 
     Options options;
     std::string title = "Quenmire";
@@ -97,6 +114,7 @@ private:
     bool ttfUp = false;
     bool imgUp = false;
     int quit = 0;
+    WindowPlacement placed;
 
     std::vector<SdlImage> images;
     std::map<std::string, int> imageByPath;

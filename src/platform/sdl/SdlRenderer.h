@@ -45,6 +45,8 @@ public:
     // Finishes the frame before the pacer's wait; show() puts it on screen after it.
     virtual void finishFrame() = 0;
     virtual void show() = 0;
+    // The window changed size or left or entered full screen: fit the picture anew.
+    virtual void windowResized() {}
     // Window coordinates of a mouse event to 1024 x 768 game pixels.
     virtual void toGame(int& x, int& y) const = 0;
     // ARGB8888 pixels of `box` of the frame drawn so far.

@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlTextureRenderer.h"
 
+#include "platform/WindowFit.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -182,6 +184,15 @@ void SdlTextureRenderer::drawText(SDL_Texture* text, const SDL_Rect& to) {
 // its deadline. Offscreen this flush is the only one: left queued, frames would pile
 // up until something (a texture freed by the text cache) flushed them all at once.
 void SdlTextureRenderer::finishFrame() { SDL_RenderFlush(renderer); }
+
+// SDL's logical size keeps the picture's shape with bars and maps mouse events;
+// a whole multiple is asked for where it fits nearly as well (sharp pixels).
+void SdlTextureRenderer::windowResized() {
+    if (!presents) return;
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0) return;
+    SDL_RenderSetIntegerScale(renderer, fitPicture(w, h).smooth ? SDL_FALSE : SDL_TRUE);
+}
 
 void SdlTextureRenderer::show() {
     if (presents) SDL_RenderPresent(renderer);

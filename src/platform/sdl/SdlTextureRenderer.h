@@ -26,6 +26,7 @@ public:
 
     void finishFrame() override;
     void show() override;
+    void windowResized() override;
     void toGame(int&, int&) const override {}  // SDL maps events to the logical size
 
 protected:

@@ -1,0 +1,195 @@
+#!/usr/bin/env python3
+"""Plays Quenmire in windows of other sizes and in full screen, with real clicks.
+
+Starts Xvfb with a 1920 x 1080 screen, openbox (full screen is the window
+manager's to give) and the game in a fresh run folder, then:
+resizes the window to 1600 x 900 (xdotool) and clicks the title page, the candy
+button, an ally to recruit and the back button at their scaled places; resizes
+it to 800 x 600 and clicks stage 1 and a card; pauses with the pause button (the
+picture must darken), toggles full screen with F11 and pauses and resumes again
+by clicking. It ends the game with SIGTERM and checks the save (the recruit was
+paid) and the settings file (size 800 x 600 and full screen kept). Screenshots
+of every size go to --shots.
+
+Exit status: 0 passed, 1 failed, 77 skipped (no X tools or no generated art).
+"""
+import argparse
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import play_menu  # noqa: E402  (Xvfb start, save record, run folder)
+
+SKIP = 77
+GAME_W, GAME_H = 1024, 768
+SCREEN = (1920, 1080)
+
+# Middles of buttons in game pixels.
+ANYWHERE = (512, 384)
+CANDY_PAGE = (926, 60)
+BACK = (955, 60)
+STAGE_1 = (170, 245)
+ORIEL_PORTRAIT = (80, 470)
+FIRST_CARD = (48, 650)
+PAUSE = (198, 28)
+
+
+def fail(message):
+    print("FAIL: " + message, flush=True)
+    sys.exit(1)
+
+
+def fit(window_w, window_h):
+    """Where the game puts its picture in a window: as in src/platform/WindowFit.cpp."""
+    scale = min(window_w / GAME_W, window_h / GAME_H)
+    whole = int(scale)
+    if whole >= 1 and whole >= 0.9 * scale:
+        w, h = GAME_W * whole, GAME_H * whole
+    else:
+        w, h = min(window_w, round(GAME_W * scale)), min(window_h, round(GAME_H * scale))
+    return (window_w - w) // 2, (window_h - h) // 2, w, h
+
+
+class Desk(play_menu.Desktop):
+    def size(self):
+        out = self.xdotool("getwindowgeometry", self.window)
+        for line in out.splitlines():
+            if "Geometry:" in line:
+                w, h = line.split(":")[1].strip().split("x")
+                return int(w), int(h)
+        fail("no window geometry")
+
+    def resize(self, w, h):
+        self.xdotool("windowsize", self.window, w, h)
+        deadline = time.time() + 5
+        while self.size() != (w, h):
+            if time.time() > deadline:
+                fail("the window did not take the size %dx%d (it is %s)" % (w, h, self.size()))
+            time.sleep(0.1)
+        time.sleep(0.5)
+
+    def at(self, point):
+        """A game pixel to the window pixel that shows it now."""
+        x0, y0, w, h = fit(*self.size())
+        return x0 + (point[0] * w + w // 2) // GAME_W, y0 + (point[1] * h + h // 2) // GAME_H
+
+    def press(self, point):
+        self.click(self.at(point))
+
+    def grab_window(self, path):
+        subprocess.run(["import", "-display", self.display, "-window", self.window, path], env=self.env,
+                       check=True, capture_output=True)
+        return path
+
+
+def brightness(path):
+    return play_menu.mean_brightness(path)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--game", required=True)
+    parser.add_argument("--art", required=True)
+    parser.add_argument("--shots", required=True)
+    args = parser.parse_args()
+    for tool in ("Xvfb", "xdotool", "import", "identify", "openbox"):
+        if not shutil.which(tool):
+            print("SKIP: %s is not installed" % tool)
+            return SKIP
+    if not os.path.exists(os.path.join(args.art, "r", "title.png")):
+        print("SKIP: no generated art in " + args.art)
+        return SKIP
+    os.makedirs(args.shots, exist_ok=True)
+
+    play_menu.SCREEN_SIZE = "%dx%dx24" % SCREEN
+    server, display = play_menu.start_xvfb()
+    run = play_menu.make_run_folder(os.path.abspath(args.art))
+    game = None
+    manager = None
+    try:
+        desk = Desk(display, args.shots)
+        manager = subprocess.Popen(["openbox", "--sm-disable"], env=desk.env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        time.sleep(1.0)
+        game = subprocess.Popen([os.path.abspath(args.game)], cwd=run,
+                                env=dict(desk.env, SDL_AUDIODRIVER="dummy"))
+        desk.find_window(timeout=20)
+        deadline = time.time() + 30
+        probe = os.path.join(args.shots, "probe.png")
+        while brightness(desk.grab_window(probe)) == 0.0:
+            if time.time() > deadline:
+                desk.grab(os.path.join(args.shots, "root_black.png"))
+                fail("the window stayed black")
+            time.sleep(0.3)
+        os.remove(probe)
+        if desk.size() != (GAME_W, GAME_H):
+            fail("the first window is %s, not 1024x768" % (desk.size(),))
+        desk.grab_window(os.path.join(args.shots, "1024x768_title.png"))
+
+        desk.resize(1600, 900)
+        desk.grab_window(os.path.join(args.shots, "1600x900_title.png"))
+        desk.press(ANYWHERE)
+        desk.press(CANDY_PAGE)
+        desk.press(ORIEL_PORTRAIT)  # recruits for 10 candy
+        desk.grab_window(os.path.join(args.shots, "1600x900_candy.png"))
+        desk.press(BACK)
+        desk.grab_window(os.path.join(args.shots, "1600x900_stages.png"))
+
+        desk.resize(800, 600)
+        desk.press(STAGE_1)
+        time.sleep(2.0)  # the fade, then the battle's opening flash
+        desk.press(FIRST_CARD)
+        time.sleep(0.5)
+        lit = brightness(desk.grab_window(os.path.join(args.shots, "800x600_battle.png")))
+        desk.press(PAUSE)
+        dim = brightness(desk.grab_window(os.path.join(args.shots, "800x600_paused.png")))
+        if not dim < lit * 0.75:
+            fail("the pause button at 800x600 did not pause (brightness %.3f then %.3f)" % (lit, dim))
+
+        desk.xdotool("key", "F11")
+        time.sleep(1.0)
+        if desk.size() != SCREEN:
+            fail("F11 gave a window of %s, not the screen" % (desk.size(),))
+        paused_full = brightness(desk.grab_window(os.path.join(args.shots, "1920x1080_paused.png")))
+        desk.press(PAUSE)  # resume
+        time.sleep(0.3)
+        running_full = brightness(desk.grab_window(os.path.join(args.shots, "1920x1080_battle.png")))
+        if not running_full > paused_full * 1.2:
+            fail("the pause button in full screen did not resume (brightness %.3f then %.3f)"
+                 % (paused_full, running_full))
+        desk.press(PAUSE)  # paused again, so the hut stands until the end
+
+        game.send_signal(signal.SIGTERM)
+        try:
+            status = game.wait(timeout=20)
+        except subprocess.TimeoutExpired:
+            fail("the game did not end after SIGTERM")
+        if status != 0:
+            fail("the game returned %d" % status)
+        record = play_menu.read_save(os.path.join(run, "savedata"))
+        if record[play_menu.ORIEL] != 1 or record[play_menu.CANDY] != 90:
+            fail("the recruit at 1600x900 did not reach the save (oriel %d, candy %d)"
+                 % (record[play_menu.ORIEL], record[play_menu.CANDY]))
+        with open(os.path.join(run, "settings.ini")) as f:
+            settings = dict(line.strip().split("=", 1) for line in f if "=" in line)
+        if (settings.get("window_w"), settings.get("window_h"), settings.get("fullscreen")) != ("800", "600", "1"):
+            fail("settings.ini does not keep the window: %s" % settings)
+        print("PASS: screenshots in " + args.shots)
+        return 0
+    finally:
+        if game and game.poll() is None:
+            game.kill()
+        if manager and manager.poll() is None:
+            manager.terminate()
+            manager.wait()
+        server.terminate()
+        server.wait()
+        shutil.rmtree(run, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
