@@ -98,7 +98,7 @@ TEST(ArtManifest, ListsEachOfTheGamesImagesOnce) {
         EXPECT_GT(image.height, 0) << image.path;
         EXPECT_TRUE(paths.insert(image.path).second) << "listed twice: " << image.path;
     }
-    EXPECT_EQ(paths.size(), 164u);
+    EXPECT_EQ(paths.size(), 167u);  // with the pause button's three
 }
 
 TEST(ArtManifest, CoversEveryImagePathTheGameNames) {

@@ -26,7 +26,7 @@ Outcome outcomeOf(const StageScene& s) {
     for (const Character& c : s.allies) o.allies.push_back({static_cast<double>(c.type), c.x, c.y});
     for (const PanelSlot& slot : PANEL_SLOTS) o.cooldowns.push_back(s.battle.skillCooldown[slot.type]);
     for (const Effect& e : s.effects)
-        if (e.id != EFFECT_CLICK_RING) o.effects.push_back(e.id);
+        if (e.id != fx::CLICK_RING) o.effects.push_back(e.id);
     return o;
 }
 

@@ -107,7 +107,7 @@ def main():
 
     play_menu.SCREEN_SIZE = "%dx%dx24" % SCREEN
     server, display = play_menu.start_xvfb()
-    run = play_menu.make_run_folder(os.path.abspath(args.art))
+    run = play_menu.make_run_folder()
     game = None
     manager = None
     try:
@@ -116,7 +116,7 @@ def main():
                                    stderr=subprocess.DEVNULL)
         time.sleep(1.0)
         game = subprocess.Popen([os.path.abspath(args.game)], cwd=run,
-                                env=dict(desk.env, SDL_AUDIODRIVER="dummy"))
+                                env=dict(desk.env, SDL_AUDIODRIVER="dummy", XDG_DATA_HOME=run))
         desk.find_window(timeout=20)
         deadline = time.time() + 30
         probe = os.path.join(args.shots, "probe.png")
@@ -170,11 +170,12 @@ def main():
             fail("the game did not end after SIGTERM")
         if status != 0:
             fail("the game returned %d" % status)
-        record = play_menu.read_save(os.path.join(run, "savedata"))
+        record = play_menu.read_save(play_menu.save_path(run))
         if record[play_menu.ORIEL] != 1 or record[play_menu.CANDY] != 90:
             fail("the recruit at 1600x900 did not reach the save (oriel %d, candy %d)"
                  % (record[play_menu.ORIEL], record[play_menu.CANDY]))
-        with open(os.path.join(run, "settings.ini")) as f:
+        # Beside the save.
+        with open(os.path.join(os.path.dirname(play_menu.save_path(run)), "settings.ini")) as f:
             settings = dict(line.strip().split("=", 1) for line in f if "=" in line)
         if (settings.get("window_w"), settings.get("window_h"), settings.get("fullscreen")) != ("800", "600", "1"):
             fail("settings.ini does not keep the window: %s" % settings)
