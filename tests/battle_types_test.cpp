@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -123,4 +124,38 @@ TEST_F(BattleTypes, SheetsSplitIntoSquareCellsAndMissingArtLeavesOneFrame) {
     EXPECT_EQ(fuzz.width, 44);
     EXPECT_EQ(fuzz.height, 34);
     EXPECT_EQ(fuzz.frames, fuzz2.frames);  // one image per file, shared
+}
+
+// Levels come from the save file and have no cap: every level buying can reach
+// keeps its plain formula, and the largest stop at the int limits.
+TEST_F(BattleTypes, LevelsOfAnySizeNeverWrap) {
+    struct Case {
+        int type, level;
+        int hp, interval, reach;
+    };
+    const Case cases[] = {
+        {unit::TAVI, 50000, 150120, 20, 500250},
+        {unit::PIMMA, 50000, 200040, -49960, 1000550},
+        {unit::KOVA, 50000, 350055, -49965, 500},
+        {unit::TAVI, INT_MAX, INT_MAX, 20, INT_MAX},
+        {unit::PIMMA, INT_MAX, INT_MAX, 40 - INT_MAX, INT_MAX},
+        {unit::KOVA, INT_MAX, INT_MAX, 35 - INT_MAX, 500},
+        {unit::ORIEL, INT_MAX, INT_MAX, 30, 500},
+    };
+    const std::string file = makeTempDir() + "/savedata";
+    SaveData& save = SaveData::getInstance();
+    save.setPath(file);
+    for (const Case& c : cases) {
+        std::string bytes(488, '\0');
+        for (int b = 0; b < 4; ++b) bytes[4 * c.type + b] = static_cast<char>(static_cast<unsigned>(c.level) >> (8 * b));
+        writeFileBytes(file, bytes);
+        save.load();
+        Character u = make(c.type);
+        EXPECT_EQ(u.maxHp, c.hp) << c.type << " at " << c.level;
+        EXPECT_EQ(u.hp, c.hp);
+        EXPECT_EQ(u.attackInterval, c.interval) << c.type << " at " << c.level;
+        EXPECT_EQ(u.reach, c.reach) << c.type << " at " << c.level;
+        EXPECT_EQ(u.currentReach(), c.reach);
+    }
+    save.setPath("savedata");
 }

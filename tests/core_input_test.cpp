@@ -49,3 +49,62 @@ TEST(Input, PointerIsReadFromThePlatformOnEveryQuery) {
     headless().setMouse(56, 78, 0);  // no update in between
     EXPECT_EQ(Input::getInstance().getMouseY(), 78.0);
 }
+
+namespace {
+// Button events arriving between frames: each inner list is what happens
+// before one frame's sample (press = true, release = false); returns what
+// Input reads on each frame, with extra quiet frames after the last.
+std::vector<int> leftWithEvents(const std::vector<std::vector<bool>>& eventsPerFrame, int quietFrames) {
+    resetGameState();
+    std::vector<int> seen;
+    for (const auto& events : eventsPerFrame) {
+        for (bool down : events) headless().queueMouse(0, 0, down ? 1 : 0);
+        Input::getInstance().update();
+        seen.push_back(Input::getInstance().getLeft());
+    }
+    for (int i = 0; i < quietFrames; ++i) {
+        Input::getInstance().update();
+        seen.push_back(Input::getInstance().getLeft());
+    }
+    return seen;
+}
+}  // namespace
+
+TEST(Input, ButtonEventsBetweenFramesAreSeenInOrder) {
+    struct Case {
+        const char* name;
+        std::vector<std::vector<bool>> events;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        {"a click inside one frame: pressed, then released", {{true, false}}, {1, -1, 0}},
+        {"two clicks inside one frame: each press on its own frame",
+         {{true, false, true, false}},
+         {1, -1, 0, 1, -1, 0}},
+        {"three clicks over two frames", {{true, false, true}, {false, true, false}}, {1, -1, 0, 1, -1, 0, 1, -1, 0}},
+        {"a long press is unchanged", {{true}, {}, {}, {false}}, {1, 2, 3, -1, 0, 0}},
+        {"released and pressed again inside one frame while held", {{true}, {false, true}, {}}, {1, -1, 0, 1, 2}},
+        {"released and pressed inside one frame right after a click", {{true, false}, {true}}, {1, -1, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        const int quiet = static_cast<int>(c.expected.size() - c.events.size());
+        EXPECT_EQ(leftWithEvents(c.events, quiet), c.expected) << c.name;
+    }
+}
+
+TEST(Input, AQueuedClickIsSeenWhereItHappened) {
+    resetGameState();
+    headless().queueMouse(100, 200, 1);
+    headless().queueMouse(100, 200, 0);
+    headless().queueMouse(300, 400, 0);  // the pointer moved on before the frame
+    Input& input = Input::getInstance();
+    input.update();
+    EXPECT_EQ(input.getLeft(), 1);
+    EXPECT_EQ(input.getMouseX(), 100.0);
+    input.update();
+    EXPECT_EQ(input.getLeft(), -1);
+    EXPECT_EQ(input.getMouseY(), 200.0);
+    input.update();
+    EXPECT_EQ(input.getLeft(), 0);
+    EXPECT_EQ(input.getMouseX(), 300.0);
+}

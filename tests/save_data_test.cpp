@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <filesystem>
 
@@ -40,7 +45,10 @@ TEST_F(SaveDataTest, NewGameWritesTheDefaultRecord) {
 
 TEST_F(SaveDataTest, RoundTripKeepsEveryValue) {
     std::vector<std::int32_t> values(122);
-    for (int i = 0; i < 122; ++i) values[i] = (i % 2 ? -1 : 1) * i * 1000003;
+    // Every value a game can produce, large levels and candy included.
+    for (int i = 0; i < 100; ++i) values[i] = i * 1000003;
+    for (int i = 100; i < 120; ++i) values[i] = i % 2;
+    values[120] = 2000000011;
     values[121] = 2;
     writeFileBytes(file, encode(values));
     save().load();
@@ -108,4 +116,138 @@ TEST_F(SaveDataTest, RecordOperations) {
     EXPECT_TRUE(save().isSkillUpgraded(0));  // level 10
     save().addCandy(-4);
     EXPECT_EQ(save().getCandy(), 6);
+}
+
+TEST_F(SaveDataTest, ValuesNoGameReachesAreBroughtIntoRangeAndReportedOnce) {
+    struct Case {
+        const char* name;
+        int index, stored, loaded;
+    };
+    const Case cases[] = {
+        {"negative level", 0, -20, 0},
+        {"lowest level", 15, INT_MIN, 0},
+        {"negative candy", 120, -5, 0},
+        {"lowest candy", 120, INT_MIN, 0},
+        {"cleared mark above 1", 103, 7, 1},
+        {"negative cleared mark", 119, -1, 1},
+        {"difficulty out of range", 121, INT_MAX, 0},
+        // What buying can reach stays exactly as it is.
+        {"a very high level", 3, 50000, 50000},
+        {"the highest level", 12, INT_MAX, INT_MAX},
+        {"the most candy", 120, INT_MAX, INT_MAX},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::int32_t> values(122, 0);
+        values[c.index] = c.stored;
+        writeFileBytes(file, encode(values));
+        testing::internal::CaptureStderr();
+        save().load();
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(save().get(c.index), c.loaded) << c.name;
+        const bool changed = c.stored != c.loaded;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), changed ? 1 : 0) << c.name << ": " << err;
+    }
+}
+
+TEST_F(SaveDataTest, CandyAndLevelsStopAtTheirLimits) {
+    struct Case {
+        const char* name;
+        int candy, add, expected;
+    };
+    const Case cases[] = {
+        {"plain gain", 10, 5, 15},
+        {"plain spending", 10, -4, 6},
+        {"gain past the top", INT_MAX - 3, 600, INT_MAX},
+        {"spending past zero", 3, -10, 0},
+        {"spending INT_MIN", 0, INT_MIN, 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::int32_t> values(122, 0);
+        values[120] = c.candy;
+        writeFileBytes(file, encode(values));
+        save().load();
+        save().addCandy(c.add);
+        EXPECT_EQ(save().getCandy(), c.expected) << c.name;
+    }
+    std::vector<std::int32_t> values(122, 0);
+    values[0] = INT_MAX;
+    writeFileBytes(file, encode(values));
+    save().load();
+    save().levelUp(0);
+    EXPECT_EQ(save().get(0), INT_MAX);
+}
+
+// Whatever stands where the temporary file goes, the save neither hangs nor
+// writes through it.
+TEST_F(SaveDataTest, SpecialFilesInTheTemporaryFilesPlace) {
+    const std::string temp = file + ".tmp";
+    const std::string elsewhere = file + ".elsewhere";
+    struct Case {
+        const char* name;
+        void (*make)(const std::string& temp, const std::string& elsewhere);
+        bool saves;
+    };
+    const Case cases[] = {
+        {"stale file", [](const std::string& t, const std::string&) { writeFileBytes(t, "old"); }, true},
+        {"FIFO", [](const std::string& t, const std::string&) { ASSERT_EQ(::mkfifo(t.c_str(), 0644), 0); }, true},
+        {"link to another file",
+         [](const std::string& t, const std::string& e) {
+             writeFileBytes(e, "keep");
+             ASSERT_EQ(::symlink(e.c_str(), t.c_str()), 0);
+         },
+         true},
+        {"folder", [](const std::string& t, const std::string&) { std::filesystem::create_directory(t); }, false},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(temp);
+        std::filesystem::remove_all(elsewhere);
+        std::filesystem::remove(file);
+        c.make(temp, elsewhere);
+        save().setDefaults();
+        save().addCandy(5);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(save().save(), c.saves) << c.name;
+        testing::internal::GetCapturedStderr();
+        if (c.saves) {
+            EXPECT_EQ(readFileBytes(file).size(), 488u) << c.name;
+            EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(temp))) << c.name;
+        }
+        if (std::filesystem::exists(elsewhere)) {
+            EXPECT_EQ(readFileBytes(elsewhere), "keep") << c.name;
+        }
+    }
+}
+
+TEST_F(SaveDataTest, AutosaveWritesEachChangeAndNothingElse) {
+    save().setAutosave(true);
+    save().saveIfChanged();
+    save().waitForWrites();
+    EXPECT_FALSE(std::filesystem::exists(file)) << "nothing changed";
+
+    save().levelUp(3);
+    save().saveIfChanged();
+    save().waitForWrites();
+    EXPECT_EQ(readFileBytes(file).substr(12, 4), encode({2}));
+
+    // Many changes in a row: the last one is what the file ends with.
+    for (int i = 0; i < 50; ++i) {
+        save().addCandy(1);
+        save().saveIfChanged();
+    }
+    save().waitForWrites();
+    EXPECT_EQ(readFileBytes(file).substr(480, 4), encode({60}));
+    EXPECT_EQ(save().takeAutosaveFailure(), "");
+    save().setAutosave(false);
+}
+
+TEST_F(SaveDataTest, AFailedAutosaveGivesItsReason) {
+    std::filesystem::create_directory(file + ".tmp");
+    save().setAutosave(true);
+    save().setDifficulty(2);
+    save().saveIfChanged();
+    save().waitForWrites();
+    const std::string why = save().takeAutosaveFailure();
+    EXPECT_NE(why.find("savedata.tmp"), std::string::npos) << why;
+    EXPECT_EQ(save().takeAutosaveFailure(), "") << "handed out once";
+    save().setAutosave(false);
 }

@@ -1,5 +1,8 @@
+#include <climits>
+
 #include "platform/HeadlessPlatform.h"
 #include "battle/EffectKinds.h"
+#include "battle/PanelPrice.h"
 #include "battle_fixture.h"
 #include "panel_support.h"
 
@@ -168,4 +171,28 @@ TEST_F(SkillTest, CooldownAndTheMagicTest) {
     clickPanel(s, 108);
     EXPECT_EQ(s.tally.skillsFired, 2);
     EXPECT_EQ(s.battle.skillCooldown[unit::BRISA], 720);
+}
+
+// A battle that never ends fires the growing skills again and again: the hit
+// point cap and the reach stop at the int limit instead of wrapping.
+TEST_F(SkillTest, ALongBattleOfGrowingSkillsNeverWraps) {
+    StageScene s(1);
+    addAlly(s, 300, 500, unit::TAVI).speed = 0;
+    const int startHp = s.allies[1].maxHp;
+    s.activateSkill(unit::ORIEL);
+    EXPECT_EQ(s.allies[1].maxHp, startHp + 20 * startHp / 100) << "an ordinary firing is unchanged";
+    for (int update = 1; update <= 100000; ++update) {
+        s.runUpdate();
+        if (update % SKILL_COOLDOWN != 0) continue;
+        s.activateSkill(unit::ORIEL);
+        s.activateSkill(unit::DESSA);
+        ASSERT_EQ(s.allies.size(), 2u);
+        for (const Character& ally : s.allies) {
+            ASSERT_GT(ally.maxHp, 0) << "after " << update << " updates";
+            ASSERT_GE(ally.reach, 0) << "after " << update << " updates";
+        }
+    }
+    EXPECT_EQ(s.allies[0].maxHp, INT_MAX);
+    EXPECT_EQ(s.allies[1].maxHp, INT_MAX);
+    EXPECT_EQ(s.allies[1].reach, INT_MAX);
 }

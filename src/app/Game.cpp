@@ -1,6 +1,9 @@
 #include "app/Game.h"
 
+#include <string>
+
 #include "base/Input.h"
+#include "platform/Platform.h"
 #include "base/SceneManager.h"
 #include "assets/TextureHandler.h"
 #include "battle/StageScene.h"
@@ -19,6 +22,22 @@ Game::~Game() = default;
 
 void Game::frame() {
     Input::getInstance().update();
+    runScene();
+    keepProgress();
+}
+
+// Every change of the record reaches the disk at the end of its frame. A write
+// that fails is shown once a session; later autosaves try again quietly.
+void Game::keepProgress() {
+    SaveData& save = SaveData::getInstance();
+    save.saveIfChanged();
+    const std::string why = save.takeAutosaveFailure();
+    if (why.empty() || saveFailureShown) return;
+    saveFailureShown = true;
+    platform().showMessageBox("Quenmire could not save your progress: " + why);
+}
+
+void Game::runScene() {
     const int id = SceneManager::getInstance().getScene();
     if (id == SCENE_MENU) {
         menuFrame();
@@ -70,5 +89,6 @@ void Game::startChosenStage() {
     if (fadeFrames > 60) {
         SceneManager::getInstance().setStage(chosenStage);
         SceneManager::getInstance().setScene(chosenStage);
+        if (StageScene* stage = stages[chosenStage - 1].get()) stage->rebuildPanel();
     }
 }

@@ -64,6 +64,11 @@ private:
     int fadeFrames = 0;
     int hoverFrames = 0;
 
+    // Steps of a frame.
+    void runScene();
+    void keepProgress();
+    bool saveFailureShown = false;
+
     // The scene object of an id (1 to 7), null until it is made.
     Scene* sceneOf(int id) const;
 

@@ -1,9 +1,14 @@
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "app/Game.h"
+#include "app/GameData.h"
 #include "app/Launch.h"
+#include "app/QuitSignals.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "save/SaveData.h"
 #include "save/Settings.h"
@@ -51,6 +56,21 @@ void rememberWindow(Settings& settings, const SdlPlatform::WindowPlacement& w) {
     settings.setInt("window_h", w.h);
     settings.setInt("fullscreen", w.fullscreen ? 1 : 0);
 }
+
+// Names every missing image on stderr and says so once in a box. False when
+// the game cannot be played without them.
+bool gameDataUsable(Platform& p) {
+    const GameDataCheck check = checkGameData();
+    if (check.missing.empty()) return true;
+    std::error_code error;
+    const std::string folder = (std::filesystem::current_path(error) / "r").string();
+    for (const std::string& path : check.missing)
+        std::fprintf(stderr, "quenmire: missing or unreadable image: %s\n", path.c_str());
+    const std::string message = incompleteDataMessage(check, folder);
+    std::fprintf(stderr, "quenmire: %s\n", message.c_str());
+    p.showMessageBox(message);
+    return playable(check);
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -71,20 +91,29 @@ int main(int argc, char** argv) {
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     p.registerFontFile("azuki.ttf");
     if (p.initialise() == -1) return -1;
-    if (!registerBundledFont(p)) p.showMessageBox("フォント読込失敗");
+    catchQuitSignals();
+    if (!registerBundledFont(p)) {
+        std::fprintf(stderr, "quenmire: cannot load the game's font r/azuki.ttf\n");
+        p.showMessageBox("フォント読込失敗");
+    }
     p.setDefaultFont("あずきフォント");
+    if (!gameDataUsable(p)) return 1;
 
+    bool saved = false;
     {
         Game game;
+        SaveData::getInstance().setAutosave(true);
         while (true) {
-            if (p.processMessages() != 0) break;
+            if (p.processMessages() != 0 || quitSignalled()) break;
             p.clearScreen();
             game.frame();
             p.present();
         }
-        SaveData::getInstance().save();
+        // The process may be on its way out (a logout): a failure goes to stderr
+        // only, and the exit status says it.
+        saved = SaveData::getInstance().save();
     }
     rememberWindow(settings, sdl.windowPlacement());
     settings.save(settingsFile);
-    return 0;
+    return saved ? 0 : 1;
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "base/SafeMath.h"
+
 // One unit on the battlefield: an ally, the player's base or an enemy. A plain
 // copyable record; its side is the list that holds it. Units are built by
 // CharacterList::create, which fills the fields the type table sets.
@@ -53,7 +55,7 @@ struct Character {
     void multiplyPowerFactor(double k);
     void multiplyDamageTaken(double k);
     // Reach as every rule reads it.
-    int currentReach() const { return static_cast<int>(reach * reachFactor); }
+    int currentReach() const { return truncateToInt(reach * reachFactor); }
 
     // Sprite and hit-point gauge.
     void draw(double cameraX) const;

@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "base/FindRow.h"
+#include "base/SafeMath.h"
 #include "battle/BulletKinds.h"
 #include "battle/DifficultyScaling.h"
 #include "save/SaveData.h"
@@ -53,15 +54,17 @@ void loadFrames(Character& c, const CharacterType& row) {
     if (c.frames.empty()) c.frames.push_back(-1);
 }
 
+// Levels have no cap, so the integer columns stop at the int limits instead of
+// wrapping; every level a game reaches gives the plain formula.
 void setNumbers(Character& c, const CharacterType& row, int level) {
-    c.hp = row.hp + row.hpPerLevel * level;
-    c.maxHp = row.hp + row.hpPerLevel * level;
+    c.maxHp = grownByLevel(row.hp, row.hpPerLevel, level);
+    c.hp = c.maxHp;
     c.attack = (row.attack + row.attackPerLevel * level) / row.attackDivisor;
     c.speed = row.speed;
     c.frameDelay = FRAME_DELAY;
-    c.attackInterval = row.interval + row.intervalPerLevel * level;
+    c.attackInterval = grownByLevel(row.interval, row.intervalPerLevel, level);
     c.bulletType = row.bulletType;
-    c.reach = row.reach + row.reachPerLevel * level;
+    c.reach = grownByLevel(row.reach, row.reachPerLevel, level);
     c.cost = row.cost;
 }
 

@@ -24,3 +24,8 @@ void StageScene::buildPanel() {
     panelLayer.addButton(SPEED_X2_X, SPEED_Y, btn::SPEED_X2);
     panelLayer.addButton(SPEED_X1_X, SPEED_Y, btn::SPEED_X1);
 }
+
+void StageScene::rebuildPanel() {
+    panelLayer.clearButtons();
+    buildPanel();
+}

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "assets/PageImages.h"
 #include "base/SceneManager.h"
 #include "platform/Screen.h"
 #include "battle/CharacterIds.h"
@@ -36,7 +37,7 @@ void StageScene::restart() {
 // The stage's background, which scrolls, and the panel's backing, which does not.
 void StageScene::addBackdrops() {
     worldLayer.addScrollingImage(FIELD_WIDTH / 2, SCREEN_HEIGHT / 2, "r/stage" + std::to_string(stage) + ".png");
-    panelLayer.addFixedImage(285, 670, "r/summon_back.png");
+    panelLayer.addFixedImage(285, 670, PANEL_BACK_IMAGE);
 }
 
 // The record, the panel, the base with the camera and boss clock at rest, then

@@ -31,6 +31,9 @@ public:
     explicit StageScene(int stage);
     // Back to the state of a newly built scene of the same stage.
     void restart();
+    // Entering the stage: the panel takes the levels of this moment, so an ally
+    // recruited since the last reset has its card.
+    void rebuildPanel();
     // One drawn frame: the battle update with commands, camera and drawing, a
     // second update at double speed, then the wave script for each clock value.
     void stageFrame();

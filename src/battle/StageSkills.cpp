@@ -1,3 +1,4 @@
+#include "base/SafeMath.h"
 #include "battle/EffectIds.h"
 #include "battle/EffectList.h"
 #include "battle/SkillAmounts.h"
@@ -38,7 +39,9 @@ void StageScene::activateSkill(int type) {
             }
             break;
         case unit::ORIEL:
-            for (Character& ally : allies) ally.maxHp += static_cast<int>(step.first) * ally.maxHp / 100;
+            // A long battle fires this again and again: the cap stops at the int limit.
+            for (Character& ally : allies)
+                ally.maxHp = clampToInt(ally.maxHp + static_cast<long long>(step.first) * ally.maxHp / 100);
             for (Character& ally : allies) ally.hasteFrames += step.second;
             break;
         case unit::PIMMA:
@@ -46,7 +49,7 @@ void StageScene::activateSkill(int type) {
             for (Character& ally : allies) ally.invincibleFrames = step.second;
             break;
         case unit::DESSA:
-            for (Character& ally : allies) ally.reach = static_cast<int>(ally.reach * step.first);
+            for (Character& ally : allies) ally.reach = truncateToInt(ally.reach * step.first);
             damageEach(enemies, step.second);
             break;
         case unit::KOVA:

@@ -215,7 +215,28 @@ void HeadlessPlatform::drawString(int x, int y, unsigned colour, int font, const
     c.text = text;
 }
 
+// While a queued state is being seen, the pointer is where its event happened.
 void HeadlessPlatform::mousePosition(int& x, int& y) {
-    x = mouseX;
-    y = mouseY;
+    x = replaying ? replayed.x : mouseX;
+    y = replaying ? replayed.y : mouseY;
+}
+
+int HeadlessPlatform::mouseButtons() {
+    replaying = buttonEvents.next(replayed);
+    return replaying ? replayed.mask : buttons;
+}
+
+void HeadlessPlatform::setMouse(int x, int y, int buttonMask) {
+    mouseX = x;
+    mouseY = y;
+    buttons = buttonMask;
+    buttonEvents.reset(buttonMask);
+    replaying = false;
+}
+
+void HeadlessPlatform::queueMouse(int x, int y, int buttonMask) {
+    mouseX = x;
+    mouseY = y;
+    buttons = buttonMask;
+    buttonEvents.push(buttonMask, x, y);
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ButtonQueue.h"
 #include "platform/Platform.h"
 
 // One recorded platform call.
@@ -54,14 +55,14 @@ public:
     void showMessageBox(const std::string& text) override { messages.push_back(text); }
 
     void mousePosition(int& x, int& y) override;
-    int mouseButtons() override { return buttons; }
+    // The next state of the button events queued since the last call, else the
+    // state setMouse gave.
+    int mouseButtons() override;
 
-    // What tests set and read.
-    void setMouse(int x, int y, int buttonMask) {
-        mouseX = x;
-        mouseY = y;
-        buttons = buttonMask;
-    }
+    // What tests set and read. setMouse is the state now, with nothing queued.
+    void setMouse(int x, int y, int buttonMask);
+    // One button event between frames, as a real backend queues it.
+    void queueMouse(int x, int y, int buttonMask);
     // Turns drawing records off (the simulator runs thousands of frames).
     void setRecording(bool on) { recording = on; }
     void requestQuit() { quitRequested = true; }
@@ -96,5 +97,8 @@ private:
     bool recording = true;
     bool quitRequested = false;
     int mouseX = 0, mouseY = 0, buttons = 0;
+    ButtonQueue buttonEvents;
+    bool replaying = false;  // the last sample came from the queue
+    ButtonQueue::State replayed;
     int blendMode = 0, blendStrength = 0;
 };

@@ -64,7 +64,10 @@ public:
 
     // Mouse.
     virtual void mousePosition(int& x, int& y) = 0;
-    virtual int mouseButtons() = 0;         // bit 1 left, 2 right, 4 middle
+    // Bit 1 left, 2 right, 4 middle. Sampled once per frame: each call hands out
+    // the next state the button events left, in order, so no click is lost
+    // between two frames (see ButtonQueue.h).
+    virtual int mouseButtons() = 0;
 
     // Keyboard and window focus, shared by every backend: the backend queues what
     // happened since the last frame, and Input takes it once per frame.

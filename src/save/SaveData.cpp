@@ -1,27 +1,45 @@
 #include "save/SaveData.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
 
+#include "base/SafeMath.h"
 #include "platform/Platform.h"
 #include "assets/AllyTable.h"
 
 namespace {
 static_assert(alliesFitTypeTable(SaveData::CLEARED), "an ally's level sits below the cleared marks");
 
-void reportFailure(const std::string& what, const std::string& file) {
-    std::fprintf(stderr, "quenmire: could not save progress: %s %s: %s\n", what.c_str(), file.c_str(),
-                 std::strerror(errno));
+constexpr int LEVELS = 100;
+constexpr int MARKS = 20;
+constexpr int DIFFICULTIES = 4;
+constexpr int MAX_LISTED = 6;  // changes named in the report; the rest are counted
+
+// A value a game cannot produce, and what it becomes.
+struct Repair {
+    int index, was, now;
+};
+
+const char* fieldName(int i) {
+    if (i < LEVELS) return "level";
+    if (i < SaveData::CANDY) return "cleared mark";
+    return i == SaveData::CANDY ? "candy" : "difficulty";
 }
 
-std::string folderOf(const std::string& file) {
-    auto slash = file.rfind('/');
-    return slash == std::string::npos ? "." : file.substr(0, slash + 1);
+void reportRepairs(const std::string& path, const std::vector<Repair>& repairs) {
+    if (repairs.empty()) return;
+    std::string line = "quenmire: " + path + " holds values no game can reach; using";
+    for (std::size_t k = 0; k < repairs.size() && k < MAX_LISTED; ++k) {
+        const Repair& r = repairs[k];
+        line += (k ? ", " : " ") + std::string(fieldName(r.index)) + " " + std::to_string(r.index) + " = " +
+                std::to_string(r.now) + " (was " + std::to_string(r.was) + ")";
+    }
+    if (repairs.size() > MAX_LISTED) line += " and " + std::to_string(repairs.size() - MAX_LISTED) + " more";
+    std::fprintf(stderr, "%s\n", line.c_str());
 }
 }  // namespace
 
@@ -36,6 +54,15 @@ void SaveData::setDefaults() {
 }
 
 void SaveData::load() {
+    // A FIFO or device named like the save would block the read: start afresh
+    // instead, and the first save replaces it.
+    std::error_code error;
+    auto status = std::filesystem::status(path, error);
+    if (!error && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        std::fprintf(stderr, "quenmire: %s is not a regular file; starting a new game\n", path.c_str());
+        setDefaults();
+        return;
+    }
     Platform& p = platform();
     int handle = p.openFile(path);
     if (handle == 0) {
@@ -51,52 +78,63 @@ void SaveData::load() {
                           std::uint32_t(bytes[4 * i + 2]) << 16 | std::uint32_t(bytes[4 * i + 3]) << 24;
         data[i] = static_cast<std::int32_t>(v);
     }
-    // The difficulty indexes tables and the cleared marks: a damaged value must
-    // not send later writes outside the record.
-    if (data[DIFFICULTY] < 0 || data[DIFFICULTY] > 3) data[DIFFICULTY] = 0;
+    bringIntoRange();
 }
 
-bool SaveData::save() const {
-    unsigned char bytes[FILE_BYTES];
+// Levels and candy are never negative and cleared marks are 0 or 1 in any game;
+// the difficulty indexes tables and the marks. Large levels and candy are real
+// (buying has no cap) and stay as they are.
+void SaveData::bringIntoRange() {
+    std::vector<Repair> repairs;
+    auto fix = [&](int i, int now) {
+        if (data[i] == now) return;
+        repairs.push_back({i, data[i], now});
+        data[i] = now;
+    };
+    for (int i = 0; i < LEVELS; ++i)
+        if (data[i] < 0) fix(i, 0);
+    for (int i = CLEARED; i < CLEARED + MARKS; ++i)
+        if (data[i] != 0) fix(i, 1);
+    if (data[CANDY] < 0) fix(CANDY, 0);
+    if (data[DIFFICULTY] < 0 || data[DIFFICULTY] >= DIFFICULTIES) fix(DIFFICULTY, 0);
+    reportRepairs(path, repairs);
+}
+
+void SaveData::change(int i, int value) {
+    if (data[i] == value) return;
+    data[i] = value;
+    changed = true;
+}
+
+void SaveData::addCandy(int n) {
+    long long sum = static_cast<long long>(data[CANDY]) + n;
+    change(CANDY, clampToInt(sum < 0 ? 0 : sum));
+}
+
+void SaveData::levelUp(int i) {
+    if (data[i] < INT_MAX) change(i, data[i] + 1);
+}
+
+SaveBytes SaveData::encode() const {
+    SaveBytes bytes;
     for (int i = 0; i < SIZE; ++i) {
         auto v = static_cast<std::uint32_t>(data[i]);
         for (int b = 0; b < 4; ++b) bytes[4 * i + b] = static_cast<unsigned char>(v >> (8 * b));
     }
-    const std::string temp = path + ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        reportFailure("cannot create", temp);
-        return false;
-    }
-    std::size_t done = 0;
-    while (done < sizeof bytes) {
-        ssize_t n = ::write(fd, bytes + done, sizeof bytes - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            reportFailure("cannot write", temp);
-            ::close(fd);
-            ::unlink(temp.c_str());
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    bool flushed = ::fsync(fd) == 0;
-    bool closed = ::close(fd) == 0;
-    if (!flushed || !closed) {
-        reportFailure("cannot flush", temp);
-        ::unlink(temp.c_str());
-        return false;
-    }
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        reportFailure("cannot replace", path);
-        ::unlink(temp.c_str());
-        return false;
-    }
-    // Make the rename itself durable.
-    int dir = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
+    return bytes;
+}
+
+void SaveData::saveIfChanged() {
+    if (!autosave || !changed) return;
+    changed = false;
+    writer.post(path, encode());
+}
+
+bool SaveData::save() {
+    writer.wait();  // never two writes of the same file at once
+    changed = false;
+    const std::string why = writeSaveFile(path, encode());
+    if (why.empty()) return true;
+    std::fprintf(stderr, "quenmire: could not save progress: %s\n", why.c_str());
+    return false;
 }

@@ -3,10 +3,12 @@
 #include <string>
 
 #include "base/Singleton.h"
+#include "save/SaveFile.h"
+#include "save/SaveWriter.h"
 
 // All progress: 122 ints, stored as the file "savedata" (488 bytes, each value a
-// signed 32-bit little-endian int, no header). Read once at start-up and written
-// once at exit; nothing reaches the disk in between.
+// signed 32-bit little-endian int, no header). Read once at start-up; written
+// after every frame that changed it (when autosave is on) and once more at exit.
 //   0..99    level of the character type with that id (0 = not recruited)
 //   100..119 cleared marks: 100 + difficulty * 5 + stage (stage 0..4)
 //   120      candy held
@@ -20,30 +22,52 @@ public:
     static constexpr int DIFFICULTY = 121;
     static constexpr int CLEARED = 100;
     static constexpr int FILE_BYTES = SIZE * 4;
+    static_assert(FILE_BYTES == sizeof(SaveBytes));
 
     void setDefaults();
+    // Values no game can produce (negative levels or candy, cleared marks other
+    // than 0 and 1, a difficulty outside 0..3) are brought into range, and the
+    // change is reported on stderr in one line.
     void load();
-    // Writes the whole record to a temporary file beside the save and renames it
-    // over the save, so the old file survives any failure. False on failure, with
-    // the reason on stderr.
-    bool save() const;
+    // Writes the whole record now (atomically, see SaveFile.h), after any write
+    // still running. False on failure, with the reason on stderr.
+    bool save();
+
+    // Autosave: the game hands every changed record to a writer thread at the
+    // end of the frame that changed it. Off until the entry point turns it on.
+    void setAutosave(bool on) { autosave = on; }
+    void saveIfChanged();
+    // The reason of the first autosave that failed since the last call, or "".
+    std::string takeAutosaveFailure() { return writer.takeFailure(); }
+    // Returns once every autosave handed over has reached the disk or failed.
+    void waitForWrites() { writer.wait(); }
 
     int get(int i) const { return data[i]; }
     int getCandy() const { return data[CANDY]; }
-    void addCandy(int n) { data[CANDY] += n; }
-    void levelUp(int i) { data[i] += 1; }
+    // Candy stays within 0 .. INT_MAX.
+    void addCandy(int n);
+    // Stops at INT_MAX.
+    void levelUp(int i);
     bool isSkillUpgraded(int i) const { return data[i] > 9; }
-    void setCleared(int stage, int difficulty) { data[CLEARED + difficulty * 5 + stage] = 1; }
+    void setCleared(int stage, int difficulty) { change(CLEARED + difficulty * 5 + stage, 1); }
     bool isCleared(int stage, int difficulty) const { return data[CLEARED + difficulty * 5 + stage] != 0; }
     int getDifficulty() const { return data[DIFFICULTY]; }
-    void setDifficulty(int d) { data[DIFFICULTY] = d; }
+    void setDifficulty(int d) { change(DIFFICULTY, d); }
 
-    // Tests and tools point the record at another file.
+    // The one place that says where progress is kept; tests and tools point the
+    // record at another file.
     void setPath(const std::string& p) { path = p; }
     const std::string& getPath() const { return path; }
 
 private:
     SaveData();
+    void change(int i, int value);
+    void bringIntoRange();
+    SaveBytes encode() const;
+
     std::array<int, SIZE> data{};
     std::string path = "savedata";
+    bool autosave = false;
+    bool changed = false;
+    SaveWriter writer;
 };

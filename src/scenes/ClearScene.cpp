@@ -1,5 +1,6 @@
 #include "scenes/ClearScene.h"
 
+#include "assets/PageImages.h"
 #include "platform/Platform.h"
 #include "platform/Screen.h"
 #include "assets/ButtonIds.h"
@@ -28,7 +29,7 @@ void ClearScene::rearm() {
 void ClearScene::build() {
     oldLevel.fill(0);
     leveledUp.fill(false);
-    layer.addFixedImage(SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2, "r/clear.png");
+    layer.addFixedImage(SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2, CLEAR_IMAGE);
     for (const ClearColumn& column : CLEAR_COLUMNS) layer.addFixedImage(column.x, 500, column.portrait);
     layer.addButton(0, 0, btn::FULL_SCREEN);
     resultFrame = 0;

@@ -1,5 +1,6 @@
 #include "scenes/GameOverScene.h"
 
+#include "assets/PageImages.h"
 #include "platform/Platform.h"
 #include "platform/Screen.h"
 #include "assets/ButtonIds.h"
@@ -14,7 +15,7 @@ constexpr int CONSOLATION_SPREAD = 30;  // 0..29 candy
 constexpr unsigned TEXT_COLOUR = rgb(136, 34, 85);
 }  // namespace
 
-GameOverScene::GameOverScene() { layer.addFixedImage(SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2, "r/gameover.png"); }
+GameOverScene::GameOverScene() { layer.addFixedImage(SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2, GAME_OVER_IMAGE); }
 
 void GameOverScene::rearm() {
     layer.clearButtons();

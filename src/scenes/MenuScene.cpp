@@ -2,6 +2,7 @@
 // and frame are members of Game.
 #include "base/Easing.h"
 #include "app/Game.h"
+#include "assets/PageImages.h"
 #include "base/Input.h"
 #include "platform/Platform.h"
 #include "platform/Screen.h"
@@ -31,8 +32,9 @@ constexpr unsigned WHITE = rgb(255, 255, 255);
 int font(int index) { return FontHundler::getInstance().get(index); }
 int texture(int id) { return TextureHandler::getInstance().get(id); }
 
-// Level 0 recruits; every further level costs three times the current one.
-int levelPrice(int level) { return level == 0 ? RECRUIT_PRICE : 3 * level; }
+// Level 0 recruits; every further level costs three times the current one
+// (beyond any candy count for the largest levels, never wrapping).
+long long levelPrice(int level) { return level == 0 ? RECRUIT_PRICE : 3LL * level; }
 }  // namespace
 
 void Game::resetMenu() {
@@ -48,16 +50,16 @@ void Game::buildPage(int page) {
     menuLayer.clear();
     menuPage = page;
     if (page == PAGE_TITLE) {
-        menuLayer.addFixedImage(SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2, "r/title.png");
+        menuLayer.addFixedImage(SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2, TITLE_IMAGE);
         menuLayer.addButton(0, 0, btn::FULL_SCREEN);
     } else if (page == PAGE_STAGES) {
-        menuLayer.addFixedImage(SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2, "r/menu.png");
+        menuLayer.addFixedImage(SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2, STAGE_SELECT_IMAGE);
         for (int i = 0; i < 5; ++i)
             menuLayer.addButton(STAGE_BUTTON_X, STAGE_BUTTON_Y + STAGE_BUTTON_STEP * i, btn::STAGE_1 + i);
         menuLayer.addButton(846, 25, btn::CANDY_PAGE);
     } else if (page == PAGE_CANDY) {
-        menuLayer.addFixedImage(SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2, "r/menu_candy.png");
-        menuLayer.addFixedImage(150, 220, "r/candy_small.png");
+        menuLayer.addFixedImage(SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2, CANDY_PAGE_IMAGE);
+        menuLayer.addFixedImage(150, 220, CANDY_ICON_IMAGE);
         for (int i = 0; i < ALLY_COUNT; ++i)
             menuLayer.addButton(CANDY_ROW_X, CANDY_ROW_Y + CANDY_ROW_STEP * i, ALLIES[i].portrait);
         menuLayer.addButton(900, 30, btn::BACK);
@@ -80,9 +82,9 @@ void Game::menuFrame() {
 
 void Game::buyLevel(int type) {
     SaveData& save = SaveData::getInstance();
-    const int price = levelPrice(save.get(type));
+    const long long price = levelPrice(save.get(type));
     if (save.getCandy() < price) return;
-    save.addCandy(-price);
+    save.addCandy(static_cast<int>(-price));
     save.levelUp(type);
 }
 
@@ -162,7 +164,7 @@ void Game::drawCandyPage() {
         if (level == 0)
             platform().drawText(CANDY_ROW_TEXT_X, y, BLACK, font(fontsize::PX24), "飴 10 個で仲間にする");
         else
-            platform().drawText(CANDY_ROW_TEXT_X, y, BLACK, font(fontsize::PX24), "Lv: %2d 次のレベル:%3d", level,
+            platform().drawText(CANDY_ROW_TEXT_X, y, BLACK, font(fontsize::PX24), "Lv: %2d 次のレベル:%3lld", level,
                                 levelPrice(level));
     }
 }

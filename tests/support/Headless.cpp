@@ -18,6 +18,9 @@ const bool installed = [] {
 }  // namespace
 
 void resetGameState() {
+    SaveData::getInstance().setAutosave(false);
+    SaveData::getInstance().waitForWrites();
+    SaveData::getInstance().takeAutosaveFailure();
     SaveData::getInstance().setDefaults();
     SceneManager& sm = SceneManager::getInstance();
     sm.setScene(0);

@@ -221,6 +221,8 @@ int SdlPlatform::processMessages() {
                 buttons |= bit;
             else
                 buttons &= ~bit;
+            // Kept in order for the frames to come: a click shorter than a frame still counts.
+            buttonEvents.push(buttons, mouseX, mouseY);
             break;
         }
         case SDL_KEYDOWN: {
@@ -410,12 +412,16 @@ void SdlPlatform::showMessageBox(const std::string& text) {
     std::fprintf(stderr, "quenmire: %s\n", text.c_str());
 }
 
+// While a queued state is being seen, the pointer is where its event happened.
 void SdlPlatform::mousePosition(int& x, int& y) {
-    x = mouseX;
-    y = mouseY;
+    x = replaying ? replayed.x : mouseX;
+    y = replaying ? replayed.y : mouseY;
 }
 
-int SdlPlatform::mouseButtons() { return buttons; }
+int SdlPlatform::mouseButtons() {
+    replaying = buttonEvents.next(replayed);
+    return replaying ? replayed.mask : buttons;
+}
 
 bool SdlPlatform::readFrame(std::vector<std::uint32_t>& pixels) {
     if (!renderer) return false;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ButtonQueue.h"
 #include "platform/Platform.h"
 #include "platform/sdl/SdlFramePacer.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -76,6 +77,7 @@ public:
     void showMessageBox(const std::string& text) override;
 
     void mousePosition(int& x, int& y) override;
+    // The next button state of the events since the last call (one per frame).
     int mouseButtons() override;
 
     // Writes the frame drawn so far (call it before present) as a PNG.
@@ -134,6 +136,9 @@ private:
     int mouseX = 0;
     int mouseY = 0;
     int buttons = 0;
+    ButtonQueue buttonEvents;  // button states not yet sampled, in order
+    bool replaying = false;    // the last sample came from buttonEvents
+    ButtonQueue::State replayed;
 
     SdlFramePacer pacer;
 };

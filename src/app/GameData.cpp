@@ -1,0 +1,53 @@
+#include "app/GameData.h"
+
+#include <set>
+
+#include "assets/ButtonTable.h"
+#include "assets/PageImages.h"
+#include "assets/TextureTable.h"
+#include "battle/CharacterTypes.h"
+#include "platform/Platform.h"
+#include "scenes/ClearColumns.h"
+
+std::vector<std::string> gameImages() {
+    std::vector<std::string> paths;
+    std::set<std::string> seen;
+    auto add = [&](const char* path) {
+        if (path && *path && seen.insert(path).second) paths.push_back(path);
+    };
+    for (const char* page : PAGE_IMAGES) add(page);
+    for (const TextureEntry& texture : TEXTURE_TABLE) add(texture.path);
+    for (const ButtonEntry& button : BUTTON_TABLE) {
+        add(button.normal);
+        add(button.pressed);
+        add(button.hover);
+    }
+    for (const CharacterType& type : CHARACTER_TYPES)
+        for (const char* image : type.images) add(image);
+    for (const ClearColumn& column : CLEAR_COLUMNS) add(column.portrait);
+    return paths;
+}
+
+// A load through the platform reads the file as the game will: a file that is
+// there but damaged fails here too. The loads are cached for later use.
+GameDataCheck checkGameData() {
+    GameDataCheck check;
+    for (const std::string& path : gameImages()) {
+        if (platform().loadImage(path) != -1) continue;
+        check.missing.push_back(path);
+        if (path == TITLE_IMAGE) check.titleMissing = true;
+    }
+    return check;
+}
+
+bool playable(const GameDataCheck& check) {
+    return !check.titleMissing && check.missing.size() <= PLAYABLE_MISSING_LIMIT;
+}
+
+std::string incompleteDataMessage(const GameDataCheck& check, const std::string& folder) {
+    std::string text = "The game's data is incomplete: " + std::to_string(check.missing.size()) +
+                       (check.missing.size() == 1 ? " image is" : " images are") + " missing or unreadable in " +
+                       folder + ".";
+    if (!playable(check)) text += " The game cannot start without them.";
+    return text;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+// Whole pictures the scenes place by name (shared images are in
+// TextureTable.h, button images in ButtonTable.h).
+inline constexpr const char* TITLE_IMAGE = "r/title.png";
+inline constexpr const char* STAGE_SELECT_IMAGE = "r/menu.png";
+inline constexpr const char* CANDY_PAGE_IMAGE = "r/menu_candy.png";
+inline constexpr const char* CANDY_ICON_IMAGE = "r/candy_small.png";
+inline constexpr const char* CLEAR_IMAGE = "r/clear.png";
+inline constexpr const char* GAME_OVER_IMAGE = "r/gameover.png";
+inline constexpr const char* PANEL_BACK_IMAGE = "r/summon_back.png";
+
+inline constexpr const char* PAGE_IMAGES[] = {
+    TITLE_IMAGE, STAGE_SELECT_IMAGE, CANDY_PAGE_IMAGE, CANDY_ICON_IMAGE, CLEAR_IMAGE, GAME_OVER_IMAGE,
+    PANEL_BACK_IMAGE,
+};

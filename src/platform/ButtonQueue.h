@@ -1,0 +1,28 @@
+#pragma once
+#include <deque>
+
+// The mouse buttons between two frames, as the events left them, in order. A
+// frame samples once; each sample takes the oldest state not yet seen, so a
+// press and release that both arrive within one frame show as pressed on that
+// frame and released on the next, and several clicks within one frame each get
+// frames of their own. A long press reads as before.
+class ButtonQueue {
+public:
+    struct State {
+        int mask = 0;  // bit 1 left, 2 right, 4 middle
+        int x = 0, y = 0;
+    };
+    // An event set the buttons to `mask` with the pointer at (x, y).
+    void push(int mask, int x, int y);
+    // The state for the next frame, true when it came from the queue. False
+    // when every event has been seen: the live state holds.
+    bool next(State& out);
+    // Forgets every waiting state: the buttons now read `mask`.
+    void reset(int mask);
+
+private:
+    static constexpr std::size_t LIMIT = 64;  // beyond this, the newest states merge
+    std::deque<State> states;
+    State handed;                // the state the last sample saw
+    bool releasedLast = false;   // that sample released the left button
+};
