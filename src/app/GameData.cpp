@@ -1,5 +1,6 @@
 #include "app/GameData.h"
 
+#include <cstring>
 #include <set>
 
 #include "assets/ButtonTable.h"
@@ -28,12 +29,29 @@ std::vector<std::string> gameImages() {
     return paths;
 }
 
-// A load through the platform reads the file as the game will: a file that is
-// there but damaged fails here too. The loads are cached for later use.
+namespace {
+// Opens and starts like a PNG with a picture in it. Reading the header only
+// keeps start-up quick (decoding every image costs seconds on a busy machine);
+// the images are decoded when first used.
+bool readablePng(const std::string& path) {
+    Platform& p = platform();
+    int file = p.openFile(path);
+    if (file == 0) return false;
+    unsigned char head[24] = {};
+    const std::size_t got = p.readFile(head, sizeof head, file);
+    p.closeFile(file);
+    static const unsigned char SIGNATURE[12] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13};
+    if (got < sizeof head || std::memcmp(head, SIGNATURE, sizeof SIGNATURE) != 0) return false;
+    if (std::memcmp(head + 12, "IHDR", 4) != 0) return false;
+    auto nonZero = [&](int at) { return head[at] | head[at + 1] | head[at + 2] | head[at + 3]; };
+    return nonZero(16) && nonZero(20);
+}
+}  // namespace
+
 GameDataCheck checkGameData() {
     GameDataCheck check;
     for (const std::string& path : gameImages()) {
-        if (platform().loadImage(path) != -1) continue;
+        if (readablePng(path)) continue;
         check.missing.push_back(path);
         if (path == TITLE_IMAGE) check.titleMissing = true;
     }

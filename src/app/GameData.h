@@ -3,7 +3,7 @@
 #include <vector>
 
 // The game's files as start-up finds them: every image the game loads, in the
-// game's tables, loaded once through the platform.
+// game's tables, there and starting as a PNG does.
 struct GameDataCheck {
     std::vector<std::string> missing;  // missing or unreadable, in table order
     bool titleMissing = false;

@@ -66,9 +66,8 @@ bool gameDataUsable(Platform& p) {
     const std::string folder = (std::filesystem::current_path(error) / "r").string();
     for (const std::string& path : check.missing)
         std::fprintf(stderr, "quenmire: missing or unreadable image: %s\n", path.c_str());
-    const std::string message = incompleteDataMessage(check, folder);
-    std::fprintf(stderr, "quenmire: %s\n", message.c_str());
-    p.showMessageBox(message);
+    // Without a desktop to show it, the backend writes the box's text to stderr.
+    p.showMessageBox(incompleteDataMessage(check, folder));
     return playable(check);
 }
 }  // namespace
@@ -87,11 +86,11 @@ int main(int argc, char** argv) {
     setPlatform(&sdl);
     Platform& p = platform();
 
+    catchQuitSignals();
     p.setWindowTitle("Quenmire");
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     p.registerFontFile("azuki.ttf");
     if (p.initialise() == -1) return -1;
-    catchQuitSignals();
     if (!registerBundledFont(p)) {
         std::fprintf(stderr, "quenmire: cannot load the game's font r/azuki.ttf\n");
         p.showMessageBox("フォント読込失敗");
