@@ -14,6 +14,7 @@ PACKAGES=(
   libgtest-dev libbenchmark-dev
   xvfb xdotool imagemagick openbox
   desktop-file-utils appstream lintian
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -1,0 +1,100 @@
+#include "fuzz/FuzzSession.h"
+
+#include <array>
+#include <cstdlib>
+#include <fstream>
+
+#include "app/Game.h"
+#include "base/Input.h"
+#include "base/SceneManager.h"
+#include "battle/CharacterIds.h"
+#include "battle/StageScene.h"
+#include "save/SaveData.h"
+#include "support/Headless.h"
+
+namespace {
+constexpr std::size_t SAVE_BYTES = SaveData::FILE_BYTES;
+constexpr int UPDATES_PER_STAGE = 240;
+constexpr int RESULT_FRAMES = 40;
+constexpr int ALLIES[] = {unit::TAVI, unit::BRISA, unit::ORIEL, unit::PIMMA, unit::DESSA, unit::KOVA};
+
+// The bytes after the save, read one at a time; zeros once they run out.
+class Choices {
+public:
+    Choices(const std::uint8_t* data, std::size_t size) : data(data), size(size) {}
+    int next() { return at < size ? data[at++] : 0; }
+
+private:
+    const std::uint8_t* data;
+    std::size_t size;
+    std::size_t at = 0;
+};
+
+// What no game can hold, whatever the file said.
+std::string checkRecord(const SaveData& save) {
+    for (int i = 0; i < 100; ++i)
+        if (save.get(i) < 0) return "negative level at " + std::to_string(i);
+    for (int i = SaveData::CLEARED; i < SaveData::CANDY; ++i)
+        if (save.get(i) != 0 && save.get(i) != 1) return "cleared mark out of range at " + std::to_string(i);
+    if (save.getCandy() < 0) return "negative candy";
+    if (save.getDifficulty() < 0 || save.getDifficulty() > 3) return "difficulty out of range";
+    return "";
+}
+
+void playStage(Game& game, int stage, Choices& choices) {
+    SceneManager& scenes = SceneManager::getInstance();
+    scenes.setSpeedMode(choices.next() % 2 + 1);
+    scenes.setStage(stage);
+    scenes.setScene(stage);
+    game.frame();  // builds the scene
+    StageScene& scene = *game.getStage(stage);
+    for (int type : ALLIES)
+        if (SaveData::getInstance().get(type) != 0) scene.spawn(120, 500 + choices.next() % 30, type, SIDE_ALLY);
+    for (int update = 0; update < UPDATES_PER_STAGE; ++update) {
+        if (update % 60 == 0) scene.activateSkill(ALLIES[choices.next() % 6]);
+        game.frame();
+        if (scenes.getScene() != stage) break;  // won or lost: the result scene is next
+    }
+    scenes.setScene(stage);
+}
+
+void showResult(Game& game, int scene) {
+    SceneManager::getInstance().setScene(scene);
+    for (int frame = 0; frame < RESULT_FRAMES; ++frame) game.frame();
+    game.returnToMenu();
+}
+}  // namespace
+
+std::string runFuzzSession(const std::uint8_t* data, std::size_t size, const std::string& folder) {
+    const std::size_t saveBytes = size < SAVE_BYTES ? size : SAVE_BYTES;
+    Choices choices(data + saveBytes, size - saveBytes);
+    const std::string file = folder + "/savedata";
+    std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
+                                                                   static_cast<std::streamsize>(saveBytes));
+    resetGameState();
+    headless().setRecording(false);
+    SaveData& save = SaveData::getInstance();
+    save.setPath(file);
+    std::srand(static_cast<unsigned>(choices.next()));
+
+    std::string broken;
+    {
+        Game game;  // loads the save
+        if (!(broken = checkRecord(save)).empty()) return "on load: " + broken;
+        for (int purchase = 0; purchase < 8; ++purchase) game.buyLevel(ALLIES[choices.next() % 6]);
+        save.setDifficulty(choices.next() % 4);
+        for (int stage = 1; stage <= 5; ++stage) playStage(game, stage, choices);
+        SceneManager::getInstance().setStage(choices.next() % 5 + 1);
+        showResult(game, SCENE_CLEAR);
+        showResult(game, SCENE_GAME_OVER);
+        if (!(broken = checkRecord(save)).empty()) return "after playing: " + broken;
+    }
+    if (!save.save()) return "the save could not be written back";
+    std::array<int, SaveData::SIZE> before;
+    for (int i = 0; i < SaveData::SIZE; ++i) before[i] = save.get(i);
+    save.setDefaults();
+    save.load();
+    for (int i = 0; i < SaveData::SIZE; ++i)
+        if (save.get(i) != before[i]) return "value " + std::to_string(i) + " changed on the way to the disk";
+    return "";
+}

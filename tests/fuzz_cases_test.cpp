@@ -1,0 +1,50 @@
+// The fuzz target's session as a normal test: every input of the seed corpus
+// (and every input that ever failed, which goes there), and the save files
+// with the largest and smallest values in every field.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "fuzz/FuzzSession.h"
+#include "support/Fixtures.h"
+#include "support/Headless.h"
+
+namespace {
+std::string run(const std::string& bytes) {
+    static const std::string folder = makeTempDir();
+    testing::internal::CaptureStderr();
+    std::string broken =
+        runFuzzSession(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), folder);
+    testing::internal::GetCapturedStderr();
+    resetGameState();
+    return broken;
+}
+
+std::string everyField(std::int32_t value, const std::string& choices) {
+    std::string bytes;
+    for (int i = 0; i < 122; ++i)
+        for (int b = 0; b < 4; ++b) bytes.push_back(static_cast<char>(static_cast<std::uint32_t>(value) >> (8 * b)));
+    return bytes + choices;
+}
+}  // namespace
+
+TEST(FuzzCases, EveryCorpusInputPlaysThrough) {
+    const std::filesystem::path corpus = std::filesystem::path(QUENMIRE_SOURCE_DIR) / "tests/fuzz/corpus";
+    int inputs = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+        EXPECT_EQ(run(readFileBytes(entry.path().string())), "") << entry.path();
+        ++inputs;
+    }
+    EXPECT_GT(inputs, 0) << "no corpus in " << corpus;
+}
+
+TEST(FuzzCases, TheLimitsInEveryField) {
+    // Choices: seed, eight purchases, difficulty, then summons and skills.
+    const std::string choices = std::string("\x07\x00\x01\x02\x03\x04\x05\x00\x00\x03", 10) + std::string(64, '\x02');
+    for (std::int32_t value : {INT_MAX, INT_MIN, INT_MAX - 1, -20, 50000})
+        EXPECT_EQ(run(everyField(value, choices)), "") << value;
+}
