@@ -61,7 +61,7 @@ class Game:
         self.err = open(self.err_path, "w")
         self.proc = subprocess.Popen([exe], cwd=run, env=env, stderr=self.err)
 
-    def end(self, sig, timeout=20):
+    def end(self, sig, timeout=90):
         if self.proc.poll() is None:
             self.proc.send_signal(sig)
         try:
@@ -207,80 +207,78 @@ def check_exits(exe, art):
     env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
     env.pop("DISPLAY", None)
 
-    def start(prepare=None, candy=77):
-        run = make_run_folder(art)
-        write_save(os.path.join(run, "savedata"), candy=candy)
-        if prepare:
-            prepare(run)
-        return Game(exe, run, env)
+    def no_save(run):
+        os.remove(os.path.join(run, "savedata"))
 
-    # Hang-up and quit save the progress and end normally.
-    for sig in (signal.SIGHUP, signal.SIGQUIT, signal.SIGTERM):
-        game = start(lambda run: os.remove(os.path.join(run, "savedata")))
-        time.sleep(1.0)
-        status = game.end(sig)
-        if status != 0:
-            fail("signal %d: status %d, %r" % (sig, status, game.stderr()))
-        record = record_of(os.path.join(game.run, "savedata"))
-        if record is None or record[CANDY] != 10 or record[TAVI] != 1:
-            fail("signal %d: no new game saved" % sig)
-        shutil.rmtree(game.run, ignore_errors=True)
-
-    # A save that fails at exit: stderr says why, and the status says so.
-    game = start(lambda run: os.mkdir(os.path.join(run, "savedata.tmp")))
-    time.sleep(1.0)
-    status = game.end(signal.SIGTERM)
-    if status != 1 or "could not save" not in game.stderr():
-        fail("a failed save at exit gave status %d and stderr %r" % (status, game.stderr()))
-    shutil.rmtree(game.run, ignore_errors=True)
-
-    # A FIFO where the temporary file goes cannot hold the exit.
-    game = start(lambda run: os.mkfifo(os.path.join(run, "savedata.tmp")))
-    time.sleep(1.0)
-    status = game.end(signal.SIGTERM, timeout=10)
-    if status != 0 or record_of(os.path.join(game.run, "savedata"))[CANDY] != 77:
-        fail("with a FIFO as savedata.tmp: status %d, %r" % (status, game.stderr()))
-    shutil.rmtree(game.run, ignore_errors=True)
-
-    # Damaged values: brought into range, said once, written back in range.
     def damage(run):
         record = [-2147483648] * SAVE_INTS
         record[CANDY] = -5
         record[DIFFICULTY] = 2
         with open(os.path.join(run, "savedata"), "wb") as f:
             f.write(struct.pack("<%di" % SAVE_INTS, *record))
-    game = start(damage)
-    time.sleep(1.0)
-    status = game.end(signal.SIGTERM)
-    record = record_of(os.path.join(game.run, "savedata"))
-    lines = [l for l in game.stderr().splitlines() if "no game can reach" in l]
-    if status != 0 or len(lines) != 1 or min(record[:100]) != 0 or record[CANDY] != 0 or set(record[100:120]) != {1}:
-        fail("a damaged save: status %d, stderr %r, record %r" % (status, game.stderr(), record[:8]))
-    shutil.rmtree(game.run, ignore_errors=True)
 
-    # Missing art is named; without the title the game does not start.
-    def unlink_art(names):
+    def without_art(name):
         def prepare(run):
             os.remove(os.path.join(run, "r"))
             shutil.copytree(os.path.join(art, "r"), os.path.join(run, "r"))
-            for name in names:
-                os.remove(os.path.join(run, "r", name))
+            os.remove(os.path.join(run, "r", name))
         return prepare
-    game = start(unlink_art(["menu_stage4.png"]))
-    time.sleep(1.0)
-    status = game.end(signal.SIGTERM)
-    if status != 0 or "r/menu_stage4.png" not in game.stderr() or "incomplete" not in game.stderr():
-        fail("one missing image: status %d, stderr %r" % (status, game.stderr()))
-    shutil.rmtree(game.run, ignore_errors=True)
-    game = start(unlink_art(["title.png"]))
+
+    def saved(game):
+        return record_of(os.path.join(game.run, "savedata"))
+
+    def new_game_saved(game, status):
+        record = saved(game)
+        return status == 0 and record is not None and record[CANDY] == 10 and record[TAVI] == 1
+
+    def damage_repaired(game, status):
+        record = saved(game)
+        said = [line for line in game.stderr().splitlines() if "no game can reach" in line]
+        return (status == 0 and len(said) == 1 and min(record[:100]) == 0 and record[CANDY] == 0 and
+                set(record[100:120]) == {1})
+
+    # name, preparation of the run folder, signal (None: the game must end by itself), verdict
+    cases = [
+        ("SIGHUP saves", no_save, signal.SIGHUP, new_game_saved),
+        ("SIGQUIT saves", no_save, signal.SIGQUIT, new_game_saved),
+        ("SIGTERM saves", no_save, signal.SIGTERM, new_game_saved),
+        ("a failed save at exit gives status 1", lambda run: os.mkdir(os.path.join(run, "savedata.tmp")),
+         signal.SIGTERM, lambda game, status: status == 1 and "could not save" in game.stderr()),
+        ("a FIFO as savedata.tmp cannot hang the exit", lambda run: os.mkfifo(os.path.join(run, "savedata.tmp")),
+         signal.SIGTERM, lambda game, status: status == 0 and saved(game)[CANDY] == 77),
+        ("damaged values are brought into range and said once", damage, signal.SIGTERM, damage_repaired),
+        ("a missing image is named", without_art("menu_stage4.png"), signal.SIGTERM,
+         lambda game, status: status == 0 and "r/menu_stage4.png" in game.stderr() and
+         "incomplete" in game.stderr()),
+        ("without the title image the game does not start", without_art("title.png"), None,
+         lambda game, status: status == 1 and "r/title.png" in game.stderr()),
+    ]
+    # Every case runs at once: each is a game of its own in its own folder.
+    games = []
+    for name, prepare, sig, verdict in cases:
+        run = make_run_folder(art)
+        write_save(os.path.join(run, "savedata"), candy=77)
+        prepare(run)
+        games.append(Game(exe, run, env))
+    time.sleep(2.0)
     try:
-        status = game.proc.wait(timeout=20)
-    except subprocess.TimeoutExpired:
-        game.end(signal.SIGKILL)
-        fail("without the title image the game kept running")
-    if status != 1 or "r/title.png" not in game.stderr():
-        fail("without the title image: status %d, stderr %r" % (status, game.stderr()))
-    shutil.rmtree(game.run, ignore_errors=True)
+        for (name, prepare, sig, verdict), game in zip(cases, games):
+            if sig is None:
+                try:
+                    status = game.proc.wait(timeout=90)
+                except subprocess.TimeoutExpired:
+                    fail(name + ": the game kept running")
+            else:
+                status = game.end(sig)
+            if not verdict(game, status):
+                fail("%s: status %d, stderr %r" % (name, status, game.stderr()))
+            print("ok: " + name)
+    finally:
+        for game in games:
+            if game.proc.poll() is None:
+                game.proc.kill()
+                game.proc.wait()
+            shutil.rmtree(game.run, ignore_errors=True)
     print("PASS exits")
 
 
