@@ -73,6 +73,7 @@ bool gameDataUsable(Platform& p) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    catchQuitSignals();
     CommandLine options;
     if (auto status = prepareLaunch(argc, argv, options)) return *status;
 
@@ -86,7 +87,6 @@ int main(int argc, char** argv) {
     setPlatform(&sdl);
     Platform& p = platform();
 
-    catchQuitSignals();
     p.setWindowTitle("Quenmire");
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     p.registerFontFile("azuki.ttf");

@@ -25,7 +25,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from play_menu import (SKIP, SAVE_INTS, CANDY, DIFFICULTY, TAVI, BRISA, ANYWHERE, CANDY_PAGE, TAVI_PORTRAIT,  # noqa: E402
-                       fail, start_xvfb, write_save, read_save, make_run_folder)
+                       fail, start_xvfb, write_save, read_save)
 import struct  # noqa: E402
 
 SAVE_BYTES = SAVE_INTS * 4
@@ -52,14 +52,23 @@ def wait_for(predicate, timeout, what):
     fail("timed out waiting for " + what)
 
 
+def make_run_folder(art):
+    """A fresh folder for the save (and the game's stderr); the data stays in `art`
+    unless a case copies it into run/data."""
+    run = tempfile.mkdtemp(prefix="quenmire-faults-")
+    os.symlink(art, os.path.join(run, "data"))
+    return run
+
+
 class Game:
-    """One run of the game in its own run folder."""
+    """One run of the game: its save in `run`, its data in run/data."""
 
     def __init__(self, exe, run, env):
         self.run = run
         self.err_path = os.path.join(run, "stderr.txt")
         self.err = open(self.err_path, "w")
-        self.proc = subprocess.Popen([exe], cwd=run, env=env, stderr=self.err)
+        self.proc = subprocess.Popen([exe, "--data-dir", os.path.join(run, "data"), "--save-dir", run], cwd=run,
+                                     env=env, stderr=self.err)
 
     def end(self, sig, timeout=90):
         if self.proc.poll() is None:
@@ -191,8 +200,7 @@ def check_kills(exe, art, screen, runs, seed, budget):
             if delay > KEPT_AFTER and record[TAVI] != 3:
                 fail("run %d: killed %.2f s after the purchase, which is lost" % (attempt, delay))
             kept += record[TAVI] == 3
-            leftovers = [n for n in os.listdir(run) if n not in ("r", "savedata", "savedata.tmp", "stderr.txt",
-                                                                  "azuki.ttf")]
+            leftovers = [n for n in os.listdir(run) if n not in ("data", "savedata", "savedata.tmp", "stderr.txt")]
             if leftovers:
                 fail("run %d: unexpected files %s" % (attempt, leftovers))
         finally:
@@ -219,9 +227,9 @@ def check_exits(exe, art):
 
     def without_art(name):
         def prepare(run):
-            os.remove(os.path.join(run, "r"))
-            shutil.copytree(os.path.join(art, "r"), os.path.join(run, "r"))
-            os.remove(os.path.join(run, "r", name))
+            os.remove(os.path.join(run, "data"))
+            shutil.copytree(art, os.path.join(run, "data"), symlinks=True)
+            os.remove(os.path.join(run, "data", "r", name))
         return prepare
 
     def saved(game):

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "app/Game.h"
+#include "assets/AllyTable.h"
 #include "base/Input.h"
 #include "base/SceneManager.h"
 #include "battle/CharacterIds.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr std::size_t SAVE_BYTES = SaveData::FILE_BYTES;
 constexpr int UPDATES_PER_STAGE = 240;
 constexpr int RESULT_FRAMES = 40;
-constexpr int ALLIES[] = {unit::TAVI, unit::BRISA, unit::ORIEL, unit::PIMMA, unit::DESSA, unit::KOVA};
 
 // The bytes after the save, read one at a time; zeros once they run out.
 class Choices {
@@ -48,10 +48,11 @@ void playStage(Game& game, int stage, Choices& choices) {
     scenes.setScene(stage);
     game.frame();  // builds the scene
     StageScene& scene = *game.getStage(stage);
-    for (int type : ALLIES)
-        if (SaveData::getInstance().get(type) != 0) scene.spawn(120, 500 + choices.next() % 30, type, SIDE_ALLY);
+    for (const Ally& ally : ALLIES)
+        if (SaveData::getInstance().get(ally.type) != 0)
+            scene.spawn(120, 500 + choices.next() % 30, ally.type, SIDE_ALLY);
     for (int update = 0; update < UPDATES_PER_STAGE; ++update) {
-        if (update % 60 == 0) scene.activateSkill(ALLIES[choices.next() % 6]);
+        if (update % 60 == 0) scene.activateSkill(ALLIES[choices.next() % ALLY_COUNT].type);
         game.frame();
         if (scenes.getScene() != stage) break;  // won or lost: the result scene is next
     }
@@ -81,7 +82,7 @@ std::string runFuzzSession(const std::uint8_t* data, std::size_t size, const std
     {
         Game game;  // loads the save
         if (!(broken = checkRecord(save)).empty()) return "on load: " + broken;
-        for (int purchase = 0; purchase < 8; ++purchase) game.buyLevel(ALLIES[choices.next() % 6]);
+        for (int purchase = 0; purchase < 8; ++purchase) game.buyLevel(ALLIES[choices.next() % ALLY_COUNT].type);
         save.setDifficulty(choices.next() % 4);
         for (int stage = 1; stage <= 5; ++stage) playStage(game, stage, choices);
         SceneManager::getInstance().setStage(choices.next() % 5 + 1);
