@@ -66,4 +66,4 @@ static_assert(tex::STAGE_PREVIEW_2 == tex::STAGE_PREVIEW_1 + 1 && tex::STAGE_PRE
               tex::STAGE_PREVIEW_4 == tex::STAGE_PREVIEW_1 + 3 && tex::STAGE_PREVIEW_5 == tex::STAGE_PREVIEW_1 + 4);
 
 // Whether an image with this id is loaded at start-up.
-constexpr bool isSharedTexture(int id) { return findRow(TEXTURE_TABLE, &TextureEntry::id, id) != nullptr; }
+constexpr bool isSharedTexture(int id) { return hasRow(TEXTURE_TABLE, &TextureEntry::id, id); }

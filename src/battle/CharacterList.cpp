@@ -12,7 +12,7 @@ namespace {
 constexpr bool everyTypeFitsItsTables() {
     for (const CharacterType& row : CHARACTER_TYPES) {
         if (row.id < 0 || row.id >= CharacterList::TYPE_SLOTS) return false;
-        if (!findRow(BULLET_KINDS, &BulletKind::kind, row.bulletType)) return false;
+        if (!hasRow(BULLET_KINDS, &BulletKind::kind, row.bulletType)) return false;
     }
     return true;
 }
