@@ -505,3 +505,41 @@ TEST(SdlWindowTest, SoftwareWindowShowsTheFrameDrawn) {
     EXPECT_EQ(off, 0);
     EXPECT_STREQ(sdl.rendererName(), "software");
 }
+
+// A hidden or minimised window is drawn into no more: the frame keeps what it had,
+// and drawing resumes once the window is back.
+TEST(SdlWindowTest, HiddenWindowDrawsNothing) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    SdlPlatform::Options options;
+    options.pace = false;
+    SdlPlatform sdl(options);
+    if (sdl.initialise() != 0) GTEST_SKIP() << "SDL dummy video could not start: " << SDL_GetError();
+    SDL_Window* window = nullptr;
+    for (Uint32 id = 0; id < 16 && !window; ++id) window = SDL_GetWindowFromID(id);
+    ASSERT_NE(window, nullptr);
+    auto frameWith = [&](unsigned colour) {
+        sdl.processMessages();
+        sdl.clearScreen();
+        sdl.drawBox(0, 0, 50, 50, colour, true);
+        sdl.present();
+        return sdl.readPixel(10, 10);
+    };
+    EXPECT_EQ(frameWith(rgb(200, 0, 0)), rgb(200, 0, 0));
+    SDL_HideWindow(window);
+    EXPECT_EQ(frameWith(rgb(0, 200, 0)), rgb(200, 0, 0));
+    SDL_ShowWindow(window);
+    EXPECT_EQ(frameWith(rgb(0, 0, 200)), rgb(0, 0, 200));
+    // The dummy driver cannot minimise: the window manager's word arrives as an event.
+    auto windowEvent = [&](Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        e.window.windowID = SDL_GetWindowID(window);
+        SDL_PushEvent(&e);
+    };
+    windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    EXPECT_EQ(frameWith(rgb(0, 200, 0)), rgb(0, 0, 200));
+    windowEvent(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_EQ(frameWith(rgb(200, 200, 0)), rgb(200, 200, 0));
+}

@@ -179,9 +179,22 @@ void SdlPlatform::toggleFullscreen() {
 }
 
 void SdlPlatform::onWindowEvent(int event) {
+    // Nothing is drawn while nobody can see the window; the game itself runs on.
     switch (event) {
-    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_HIDDEN:
+        visible = false;
+        break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        visible = true;
+        break;
     case SDL_WINDOWEVENT_MINIMIZED:
+        visible = false;
+        noteFocusLost();
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
         noteFocusLost();
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -249,15 +262,17 @@ int SdlPlatform::processMessages() {
     return quit;
 }
 
+bool SdlPlatform::drawing() const { return renderer && (visible || options.offscreen); }
+
 void SdlPlatform::clearScreen() {
-    if (renderer) renderer->clear();
+    if (drawing()) renderer->clear();
 }
 
 void SdlPlatform::present() {
     // The frame is finished before the wait, so only showing it lands on the deadline.
-    if (renderer) renderer->finishFrame();
-    if (options.pace) pacer.wait();
-    if (renderer) renderer->show();
+    if (drawing()) renderer->finishFrame();
+    if (options.pace) pacer.wait(drawing());
+    if (drawing()) renderer->show();
     // Until the first frame is up, its own images are decoded as it draws them, with
     // the cores to itself; then the rest are decoded behind.
     if (decoder) decoder->start();
@@ -401,8 +416,9 @@ void SdlPlatform::setBlendMode(int mode, int strength) {
 }
 
 void SdlPlatform::drawImage(int x, int y, int handle, bool transparent) {
+    if (!drawing()) return;
     const SdlImage* img = image(handle);
-    if (!img || !renderer) return;
+    if (!img) return;
     SDL_Rect part{0, 0, img->w, img->h};
     // Fully transparent pixels change nothing unless copied opaque: draw only the box
     // around the others (a cut-in card is 40% empty).
@@ -414,8 +430,9 @@ void SdlPlatform::drawImage(int x, int y, int handle, bool transparent) {
 }
 
 void SdlPlatform::drawImageRotated(int cx, int cy, double scale, double angle, int handle, bool transparent) {
+    if (!drawing()) return;
     const SdlImage* img = image(handle);
-    if (!img || !renderer || !(scale > 0)) return;
+    if (!img || !(scale > 0)) return;
     float w = static_cast<float>(img->w * scale);
     float h = static_cast<float>(img->h * scale);
     renderer->drawImageScaled(*img, SDL_FRect{static_cast<float>(cx) - w / 2, static_cast<float>(cy) - h / 2, w, h},
@@ -424,8 +441,9 @@ void SdlPlatform::drawImageRotated(int cx, int cy, double scale, double angle, i
 
 void SdlPlatform::drawImagePart(int x, int y, int srcX, int srcY, int width, int height, int handle,
                                 bool transparent) {
+    if (!drawing()) return;
     const SdlImage* img = image(handle);
-    if (!img || !renderer) return;
+    if (!img) return;
     // Clip to the cell so a part never reaches into a neighbouring cell.
     if (srcX < 0) {
         x -= srcX;
@@ -453,12 +471,12 @@ void SdlPlatform::drawImagePart(int x, int y, int srcX, int srcY, int width, int
 }
 
 void SdlPlatform::drawBox(int x1, int y1, int x2, int y2, unsigned colour, bool filled) {
-    if (!renderer || x2 <= x1 || y2 <= y1) return;
+    if (!drawing() || x2 <= x1 || y2 <= y1) return;
     renderer->drawBox(SDL_Rect{x1, y1, x2 - x1, y2 - y1}, colour, filled);
 }
 
 void SdlPlatform::drawEllipse(int cx, int cy, int rx, int ry, unsigned colour, bool filled) {
-    if (!renderer || rx < 0 || ry < 0) return;
+    if (!drawing() || rx < 0 || ry < 0) return;
     renderer->drawEllipse(cx, cy, rx, ry, colour, filled);
 }
 

@@ -104,6 +104,7 @@ private:
     bool addFontSource(std::unique_ptr<FontSource> source);
     const FontSource* systemFont();
     const SdlImage* image(int handle);
+    bool drawing() const;  // a frame is wanted: offscreen, or the window can be seen
     void finishImage(int job);
     void finishDecoded();
     static void fillCell(SdlImage& cell, const SdlImage& whole);
@@ -116,6 +117,7 @@ private:
     std::string title = "Quenmire";
     SDL_Window* window = nullptr;
     std::unique_ptr<SdlRenderer> renderer;  // chosen in initialise
+    bool visible = true;  // the window is neither hidden nor minimised
     bool sdlUp = false;
     bool ttfUp = false;
     bool imgUp = false;
