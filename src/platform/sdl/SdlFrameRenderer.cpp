@@ -38,15 +38,41 @@ PixelRows SdlFrameRenderer::framePixels() const {
 }
 
 bool SdlFrameRenderer::addImage(SDL_Surface* loaded, SDL_Surface* argb, bool translucent, SdlImage& image) {
+    const int w = argb->w, h = argb->h;
+    auto copyRows = [&](std::uint32_t* to, int pitch) {
+        for (int y = 0; y < h; ++y)
+            std::copy_n(static_cast<const std::uint32_t*>(argb->pixels) + static_cast<long>(y) * argb->pitch / 4, w,
+                        to + static_cast<long>(y) * pitch);
+    };
+    if (!translucent) {
+        // One copy: the software renderer's texture is ARGB8888 pixels in memory, which
+        // the frame blends from as they are (a locked streaming texture hands them out
+        // and they stay put for its life).
+        SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (texture && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+            copyRows(static_cast<std::uint32_t*>(pixels), pitch / 4);
+            SDL_UnlockTexture(texture);
+            SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+            textures.push_back(texture);
+            image.texture = texture;
+            image.pixels = static_cast<const std::uint32_t*>(pixels);
+            image.pitch = pitch / 4;
+            imageRuns.push_back(std::make_unique<PixelRuns>(pixelRunsOf(ConstPixelRows{image.pixels, w, h, image.pitch})));
+            image.runs = imageRuns.back().get();
+            return true;
+        }
+        if (texture) SDL_DestroyTexture(texture);
+    }
+    // A translucent image's texture keeps the file's channel order, for SDL's rounding
+    // (see SdlTextureRenderer::addImage): the frame keeps its own ARGB8888 copy.
     if (!SdlTextureRenderer::addImage(loaded, argb, translucent, image)) return false;
-    // Kept so the frame can blend the image itself (see drawImagePart).
-    auto& kept = imagePixels.emplace_back(static_cast<std::size_t>(argb->w) * argb->h);
-    for (int y = 0; y < argb->h; ++y)
-        std::copy_n(static_cast<const std::uint32_t*>(argb->pixels) + y * argb->pitch / 4, argb->w,
-                    kept.begin() + static_cast<long>(y) * argb->w);
+    auto& kept = imagePixels.emplace_back(static_cast<std::size_t>(w) * h);
+    copyRows(kept.data(), w);
     image.pixels = kept.data();
-    image.pitch = argb->w;
-    imageRuns.push_back(std::make_unique<PixelRuns>(pixelRunsOf(ConstPixelRows{kept.data(), argb->w, argb->h, argb->w})));
+    image.pitch = w;
+    imageRuns.push_back(std::make_unique<PixelRuns>(pixelRunsOf(ConstPixelRows{kept.data(), w, h, w})));
     image.runs = imageRuns.back().get();
     return true;
 }

@@ -43,6 +43,6 @@ private:
     SDL_Surface* shownLast = nullptr;
     int shownW = 0, shownH = 0;
     PictureFit fit;
-    std::vector<std::vector<std::uint32_t>> imagePixels;  // SdlImage::pixels points into these
+    std::vector<std::vector<std::uint32_t>> imagePixels;  // translucent images: SdlImage::pixels points into these
     std::vector<std::unique_ptr<PixelRuns>> imageRuns;     // SdlImage::runs points to these
 };
