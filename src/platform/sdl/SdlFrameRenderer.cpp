@@ -54,9 +54,7 @@ bool SdlFrameRenderer::addImage(SDL_Surface* loaded, SDL_Surface* argb, bool tra
         if (texture && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
             copyRows(static_cast<std::uint32_t*>(pixels), pitch / 4);
             SDL_UnlockTexture(texture);
-            SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-            textures.push_back(texture);
-            image.texture = texture;
+            image.file = addFile(texture);
             image.pixels = static_cast<const std::uint32_t*>(pixels);
             image.pitch = pitch / 4;
             imageRuns.push_back(std::make_unique<PixelRuns>(pixelRunsOf(ConstPixelRows{image.pixels, w, h, image.pitch})));
@@ -65,9 +63,14 @@ bool SdlFrameRenderer::addImage(SDL_Surface* loaded, SDL_Surface* argb, bool tra
         }
         if (texture) SDL_DestroyTexture(texture);
     }
-    // A translucent image's texture keeps the file's channel order, for SDL's rounding
-    // (see SdlTextureRenderer::addImage): the frame keeps its own ARGB8888 copy.
-    if (!SdlTextureRenderer::addImage(loaded, argb, translucent, image)) return false;
+    // A translucent image's texture would keep the file's channel order, for SDL's
+    // rounding (see SdlTextureRenderer::addImage); most are only ever blended by the
+    // frame, so the texture is made from the frame's copy when SDL first needs it.
+    if (!translucent || loaded->format->BytesPerPixel != 4)
+        return SdlTextureRenderer::addImage(loaded, argb, translucent, image);
+    image.file = addFile(nullptr);
+    lazyFiles.resize(textures.size());
+    lazyFiles.back() = LazyFile{loaded->format->format, w, h};
     auto& kept = imagePixels.emplace_back(static_cast<std::size_t>(w) * h);
     copyRows(kept.data(), w);
     image.pixels = kept.data();
@@ -75,6 +78,23 @@ bool SdlFrameRenderer::addImage(SDL_Surface* loaded, SDL_Surface* argb, bool tra
     imageRuns.push_back(std::make_unique<PixelRuns>(pixelRunsOf(ConstPixelRows{kept.data(), w, h, w})));
     image.runs = imageRuns.back().get();
     return true;
+}
+
+SDL_Texture* SdlFrameRenderer::textureOf(const SdlImage& img) {
+    SDL_Texture*& texture = textures[static_cast<std::size_t>(img.file)];
+    if (texture || !img.pixels) return texture;
+    // The file's own pixels again: ARGB8888 back in the order the file was decoded to.
+    const LazyFile& file = lazyFiles[static_cast<std::size_t>(img.file)];
+    SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(img.pixels), file.w, file.h,
+                                                            32, img.pitch * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* asLoaded = whole ? SDL_ConvertSurfaceFormat(whole, file.format, 0) : nullptr;
+    if (asLoaded) {
+        texture = SDL_CreateTextureFromSurface(renderer, asLoaded);
+        if (texture) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    }
+    if (asLoaded) SDL_FreeSurface(asLoaded);
+    if (whole) SDL_FreeSurface(whole);
+    return texture;
 }
 
 // An unscaled blended image on the frame's pixels, with SDL's arithmetic for the

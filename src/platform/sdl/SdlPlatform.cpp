@@ -303,7 +303,7 @@ const SdlImage* SdlPlatform::image(int handle) {
     // Never drawn without its pixels: an image still being decoded is waited for.
     if (decodeJob[static_cast<std::size_t>(handle)] >= 0) finishImage(decodeJob[static_cast<std::size_t>(handle)]);
     const SdlImage& img = images[static_cast<std::size_t>(handle)];
-    return img.texture ? &img : nullptr;
+    return img.file >= 0 ? &img : nullptr;
 }
 
 // Handles are given out at once, with the size from the file's header; the pixels
@@ -317,7 +317,7 @@ int SdlPlatform::loadImage(const std::string& path) {
     int w = 0, h = 0;
     if (pngSize(path, w, h)) {
         handle = static_cast<int>(images.size());
-        images.push_back(SdlImage{nullptr, 0, 0, w, h, {0, 0, w, h}});
+        images.push_back(SdlImage{-1, 0, 0, w, h, {0, 0, w, h}});
         const int job = decoder->submit(path);
         decodeJob.push_back(job);
         handlesOfJob[job] = {handle};
@@ -350,7 +350,7 @@ void SdlPlatform::finishImage(int job) {
 // A cell takes its file's texture and pixels; with pixels, blends skip what lies
 // outside its visible box (a glow cell is mostly empty).
 void SdlPlatform::fillCell(SdlImage& cell, const SdlImage& whole) {
-    cell.texture = whole.texture;
+    cell.file = whole.file;
     cell.pixels = whole.pixels;
     cell.pitch = whole.pitch;
     if (!cell.pixels) return;
@@ -363,7 +363,7 @@ bool SdlPlatform::imageSize(int handle, int& width, int& height) {
     // The header's size: no need to wait for the pixels.
     if (handle < 0 || handle >= static_cast<int>(images.size())) return false;
     const SdlImage& img = images[static_cast<std::size_t>(handle)];
-    if (!img.texture && decodeJob[static_cast<std::size_t>(handle)] < 0) return false;
+    if (img.file < 0 && decodeJob[static_cast<std::size_t>(handle)] < 0) return false;
     width = img.w;
     height = img.h;
     return true;
@@ -386,14 +386,14 @@ int SdlPlatform::loadImageStrip(const std::string& path, int count, int columns,
     if (cached == stripByKey.end()) {
         const SdlImage whole = images[static_cast<std::size_t>(base)];
         const int job = decodeJob[static_cast<std::size_t>(base)];
-        if (!whole.texture && job < 0) return fail();  // the file did not decode
+        if (whole.file < 0 && job < 0) return fail();  // the file did not decode
         int rowsNeeded = (count + columns - 1) / columns;
         if (static_cast<long>(std::min(columns, count)) * cellW > whole.w ||
             static_cast<long>(rowsNeeded) * cellH > whole.h)
             return fail();
         int first = static_cast<int>(images.size());
         for (int i = 0; i < count; ++i) {
-            SdlImage cell{nullptr, (i % columns) * cellW, (i / columns) * cellH, cellW, cellH, {0, 0, cellW, cellH}};
+            SdlImage cell{-1, (i % columns) * cellW, (i / columns) * cellH, cellW, cellH, {0, 0, cellW, cellH}};
             if (job >= 0) {
                 handlesOfJob[job].push_back(static_cast<int>(images.size()));
             } else {

@@ -28,8 +28,9 @@ public:
     virtual SDL_Renderer* sdl() const = 0;
     const char* name() const;
 
-    // A new image from a decoded file (`argb` is `loaded` as ARGB8888): its texture and,
-    // where the renderer blends itself, its pixels. False when no texture could be made.
+    // A new image from a decoded file (`argb` is `loaded` as ARGB8888): its file number,
+    // texture and, where the renderer blends itself, its pixels. False when it cannot
+    // be held.
     virtual bool addImage(SDL_Surface* loaded, SDL_Surface* argb, bool translucent, SdlImage& image) = 0;
 
     virtual void setBlendMode(int mode, int strength) = 0;
