@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/Screen.h"
 #include "platform/sdl/SdlImage.h"
 
 struct SDL_Renderer;
@@ -19,8 +20,8 @@ struct SDL_FRect;
 class SdlRenderer {
 public:
     // The frame's size in game pixels.
-    static constexpr int WIDTH = 1024;
-    static constexpr int HEIGHT = 768;
+    static constexpr int WIDTH = SCREEN_WIDTH;
+    static constexpr int HEIGHT = SCREEN_HEIGHT;
 
     virtual ~SdlRenderer() = default;
 
