@@ -10,6 +10,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -290,7 +293,13 @@ void SdlPlatform::finishDecoded() {
     if (!decoder) return;
     const std::vector<int> done = decoder->done();
     for (int job : done) finishImage(job);
-    if (reporting() && !done.empty() && decoder->outstanding() == 0) {
+    if (done.empty() || decoder->outstanding() != 0) return;
+#ifdef __GLIBC__
+    // The decoders' freed pixels go back to the system, not into the heap's reserve
+    // (glibc keeps freed blocks of up to 32 MB once it has seen big ones come and go).
+    malloc_trim(0);
+#endif
+    if (reporting()) {
         std::printf("images-ready %d decoded-bytes %lld\n", static_cast<int>(imageByPath.size()), decodedBytes);
         std::fflush(stdout);
     }
