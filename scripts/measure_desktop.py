@@ -24,6 +24,7 @@ import time
 
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TICK = os.sysconf("SC_CLK_TCK")
+MADE = []  # temporary folders, removed at the end
 
 
 def start_xvfb():
@@ -86,6 +87,7 @@ class Program:
 def run_folder(build):
     """A run folder of its own (the art linked in), so no save lands in the build."""
     folder = tempfile.mkdtemp(prefix="quenmire-measure-")
+    MADE.append(folder)
     staged = os.path.join(build, "run")
     for name in os.listdir(staged):
         os.symlink(os.path.join(staged, name), os.path.join(folder, name))
@@ -218,6 +220,8 @@ def main():
     finally:
         xvfb.terminate()
         xvfb.wait()
+        for folder in MADE:
+            shutil.rmtree(folder, ignore_errors=True)
 
 
 if __name__ == "__main__":
