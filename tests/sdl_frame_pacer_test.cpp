@@ -10,15 +10,21 @@
 namespace {
 
 // Time advances only when the pacer reads it (a little per read, as spinning costs
-// time), sleeps (a millisecond longer than asked, as SDL_Delay does) or the frame works.
+// time), sleeps (`lateUs` longer than asked, a millisecond by default as under load)
+// or the frame works.
 struct FakeClock {
     std::uint64_t frequency;
     std::uint64_t t = 1000;
     std::uint64_t perRead = 1;
+    std::uint64_t lateUs = 1000;
+    std::uint64_t reads = 0;
 
     SdlFramePacer pacer() {
-        return SdlFramePacer(SdlFramePacer::Clock{[this] { return t += perRead; },
-                                                  [this](std::uint32_t ms) { t += (ms + 1) * frequency / 1000; },
+        return SdlFramePacer(SdlFramePacer::Clock{[this] {
+                                                      ++reads;
+                                                      return t += perRead;
+                                                  },
+                                                  [this](std::uint32_t us) { t += (us + lateUs) * frequency / 1'000'000; },
                                                   frequency});
     }
 };
@@ -45,6 +51,58 @@ TEST(SdlFramePacer, HoldsSixtyPerSecondWithoutDriftOverAMinute) {
             ASSERT_GE(at + clock.perRead, due) << "frequency " << c.frequency << " frame " << k;
             ASSERT_LE(at, due + 2 * clock.perRead) << "frequency " << c.frequency << " frame " << k;
         }
+    }
+}
+
+// Spinning costs a core for as long as it lasts: once the sleeps prove punctual the
+// pacer spins only a sliver of each frame, and frames stay on time.
+TEST(SdlFramePacer, SleepsAllButTheLastSliverWhenSleepsArePunctual) {
+    struct Case {
+        std::uint64_t lateUs;
+        std::uint64_t spinUsAtMost;  // per frame, once settled
+    };
+    const Case cases[] = {{0, 80}, {60, 160}, {1000, 1600}};
+    const std::uint64_t freq = 1'000'000'000;
+    for (const Case& c : cases) {
+        FakeClock clock{freq};
+        clock.perRead = freq / 1'000'000;  // a microsecond per read while spinning
+        clock.lateUs = c.lateUs;
+        SdlFramePacer pacer = clock.pacer();
+        pacer.wait();
+        const std::uint64_t start = clock.t;
+        for (int k = 1; k <= 600; ++k) {
+            const std::uint64_t readsBefore = clock.reads;
+            clock.t += freq / 200;  // 5 ms of drawing
+            pacer.wait();
+            const std::uint64_t due = static_cast<std::uint64_t>(k) * freq / 60;
+            ASSERT_GE(clock.t - start + clock.perRead, due) << "late " << c.lateUs << " frame " << k;
+            ASSERT_LE(clock.t - start, due + 2 * clock.perRead) << "late " << c.lateUs << " frame " << k;
+            // Each read while spinning is a microsecond of a busy core.
+            if (k > 120) {
+                EXPECT_LE(clock.reads - readsBefore, c.spinUsAtMost) << "late " << c.lateUs << " frame " << k;
+            }
+        }
+    }
+}
+
+// A frame nobody sees (the window hidden) is slept to its deadline, never spun: it
+// may come back as late as the sleep does, and the rate holds.
+TEST(SdlFramePacer, UnseenFramesAreSleptNotSpun) {
+    const std::uint64_t freq = 1'000'000'000;
+    FakeClock clock{freq};
+    clock.perRead = freq / 1'000'000;
+    clock.lateUs = 300;
+    SdlFramePacer pacer = clock.pacer();
+    pacer.wait(false);
+    const std::uint64_t start = clock.t;
+    for (int k = 1; k <= 600; ++k) {
+        const std::uint64_t readsBefore = clock.reads;
+        clock.t += freq / 1000;  // 1 ms of work
+        pacer.wait(false);
+        const std::uint64_t due = static_cast<std::uint64_t>(k) * freq / 60;
+        ASSERT_GE(clock.t - start + clock.perRead, due) << "frame " << k;
+        ASSERT_LE(clock.t - start, due + (clock.lateUs + 2) * freq / 1'000'000) << "frame " << k;
+        EXPECT_LE(clock.reads - readsBefore, 3u) << "frame " << k;
     }
 }
 

@@ -207,6 +207,37 @@ TEST_F(SdlPlatformTest, ImagesAreCachedByPathFailuresToo) {
     EXPECT_FALSE(sdl->imageSize(-1, w, h));
 }
 
+// Images are decoded behind the game; a draw of one not decoded yet waits for it.
+// Drawn at once after a frame lets the decoders run, some are done, some under way
+// and some not started: each must show its own colour, cells of strips made meanwhile too.
+TEST_F(SdlPlatformTest, ImagesDecodedBehindAreWaitedForBeforeDrawing) {
+    constexpr int N = 24;
+    std::vector<int> whole(N), cells(2 * N);
+    for (int i = 0; i < N; ++i) {
+        const Uint32 left = 0xFF000000u | static_cast<Uint32>(i * 10) << 16 | 0x40u;
+        const std::string path =
+            writePng(dir, "colour" + std::to_string(i) + ".png", 64, 32, 32, left, 0xFF00FF00u | static_cast<Uint32>(i));
+        whole[i] = sdl->loadImage(path);
+        ASSERT_GE(whole[i], 0);
+        ASSERT_EQ(sdl->loadImageStrip(path, 2, 2, 1, 32, 32, &cells[2 * i]), 0);
+    }
+    // A PNG header with nothing behind it: a handle from the header, and nothing drawn.
+    writeFileBytes(dir + "/broken.png", readFileBytes(dir + "/colour0.png").substr(0, 40));
+    const int broken = sdl->loadImage(dir + "/broken.png");
+    sdl->present();
+    sdl->clearScreen();
+    for (int i = 0; i < N; ++i) {
+        sdl->drawImage(0, 40 * i % 760, whole[i], false);
+        sdl->drawImage(100, 40 * i % 760, cells[2 * i + 1], true);
+        EXPECT_EQ(sdl->readPixel(5, 40 * i % 760 + 5), rgb(i * 10, 0, 0x40)) << "image " << i;
+        EXPECT_EQ(sdl->readPixel(40, 40 * i % 760 + 5), rgb(0, 255, i)) << "image " << i;
+        EXPECT_EQ(sdl->readPixel(105, 40 * i % 760 + 5), rgb(0, 255, i)) << "cell of image " << i;
+    }
+    sdl->clearScreen();
+    sdl->drawImage(0, 0, broken, false);
+    EXPECT_EQ(sdl->readPixel(5, 5), 0u);
+}
+
 TEST_F(SdlPlatformTest, StripCellsAreRegionsOfOneImage) {
     std::string path = writePng(dir, "strip.png", 16, 8, 8, 0xFFFF0000, 0xFF0000FF);
     int cells[2] = {7, 7};
@@ -473,4 +504,42 @@ TEST(SdlWindowTest, SoftwareWindowShowsTheFrameDrawn) {
         }
     EXPECT_EQ(off, 0);
     EXPECT_STREQ(sdl.rendererName(), "software");
+}
+
+// A hidden or minimised window is drawn into no more: the frame keeps what it had,
+// and drawing resumes once the window is back.
+TEST(SdlWindowTest, HiddenWindowDrawsNothing) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    SdlPlatform::Options options;
+    options.pace = false;
+    SdlPlatform sdl(options);
+    if (sdl.initialise() != 0) GTEST_SKIP() << "SDL dummy video could not start: " << SDL_GetError();
+    SDL_Window* window = nullptr;
+    for (Uint32 id = 0; id < 16 && !window; ++id) window = SDL_GetWindowFromID(id);
+    ASSERT_NE(window, nullptr);
+    auto frameWith = [&](unsigned colour) {
+        sdl.processMessages();
+        sdl.clearScreen();
+        sdl.drawBox(0, 0, 50, 50, colour, true);
+        sdl.present();
+        return sdl.readPixel(10, 10);
+    };
+    EXPECT_EQ(frameWith(rgb(200, 0, 0)), rgb(200, 0, 0));
+    SDL_HideWindow(window);
+    EXPECT_EQ(frameWith(rgb(0, 200, 0)), rgb(200, 0, 0));
+    SDL_ShowWindow(window);
+    EXPECT_EQ(frameWith(rgb(0, 0, 200)), rgb(0, 0, 200));
+    // The dummy driver cannot minimise: the window manager's word arrives as an event.
+    auto windowEvent = [&](Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        e.window.windowID = SDL_GetWindowID(window);
+        SDL_PushEvent(&e);
+    };
+    windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    EXPECT_EQ(frameWith(rgb(0, 200, 0)), rgb(0, 0, 200));
+    windowEvent(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_EQ(frameWith(rgb(200, 200, 0)), rgb(200, 200, 0));
 }

@@ -147,7 +147,7 @@ int SdlPlatform::createFont(const std::string& face, int size, int thickness) {
 }
 
 void SdlPlatform::drawString(int x, int y, unsigned colour, int font, const std::string& text) {
-    if (text.empty() || !renderer) return;
+    if (text.empty() || !drawing()) return;
     // Handle -1 (and any handle that failed to be made) draws in the default face.
     if (font < 0 || font >= static_cast<int>(fonts.size())) {
         if (defaultFont < 0) defaultFont = createFont(defaultFace, DEFAULT_FONT_SIZE, 0);

@@ -5,22 +5,24 @@
 // Holds a loop at 60 frames per second on a high-resolution counter. Deadlines
 // are absolute and advance by exactly freq/60 (the remainder carried), so the
 // rate neither drifts nor exceeds 60; after a long stall the schedule restarts
-// from now instead of rushing frames to catch up.
+// from now instead of rushing frames to catch up. The wait is slept, not spun,
+// except for a margin learnt from how late the sleeps come back.
 class SdlFramePacer {
 public:
     struct Clock {
         std::function<std::uint64_t()> now;           // counter ticks
-        std::function<void(std::uint32_t)> sleepMs;  // may sleep longer, never shorter
+        std::function<void(std::uint32_t)> sleepUs;  // microseconds; may sleep longer, never shorter
         std::uint64_t frequency;                     // ticks per second
     };
 
     static constexpr int RATE = 60;
 
-    SdlFramePacer();  // SDL's performance counter and SDL_Delay
+    SdlFramePacer();  // SDL's performance counter and the system's sleep
     explicit SdlFramePacer(Clock clock);
 
     // Returns once the current frame's deadline has passed, then schedules the next.
-    void wait();
+    // Not `onTime`: a frame nobody sees may come back a little late, never spinning.
+    void wait(bool onTime = true);
 
 private:
     void advance();
@@ -30,5 +32,6 @@ private:
     std::uint64_t remainder;  // ticks per second left over by RATE * step
     std::uint64_t carried = 0;
     std::uint64_t deadline = 0;
+    std::uint64_t margin;     // ticks left to spin: a little more than sleeps overshoot
     bool started = false;
 };

@@ -38,17 +38,63 @@ PixelRows SdlFrameRenderer::framePixels() const {
 }
 
 bool SdlFrameRenderer::addImage(SDL_Surface* loaded, SDL_Surface* argb, bool translucent, SdlImage& image) {
-    if (!SdlTextureRenderer::addImage(loaded, argb, translucent, image)) return false;
-    // Kept so the frame can blend the image itself (see drawImagePart).
-    auto& kept = imagePixels.emplace_back(static_cast<std::size_t>(argb->w) * argb->h);
-    for (int y = 0; y < argb->h; ++y)
-        std::copy_n(static_cast<const std::uint32_t*>(argb->pixels) + y * argb->pitch / 4, argb->w,
-                    kept.begin() + static_cast<long>(y) * argb->w);
+    const int w = argb->w, h = argb->h;
+    auto copyRows = [&](std::uint32_t* to, int pitch) {
+        for (int y = 0; y < h; ++y)
+            std::copy_n(static_cast<const std::uint32_t*>(argb->pixels) + static_cast<long>(y) * argb->pitch / 4, w,
+                        to + static_cast<long>(y) * pitch);
+    };
+    if (!translucent) {
+        // One copy: the software renderer's texture is ARGB8888 pixels in memory, which
+        // the frame blends from as they are (a locked streaming texture hands them out
+        // and they stay put for its life).
+        SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (texture && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+            copyRows(static_cast<std::uint32_t*>(pixels), pitch / 4);
+            SDL_UnlockTexture(texture);
+            image.file = addFile(texture);
+            image.pixels = static_cast<const std::uint32_t*>(pixels);
+            image.pitch = pitch / 4;
+            imageRuns.push_back(std::make_unique<PixelRuns>(pixelRunsOf(ConstPixelRows{image.pixels, w, h, image.pitch})));
+            image.runs = imageRuns.back().get();
+            return true;
+        }
+        if (texture) SDL_DestroyTexture(texture);
+    }
+    // A translucent image's texture would keep the file's channel order, for SDL's
+    // rounding (see SdlTextureRenderer::addImage); most are only ever blended by the
+    // frame, so the texture is made from the frame's copy when SDL first needs it.
+    if (!translucent || loaded->format->BytesPerPixel != 4)
+        return SdlTextureRenderer::addImage(loaded, argb, translucent, image);
+    image.file = addFile(nullptr);
+    lazyFiles.resize(textures.size());
+    lazyFiles.back() = LazyFile{loaded->format->format, w, h};
+    auto& kept = imagePixels.emplace_back(static_cast<std::size_t>(w) * h);
+    copyRows(kept.data(), w);
     image.pixels = kept.data();
-    image.pitch = argb->w;
-    imageRuns.push_back(std::make_unique<PixelRuns>(pixelRunsOf(ConstPixelRows{kept.data(), argb->w, argb->h, argb->w})));
+    image.pitch = w;
+    imageRuns.push_back(std::make_unique<PixelRuns>(pixelRunsOf(ConstPixelRows{kept.data(), w, h, w})));
     image.runs = imageRuns.back().get();
     return true;
+}
+
+SDL_Texture* SdlFrameRenderer::textureOf(const SdlImage& img) {
+    SDL_Texture*& texture = textures[static_cast<std::size_t>(img.file)];
+    if (texture || !img.pixels) return texture;
+    // The file's own pixels again: ARGB8888 back in the order the file was decoded to.
+    const LazyFile& file = lazyFiles[static_cast<std::size_t>(img.file)];
+    SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(img.pixels), file.w, file.h,
+                                                            32, img.pitch * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* asLoaded = whole ? SDL_ConvertSurfaceFormat(whole, file.format, 0) : nullptr;
+    if (asLoaded) {
+        texture = SDL_CreateTextureFromSurface(renderer, asLoaded);
+        if (texture) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    }
+    if (asLoaded) SDL_FreeSurface(asLoaded);
+    if (whole) SDL_FreeSurface(whole);
+    return texture;
 }
 
 // An unscaled blended image on the frame's pixels, with SDL's arithmetic for the

@@ -28,7 +28,16 @@ public:
     void show() override;
     void toGame(int& x, int& y) const override;
 
+protected:
+    SDL_Texture* textureOf(const SdlImage& image) override;
+
 private:
+    // A translucent file whose texture waits until SDL must draw it.
+    struct LazyFile {
+        std::uint32_t format = 0;  // the pixel format the file decoded to
+        int w = 0, h = 0;
+    };
+
     // The frame's pixels as a surface of the window's 32-bit format (the same bytes),
     // for SDL's smooth stretch, which needs one format on both sides. Null if none.
     SDL_Surface* frameAs(const SDL_PixelFormat* format);
@@ -43,6 +52,7 @@ private:
     SDL_Surface* shownLast = nullptr;
     int shownW = 0, shownH = 0;
     PictureFit fit;
-    std::vector<std::vector<std::uint32_t>> imagePixels;  // SdlImage::pixels points into these
+    std::vector<std::vector<std::uint32_t>> imagePixels;  // translucent images: SdlImage::pixels points into these
     std::vector<std::unique_ptr<PixelRuns>> imageRuns;     // SdlImage::runs points to these
+    std::vector<LazyFile> lazyFiles;                       // by file number, where the texture waits
 };

@@ -10,38 +10,40 @@
 
 #include <algorithm>
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <thread>
 
 namespace {
-// What an ARGB8888 image holds: the box around its pixels that are not fully
-// transparent, and whether any pixel is partly transparent.
-struct Coverage {
-    SDL_Rect seen{0, 0, 0, 0};
-    bool translucent = false;
-};
-
-Coverage coverageOf(const std::uint32_t* pixels, int pitch, int w, int h) {
-    Coverage c;
-    int left = w, top = h, right = -1, bottom = -1;
-    for (int y = 0; y < h; ++y) {
-        const std::uint32_t* row = pixels + static_cast<long>(y) * pitch;
-        for (int x = 0; x < w; ++x) {
-            const std::uint32_t alpha = row[x] >> 24;
-            if (alpha == 0) continue;
-            if (alpha != 255) c.translucent = true;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-    }
-    if (right >= 0) c.seen = SDL_Rect{left, top, right - left + 1, bottom - top + 1};
-    return c;
+// Width and height from a PNG file's header; false when the file is missing or no PNG.
+bool pngSize(const std::string& path, int& width, int& height) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    unsigned char head[24];
+    const bool read = std::fread(head, 1, sizeof head, f) == sizeof head;
+    std::fclose(f);
+    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!read || std::memcmp(head, signature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) return false;
+    auto be32 = [&](int at) {
+        return static_cast<long>(head[at]) << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3];
+    };
+    const long w = be32(16), h = be32(20);
+    if (w <= 0 || h <= 0 || w > 1 << 15 || h > 1 << 15) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
 }
 
-Coverage coverageOf(const SDL_Surface* argb) {
-    return coverageOf(static_cast<const std::uint32_t*>(argb->pixels), argb->pitch / 4, argb->w, argb->h);
+// Set in the environment, the backend prints when its first frame is on screen and
+// when every image asked for so far is decoded (for the start-up and memory checks).
+bool reporting() {
+    static const bool on = std::getenv("QUENMIRE_REPORT") != nullptr;
+    return on;
 }
-
 }  // namespace
 
 SdlPlatform::SdlPlatform() : SdlPlatform(Options{}) {}
@@ -49,6 +51,7 @@ SdlPlatform::SdlPlatform() : SdlPlatform(Options{}) {}
 SdlPlatform::SdlPlatform(Options opts) : options(opts) {}
 
 SdlPlatform::~SdlPlatform() {
+    decoder.reset();  // its threads stop before SDL does
     // Textures and fonts belong to the renderer and to SDL2_ttf: free them first.
     textCache.clear();
     for (TTF_Font* f : fonts)
@@ -98,6 +101,7 @@ int SdlPlatform::initialise() {
     renderer->windowResized();
     notePlacement();
     imgUp = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+    decoder = std::make_unique<SdlImageDecoder>(std::thread::hardware_concurrency());
     ensureTtf();
     return 0;
 }
@@ -178,9 +182,22 @@ void SdlPlatform::toggleFullscreen() {
 }
 
 void SdlPlatform::onWindowEvent(int event) {
+    // Nothing is drawn while nobody can see the window; the game itself runs on.
     switch (event) {
-    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_HIDDEN:
+        visible = false;
+        break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        visible = true;
+        break;
     case SDL_WINDOWEVENT_MINIMIZED:
+        visible = false;
+        noteFocusLost();
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
         noteFocusLost();
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -248,52 +265,116 @@ int SdlPlatform::processMessages() {
     return quit;
 }
 
+bool SdlPlatform::drawing() const { return renderer && (visible || options.offscreen); }
+
 void SdlPlatform::clearScreen() {
-    if (renderer) renderer->clear();
+    if (drawing()) renderer->clear();
 }
 
 void SdlPlatform::present() {
     // The frame is finished before the wait, so only showing it lands on the deadline.
-    if (renderer) renderer->finishFrame();
-    if (options.pace) pacer.wait();
-    if (renderer) renderer->show();
+    if (drawing()) renderer->finishFrame();
+    if (options.pace) pacer.wait(drawing());
+    if (drawing()) renderer->show();
+    // Until the first frame is up, its own images are decoded as it draws them, with
+    // the cores to itself; then the rest are decoded behind.
+    if (decoder) decoder->start();
+    if (reporting() && ++shownFrames == 1) {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        std::printf("first-frame-ns %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+        std::fflush(stdout);
+    }
+    finishDecoded();
+}
+
+// Images decoded since the last frame get their textures, and their decoded pixels go.
+void SdlPlatform::finishDecoded() {
+    if (!decoder) return;
+    const std::vector<int> done = decoder->done();
+    for (int job : done) finishImage(job);
+    if (done.empty() || decoder->outstanding() != 0) return;
+#ifdef __GLIBC__
+    // The decoders' freed pixels go back to the system, not into the heap's reserve
+    // (glibc keeps freed blocks of up to 32 MB once it has seen big ones come and go).
+    malloc_trim(0);
+#endif
+    if (reporting()) {
+        std::printf("images-ready %d decoded-bytes %lld\n", static_cast<int>(imageByPath.size()), decodedBytes);
+        std::fflush(stdout);
+    }
 }
 
 // ---- Images -------------------------------------------------------------
 
-const SdlImage* SdlPlatform::image(int handle) const {
+const SdlImage* SdlPlatform::image(int handle) {
     if (handle < 0 || handle >= static_cast<int>(images.size())) return nullptr;
-    return &images[static_cast<std::size_t>(handle)];
+    // Never drawn without its pixels: an image still being decoded is waited for.
+    if (decodeJob[static_cast<std::size_t>(handle)] >= 0) finishImage(decodeJob[static_cast<std::size_t>(handle)]);
+    const SdlImage& img = images[static_cast<std::size_t>(handle)];
+    return img.file >= 0 ? &img : nullptr;
 }
 
+// Handles are given out at once, with the size from the file's header; the pixels
+// are decoded behind (see SdlImageDecoder) and made a texture in finishImage.
 int SdlPlatform::loadImage(const std::string& path) {
     auto cached = imageByPath.find(path);
     if (cached != imageByPath.end()) return cached->second;
     // Before initialise there is no renderer to own a texture; that is not the file's fault.
     if (!renderer) return -1;
     int handle = -1;
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    SDL_Surface* argb = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-    if (argb) {
-        const Coverage coverage = coverageOf(argb);
-        const SDL_Rect& seen = coverage.seen;
-        SdlImage img{nullptr, 0, 0, argb->w, argb->h, {seen.x, seen.y, seen.w, seen.h}};
-        if (renderer->addImage(loaded, argb, coverage.translucent, img)) {
-            images.push_back(img);
-            handle = static_cast<int>(images.size()) - 1;
-        }
-        SDL_FreeSurface(argb);
+    int w = 0, h = 0;
+    if (pngSize(path, w, h)) {
+        handle = static_cast<int>(images.size());
+        images.push_back(SdlImage{-1, 0, 0, w, h, {0, 0, w, h}});
+        const int job = decoder->submit(path);
+        decodeJob.push_back(job);
+        handlesOfJob[job] = {handle};
     }
-    if (loaded) SDL_FreeSurface(loaded);
     imageByPath[path] = handle;
     return handle;
 }
 
+// The texture of a decoded file, for its handle and for the cells of it made while
+// it was decoding. A file that fails to decode leaves them all without one.
+void SdlPlatform::finishImage(int job) {
+    auto pending = handlesOfJob.find(job);
+    if (pending == handlesOfJob.end()) return;
+    const std::vector<int> handles = std::move(pending->second);
+    handlesOfJob.erase(pending);
+    for (int h : handles) decodeJob[static_cast<std::size_t>(h)] = -1;
+    SdlImageDecoder::Decoded decoded = decoder->take(job);
+    SdlImage& whole = images[static_cast<std::size_t>(handles.front())];
+    const bool made = decoded.argb && decoded.argb->w == whole.w && decoded.argb->h == whole.h &&
+                      renderer->addImage(decoded.loaded, decoded.argb, decoded.coverage.translucent, whole);
+    if (made) {
+        const PixelCoverage& c = decoded.coverage;
+        whole.seen = {c.x, c.y, c.w, c.h};
+        decodedBytes += 4LL * whole.w * whole.h;
+        for (std::size_t i = 1; i < handles.size(); ++i) fillCell(images[static_cast<std::size_t>(handles[i])], whole);
+    }
+    SdlImageDecoder::free(decoded);
+}
+
+// A cell takes its file's texture and pixels; with pixels, blends skip what lies
+// outside its visible box (a glow cell is mostly empty).
+void SdlPlatform::fillCell(SdlImage& cell, const SdlImage& whole) {
+    cell.file = whole.file;
+    cell.pixels = whole.pixels;
+    cell.pitch = whole.pitch;
+    if (!cell.pixels) return;
+    const PixelCoverage c =
+        coverageOf(cell.pixels + static_cast<long>(cell.y) * cell.pitch + cell.x, cell.pitch, cell.w, cell.h);
+    cell.seen = {c.x, c.y, c.w, c.h};
+}
+
 bool SdlPlatform::imageSize(int handle, int& width, int& height) {
-    const SdlImage* img = image(handle);
-    if (!img) return false;
-    width = img->w;
-    height = img->h;
+    // The header's size: no need to wait for the pixels.
+    if (handle < 0 || handle >= static_cast<int>(images.size())) return false;
+    const SdlImage& img = images[static_cast<std::size_t>(handle)];
+    if (img.file < 0 && decodeJob[static_cast<std::size_t>(handle)] < 0) return false;
+    width = img.w;
+    height = img.h;
     return true;
 }
 
@@ -312,23 +393,23 @@ int SdlPlatform::loadImageStrip(const std::string& path, int count, int columns,
                       std::to_string(cellW) + ' ' + std::to_string(cellH);
     auto cached = stripByKey.find(key);
     if (cached == stripByKey.end()) {
-        SdlImage whole = images[static_cast<std::size_t>(base)];
+        const SdlImage whole = images[static_cast<std::size_t>(base)];
+        const int job = decodeJob[static_cast<std::size_t>(base)];
+        if (whole.file < 0 && job < 0) return fail();  // the file did not decode
         int rowsNeeded = (count + columns - 1) / columns;
         if (static_cast<long>(std::min(columns, count)) * cellW > whole.w ||
             static_cast<long>(rowsNeeded) * cellH > whole.h)
             return fail();
         int first = static_cast<int>(images.size());
         for (int i = 0; i < count; ++i) {
-            SdlImage cell{whole.texture, (i % columns) * cellW, (i / columns) * cellH, cellW, cellH,
-                          {0, 0, cellW, cellH}, whole.pixels, whole.pitch, nullptr};
-            if (cell.pixels) {
-                // A glow cell is mostly empty: blends skip what lies outside its box.
-                const SDL_Rect seen =
-                    coverageOf(cell.pixels + static_cast<long>(cell.y) * cell.pitch + cell.x, cell.pitch, cellW, cellH)
-                        .seen;
-                cell.seen = {seen.x, seen.y, seen.w, seen.h};
+            SdlImage cell{-1, (i % columns) * cellW, (i / columns) * cellH, cellW, cellH, {0, 0, cellW, cellH}};
+            if (job >= 0) {
+                handlesOfJob[job].push_back(static_cast<int>(images.size()));
+            } else {
+                fillCell(cell, whole);
             }
             images.push_back(cell);
+            decodeJob.push_back(job);
         }
         cached = stripByKey.emplace(key, first).first;
     }
@@ -344,8 +425,9 @@ void SdlPlatform::setBlendMode(int mode, int strength) {
 }
 
 void SdlPlatform::drawImage(int x, int y, int handle, bool transparent) {
+    if (!drawing()) return;
     const SdlImage* img = image(handle);
-    if (!img || !renderer) return;
+    if (!img) return;
     SDL_Rect part{0, 0, img->w, img->h};
     // Fully transparent pixels change nothing unless copied opaque: draw only the box
     // around the others (a cut-in card is 40% empty).
@@ -357,8 +439,9 @@ void SdlPlatform::drawImage(int x, int y, int handle, bool transparent) {
 }
 
 void SdlPlatform::drawImageRotated(int cx, int cy, double scale, double angle, int handle, bool transparent) {
+    if (!drawing()) return;
     const SdlImage* img = image(handle);
-    if (!img || !renderer || !(scale > 0)) return;
+    if (!img || !(scale > 0)) return;
     float w = static_cast<float>(img->w * scale);
     float h = static_cast<float>(img->h * scale);
     renderer->drawImageScaled(*img, SDL_FRect{static_cast<float>(cx) - w / 2, static_cast<float>(cy) - h / 2, w, h},
@@ -367,8 +450,9 @@ void SdlPlatform::drawImageRotated(int cx, int cy, double scale, double angle, i
 
 void SdlPlatform::drawImagePart(int x, int y, int srcX, int srcY, int width, int height, int handle,
                                 bool transparent) {
+    if (!drawing()) return;
     const SdlImage* img = image(handle);
-    if (!img || !renderer) return;
+    if (!img) return;
     // Clip to the cell so a part never reaches into a neighbouring cell.
     if (srcX < 0) {
         x -= srcX;
@@ -396,12 +480,12 @@ void SdlPlatform::drawImagePart(int x, int y, int srcX, int srcY, int width, int
 }
 
 void SdlPlatform::drawBox(int x1, int y1, int x2, int y2, unsigned colour, bool filled) {
-    if (!renderer || x2 <= x1 || y2 <= y1) return;
+    if (!drawing() || x2 <= x1 || y2 <= y1) return;
     renderer->drawBox(SDL_Rect{x1, y1, x2 - x1, y2 - y1}, colour, filled);
 }
 
 void SdlPlatform::drawEllipse(int cx, int cy, int rx, int ry, unsigned colour, bool filled) {
-    if (!renderer || rx < 0 || ry < 0) return;
+    if (!drawing() || rx < 0 || ry < 0) return;
     renderer->drawEllipse(cx, cy, rx, ry, colour, filled);
 }
 

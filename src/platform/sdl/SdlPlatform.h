@@ -8,6 +8,7 @@
 #include "platform/ButtonQueue.h"
 #include "platform/Platform.h"
 #include "platform/sdl/SdlFramePacer.h"
+#include "platform/sdl/SdlImageDecoder.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlTextCache.h"
 
@@ -102,7 +103,11 @@ private:
     bool ensureTtf();
     bool addFontSource(std::unique_ptr<FontSource> source);
     const FontSource* systemFont();
-    const SdlImage* image(int handle) const;
+    const SdlImage* image(int handle);
+    bool drawing() const;  // a frame is wanted: offscreen, or the window can be seen
+    void finishImage(int job);
+    void finishDecoded();
+    static void fillCell(SdlImage& cell, const SdlImage& whole);
     bool readFrame(std::vector<std::uint32_t>& pixels);
     bool createWindow();
     void notePlacement();
@@ -112,13 +117,19 @@ private:
     std::string title = "Quenmire";
     SDL_Window* window = nullptr;
     std::unique_ptr<SdlRenderer> renderer;  // chosen in initialise
+    bool visible = true;  // the window is neither hidden nor minimised
     bool sdlUp = false;
     bool ttfUp = false;
     bool imgUp = false;
     int quit = 0;
     WindowPlacement placed;
 
+    std::unique_ptr<SdlImageDecoder> decoder;
     std::vector<SdlImage> images;
+    std::vector<int> decodeJob;                      // by handle: the decoding its pixels wait for, or -1
+    std::map<int, std::vector<int>> handlesOfJob;    // the file's handle first, then cells made meanwhile
+    long long decodedBytes = 0;
+    long shownFrames = 0;
     std::map<std::string, int> imageByPath;
     std::map<std::string, int> stripByKey;
 

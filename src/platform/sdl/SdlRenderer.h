@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/Screen.h"
 #include "platform/sdl/SdlImage.h"
 
 struct SDL_Renderer;
@@ -19,8 +20,8 @@ struct SDL_FRect;
 class SdlRenderer {
 public:
     // The frame's size in game pixels.
-    static constexpr int WIDTH = 1024;
-    static constexpr int HEIGHT = 768;
+    static constexpr int WIDTH = SCREEN_WIDTH;
+    static constexpr int HEIGHT = SCREEN_HEIGHT;
 
     virtual ~SdlRenderer() = default;
 
@@ -28,8 +29,9 @@ public:
     virtual SDL_Renderer* sdl() const = 0;
     const char* name() const;
 
-    // A new image from a decoded file (`argb` is `loaded` as ARGB8888): its texture and,
-    // where the renderer blends itself, its pixels. False when no texture could be made.
+    // A new image from a decoded file (`argb` is `loaded` as ARGB8888): its file number,
+    // texture and, where the renderer blends itself, its pixels. False when it cannot
+    // be held.
     virtual bool addImage(SDL_Surface* loaded, SDL_Surface* argb, bool translucent, SdlImage& image) = 0;
 
     virtual void setBlendMode(int mode, int strength) = 0;

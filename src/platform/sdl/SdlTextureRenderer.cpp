@@ -16,7 +16,8 @@ SdlTextureRenderer::SdlTextureRenderer(SDL_Renderer* r, bool presentsWindow) : r
 SdlTextureRenderer::~SdlTextureRenderer() { release(); }
 
 void SdlTextureRenderer::release() {
-    for (SDL_Texture* t : textures) SDL_DestroyTexture(t);
+    for (SDL_Texture* t : textures)
+        if (t) SDL_DestroyTexture(t);
     textures.clear();
     if (renderer) SDL_DestroyRenderer(renderer);
     renderer = nullptr;
@@ -28,11 +29,17 @@ bool SdlTextureRenderer::addImage(SDL_Surface* loaded, SDL_Surface* argb, bool t
     // transparent pixels differently (by up to 2), so only images without any move.
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, translucent ? loaded : argb);
     if (!texture) return false;
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-    textures.push_back(texture);
-    image.texture = texture;
+    image.file = addFile(texture);
     return true;
 }
+
+int SdlTextureRenderer::addFile(SDL_Texture* texture) {
+    if (texture) SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    textures.push_back(texture);
+    return static_cast<int>(textures.size()) - 1;
+}
+
+SDL_Texture* SdlTextureRenderer::textureOf(const SdlImage& img) { return textures[static_cast<std::size_t>(img.file)]; }
 
 void SdlTextureRenderer::applyImageBlend(SDL_Texture* texture, bool transparent) {
     switch (blendMode) {
@@ -84,23 +91,27 @@ void SdlTextureRenderer::clear() {
 }
 
 void SdlTextureRenderer::drawImagePart(const SdlImage& img, const SDL_Rect& part, int x, int y, bool transparent) {
+    SDL_Texture* texture = textureOf(img);
+    if (!texture) return;
     SDL_Rect src{img.x + part.x, img.y + part.y, part.w, part.h};
     SDL_Rect dst{x, y, part.w, part.h};
-    applyImageBlend(img.texture, transparent);
-    SDL_RenderCopy(renderer, img.texture, &src, &dst);
+    applyImageBlend(texture, transparent);
+    SDL_RenderCopy(renderer, texture, &src, &dst);
 }
 
 void SdlTextureRenderer::drawImageScaled(const SdlImage& img, const SDL_FRect& to, double angle, bool transparent) {
+    SDL_Texture* texture = textureOf(img);
+    if (!texture) return;
     SDL_Rect src{img.x, img.y, img.w, img.h};
-    applyImageBlend(img.texture, transparent);
+    applyImageBlend(texture, transparent);
     // Unrotated, a plain copy to the same rectangle gives the same pixels; the software
     // renderer would otherwise build and rotate a scratch copy of the image every draw.
     if (angle == 0.0) {
-        SDL_RenderCopyF(renderer, img.texture, &src, &to);
+        SDL_RenderCopyF(renderer, texture, &src, &to);
         return;
     }
     // Radians clockwise on screen (y grows downward), as SDL's degrees are.
-    SDL_RenderCopyExF(renderer, img.texture, &src, &to, angle * 180.0 / std::numbers::pi, nullptr, SDL_FLIP_NONE);
+    SDL_RenderCopyExF(renderer, texture, &src, &to, angle * 180.0 / std::numbers::pi, nullptr, SDL_FLIP_NONE);
 }
 
 void SdlTextureRenderer::drawBox(const SDL_Rect& box, unsigned colour, bool filled) {

@@ -32,12 +32,16 @@ public:
 protected:
     // Frees the textures and the renderer (before a surface it draws on goes).
     void release();
+    // The file's texture; null when it cannot be made.
+    virtual SDL_Texture* textureOf(const SdlImage& image);
+    // Takes `texture` (null: made later by textureOf) as the next file's; its number.
+    int addFile(SDL_Texture* texture);
     void applyImageBlend(SDL_Texture* texture, bool transparent);
     void applyDrawBlend(unsigned colour);
 
     SDL_Renderer* renderer;
     bool presents;
-    std::vector<SDL_Texture*> textures;  // one per loaded file
+    std::vector<SDL_Texture*> textures;  // by file number
     int blendMode = 0;
     int blendStrength = 255;
 };

@@ -1,0 +1,135 @@
+#include "platform/sdl/SdlImageDecoder.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+
+SdlImageDecoder::SdlImageDecoder(unsigned threads) {
+    for (unsigned i = 0; i < std::max(threads, 1u); ++i) workers.emplace_back([this] { work(); });
+}
+
+SdlImageDecoder::~SdlImageDecoder() {
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        stopping = true;
+    }
+    wake.notify_all();
+    for (std::thread& t : workers) t.join();
+    for (Job& job : jobs)
+        if (job.state == State::DONE) free(job.result);
+}
+
+void SdlImageDecoder::start() {
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        if (started) return;
+        started = true;
+    }
+    wake.notify_all();
+}
+
+int SdlImageDecoder::submit(std::string path) {
+    int id;
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        id = static_cast<int>(jobs.size());
+        jobs.emplace_back().path = std::move(path);
+        queue.push_back(id);
+        ++untaken;
+    }
+    wake.notify_one();
+    return id;
+}
+
+void SdlImageDecoder::work() {
+    std::unique_lock<std::mutex> hold(lock);
+    while (true) {
+        wake.wait(hold, [this] { return stopping || (started && !queue.empty()); });
+        if (stopping) return;
+        const int id = queue.front();
+        queue.pop_front();
+        jobs[id].state = State::RUNNING;
+        const std::string path = jobs[id].path;
+        hold.unlock();
+        Decoded result = decode(path);
+        hold.lock();
+        jobs[id].result = result;
+        jobs[id].state = State::DONE;
+        ready.push_back(id);
+        finished.notify_all();
+    }
+}
+
+SdlImageDecoder::Decoded SdlImageDecoder::take(int id) {
+    std::unique_lock<std::mutex> hold(lock);
+    if (id < 0 || id >= static_cast<int>(jobs.size()) || jobs[id].state == State::TAKEN) return {};
+    Job& job = jobs[id];
+    if (job.state == State::QUEUED) {
+        // Wanted now: decoded here rather than waiting for its turn.
+        queue.erase(std::find(queue.begin(), queue.end(), id));
+        job.state = State::RUNNING;
+        const std::string path = job.path;
+        hold.unlock();
+        Decoded result = decode(path);
+        hold.lock();
+        jobs[id].result = result;
+    } else {
+        finished.wait(hold, [&] { return jobs[id].state == State::DONE; });
+        ready.erase(std::remove(ready.begin(), ready.end(), id), ready.end());
+    }
+    jobs[id].state = State::TAKEN;
+    --untaken;
+    return std::exchange(jobs[id].result, Decoded{});
+}
+
+std::vector<int> SdlImageDecoder::done() {
+    std::lock_guard<std::mutex> hold(lock);
+    return std::exchange(ready, {});
+}
+
+void SdlImageDecoder::free(Decoded& d) {
+    if (d.argb) SDL_FreeSurface(d.argb);
+    if (d.loaded) SDL_FreeSurface(d.loaded);
+    d = Decoded{};
+}
+
+std::size_t SdlImageDecoder::outstanding() {
+    std::lock_guard<std::mutex> hold(lock);
+    return untaken;
+}
+
+PixelCoverage coverageOf(const std::uint32_t* pixels, int pitch, int w, int h) {
+    PixelCoverage c;
+    int left = w, top = h, right = -1, bottom = -1;
+    for (int y = 0; y < h; ++y) {
+        const std::uint32_t* row = pixels + static_cast<long>(y) * pitch;
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t alpha = row[x] >> 24;
+            if (alpha == 0) continue;
+            if (alpha != 255) c.translucent = true;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right >= 0) c.x = left, c.y = top, c.w = right - left + 1, c.h = bottom - top + 1;
+    return c;
+}
+
+SdlImageDecoder::Decoded SdlImageDecoder::decode(const std::string& path) {
+    Decoded d;
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) return d;
+    d.argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (d.argb) d.coverage = coverageOf(static_cast<const std::uint32_t*>(d.argb->pixels), d.argb->pitch / 4, d.argb->w, d.argb->h);
+    if (d.argb && d.coverage.translucent)
+        d.loaded = loaded;
+    else
+        SDL_FreeSurface(loaded);
+    return d;
+}

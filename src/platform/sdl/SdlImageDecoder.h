@@ -1,0 +1,74 @@
+#pragma once
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+struct SDL_Surface;
+
+// What ARGB8888 pixels hold: the box around those not fully transparent (empty when
+// none is), and whether any is partly transparent.
+struct PixelCoverage {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool translucent = false;
+};
+PixelCoverage coverageOf(const std::uint32_t* pixels, int pitch, int width, int height);
+
+// Reads and decodes PNG files on worker threads, one per core, so the game can draw
+// its first page while the rest of its images are still being decoded. Textures stay
+// with the thread that draws: a job only turns a file into ARGB8888 pixels.
+class SdlImageDecoder {
+public:
+    // The pixels of one file, or a null surface when they could not be decoded.
+    struct Decoded {
+        SDL_Surface* argb = nullptr;    // owned by whoever takes it
+        SDL_Surface* loaded = nullptr;  // as the file holds it, kept only for a translucent image
+        PixelCoverage coverage;
+    };
+
+    // The workers wait for start(): until then only take() decodes, on its own thread.
+    explicit SdlImageDecoder(unsigned threads);
+    // Lets the workers run: the game's first page is on screen, the rest loads behind it.
+    void start();
+    ~SdlImageDecoder();
+    SdlImageDecoder(const SdlImageDecoder&) = delete;
+    SdlImageDecoder& operator=(const SdlImageDecoder&) = delete;
+
+    // Queues a file; returns the job's number.
+    int submit(std::string path);
+    // The job's pixels, waiting for them; a job no worker has started is decoded here.
+    // Each job is taken once.
+    Decoded take(int job);
+    // Jobs decoded and not taken yet, oldest first.
+    std::vector<int> done();
+    // Jobs not taken yet.
+    std::size_t outstanding();
+
+    // What a job does, on any thread.
+    static Decoded decode(const std::string& path);
+    static void free(Decoded& decoded);
+
+private:
+    enum class State { QUEUED, RUNNING, DONE, TAKEN };
+    struct Job {
+        std::string path;
+        State state = State::QUEUED;
+        Decoded result;
+    };
+    void work();
+
+    std::mutex lock;
+    std::condition_variable wake;      // a job queued, or stopping
+    std::condition_variable finished;  // a job done
+    std::vector<Job> jobs;             // by number
+    std::deque<int> queue;
+    std::vector<int> ready;            // done, not yet reported by done()
+    std::size_t untaken = 0;
+    bool started = false;
+    bool stopping = false;
+    std::vector<std::thread> workers;
+};
