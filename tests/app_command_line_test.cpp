@@ -56,6 +56,24 @@ TEST(CommandLine, ReadsEveryOptionAndRefusesTheRest) {
 TEST(CommandLine, UsageNamesEveryOption) {
     const std::string usage = usageText("quenmire");
     EXPECT_EQ(usage.rfind("Usage: quenmire ", 0), 0u);
-    for (const char* option : {"--data-dir", "--save-dir", "--help", "--version"})
+    for (const char* option : {"--data-dir", "--save-dir", "--fullscreen", "--windowed", "--help", "--version"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
+}
+
+TEST(CommandLine, FullScreenOrWindowedTheLastOneCounts) {
+    const struct {
+        std::vector<std::string> args;
+        std::optional<bool> fullscreen;
+    } cases[] = {
+        {{}, std::nullopt},
+        {{"--fullscreen"}, true},
+        {{"--windowed"}, false},
+        {{"--fullscreen", "--windowed"}, false},
+        {{"--windowed", "--data-dir", "d", "--fullscreen"}, true},
+    };
+    for (const auto& c : cases) {
+        CommandLine got = parseCommandLine(c.args);
+        EXPECT_EQ(got.action, CommandLine::Action::RUN);
+        EXPECT_EQ(got.fullscreen, c.fullscreen) << c.args.size();
+    }
 }

@@ -13,6 +13,12 @@ constexpr std::array<FolderOption, 2> FOLDER_OPTIONS{{
     {"--save-dir", &CommandLine::saveDir},
 }};
 
+CommandLine answerAtOnce(CommandLine::Action action) {
+    CommandLine c;
+    c.action = action;
+    return c;
+}
+
 CommandLine badUsage(std::string error) {
     CommandLine c;
     c.action = CommandLine::Action::BAD_USAGE;
@@ -26,9 +32,14 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         // --help and --version answer at once, whatever else is on the line.
-        if (arg == "--help" || arg == "-h") return CommandLine{CommandLine::Action::HELP, {}, {}, {}};
-        if (arg == "--version") return CommandLine{CommandLine::Action::VERSION, {}, {}, {}};
+        if (arg == "--help" || arg == "-h") return answerAtOnce(CommandLine::Action::HELP);
+        if (arg == "--version") return answerAtOnce(CommandLine::Action::VERSION);
 
+        // The last of --fullscreen and --windowed counts.
+        if (arg == "--fullscreen" || arg == "--windowed") {
+            result.fullscreen = arg == "--fullscreen";
+            continue;
+        }
         bool known = false;
         for (const FolderOption& option : FOLDER_OPTIONS) {
             const std::string name = option.name;
@@ -60,6 +71,8 @@ std::string usageText(const std::string& program) {
            "  --data-dir DIR   read the game's images and font from DIR\n"
            "  --save-dir DIR   keep progress and settings in DIR\n"
            "                   (default: ${XDG_DATA_HOME:-~/.local/share}/quenmire)\n"
+           "  --fullscreen     start in full screen (F11 or Alt+Enter switch)\n"
+           "  --windowed       start in a window\n"
            "  -h, --help       show this help and exit\n"
            "      --version    show the version and exit\n";
 }

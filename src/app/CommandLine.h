@@ -11,7 +11,7 @@ struct CommandLine {
     std::optional<std::string> dataDir;  // --data-dir: the only folder searched for the game's data
     std::optional<std::string> saveDir;  // --save-dir: where progress and settings are kept
     std::string error;                   // one line, set for BAD_USAGE
-    // TODO: --fullscreen / --windowed once the window can go full screen.
+    std::optional<bool> fullscreen;      // --fullscreen or --windowed; unset: as the player left it
 };
 
 // Reads the arguments after the program name. Options take their value as the

@@ -82,6 +82,7 @@ int main(int argc, char** argv) {
     settings.load(settingsFile);
     SdlPlatform::Options backend;
     backend.window = rememberedWindow(settings);
+    if (options.fullscreen) backend.window.fullscreen = *options.fullscreen;
     // Static, so singletons destroyed after main still find the backend alive.
     static SdlPlatform sdl(backend);
     setPlatform(&sdl);
