@@ -5,6 +5,7 @@
 #include "base/Input.h"
 #include "platform/Platform.h"
 #include "base/SceneManager.h"
+#include "base/SoundPlayer.h"
 #include "assets/TextureHandler.h"
 #include "battle/StageScene.h"
 #include "save/SaveData.h"
@@ -22,6 +23,7 @@ Game::~Game() = default;
 
 void Game::frame() {
     Input::getInstance().update();
+    SoundPlayer::getInstance().beginFrame();
     runScene();
     keepProgress();
 }
@@ -39,20 +41,23 @@ void Game::keepProgress() {
 
 void Game::runScene() {
     const int id = SceneManager::getInstance().getScene();
+    if (id < SCENE_MENU || id > SCENE_GAME_OVER) return;
+    handleSoundControls(id);
     if (id == SCENE_MENU) {
         menuFrame();
-        return;
+    } else {
+        if (!sceneOf(id)) createScene(id);
+        Scene& scene = *sceneOf(id);
+        scene.frame();
+        if (scene.isDone()) {
+            returnToMenu();
+            // Leaving the game-over scene rearms it once more (the clear scene was
+            // rearmed by returnToMenu alone).
+            if (id == SCENE_GAME_OVER) scene.rearm();
+        }
     }
-    if (id < 1 || id > SCENE_GAME_OVER) return;
-    if (!sceneOf(id)) createScene(id);
-    Scene& scene = *sceneOf(id);
-    scene.frame();
-    if (scene.isDone()) {
-        returnToMenu();
-        // Leaving the game-over scene rearms it once more (the clear scene was
-        // rearmed by returnToMenu alone).
-        if (id == SCENE_GAME_OVER) scene.rearm();
-    }
+    drawSpeaker(id);
+    chooseMusic(SceneManager::getInstance().getScene());
 }
 
 Scene* Game::sceneOf(int id) const {

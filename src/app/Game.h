@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "assets/Layer.h"
+#include "assets/SpeakerButton.h"
 #include "battle/Effect.h"
 
 class Scene;
@@ -19,7 +20,8 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    // One frame of the whole game: sample input, then run exactly one scene.
+    // One frame of the whole game: sample input, answer the mute controls, run
+    // exactly one scene, then show the speaker and keep the scene's music on.
     void frame();
     void createScene(int id);
     void returnToMenu();
@@ -43,6 +45,16 @@ public:
     GameOverScene* getGameOverScene() const { return gameOverScene.get(); }
 
 private:
+    // Sound controls and music (src/app/GameSound.cpp).
+    struct Spot {
+        int x, y;
+    };
+    // Where the speaker stands on the screen now shown; false where it has none.
+    bool speakerSpot(int scene, Spot& spot) const;
+    void handleSoundControls(int scene);
+    void drawSpeaker(int scene) const;
+    void chooseMusic(int scene);
+
     // Steps of the menu frame (src/scenes/MenuScene.cpp).
     void resetMenu();
     void handleMenuClick(int clicked);
@@ -54,6 +66,7 @@ private:
     void drawCandyPage();
     void drawLaunchFade();
     void drawTitleHint();
+    void tickOnNewHover();
 
     // Menu state.
     EffectVector menuEffects;
@@ -63,6 +76,8 @@ private:
     int chosenStage = 0;
     int fadeFrames = 0;
     int hoverFrames = 0;
+    int lastHovered = -1;  // the button under the mouse last frame, for the hover tick
+    SpeakerButton speaker;
 
     // Steps of a frame.
     void runScene();

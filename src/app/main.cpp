@@ -12,6 +12,7 @@
 #include "platform/sdl/SdlPlatform.h"
 #include "save/SaveData.h"
 #include "save/Settings.h"
+#include "save/SoundSettings.h"
 
 namespace {
 // The fonts made from "r/azuki.ttf" read this block until the backend is gone, so it
@@ -29,12 +30,6 @@ bool registerBundledFont(Platform& p) {
     return got == bundledFont.size() && p.registerFontMemory(bundledFont.data(), got);
 }
 
-// Beside the save, in the player's folder.
-std::string settingsPath() {
-    const std::string& save = SaveData::getInstance().getPath();
-    const auto slash = save.rfind('/');
-    return (slash == std::string::npos ? std::string() : save.substr(0, slash + 1)) + "settings.ini";
-}
 constexpr int FAR = 1000000;  // no screen reaches this far
 
 // The window as the player left it last time; a damaged value falls back to the default.
@@ -98,6 +93,8 @@ int main(int argc, char** argv) {
     }
     p.setDefaultFont("あずきフォント");
     if (!gameDataUsable(p)) return 1;
+    // Volumes and mute as the player left them.
+    applySoundSettings(settings, settingsFile);
 
     bool saved = false;
     {
@@ -114,6 +111,7 @@ int main(int argc, char** argv) {
         saved = SaveData::getInstance().save();
     }
     rememberWindow(settings, sdl.windowPlacement());
+    storeSoundSettings(settings);
     settings.save(settingsFile);
     return saved ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <iterator>
 
+#include "audio/SoundTable.h"
 #include "assets/ButtonIds.h"
 #include "assets/TextureIds.h"
 
@@ -28,17 +29,19 @@ struct Ally {
     int skill;          // skill button
     int cutIn;          // texture of its skill's cut-in picture
     int cutInUpgraded;  // the same from level 10 on
+    SoundId summoned;   // heard as it steps onto the field
+    SoundId skillSound; // heard under its skill's cut-in
 };
 
 // clang-format off
 inline constexpr Ally ALLIES[] = {
-    // type       recruited portrait             card               skill             cut-in          upgraded
-    {unit::TAVI,  true,  btn::PORTRAIT_TAVI,  btn::SUMMON_TAVI,  btn::SKILL_TAVI,  tex::CARD_TAVI,  tex::CARD_TAVI_UPGRADED},
-    {unit::BRISA, true,  btn::PORTRAIT_BRISA, btn::SUMMON_BRISA, btn::SKILL_BRISA, tex::CARD_BRISA, tex::CARD_BRISA_UPGRADED},
-    {unit::ORIEL, false, btn::PORTRAIT_ORIEL, btn::SUMMON_ORIEL, btn::SKILL_ORIEL, tex::CARD_ORIEL, tex::CARD_ORIEL_UPGRADED},
-    {unit::PIMMA, false, btn::PORTRAIT_PIMMA, btn::SUMMON_PIMMA, btn::SKILL_PIMMA, tex::CARD_PIMMA, tex::CARD_PIMMA_UPGRADED},
-    {unit::DESSA, false, btn::PORTRAIT_DESSA, btn::SUMMON_DESSA, btn::SKILL_DESSA, tex::CARD_DESSA, tex::CARD_DESSA_UPGRADED},
-    {unit::KOVA,  false, btn::PORTRAIT_KOVA,  btn::SUMMON_KOVA,  btn::SKILL_KOVA,  tex::CARD_KOVA,  tex::CARD_KOVA_UPGRADED},
+    // type       recruited portrait             card               skill             cut-in           upgraded                  summoned               skill sound
+    {unit::TAVI,  true,  btn::PORTRAIT_TAVI,  btn::SUMMON_TAVI,  btn::SKILL_TAVI,  tex::CARD_TAVI,  tex::CARD_TAVI_UPGRADED, SoundId::SummonTavi,   SoundId::SkillTavi},
+    {unit::BRISA, true,  btn::PORTRAIT_BRISA, btn::SUMMON_BRISA, btn::SKILL_BRISA, tex::CARD_BRISA, tex::CARD_BRISA_UPGRADED, SoundId::SummonBrisa,  SoundId::SkillBrisa},
+    {unit::ORIEL, false, btn::PORTRAIT_ORIEL, btn::SUMMON_ORIEL, btn::SKILL_ORIEL, tex::CARD_ORIEL, tex::CARD_ORIEL_UPGRADED, SoundId::SummonOriel,  SoundId::SkillOriel},
+    {unit::PIMMA, false, btn::PORTRAIT_PIMMA, btn::SUMMON_PIMMA, btn::SKILL_PIMMA, tex::CARD_PIMMA, tex::CARD_PIMMA_UPGRADED, SoundId::SummonPimma,  SoundId::SkillPimma},
+    {unit::DESSA, false, btn::PORTRAIT_DESSA, btn::SUMMON_DESSA, btn::SKILL_DESSA, tex::CARD_DESSA, tex::CARD_DESSA_UPGRADED, SoundId::SummonDessa,  SoundId::SkillDessa},
+    {unit::KOVA,  false, btn::PORTRAIT_KOVA,  btn::SUMMON_KOVA,  btn::SKILL_KOVA,  tex::CARD_KOVA,  tex::CARD_KOVA_UPGRADED, SoundId::SummonKova,   SoundId::SkillKova},
 };
 // clang-format on
 

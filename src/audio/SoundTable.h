@@ -64,6 +64,7 @@ enum class MusicId : int {
 struct SoundFile {
     SoundId id;
     const char* path;  // relative to the game's folder
+    bool rapid;        // heard many times a second: a new one may cut an old one short
 };
 
 struct MusicFile {
@@ -73,39 +74,39 @@ struct MusicFile {
 };
 
 inline constexpr SoundFile SOUND_FILES[] = {
-    // id                         file
-    {SoundId::UiHover,            "r/sound/ui_hover.wav"},
-    {SoundId::UiClick,            "r/sound/ui_click.wav"},
-    {SoundId::CandySpent,         "r/sound/candy_spent.wav"},
-    {SoundId::PurchaseRefused,    "r/sound/purchase_refused.wav"},
-    {SoundId::DifficultyChosen,   "r/sound/difficulty_chosen.wav"},
-    {SoundId::StageChosen,        "r/sound/stage_chosen.wav"},
-    {SoundId::SummonTavi,         "r/sound/summon_tavi.wav"},
-    {SoundId::SummonBrisa,        "r/sound/summon_brisa.wav"},
-    {SoundId::SummonPimma,        "r/sound/summon_pimma.wav"},
-    {SoundId::SummonDessa,        "r/sound/summon_dessa.wav"},
-    {SoundId::SummonKova,         "r/sound/summon_kova.wav"},
-    {SoundId::SummonOriel,        "r/sound/summon_oriel.wav"},
-    {SoundId::SummonRefused,      "r/sound/summon_refused.wav"},
-    {SoundId::ShotIce,            "r/sound/shot_ice.wav"},
-    {SoundId::ShotOrb,            "r/sound/shot_orb.wav"},
-    {SoundId::ShotHeavy,          "r/sound/shot_heavy.wav"},
-    {SoundId::ShotBeam,           "r/sound/shot_beam.wav"},
-    {SoundId::Hit,                "r/sound/hit.wav"},
-    {SoundId::EnemyDefeated,      "r/sound/enemy_defeated.wav"},
-    {SoundId::BossArrives,        "r/sound/boss_arrives.wav"},
-    {SoundId::BaseHit,            "r/sound/base_hit.wav"},
-    {SoundId::SkillTavi,          "r/sound/skill_tavi.wav"},
-    {SoundId::SkillBrisa,         "r/sound/skill_brisa.wav"},
-    {SoundId::SkillPimma,         "r/sound/skill_pimma.wav"},
-    {SoundId::SkillDessa,         "r/sound/skill_dessa.wav"},
-    {SoundId::SkillKova,          "r/sound/skill_kova.wav"},
-    {SoundId::SkillOriel,         "r/sound/skill_oriel.wav"},
-    {SoundId::SpeedSwitch,        "r/sound/speed_switch.wav"},
-    {SoundId::WinJingle,          "r/sound/win_jingle.wav"},
-    {SoundId::LoseJingle,         "r/sound/lose_jingle.wav"},
-    {SoundId::CandyTick,          "r/sound/candy_tick.wav"},
-    {SoundId::LevelUp,            "r/sound/level_up.wav"},
+    // id                         file                               rapid
+    {SoundId::UiHover,            "r/sound/ui_hover.wav",            true},
+    {SoundId::UiClick,            "r/sound/ui_click.wav",            false},
+    {SoundId::CandySpent,         "r/sound/candy_spent.wav",         false},
+    {SoundId::PurchaseRefused,    "r/sound/purchase_refused.wav",    false},
+    {SoundId::DifficultyChosen,   "r/sound/difficulty_chosen.wav",   false},
+    {SoundId::StageChosen,        "r/sound/stage_chosen.wav",        false},
+    {SoundId::SummonTavi,         "r/sound/summon_tavi.wav",         false},
+    {SoundId::SummonBrisa,        "r/sound/summon_brisa.wav",        false},
+    {SoundId::SummonPimma,        "r/sound/summon_pimma.wav",        false},
+    {SoundId::SummonDessa,        "r/sound/summon_dessa.wav",        false},
+    {SoundId::SummonKova,         "r/sound/summon_kova.wav",         false},
+    {SoundId::SummonOriel,        "r/sound/summon_oriel.wav",        false},
+    {SoundId::SummonRefused,      "r/sound/summon_refused.wav",      false},
+    {SoundId::ShotIce,            "r/sound/shot_ice.wav",            true},
+    {SoundId::ShotOrb,            "r/sound/shot_orb.wav",            true},
+    {SoundId::ShotHeavy,          "r/sound/shot_heavy.wav",          true},
+    {SoundId::ShotBeam,           "r/sound/shot_beam.wav",           true},
+    {SoundId::Hit,                "r/sound/hit.wav",                 true},
+    {SoundId::EnemyDefeated,      "r/sound/enemy_defeated.wav",      true},
+    {SoundId::BossArrives,        "r/sound/boss_arrives.wav",        false},
+    {SoundId::BaseHit,            "r/sound/base_hit.wav",            false},
+    {SoundId::SkillTavi,          "r/sound/skill_tavi.wav",          false},
+    {SoundId::SkillBrisa,         "r/sound/skill_brisa.wav",         false},
+    {SoundId::SkillPimma,         "r/sound/skill_pimma.wav",         false},
+    {SoundId::SkillDessa,         "r/sound/skill_dessa.wav",         false},
+    {SoundId::SkillKova,          "r/sound/skill_kova.wav",          false},
+    {SoundId::SkillOriel,         "r/sound/skill_oriel.wav",         false},
+    {SoundId::SpeedSwitch,        "r/sound/speed_switch.wav",        false},
+    {SoundId::WinJingle,          "r/sound/win_jingle.wav",          false},
+    {SoundId::LoseJingle,         "r/sound/lose_jingle.wav",         false},
+    {SoundId::CandyTick,          "r/sound/candy_tick.wav",          true},
+    {SoundId::LevelUp,            "r/sound/level_up.wav",            false},
 };
 
 inline constexpr MusicFile MUSIC_FILES[] = {
@@ -145,4 +146,9 @@ static_assert(sound_table_detail::rowsInIdOrder(MUSIC_FILES), "music rows in id 
 constexpr const char* soundPath(SoundId id) { return SOUND_FILES[static_cast<std::size_t>(id)].path; }
 constexpr const char* musicPath(MusicId id) { return MUSIC_FILES[static_cast<std::size_t>(id)].path; }
 
+// The theme of each stage, 1 to 5.
+inline constexpr MusicId STAGE_MUSIC[5] = {MusicId::Stage1, MusicId::Stage2, MusicId::Stage3, MusicId::Stage4,
+                                           MusicId::Stage5};
+
+// What plays once a stage's boss is on the field.
 constexpr MusicId bossVariation(MusicId id) { return MUSIC_FILES[static_cast<std::size_t>(id)].boss; }

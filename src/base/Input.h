@@ -22,6 +22,11 @@ public:
     bool wasPressed(Key key) const;
     // The window lost its focus or was minimised since the last frame.
     bool lostFocus() const { return focusLost; }
+    // A release this frame that something above the scenes has answered (the
+    // speaker button): the scene sees the button up instead.
+    void takeRelease() {
+        if (left == -1) left = 0;
+    }
     // Tests put the button back to "up" and forget keys.
     void reset() {
         left = 0;

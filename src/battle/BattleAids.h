@@ -9,9 +9,11 @@ class Layer;
 // what the magic can pay for, the hut's health and the pause. None of it
 // changes the battle. Screen coordinates, no camera.
 
-// Top bar: the pause button beside the speed buttons, the hut gauge after it.
+// Top bar: the pause button beside the speed buttons, the speaker, the hut gauge after it.
 inline constexpr int PAUSE_BUTTON = btn::PAUSE;
 inline constexpr int PAUSE_BUTTON_X = 160, PAUSE_BUTTON_Y = 0;
+// The speaker (mute) button between the pause button and the gauge; Game draws it.
+inline constexpr int SPEAKER_X = 240, SPEAKER_Y = 0;
 inline constexpr int HUT_GAUGE_LEFT = 300, HUT_GAUGE_TOP = 18, HUT_GAUGE_RIGHT = 500, HUT_GAUGE_BOTTOM = 38;
 
 // The speed button of the current speed drawn as selected.

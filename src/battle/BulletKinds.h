@@ -1,4 +1,5 @@
 #pragma once
+#include "audio/SoundTable.h"
 #include "assets/TextureIds.h"
 #include "assets/TextureTable.h"
 #include "battle/BulletIds.h"
@@ -10,23 +11,24 @@ struct BulletKind {
     double speed;
     double accel;  // speed factor per update: above 1 speeds up without bound
     double push;   // knock-back given on a hit
+    SoundId shot;  // heard when one is fired: its family's quiet shot
 };
 
 // clang-format off
 inline constexpr BulletKind BULLET_KINDS[] = {
-    // kind                  texture              speed accel  push
-    {shot::ICE,              tex::ICE,            40,   1.0,   2.0},
-    {shot::CYAN,             tex::BULLET_CYAN,    20,   0.98,  1.0},
-    {shot::GREEN,            tex::BULLET_GREEN,   30,   0.99,  1.0},
-    {shot::ORANGE,           tex::BULLET_ORANGE,  20,   0.98,  1.0},
-    {shot::RED,              tex::BULLET_RED,     30,   0.95,  1.0},
-    {shot::RED_ACCELERATING, tex::BULLET_RED,     20,   1.2,   5.0},
-    {shot::BLUE,             tex::BULLET_BLUE,    20,   0.98,  1.0},
-    {shot::ORANGE_STEADY,    tex::BULLET_ORANGE,  20,   1.0,   1.0},
-    {shot::PURPLE,           tex::BULLET_PURPLE,  20,   0.97,  1.0},
-    {shot::BLUE_SLOWING,     tex::BULLET_BLUE,    20,   0.97,  1.0},
-    {shot::YELLOW_BEAM,      tex::BULLET_YELLOW,  5,    1.05,  1.5},
-    {shot::PINK_BEAM,        tex::BULLET_PINK,    5,    1.05,  1.5},
+    // kind                  texture              speed accel  push  shot
+    {shot::ICE,              tex::ICE,            40,   1.0,   2.0, SoundId::ShotIce},
+    {shot::CYAN,             tex::BULLET_CYAN,    20,   0.98,  1.0, SoundId::ShotOrb},
+    {shot::GREEN,            tex::BULLET_GREEN,   30,   0.99,  1.0, SoundId::ShotOrb},
+    {shot::ORANGE,           tex::BULLET_ORANGE,  20,   0.98,  1.0, SoundId::ShotOrb},
+    {shot::RED,              tex::BULLET_RED,     30,   0.95,  1.0, SoundId::ShotOrb},
+    {shot::RED_ACCELERATING, tex::BULLET_RED,     20,   1.2,   5.0, SoundId::ShotHeavy},
+    {shot::BLUE,             tex::BULLET_BLUE,    20,   0.98,  1.0, SoundId::ShotOrb},
+    {shot::ORANGE_STEADY,    tex::BULLET_ORANGE,  20,   1.0,   1.0, SoundId::ShotOrb},
+    {shot::PURPLE,           tex::BULLET_PURPLE,  20,   0.97,  1.0, SoundId::ShotOrb},
+    {shot::BLUE_SLOWING,     tex::BULLET_BLUE,    20,   0.97,  1.0, SoundId::ShotOrb},
+    {shot::YELLOW_BEAM,      tex::BULLET_YELLOW,  5,    1.05,  1.5, SoundId::ShotBeam},
+    {shot::PINK_BEAM,        tex::BULLET_PINK,    5,    1.05,  1.5, SoundId::ShotBeam},
 };
 // clang-format on
 

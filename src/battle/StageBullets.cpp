@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "base/SoundPlayer.h"
+#include "base/FindRow.h"
+#include "battle/BulletKinds.h"
 #include "battle/BulletList.h"
 #include "battle/CharacterIds.h"
 #include "battle/EffectIds.h"
@@ -23,6 +26,8 @@ void StageScene::spawnBullet(double x, double y, double heading, double power, i
     bullet.power = power;
     (side == SIDE_ALLY ? allyBullets : enemyBullets).push_back(std::move(bullet));
     ++tally.bulletsFired;
+    if (const BulletKind* kind = findRow(BULLET_KINDS, &BulletKind::kind, bulletType))
+        SoundPlayer::getInstance().play(kind->shot);
 }
 
 void StageScene::updateBullets(std::vector<Bullet>& list) {
@@ -67,6 +72,7 @@ void StageScene::applyHit(Character& unit, const Bullet& bullet) {
     unit.takeDamage(damage);
     // Pushed even when invincible.
     unit.addKnockback(bullet.push);
+    SoundPlayer::getInstance().play(unit.type == unit::BASE ? SoundId::BaseHit : SoundId::Hit);
 }
 
 void StageScene::removeSpentBullets() {

@@ -1,6 +1,9 @@
 #include "base/Input.h"
 #include "base/Random.h"
 #include "base/SceneManager.h"
+#include "base/SoundPlayer.h"
+#include "assets/AllyTable.h"
+#include "base/FindRow.h"
 #include "battle/CharacterIds.h"
 #include "battle/CharacterList.h"
 #include "battle/EffectIds.h"
@@ -25,10 +28,13 @@ void StageScene::handleCommands() {
     const Input& input = Input::getInstance();
     if (input.getLeft() == 1) addEffect(effects, input.getMouseX(), input.getMouseY(), fx::CLICK_RING);
 
+    SoundPlayer& sound = SoundPlayer::getInstance();
     if (clicked == btn::SPEED_X2) {
         SceneManager::getInstance().setSpeedMode(2);
+        sound.play(SoundId::SpeedSwitch);
     } else if (clicked == btn::SPEED_X1) {
         SceneManager::getInstance().setSpeedMode(1);
+        sound.play(SoundId::SpeedSwitch);
     } else if (const PanelSlot* card = slotOfCard(clicked)) {
         summonAlly(card->type, yOffset);
     } else if (const PanelSlot* skill = slotOfSkill(clicked)) {
@@ -37,6 +43,8 @@ void StageScene::handleCommands() {
             activateSkill(skill->type);
             cooldown = SKILL_COOLDOWN;
             ++tally.skillsFired;
+        } else {
+            sound.play(SoundId::SummonRefused);
         }
     }
 }
@@ -59,9 +67,14 @@ void StageScene::summonAlly(int type, int yOffset) {
     // The type's cost is read from a unit built for the purpose and thrown away.
     const int baseCost = CharacterList::getInstance().create(PRICE_PROBE_X, PRICE_PROBE_Y, type).cost;
     const int price = summonPrice(baseCost, living);
-    if (!canPay(battle.magic, price)) return;
+    SoundPlayer& sound = SoundPlayer::getInstance();
+    if (!canPay(battle.magic, price)) {
+        sound.play(SoundId::SummonRefused);
+        return;
+    }
     spawn(cameraX, SUMMON_Y + yOffset, type, SIDE_ALLY);
     battle.magic -= price;
+    if (const Ally* ally = findRow(ALLIES, &Ally::type, type)) sound.play(ally->summoned);
 }
 
 std::array<int, 100> StageScene::countAlliesByType() const {

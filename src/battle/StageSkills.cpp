@@ -1,4 +1,7 @@
 #include "base/SafeMath.h"
+#include "base/SoundPlayer.h"
+#include "assets/AllyTable.h"
+#include "base/FindRow.h"
 #include "battle/EffectIds.h"
 #include "battle/EffectList.h"
 #include "battle/SkillAmounts.h"
@@ -58,4 +61,5 @@ void StageScene::activateSkill(int type) {
             break;
     }
     addEffect(effects, CUT_IN_X, CUT_IN_Y, text->cutIn);
+    if (const Ally* ally = findRow(ALLIES, &Ally::type, type)) SoundPlayer::getInstance().play(ally->skillSound);
 }

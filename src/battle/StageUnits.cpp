@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/SoundPlayer.h"
 #include "battle/CharacterIds.h"
 #include "battle/CharacterList.h"
 
@@ -19,6 +20,7 @@ void StageScene::markLastAsEssential(int side) {
     if (side == SIDE_ENEMY) {
         enemies.back().essential = true;
         bossPresent = true;
+        SoundPlayer::getInstance().play(SoundId::BossArrives);
     } else {
         allies.back().essential = true;
     }
@@ -46,6 +48,7 @@ void StageScene::updateAll(std::vector<Character>& list) {
 
 void StageScene::removeDead() {
     auto sweep = [](std::vector<Character>& list, bool& flag) {
+        bool removed = false;
         for (std::size_t i = 0; i < list.size();) {
             if (!list[i].isDead()) {
                 ++i;
@@ -53,8 +56,10 @@ void StageScene::removeDead() {
             }
             if (list[i].essential) flag = true;
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+            removed = true;
         }
+        return removed;
     };
     sweep(allies, battle.lost);
-    sweep(enemies, battle.won);
+    if (sweep(enemies, battle.won)) SoundPlayer::getInstance().play(SoundId::EnemyDefeated);
 }

@@ -240,3 +240,4 @@ void HeadlessPlatform::queueMouse(int x, int y, int buttonMask) {
     buttons = buttonMask;
     buttonEvents.push(buttonMask, x, y);
 }
+

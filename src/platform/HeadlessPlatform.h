@@ -23,9 +23,18 @@ struct DrawCall {
     std::string text;
 };
 
+// One recorded sound call.
+struct SoundCall {
+    enum Op { EFFECT, MUSIC, STOP_MUSIC, MUSIC_VOLUME, EFFECTS_VOLUME, MUTE };
+    Op op = EFFECT;
+    int id = -1;    // the SoundId or MusicId
+    int value = 0;  // a volume, or 1 for muted
+};
+
 // A backend with no window and no SDL video: images load (or fail) as the real
 // ones do and report their true sizes from the PNG header; every draw is
-// recorded; the mouse is whatever the test says. Tests and the simulator use it.
+// recorded, and so is every sound call; the mouse and keys are whatever the test
+// says. Tests and the simulator use it; it makes no sound.
 class HeadlessPlatform : public Platform {
 public:
     void setWindowTitle(const std::string& title) override { windowTitle = title; }
@@ -59,11 +68,18 @@ public:
     // state setMouse gave.
     int mouseButtons() override;
 
+    void playSound(SoundId id) override { recordSound(SoundCall::EFFECT, static_cast<int>(id), 0); }
+    void playMusic(MusicId id) override { recordSound(SoundCall::MUSIC, static_cast<int>(id), 0); }
+    void stopMusic() override { recordSound(SoundCall::STOP_MUSIC, -1, 0); }
+    void setMusicVolume(int volume) override { recordSound(SoundCall::MUSIC_VOLUME, -1, volume); }
+    void setEffectsVolume(int volume) override { recordSound(SoundCall::EFFECTS_VOLUME, -1, volume); }
+    void setMuted(bool muted) override { recordSound(SoundCall::MUTE, -1, muted ? 1 : 0); }
+
     // What tests set and read. setMouse is the state now, with nothing queued.
     void setMouse(int x, int y, int buttonMask);
     // One button event between frames, as a real backend queues it.
     void queueMouse(int x, int y, int buttonMask);
-    // Turns drawing records off (the simulator runs thousands of frames).
+    // Turns drawing and sound records off (the simulator runs thousands of frames).
     void setRecording(bool on) { recording = on; }
     void requestQuit() { quitRequested = true; }
     // Images whose loads read the disk, in order; a cached load is not listed.
@@ -74,6 +90,7 @@ public:
     void resetImages();
 
     std::vector<DrawCall> calls;   // since the last clearScreen
+    std::vector<SoundCall> sounds; // every sound call until a test clears them
     std::vector<std::string> messages;
     std::vector<int> fontSizes;    // by font handle
     std::string windowTitle;
@@ -89,6 +106,9 @@ private:
     };
     const Image* image(int handle) const;
     DrawCall& record(DrawCall::Op op, int handle);
+    void recordSound(SoundCall::Op op, int id, int value) {
+        if (recording) sounds.push_back(SoundCall{op, id, value});
+    }
 
     std::vector<Image> images;
     std::map<std::string, int> cache;

@@ -19,4 +19,5 @@ enum Key : int {
     KEY_R,
     KEY_T,
     KEY_Y,
+    KEY_M,  // mutes and unmutes the sound
 };

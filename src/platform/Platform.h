@@ -5,6 +5,8 @@
 
 #include "platform/Keys.h"
 
+#include "audio/SoundTable.h"
+
 // Colours are 0xRRGGBB.
 constexpr unsigned rgb(int r, int g, int b) {
     return (static_cast<unsigned>(r) << 16) | (static_cast<unsigned>(g) << 8) | static_cast<unsigned>(b);
@@ -17,8 +19,8 @@ enum BlendMode : int {
     BLEND_DARKEN = 11,   // a black box at strength p leaves (1 - p/255) of what it covers
 };
 
-// Everything the game shows, hears of the mouse or reads from disk passes through
-// this interface. Two backends implement it: SDL2 for the real window and a
+// Everything the game shows, plays, hears of the mouse and keys or reads from disk
+// passes through this interface. Two backends implement it: SDL2 for the real window and a
 // headless one that records every draw call for tests and the simulator.
 // Handles are ints; -1 is the failure value of images and fonts.
 class Platform {
@@ -75,6 +77,17 @@ public:
     std::vector<Key> takeKeys();
     void noteFocusLost() { focusLost = true; }
     bool takeFocusLost();
+
+    // Sound, named by audio/SoundTable.h. A backend without a device plays
+    // nothing and reports nothing. An effect starts now or not at all (never
+    // queued); music loops until stopped or replaced.
+    virtual void playSound(SoundId id) = 0;
+    virtual void playMusic(MusicId id) = 0;
+    virtual void stopMusic() = 0;
+    // Volumes 0 to 100. Muting silences both and keeps the volumes for later.
+    virtual void setMusicVolume(int volume) = 0;
+    virtual void setEffectsVolume(int volume) = 0;
+    virtual void setMuted(bool muted) = 0;
 
     // Files, through the C library (shared by every backend).
     long fileSize(const std::string& path);

@@ -6,6 +6,7 @@
 #include "assets/ButtonIds.h"
 #include "base/Random.h"
 #include "base/SceneManager.h"
+#include "base/SoundPlayer.h"
 #include "assets/FontHundler.h"
 #include "save/SaveData.h"
 #include "scenes/ClearColumns.h"
@@ -37,11 +38,26 @@ void ClearScene::build() {
 }
 
 void ClearScene::frame() {
-    if (resultFrame == 0) payClearReward();
+    if (resultFrame == 0) {
+        payClearReward();
+        SoundPlayer::getInstance().play(SoundId::WinJingle);
+    }
+    const int before = resultFrame;
     handleClick(layer.clickedButton());
     if (resultFrame > BACK_BUTTON_AFTER) offerBackButton();
     resultFrame += 1;
+    tickNewLevelLines(before);
     draw();
+}
+
+// Each level line ticks as it appears, brighter when the ally rose a level.
+// A click that skips ahead shows several at once.
+void ClearScene::tickNewLevelLines(int before) const {
+    for (const ClearColumn& column : CLEAR_COLUMNS) {
+        const bool appears = before <= column.delay && resultFrame > column.delay;
+        if (!appears || oldLevel[column.type] == 0) continue;
+        SoundPlayer::getInstance().play(leveledUp[column.type] ? SoundId::LevelUp : SoundId::CandyTick);
+    }
 }
 
 // Candy: (0..49 + 4 s^2) times (difficulty + 1), drawn after the level rolls.
@@ -74,6 +90,7 @@ void ClearScene::rollLevelUps() {
 void ClearScene::handleClick(int clicked) {
     if (clicked == btn::FULL_SCREEN) resultFrame += SPEED_UP_FRAMES;
     if (clicked == btn::BACK) done = true;
+    if (clicked == btn::FULL_SCREEN || clicked == btn::BACK) SoundPlayer::getInstance().play(SoundId::UiClick);
 }
 
 // Rebuilt on every frame from then on; the whole-screen button is gone.

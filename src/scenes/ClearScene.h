@@ -9,7 +9,8 @@
 // The result after a won battle: on its first frame it marks the stage cleared,
 // rolls a level-up for every recruited ally and pays candy; it then shows the
 // candy line and the level lines one after another, and from its 202nd frame
-// offers the back button. A click anywhere before that speeds it up.
+// offers the back button. A click anywhere before that speeds it up. A jingle
+// opens it and each level line ticks as it appears.
 class ClearScene : public Scene {
 public:
     ClearScene();
@@ -30,6 +31,7 @@ private:
     void payClearReward();
     void rollLevelUps();
     void handleClick(int clicked);
+    void tickNewLevelLines(int before) const;
     void offerBackButton();
     void draw() const;
     void drawLevelLines() const;

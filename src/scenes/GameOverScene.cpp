@@ -5,6 +5,7 @@
 #include "platform/Screen.h"
 #include "assets/ButtonIds.h"
 #include "base/Random.h"
+#include "base/SoundPlayer.h"
 #include "assets/FontHundler.h"
 #include "save/SaveData.h"
 
@@ -24,9 +25,15 @@ void GameOverScene::rearm() {
 }
 
 void GameOverScene::frame() {
-    if (resultFrame == 0) payConsolation();
+    if (resultFrame == 0) {
+        payConsolation();
+        SoundPlayer::getInstance().play(SoundId::LoseJingle);
+    }
     if (resultFrame == BACK_BUTTON_AT) layer.addButton(900, 600, btn::BACK);
-    if (layer.clickedButton() == btn::BACK) done = true;
+    if (layer.clickedButton() == btn::BACK) {
+        done = true;
+        SoundPlayer::getInstance().play(SoundId::UiClick);
+    }
     resultFrame += 1;
     draw();
 }

@@ -2,8 +2,9 @@
 #include "assets/Layer.h"
 #include "base/Scene.h"
 
-// The result after a lost battle: a little consolation candy on the first
-// frame, its line from frame 11 and the back button from frame 31.
+// The result after a lost battle: a little consolation candy and a gentle
+// jingle on the first frame, its line from frame 11 and the back button from
+// frame 31.
 class GameOverScene : public Scene {
 public:
     GameOverScene();

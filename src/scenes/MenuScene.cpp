@@ -4,6 +4,7 @@
 #include "app/Game.h"
 #include "assets/PageImages.h"
 #include "base/Input.h"
+#include "base/SoundPlayer.h"
 #include "platform/Platform.h"
 #include "platform/Screen.h"
 #include "assets/AllyTable.h"
@@ -18,9 +19,6 @@
 #include "scenes/StageStories.h"
 
 namespace {
-constexpr int PAGE_TITLE = 0;
-constexpr int PAGE_STAGES = 1;
-constexpr int PAGE_CANDY = 2;
 
 constexpr int HOVER_FRAMES_MAX = 60;
 constexpr int FADE_FRAMES = 60;
@@ -31,6 +29,7 @@ constexpr unsigned WHITE = rgb(255, 255, 255);
 
 int font(int index) { return FontHundler::getInstance().get(index); }
 int texture(int id) { return TextureHandler::getInstance().get(id); }
+void play(SoundId id) { SoundPlayer::getInstance().play(id); }
 
 // Level 0 recruits; every further level costs three times the current one
 // (beyond any candy count for the largest levels, never wrapping).
@@ -44,6 +43,7 @@ void Game::resetMenu() {
     chosenStage = 0;
     fadeFrames = 0;
     hoverFrames = 0;
+    lastHovered = -1;
 }
 
 void Game::buildPage(int page) {
@@ -69,6 +69,7 @@ void Game::buildPage(int page) {
 
 void Game::menuFrame() {
     handleMenuClick(menuLayer.clickedButton());
+    tickOnNewHover();
     addClickRing();
     updateEffects(menuEffects);
     menuLayer.draw();
@@ -83,25 +84,43 @@ void Game::menuFrame() {
 void Game::buyLevel(int type) {
     SaveData& save = SaveData::getInstance();
     const long long price = levelPrice(save.get(type));
-    if (save.getCandy() < price) return;
+    if (save.getCandy() < price) {
+        play(SoundId::PurchaseRefused);
+        return;
+    }
     save.addCandy(static_cast<int>(-price));
     save.levelUp(type);
+    play(SoundId::CandySpent);
 }
 
 // Clicks keep working during the fade, so a later stage click changes the
 // stage that opens.
 void Game::handleMenuClick(int clicked) {
+    if (clicked == btn::FULL_SCREEN || clicked == btn::CANDY_PAGE || clicked == btn::BACK) play(SoundId::UiClick);
     if (clicked == btn::FULL_SCREEN) buildPage(PAGE_STAGES);
     if (clicked >= btn::STAGE_1 && clicked < btn::STAGE_1 + 5) {
         launching = true;
         chosenStage = clicked - btn::STAGE_1 + 1;
+        play(SoundId::StageChosen);
     }
-    for (int d = 0; d < 4; ++d)
-        if (clicked == DIFFICULTY_ROWS[d].button) SaveData::getInstance().setDifficulty(d);
+    for (int d = 0; d < 4; ++d) {
+        if (clicked == DIFFICULTY_ROWS[d].button) {
+            SaveData::getInstance().setDifficulty(d);
+            play(SoundId::DifficultyChosen);
+        }
+    }
     if (clicked == btn::CANDY_PAGE) buildPage(PAGE_CANDY);
     if (clicked == btn::BACK) buildPage(PAGE_STAGES);
     for (const Ally& ally : ALLIES)
         if (clicked == ally.portrait) buyLevel(ally.type);
+}
+
+// A light tick each time the mouse comes onto another button; the title page's
+// whole-screen button is always under it and makes none.
+void Game::tickOnNewHover() {
+    const int hovered = menuLayer.hoveredButton();
+    if (hovered != lastHovered && hovered != -1 && hovered != btn::FULL_SCREEN) play(SoundId::UiHover);
+    lastHovered = hovered;
 }
 
 void Game::addClickRing() {

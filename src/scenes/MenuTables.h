@@ -4,6 +4,16 @@
 
 // Where the menu pages put their buttons and texts.
 
+// The menu's pages.
+constexpr int PAGE_TITLE = 0;
+constexpr int PAGE_STAGES = 1;
+constexpr int PAGE_CANDY = 2;
+
+// The speaker (mute) button: the title page's top-right corner, and on the stage
+// select between the difficulty banner and the candy counter.
+constexpr int SPEAKER_TITLE_X = 952, SPEAKER_TITLE_Y = 16;
+constexpr int SPEAKER_STAGES_X = 532, SPEAKER_STAGES_Y = 28;
+
 // Stage select: one button per stage, stacked from the top.
 constexpr int STAGE_BUTTON_X = 30;
 constexpr int STAGE_BUTTON_Y = 195;

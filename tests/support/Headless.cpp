@@ -2,6 +2,7 @@
 
 #include "base/Input.h"
 #include "base/SceneManager.h"
+#include "base/SoundPlayer.h"
 #include "save/SaveData.h"
 
 HeadlessPlatform& headless() {
@@ -27,11 +28,13 @@ void resetGameState() {
     sm.setSpeedMode(1);
     sm.setStage(-1);
     Input::getInstance().reset();
+    SoundPlayer::getInstance().reset();
     headless().setMouse(0, 0, 0);
     headless().takeKeys();
     headless().takeFocusLost();
     headless().setRecording(true);
     headless().calls.clear();
+    headless().sounds.clear();
 }
 
 void frameInput(int x, int y, bool leftDown) {

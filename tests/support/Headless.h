@@ -5,7 +5,8 @@
 HeadlessPlatform& headless();
 
 // Puts the shared services back to a new game's state: default save record,
-// menu scene at normal speed, button up, mouse at (0, 0), no drawing recorded.
+// menu scene at normal speed, button and keys up, mouse at (0, 0), sound at its
+// defaults, no drawing or sound recorded.
 void resetGameState();
 
 // Runs Input::update with the given mouse state, as one frame would.

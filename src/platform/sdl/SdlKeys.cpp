@@ -14,7 +14,7 @@ constexpr KeyRow KEYS[] = {
     {SDL_SCANCODE_KP_3, KEY_3},      {SDL_SCANCODE_KP_4, KEY_4},        {SDL_SCANCODE_KP_5, KEY_5},
     {SDL_SCANCODE_KP_6, KEY_6},      {SDL_SCANCODE_Q, KEY_Q},           {SDL_SCANCODE_W, KEY_W},
     {SDL_SCANCODE_E, KEY_E},         {SDL_SCANCODE_R, KEY_R},           {SDL_SCANCODE_T, KEY_T},
-    {SDL_SCANCODE_Y, KEY_Y},
+    {SDL_SCANCODE_Y, KEY_Y},         {SDL_SCANCODE_M, KEY_M},
 };
 }  // namespace
 

@@ -51,6 +51,7 @@ SdlPlatform::SdlPlatform() : SdlPlatform(Options{}) {}
 SdlPlatform::SdlPlatform(Options opts) : options(opts) {}
 
 SdlPlatform::~SdlPlatform() {
+    audio.close();
     decoder.reset();  // its threads stop before SDL does
     // Textures and fonts belong to the renderer and to SDL2_ttf: free them first.
     textCache.clear();
@@ -103,6 +104,7 @@ int SdlPlatform::initialise() {
     imgUp = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
     decoder = std::make_unique<SdlImageDecoder>(std::thread::hardware_concurrency());
     ensureTtf();
+    if (!options.offscreen) audio.open();
     return 0;
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/ButtonQueue.h"
 #include "platform/Platform.h"
+#include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlFramePacer.h"
 #include "platform/sdl/SdlImageDecoder.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -16,9 +17,10 @@ struct SDL_Window;
 typedef struct _TTF_Font TTF_Font;
 
 // The real backend: an SDL2 window showing the 1024 x 768 picture at any size the
-// player gives it (F11 or Alt+Enter for full screen), PNG images through SDL2_image
-// and TrueType text through SDL2_ttf. Offscreen mode needs no display: it draws with
-// the software renderer into a texture that screenshots and tests read back.
+// player gives it (F11 or Alt+Enter for full screen), PNG images through SDL2_image,
+// TrueType text through SDL2_ttf and sound through SDL2_mixer (SdlAudio). Offscreen
+// mode needs no display and plays no sound: it draws with the software renderer
+// into a texture that screenshots and tests read back.
 class SdlPlatform : public Platform {
 public:
     // Where the window stands when not full screen, in screen coordinates, and
@@ -80,6 +82,13 @@ public:
     void mousePosition(int& x, int& y) override;
     // The next button state of the events since the last call (one per frame).
     int mouseButtons() override;
+
+    void playSound(SoundId id) override { audio.play(id); }
+    void playMusic(MusicId id) override { audio.playMusic(id); }
+    void stopMusic() override { audio.stopMusic(); }
+    void setMusicVolume(int volume) override { audio.setMusicVolume(volume); }
+    void setEffectsVolume(int volume) override { audio.setEffectsVolume(volume); }
+    void setMuted(bool muted) override { audio.setMuted(muted); }
 
     // Writes the frame drawn so far (call it before present) as a PNG.
     bool saveScreenshot(const std::string& pngPath);
@@ -150,6 +159,8 @@ private:
     ButtonQueue buttonEvents;  // button states not yet sampled, in order
     bool replaying = false;    // the last sample came from buttonEvents
     ButtonQueue::State replayed;
+
+    SdlAudio audio;
 
     SdlFramePacer pacer;
 };

@@ -1,0 +1,76 @@
+// The SDL backend's sound: a device that cannot open is one line and silence,
+// never an error; a real (dummy) device takes every sound.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "platform/sdl/SdlAudio.h"
+
+namespace {
+// Sets an environment variable for the life of the object.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name(name) {
+        if (const char* old = std::getenv(name)) previous = old, had = true;
+        setenv(name, value, 1);
+    }
+    ~ScopedEnv() {
+        if (had)
+            setenv(name, previous.c_str(), 1);
+        else
+            unsetenv(name);
+    }
+
+private:
+    const char* name;
+    std::string previous;
+    bool had = false;
+};
+
+void everyCall(SdlAudio& audio) {
+    for (const SoundFile& s : SOUND_FILES)
+        for (int i = 0; i < 20; ++i) audio.play(s.id);  // more than there are channels
+    for (const MusicFile& m : MUSIC_FILES) audio.playMusic(m.id);
+    audio.setMusicVolume(0);
+    audio.setEffectsVolume(100);
+    audio.setMuted(true);
+    audio.setMuted(false);
+    audio.stopMusic();
+}
+
+}  // namespace
+
+TEST(SdlAudioTest, WithoutADeviceItSaysSoOnceAndStaysSilent) {
+    ASSERT_EQ(SDL_Init(0), 0);
+    ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
+    SdlAudio audio;
+    testing::internal::CaptureStderr();
+    audio.open();
+    everyCall(audio);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(audio.isOpen());
+    EXPECT_FALSE(audio.waitForEffects());
+    EXPECT_NE(err.find("no sound"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    SDL_Quit();
+}
+
+// The tests run in the run folder, where the build put the sounds.
+TEST(SdlAudioTest, EveryGeneratedSoundLoadsAndPlays) {
+    ASSERT_EQ(SDL_Init(0), 0);
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    SdlAudio audio;
+    testing::internal::CaptureStderr();
+    audio.open();
+    const std::string err = testing::internal::GetCapturedStderr();
+    if (!audio.isOpen()) GTEST_SKIP() << "SDL's dummy audio driver did not open: " << err;
+    everyCall(audio);  // while the effects load: skipped, never waited for
+    EXPECT_TRUE(audio.waitForEffects()) << "every effect is in r/sound";
+    everyCall(audio);
+    audio.close();
+    EXPECT_FALSE(audio.isOpen());
+    SDL_Quit();
+}

@@ -1,0 +1,278 @@
+// The sounds the game asks for, as the headless backend records them: what a
+// summon, a skill, a purchase or a result plays, the limit per frame, the mute
+// controls and the music of each screen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Game.h"
+#include "assets/TextureHandler.h"
+#include "base/SceneManager.h"
+#include "base/SoundPlayer.h"
+#include "battle/CharacterIds.h"
+#include "battle/StageScene.h"
+#include "menu_art_folder.h"
+#include "save/SaveData.h"
+#include "save/Settings.h"
+#include "save/SoundSettings.h"
+#include "scenes/ClearScene.h"
+#include "scenes/GameOverScene.h"
+#include "support/Fixtures.h"
+#include "support/Headless.h"
+
+namespace {
+std::vector<SoundId> effectsPlayed() {
+    std::vector<SoundId> ids;
+    for (const SoundCall& c : headless().sounds)
+        if (c.op == SoundCall::EFFECT) ids.push_back(static_cast<SoundId>(c.id));
+    return ids;
+}
+
+long countOf(SoundId id) {
+    const std::vector<SoundId> ids = effectsPlayed();
+    return std::count(ids.begin(), ids.end(), id);
+}
+
+// The last music call: a track, or STOP_MUSIC; -1 when there was none.
+int lastMusicCall() {
+    for (auto it = headless().sounds.rbegin(); it != headless().sounds.rend(); ++it) {
+        if (it->op == SoundCall::MUSIC) return it->id;
+        if (it->op == SoundCall::STOP_MUSIC) return -2;
+    }
+    return -1;
+}
+
+const char* name(SoundId id) { return soundPath(id); }
+
+class SoundEventTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetGameState();
+        art.emplace(SCENE_IMAGES);
+        TextureHandler::getInstance().loadAll();
+        std::srand(1);
+        headless().sounds.clear();
+    }
+    void TearDown() override {
+        game.reset();
+        art.reset();
+        SaveData::getInstance().setPath("savedata");
+    }
+
+    // One frame of the whole game with the mouse at (x, y).
+    void gameFrame(int x, int y, bool down = false) {
+        headless().setMouse(x, y, down ? 1 : 0);
+        game->frame();
+    }
+    void gameClick(int x, int y) {
+        gameFrame(x, y, false);
+        gameFrame(x, y, true);
+        gameFrame(x, y, false);
+    }
+
+    std::optional<ArtFolder> art;
+    std::optional<Game> game;
+};
+
+// Spelled out here rather than read from the ally table, so a table that
+// gave two allies the same sound would fail.
+struct AllyCase {
+    int type;
+    SoundId summon;
+    SoundId skill;
+};
+const AllyCase ALLY_CASES[] = {
+    {unit::TAVI, SoundId::SummonTavi, SoundId::SkillTavi},     {unit::BRISA, SoundId::SummonBrisa, SoundId::SkillBrisa},
+    {unit::ORIEL, SoundId::SummonOriel, SoundId::SkillOriel},  {unit::PIMMA, SoundId::SummonPimma, SoundId::SkillPimma},
+    {unit::DESSA, SoundId::SummonDessa, SoundId::SkillDessa},  {unit::KOVA, SoundId::SummonKova, SoundId::SkillKova},
+};
+}  // namespace
+
+TEST_F(SoundEventTest, EachAllySummonsWithItsOwnSoundAndTooLittleMagicIsRefused) {
+    for (const AllyCase& c : ALLY_CASES) {
+        StageScene stage(1);
+        stage.battle.magic = 100000;
+        headless().sounds.clear();
+        stage.summonAlly(c.type, 0);
+        EXPECT_EQ(effectsPlayed(), std::vector<SoundId>{c.summon}) << name(c.summon);
+
+        stage.battle.magic = 0;
+        const std::size_t allies = stage.allies.size();
+        headless().sounds.clear();
+        SoundPlayer::getInstance().beginFrame();
+        stage.summonAlly(c.type, 0);
+        EXPECT_EQ(stage.allies.size(), allies);
+        EXPECT_EQ(effectsPlayed(), std::vector<SoundId>{SoundId::SummonRefused}) << name(c.summon);
+    }
+}
+
+TEST_F(SoundEventTest, EachSkillPlaysItsOwnCutInSound) {
+    for (const AllyCase& c : ALLY_CASES) {
+        StageScene stage(1);
+        headless().sounds.clear();
+        stage.activateSkill(c.type);
+        EXPECT_EQ(countOf(c.skill), 1) << name(c.skill);
+    }
+}
+
+TEST_F(SoundEventTest, BossArrivalShotsHitsAndDefeatsAreHeard) {
+    StageScene stage(1);
+    stage.spawn(900, 500, unit::GORM, SIDE_ENEMY);
+    stage.markLastAsEssential(SIDE_ENEMY);
+    EXPECT_EQ(countOf(SoundId::BossArrives), 1);
+
+    stage.spawnBullet(100, 500, 0.0, 1.0, 33, SIDE_ALLY);
+    stage.spawnBullet(100, 500, 0.0, 1.0, 154, SIDE_ENEMY);
+    EXPECT_EQ(countOf(SoundId::ShotIce), 1);
+    EXPECT_EQ(countOf(SoundId::ShotBeam), 1);
+
+    Character& base = stage.allies[0];
+    stage.applyHit(base, stage.enemyBullets[0]);
+    stage.applyHit(stage.enemies[0], stage.allyBullets[0]);
+    EXPECT_EQ(countOf(SoundId::BaseHit), 1);
+    EXPECT_EQ(countOf(SoundId::Hit), 1);
+
+    stage.spawn(950, 500, unit::KEDAMA1, SIDE_ENEMY);
+    stage.enemies.back().hp = 0;
+    stage.removeDead();
+    EXPECT_EQ(countOf(SoundId::EnemyDefeated), 1);
+}
+
+TEST_F(SoundEventTest, OneEffectStartsAtMostTwicePerFrame) {
+    SoundPlayer& sound = SoundPlayer::getInstance();
+    for (int i = 0; i < 5; ++i) sound.play(SoundId::Hit);
+    sound.play(SoundId::ShotOrb);
+    EXPECT_EQ(countOf(SoundId::Hit), SoundPlayer::MAX_STARTS_PER_FRAME);
+    EXPECT_EQ(countOf(SoundId::ShotOrb), 1);
+    sound.beginFrame();
+    for (int i = 0; i < 5; ++i) sound.play(SoundId::Hit);
+    EXPECT_EQ(countOf(SoundId::Hit), 2 * SoundPlayer::MAX_STARTS_PER_FRAME);
+
+    // A boss ring of sixty bullets in one frame is two shot sounds.
+    StageScene stage(5);
+    sound.beginFrame();
+    headless().sounds.clear();
+    for (int i = 0; i < 60; ++i) stage.spawnBullet(1500, 300, i * 0.1, 1.0, 41, SIDE_ENEMY);
+    EXPECT_EQ(stage.enemyBullets.size(), 60u);
+    EXPECT_EQ(countOf(SoundId::ShotOrb), SoundPlayer::MAX_STARTS_PER_FRAME);
+}
+
+TEST_F(SoundEventTest, MutedEffectsAreNotStartedButTheMusicKeepsItsPlace) {
+    SoundPlayer& sound = SoundPlayer::getInstance();
+    sound.setMuted(true);
+    sound.play(SoundId::UiClick);
+    sound.playMusic(MusicId::Stage3);
+    EXPECT_TRUE(effectsPlayed().empty());
+    EXPECT_EQ(lastMusicCall(), static_cast<int>(MusicId::Stage3));
+    sound.setMuted(false);
+    sound.play(SoundId::UiClick);
+    EXPECT_EQ(countOf(SoundId::UiClick), 1);
+}
+
+TEST_F(SoundEventTest, WinOpensWithItsJingleAndEachLevelLineTicks) {
+    SceneManager::getInstance().setStage(1);
+    SaveData& save = SaveData::getInstance();
+    save.levelUp(unit::TAVI);  // tavi level 2, brisa level 1; the rest not recruited
+    ClearScene scene;
+    frameInput(500, 300, false);
+    scene.frame();
+    EXPECT_EQ(effectsPlayed(), std::vector<SoundId>{SoundId::WinJingle});
+    headless().sounds.clear();
+    while (scene.getResultFrame() < 100) scene.frame();
+    // Two recruited allies, two lines; each ticks as it appears, a level-up brighter.
+    const long ticks = countOf(SoundId::CandyTick) + countOf(SoundId::LevelUp);
+    EXPECT_EQ(ticks, 2);
+    EXPECT_EQ(countOf(SoundId::LevelUp), (scene.hasLeveledUp(unit::TAVI) ? 1 : 0) + (scene.hasLeveledUp(unit::BRISA) ? 1 : 0));
+    EXPECT_EQ(countOf(SoundId::WinJingle), 0);
+}
+
+TEST_F(SoundEventTest, LossOpensWithItsJingle) {
+    GameOverScene scene;
+    frameInput(500, 300, false);
+    scene.frame();
+    scene.frame();
+    EXPECT_EQ(effectsPlayed(), std::vector<SoundId>{SoundId::LoseJingle});
+}
+
+TEST_F(SoundEventTest, CandyPurchaseAndRefusal) {
+    game.emplace();
+    SaveData& save = SaveData::getInstance();
+    save.addCandy(-save.getCandy() + 10);
+    game->buyLevel(unit::ORIEL);  // recruiting costs 10
+    EXPECT_EQ(effectsPlayed(), std::vector<SoundId>{SoundId::CandySpent});
+    EXPECT_EQ(save.get(unit::ORIEL), 1);
+    headless().sounds.clear();
+    game->buyLevel(unit::KOVA);  // no candy left
+    EXPECT_EQ(effectsPlayed(), std::vector<SoundId>{SoundId::PurchaseRefused});
+    EXPECT_EQ(save.get(unit::KOVA), 0);
+    EXPECT_EQ(save.getCandy(), 0);
+}
+
+TEST_F(SoundEventTest, MusicFollowsTheScreens) {
+    game.emplace();
+    gameFrame(700, 150);
+    EXPECT_EQ(lastMusicCall(), static_cast<int>(MusicId::Title));
+    const std::size_t calls = headless().sounds.size();
+    gameFrame(700, 150);
+    EXPECT_EQ(headless().sounds.size(), calls) << "the same track is not started again";
+
+    SceneManager::getInstance().setScene(2);
+    gameFrame(700, 150);
+    EXPECT_EQ(lastMusicCall(), static_cast<int>(MusicId::Stage2));
+    game->getStage(2)->bossPresent = true;
+    gameFrame(700, 150);
+    EXPECT_EQ(lastMusicCall(), static_cast<int>(MusicId::Stage2Boss));
+
+    SceneManager::getInstance().setScene(SCENE_GAME_OVER);
+    gameFrame(700, 150);
+    EXPECT_EQ(lastMusicCall(), -2);
+    EXPECT_EQ(countOf(SoundId::LoseJingle), 1);
+}
+
+TEST_F(SoundEventTest, MKeyAndSpeakerMuteAndUnmuteAndTheChoiceIsKept) {
+    const std::string dir = makeTempDir();
+    SaveData::getInstance().setPath(dir + "/savedata");
+    game.emplace();
+    SoundPlayer& sound = SoundPlayer::getInstance();
+
+    headless().pushKey(KEY_M);
+    gameFrame(700, 150);
+    gameFrame(700, 150);  // one press, one toggle
+    EXPECT_TRUE(sound.isMuted());
+    Settings file;
+    ASSERT_TRUE(file.load(dir + "/settings.ini"));
+    EXPECT_EQ(file.getInt("muted", -1, 0, 1), 1);
+
+    // The title page's speaker, top right: the click unmutes and does not reach
+    // the page under it.
+    gameClick(980, 44);
+    EXPECT_FALSE(sound.isMuted());
+    EXPECT_EQ(game->getMenuPage(), 0);
+    ASSERT_TRUE(file.load(dir + "/settings.ini"));
+    EXPECT_EQ(file.getInt("muted", -1, 0, 1), 0);
+    const SoundCall& last = headless().sounds.back();
+    EXPECT_EQ(last.op, SoundCall::MUTE);
+    EXPECT_EQ(last.value, 0);
+
+    // Elsewhere the click goes on to the page as before.
+    gameClick(500, 400);
+    EXPECT_EQ(game->getMenuPage(), 1);
+    EXPECT_FALSE(sound.isMuted());
+}
+
+TEST_F(SoundEventTest, MenuTicksOnANewButtonAndClicksWithTheirOwnSounds) {
+    game.emplace();
+    gameClick(700, 150);  // the title page's whole screen: a click, no hover tick
+    EXPECT_EQ(effectsPlayed(), std::vector<SoundId>{SoundId::UiClick});
+    headless().sounds.clear();
+    gameFrame(170, 245);  // onto stage 1
+    gameFrame(170, 250);  // still on it
+    EXPECT_EQ(effectsPlayed(), std::vector<SoundId>{SoundId::UiHover});
+    headless().sounds.clear();
+    gameClick(170, 245);
+    EXPECT_EQ(countOf(SoundId::StageChosen), 1);
+}

@@ -1,0 +1,90 @@
+// The sound choices in settings.ini: read at start-up, kept when changed,
+// defaults for a missing or damaged file, the other lines and the save untouched.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/SoundPlayer.h"
+#include "save/SaveData.h"
+#include "save/Settings.h"
+#include "save/SoundSettings.h"
+#include "support/Fixtures.h"
+#include "support/Headless.h"
+
+namespace {
+class SoundSettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetGameState();
+        dir = makeTempDir();
+        SaveData::getInstance().setPath(dir + "/savedata");
+    }
+    void TearDown() override { SaveData::getInstance().setPath("savedata"); }
+
+    std::string file() const { return dir + "/settings.ini"; }
+    // Start-up as main does it: the file loaded, then the sound choices applied.
+    void startUp() {
+        Settings settings;
+        settings.load(settingsPath());
+        applySoundSettings(settings, settingsPath());
+    }
+
+    std::string dir;
+};
+}  // namespace
+
+TEST_F(SoundSettingsTest, LiveBesideTheSaveFile) {
+    EXPECT_EQ(settingsPath(), file());
+    SaveData::getInstance().setPath("savedata");
+    EXPECT_EQ(settingsPath(), "settings.ini");
+}
+
+TEST_F(SoundSettingsTest, MissingFileGivesTheDefaultsAndIsWritten) {
+    SoundPlayer& sound = SoundPlayer::getInstance();
+    sound.setMuted(true);
+    sound.setMusicVolume(3);
+    startUp();
+    EXPECT_FALSE(sound.isMuted());
+    EXPECT_EQ(sound.getMusicVolume(), SoundPlayer::DEFAULT_MUSIC_VOLUME);
+    EXPECT_EQ(sound.getEffectsVolume(), SoundPlayer::DEFAULT_EFFECTS_VOLUME);
+    EXPECT_EQ(readFileBytes(file()), "music_volume=70\neffects_volume=80\nmuted=0\n");
+    // The backend hears the mute state and both volumes.
+    int told = 0;
+    for (const SoundCall& c : headless().sounds)
+        told += c.op == SoundCall::MUTE || c.op == SoundCall::MUSIC_VOLUME || c.op == SoundCall::EFFECTS_VOLUME;
+    EXPECT_EQ(told, 5);  // the two set above, then the three read
+}
+
+TEST_F(SoundSettingsTest, DamagedChoicesGiveTheirDefaultsAndAreRewritten) {
+    writeFileBytes(file(), "window_w=800\nmusic_volume=250\n\x01\x02 junk\neffects_volume=15\nmuted=yes\n");
+    startUp();
+    SoundPlayer& sound = SoundPlayer::getInstance();
+    EXPECT_EQ(sound.getMusicVolume(), SoundPlayer::DEFAULT_MUSIC_VOLUME);
+    EXPECT_EQ(sound.getEffectsVolume(), 15);
+    EXPECT_FALSE(sound.isMuted());
+    EXPECT_EQ(readFileBytes(file()), "window_w=800\nmusic_volume=70\neffects_volume=15\nmuted=0\n");
+}
+
+TEST_F(SoundSettingsTest, AChoiceIsKeptAtOnceBesideTheOtherLinesAndTheSaveIsUntouched) {
+    SaveData& save = SaveData::getInstance();
+    save.addCandy(33);
+    ASSERT_TRUE(save.save());
+    const std::string saveBytes = readFileBytes(dir + "/savedata");
+    writeFileBytes(file(), "window_x=12\nfullscreen=1\nfrom_a_newer_game=x\n");
+
+    SoundPlayer& sound = SoundPlayer::getInstance();
+    sound.setMusicVolume(25);
+    sound.setEffectsVolume(90);
+    sound.setMuted(true);
+    ASSERT_TRUE(saveSoundSettings());
+    const std::string written = readFileBytes(file());
+    EXPECT_EQ(written, "window_x=12\nfullscreen=1\nfrom_a_newer_game=x\nmusic_volume=25\neffects_volume=90\nmuted=1\n");
+
+    sound.reset();
+    startUp();
+    EXPECT_EQ(sound.getMusicVolume(), 25);
+    EXPECT_EQ(sound.getEffectsVolume(), 90);
+    EXPECT_TRUE(sound.isMuted());
+    EXPECT_EQ(readFileBytes(file()), written) << "a whole file is not written again";
+    EXPECT_EQ(readFileBytes(dir + "/savedata"), saveBytes);
+}
