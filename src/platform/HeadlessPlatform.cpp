@@ -240,4 +240,3 @@ void HeadlessPlatform::queueMouse(int x, int y, int buttonMask) {
     buttons = buttonMask;
     buttonEvents.push(buttonMask, x, y);
 }
-
