@@ -2,6 +2,7 @@
 // defaults for a missing or damaged file, the other lines and the save untouched.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "base/SoundPlayer.h"
@@ -22,12 +23,18 @@ protected:
     void TearDown() override { SaveData::getInstance().setPath("savedata"); }
 
     std::string file() const { return dir + "/settings.ini"; }
-    // Start-up as main does it: the file loaded, then the sound choices applied.
+    // Start-up and the end of the game as main does them: the file loaded and
+    // the sound choices applied; at the end, the choices stored and the file saved.
     void startUp() {
-        Settings settings;
-        settings.load(settingsPath());
-        applySoundSettings(settings, settingsPath());
+        const bool read = settings.load(settingsPath());
+        applySoundSettings(settings, settingsPath(), read);
     }
+    void endGame() {
+        storeSoundSettings(settings);
+        ASSERT_TRUE(settings.save(settingsPath()));
+    }
+
+    Settings settings;
 
     std::string dir;
 };
@@ -39,7 +46,7 @@ TEST_F(SoundSettingsTest, LiveBesideTheSaveFile) {
     EXPECT_EQ(settingsPath(), "settings.ini");
 }
 
-TEST_F(SoundSettingsTest, MissingFileGivesTheDefaultsAndIsWritten) {
+TEST_F(SoundSettingsTest, MissingFileGivesTheDefaultsAndIsWrittenAtTheEnd) {
     SoundPlayer& sound = SoundPlayer::getInstance();
     sound.setMuted(true);
     sound.setMusicVolume(3);
@@ -47,6 +54,9 @@ TEST_F(SoundSettingsTest, MissingFileGivesTheDefaultsAndIsWritten) {
     EXPECT_FALSE(sound.isMuted());
     EXPECT_EQ(sound.getMusicVolume(), SoundPlayer::DEFAULT_MUSIC_VOLUME);
     EXPECT_EQ(sound.getEffectsVolume(), SoundPlayer::DEFAULT_EFFECTS_VOLUME);
+    // Nothing is written while the game runs (a killed game leaves no new file).
+    EXPECT_FALSE(std::filesystem::exists(file()));
+    endGame();
     EXPECT_EQ(readFileBytes(file()), "music_volume=70\neffects_volume=80\nmuted=0\n");
     // The backend hears the mute state and both volumes.
     int told = 0;
@@ -55,7 +65,7 @@ TEST_F(SoundSettingsTest, MissingFileGivesTheDefaultsAndIsWritten) {
     EXPECT_EQ(told, 5);  // the two set above, then the three read
 }
 
-TEST_F(SoundSettingsTest, DamagedChoicesGiveTheirDefaultsAndAreRewritten) {
+TEST_F(SoundSettingsTest, DamagedChoicesGiveTheirDefaultsAndAreRewrittenAtOnce) {
     writeFileBytes(file(), "window_w=800\nmusic_volume=250\n\x01\x02 junk\neffects_volume=15\nmuted=yes\n");
     startUp();
     SoundPlayer& sound = SoundPlayer::getInstance();

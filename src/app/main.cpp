@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
 
     Settings settings;
     const std::string settingsFile = settingsPath();
-    settings.load(settingsFile);
+    const bool settingsRead = settings.load(settingsFile);
     SdlPlatform::Options backend;
     backend.window = rememberedWindow(settings);
     if (options.fullscreen) backend.window.fullscreen = *options.fullscreen;
@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
     p.setDefaultFont("あずきフォント");
     if (!gameDataUsable(p)) return 1;
     // Volumes and mute as the player left them.
-    applySoundSettings(settings, settingsFile);
+    applySoundSettings(settings, settingsFile, settingsRead);
 
     bool saved = false;
     {

@@ -17,7 +17,7 @@ std::string settingsPath() {
     return (slash == std::string::npos ? std::string() : save.substr(0, slash + 1)) + "settings.ini";
 }
 
-void applySoundSettings(Settings& settings, const std::string& path) {
+void applySoundSettings(Settings& settings, const std::string& path, bool loaded) {
     SoundPlayer& sound = SoundPlayer::getInstance();
     const int music = settings.getInt(MUSIC_VOLUME, NOT_SET, 0, 100);
     const int effects = settings.getInt(EFFECTS_VOLUME, NOT_SET, 0, 100);
@@ -25,7 +25,7 @@ void applySoundSettings(Settings& settings, const std::string& path) {
     sound.setMusicVolume(music == NOT_SET ? SoundPlayer::DEFAULT_MUSIC_VOLUME : music);
     sound.setEffectsVolume(effects == NOT_SET ? SoundPlayer::DEFAULT_EFFECTS_VOLUME : effects);
     sound.setMuted(muted == 1);
-    if (music != NOT_SET && effects != NOT_SET && muted != NOT_SET) return;
+    if (!loaded || (music != NOT_SET && effects != NOT_SET && muted != NOT_SET)) return;
     storeSoundSettings(settings);
     settings.save(path);
 }

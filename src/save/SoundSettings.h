@@ -9,10 +9,11 @@ class Settings;
 // settings.ini, in the folder of SaveData's file.
 std::string settingsPath();
 
-// The choices from settings, read from the file at path, into SoundPlayer (and
-// so the backend). A missing or damaged choice gives its default, written back
-// to the file at once.
-void applySoundSettings(Settings& settings, const std::string& path);
+// The choices from settings into SoundPlayer (and so the backend). A missing or
+// damaged choice gives its default. When the file at path was there (loaded)
+// but held such a choice, the defaults are written back to it at once; a
+// missing file is written with the window's choices when the game ends.
+void applySoundSettings(Settings& settings, const std::string& path, bool loaded);
 
 // SoundPlayer's choices into settings; every other line stays as it is.
 void storeSoundSettings(Settings& settings);
