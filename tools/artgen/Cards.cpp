@@ -67,8 +67,21 @@ void sunburst(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha, 
     });
 }
 
-void textBand(cairo_t* cr, int w, Rgb c, bool upgraded) {
+void textBand(cairo_t* cr, int w, int h, Rgb c, bool upgraded) {
     const double y0 = kTextBandTop, y1 = kTextBandBottom;
+    // While the picture is still rising the text is already in place, above the
+    // band: a soft shade over the battlefield side keeps it readable there too.
+    isolated(cr, [&] {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 0, y0 - 110);
+        cairo_line_to(cr, kBandLeft - 160 * (y0 - 110) / h, y0 - 110);
+        cairo_line_to(cr, kBandLeft - 160 * y0 / h, y0);
+        cairo_line_to(cr, 0, y0);
+        cairo_close_path(cr);
+        Rgb deep = hex(0x141833);
+        setVertical(cr, y0 - 110, y0, deep, deep, 0, 0.7);
+        cairo_fill(cr);
+    });
     cairo_rectangle(cr, 0, y0, w, y1 - y0);
     Rgb deep = mix(darken(c, 0.55), hex(0x141833), 0.6);
     setHorizontal(cr, 0, w, deep, darken(c, 0.45), 0.9, 0.88);
@@ -145,7 +158,7 @@ void skillCard(cairo_t* cr, int w, int h, Ally a, bool upgraded) {
         p.sway = upgraded ? 1 : -0.5;
         drawChibi(cr, info.look, p);
     });
-    textBand(cr, w, c, upgraded);
+    textBand(cr, w, h, c, upgraded);
 }
 
 }  // namespace
