@@ -12,7 +12,7 @@ PACKAGES=(
   libcairo2-dev fonts-motoya-l-maruberi
   libvorbis-dev libsdl2-mixer-dev sox
   libgtest-dev libbenchmark-dev
-  xvfb xdotool imagemagick openbox
+  xvfb xdotool imagemagick openbox x11-utils
   desktop-file-utils appstream lintian
   clang libclang-rt-14-dev
 )

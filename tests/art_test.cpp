@@ -98,7 +98,7 @@ TEST(ArtManifest, ListsEachOfTheGamesImagesOnce) {
         EXPECT_GT(image.height, 0) << image.path;
         EXPECT_TRUE(paths.insert(image.path).second) << "listed twice: " << image.path;
     }
-    EXPECT_EQ(paths.size(), 167u);  // with the pause button's three
+    EXPECT_EQ(paths.size(), 173u);  // with the pause button's three and the six icons
 }
 
 TEST(ArtManifest, CoversEveryImagePathTheGameNames) {

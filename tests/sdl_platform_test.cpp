@@ -464,6 +464,28 @@ TEST_F(SdlPlatformTest, BlendedImagesMatchSdlsTextureBlends) {
 
 }  // namespace
 
+// The icon is set on the window when its file is there, before start-up or after;
+// without it the window starts all the same.
+TEST(SdlWindowTest, TheWindowIconIsSetWhenItsFileIsThere) {
+    struct Case {
+        bool fileThere;
+        bool setBeforeStart;
+    };
+    const std::string dir = makeTempDir();
+    const std::string icon = writePatternPng(dir, "icon.png", 64, 64, false);
+    for (const Case c : {Case{true, true}, Case{true, false}, Case{false, true}, Case{false, false}}) {
+        SdlPlatform::Options options;
+        options.offscreen = true;
+        options.pace = false;
+        SdlPlatform sdl(options);
+        const std::string path = c.fileThere ? icon : dir + "/no-icon.png";
+        if (c.setBeforeStart) sdl.setWindowIcon(path);
+        if (sdl.initialise() != 0) GTEST_SKIP() << "SDL dummy video could not start: " << SDL_GetError();
+        if (!c.setBeforeStart) sdl.setWindowIcon(path);
+        EXPECT_EQ(sdl.hasWindowIcon(), c.fileThere) << "file there " << c.fileThere << ", before " << c.setBeforeStart;
+    }
+}
+
 // Without a GPU the window shows the frame the backend draws itself; what reaches the
 // window must be that frame, partly transparent pixels of unblended images included.
 TEST(SdlWindowTest, SoftwareWindowShowsTheFrameDrawn) {

@@ -84,6 +84,7 @@ int main(int argc, char** argv) {
     Platform& p = platform();
 
     p.setWindowTitle("Quenmire");
+    p.setWindowIcon("r/icon/icon_64.png");
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     p.registerFontFile("azuki.ttf");
     if (p.initialise() == -1) return -1;

@@ -38,6 +38,7 @@ struct SoundCall {
 class HeadlessPlatform : public Platform {
 public:
     void setWindowTitle(const std::string& title) override { windowTitle = title; }
+    void setWindowIcon(const std::string& pngPath) override { windowIcon = pngPath; }
     int initialise() override { return 0; }
     int processMessages() override { return quitRequested ? 1 : 0; }
     void clearScreen() override;
@@ -94,6 +95,7 @@ public:
     std::vector<std::string> messages;
     std::vector<int> fontSizes;    // by font handle
     std::string windowTitle;
+    std::string windowIcon;
     std::string defaultFace;
     int presented = 0;
     int registeredFonts = 0;

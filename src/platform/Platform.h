@@ -29,6 +29,9 @@ public:
 
     // Window and frame loop.
     virtual void setWindowTitle(const std::string& title) = 0;
+    // A PNG the desktop shows for the window; a missing or unreadable file leaves
+    // the desktop's default, which is no error.
+    virtual void setWindowIcon(const std::string& pngPath) = 0;
     virtual int initialise() = 0;           // 0, or -1 on failure
     virtual int processMessages() = 0;      // 0 while running, non-zero once the window is closed
     virtual void clearScreen() = 0;

@@ -4,9 +4,9 @@
 Starts Xvfb on a free display, runs the game with a fresh player's folder that
 holds a save with 100 candy, and walks through the title page, the stage select and the
 candy page (recruit oriel, buy a level of tavi, choose NORMAL), back to the
-stage select, into stage 1 and some summons. Then it ends the game with
-SIGTERM, which the game treats like closing its window, and checks the bytes of
-the save file. Screenshots of every step go to --shots.
+stage select, into stage 1 and some summons, and checks the window's icon.
+Then it ends the game with SIGTERM, which the game treats like closing its
+window, and checks the bytes of the save file. Screenshots of every step go to --shots.
 
 Exit status: 0 passed, 1 failed, 77 skipped (no X tools or no generated art).
 """
@@ -105,6 +105,14 @@ class Desktop:
         return self.grab(os.path.join(self.shots, "%02d_%s.png" % (self.step, name)))
 
 
+def check_window_icon(desk):
+    """The window wears the game's 64-pixel icon (SDL sets _NET_WM_ICON from it)."""
+    shown = subprocess.run(["xprop", "-id", desk.window, "_NET_WM_ICON"], env=desk.env, capture_output=True,
+                           text=True).stdout
+    if "Icon (64 x 64)" not in shown:
+        fail("the window has no 64 x 64 icon: " + shown.strip()[:120])
+
+
 def mean_brightness(path):
     return float(subprocess.run(["identify", "-format", "%[fx:mean]", path], check=True, capture_output=True,
                                 text=True).stdout.strip())
@@ -201,7 +209,7 @@ def main():
     parser.add_argument("--shots", required=True, help="folder for the screenshots")
     args = parser.parse_args()
 
-    for tool in ("Xvfb", "xdotool", "import", "identify"):
+    for tool in ("Xvfb", "xdotool", "import", "identify", "xprop"):
         if not shutil.which(tool):
             print("SKIP: %s is not installed" % tool)
             return SKIP
@@ -220,6 +228,7 @@ def main():
         desk.find_window(timeout=20)
         shots_seen = []
         walk(desk, shots_seen)
+        check_window_icon(desk)
         if game.poll() is not None:
             fail("the game ended by itself with status %d" % game.returncode)
         game.send_signal(signal.SIGTERM)

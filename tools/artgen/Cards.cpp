@@ -1,6 +1,8 @@
 // Skill cut-ins. The picture rises over a darkened screen while the skill's
-// name and description slide in over the left half at y 400..500, so the
-// left half stays clear and the ally stands large on the right.
+// name and description slide in at y 400..500 in white, over the left half and
+// on into the ally's side; a calm dark band runs across the whole picture there
+// so the text reads over any battlefield and any ally, and the ally stands
+// large on the right with its face above the band.
 #include <cmath>
 #include <string>
 
@@ -12,6 +14,8 @@ namespace artgen {
 namespace {
 
 constexpr double kBandLeft = 560;  // the slanted band starts here at the top
+// Where the game writes the skill's name (y 400) and description (y 465..500).
+constexpr double kTextBandTop = 386, kTextBandBottom = 510;
 
 void band(cairo_t* cr, int w, int h, Rgb c, bool upgraded) {
     cairo_new_path(cr);
@@ -63,10 +67,47 @@ void sunburst(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha, 
     });
 }
 
+void textBand(cairo_t* cr, int w, int h, Rgb c, bool upgraded) {
+    const double y0 = kTextBandTop, y1 = kTextBandBottom;
+    // While the picture is still rising the text is already in place, above the
+    // band: a soft shade over the battlefield side keeps it readable there too.
+    isolated(cr, [&] {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 0, y0 - 110);
+        cairo_line_to(cr, kBandLeft - 160 * (y0 - 110) / h, y0 - 110);
+        cairo_line_to(cr, kBandLeft - 160 * y0 / h, y0);
+        cairo_line_to(cr, 0, y0);
+        cairo_close_path(cr);
+        Rgb deep = hex(0x141833);
+        setVertical(cr, y0 - 110, y0, deep, deep, 0, 0.7);
+        cairo_fill(cr);
+    });
+    cairo_rectangle(cr, 0, y0, w, y1 - y0);
+    Rgb deep = mix(darken(c, 0.55), hex(0x141833), 0.6);
+    setHorizontal(cr, 0, w, deep, darken(c, 0.45), 0.9, 0.88);
+    cairo_fill(cr);
+    Rgb trim = upgraded ? hex(0xffe066) : lighten(c, 0.45);
+    for (double y : {y0 + 3, y1 - 3}) {
+        cairo_move_to(cr, 0, y);
+        cairo_line_to(cr, w, y);
+    }
+    setRgb(cr, trim, 0.95);
+    cairo_set_line_width(cr, upgraded ? 4 : 3);
+    cairo_stroke(cr);
+    for (double y : {y0 + 0.5, y1 - 0.5}) {
+        cairo_move_to(cr, 0, y);
+        cairo_line_to(cr, w, y);
+    }
+    setRgb(cr, kInk);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+}
+
 void skillCard(cairo_t* cr, int w, int h, Ally a, bool upgraded) {
     const AllyInfo& info = allyInfo(a);
     Rgb c = info.look.outfit;
-    double cx = 770, cy = 430;
+    // the head (y -28..12 of the figure) ends above the text band
+    double cx = 770, cy = 310;
     band(cr, w, h, c, upgraded);
     // everything behind the ally stays inside the band: the left half carries text
     cairo_save(cr);
@@ -117,6 +158,7 @@ void skillCard(cairo_t* cr, int w, int h, Ally a, bool upgraded) {
         p.sway = upgraded ? 1 : -0.5;
         drawChibi(cr, info.look, p);
     });
+    textBand(cr, w, h, c, upgraded);
 }
 
 }  // namespace

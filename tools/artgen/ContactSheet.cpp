@@ -60,7 +60,7 @@ int makeContactSheet(const std::string& out, const std::string& dir, const std::
         const ManifestImage& image = *entries[i];
         double cx = (i % columns) * kCellW + 8, cy = (i / columns) * kCellH + 6;
         std::string name = std::filesystem::path(std::string(image.path)).filename().string();
-        std::string file = (std::filesystem::path(dir) / name).string();
+        std::string file = (std::filesystem::path(dir) / std::string(underArtFolder(image.path))).string();
         cairo_surface_t* img = cairo_image_surface_create_from_png(file.c_str());
         std::string label = name;
         if (cairo_surface_status(img) == CAIRO_STATUS_SUCCESS) {

@@ -64,15 +64,51 @@ void plusSign(cairo_t* cr, double x, double y, double s, Rgb c, double alpha) {
     cairo_fill(cr);
 }
 
+// The heal and strength glows land on every ally of a crowd at once and add up,
+// so they leave the unit itself alone: a ring on the ground at its feet and
+// signs rising at its sides, with the body (kGlowCore) kept dark.
+constexpr double kFeetY = 44;  // an ally's feet, from the centre of its cell
+
+double glowFade(double t) { return t < 0.2 ? 0.7 + 1.5 * t : 1 - (t - 0.2) / 0.8 * 0.95; }
+
+void groundRing(cairo_t* cr, double t, Rgb glowColour, Rgb rim, double fade) {
+    const double r = 44 + 12 * t, squash = 0.26;
+    isolated(cr, [&] {
+        cairo_translate(cr, 0, kFeetY + 2);
+        cairo_scale(cr, 1, squash);
+        cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, r * 0.6, 0, 0, r * 1.15);
+        cairo_pattern_add_color_stop_rgba(p, 0, glowColour.r, glowColour.g, glowColour.b, 0.45 * fade);
+        cairo_pattern_add_color_stop_rgba(p, 1, glowColour.r, glowColour.g, glowColour.b, 0);
+        cairo_set_source(cr, p);
+        cairo_arc(cr, 0, 0, r * 1.15, 0, 2 * M_PI);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
+    });
+    // the rim is stroked unscaled, so its width stays even all round
+    cairo_save(cr);
+    cairo_translate(cr, 0, kFeetY + 2);
+    cairo_scale(cr, 1, squash);
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, 0, r, 0, 2 * M_PI);
+    cairo_restore(cr);
+    setRgb(cr, rim, fade);
+    cairo_set_line_width(cr, 3 * (1 - t) + 1.5);
+    cairo_stroke(cr);
+}
+
+// Where the k-th sign is at time t: rising up the sides of the unit, clear of its body.
+void risingSign(int k, double t, double half, double& x, double& y) {
+    x = (k % 2 ? 1 : -1) * half * (0.5 + 0.07 * (k / 2));
+    y = kFeetY - 10 - half * 1.2 * t - (k / 2) * 22;
+}
+
 void healCell(cairo_t* cr, double t, double half) {
-    double fade = t < 0.2 ? 0.7 + 1.5 * t : 1 - (t - 0.2) / 0.8 * 0.95;
-    glow(cr, 0, 0, half * 0.9, hex(0x6dff9a), 0.5 * fade);
-    ring(cr, half * (0.2 + 0.7 * t), 6 * (1 - t) + 1.5, hex(0x9dffb8), fade);
-    ring(cr, half * (0.1 + 0.5 * t), 3, hex(0xd8ffe0), fade * 0.8);
-    for (int k = 0; k < 5; ++k) {
-        double x = (k - 2) * half * 0.3 + std::sin(k * 2.1) * 6;
-        double y = half * (0.35 - 0.9 * t) + (k % 2) * 14;
-        plusSign(cr, x, y, 7 + (k % 3) * 2, hex(0xb8ffc8), fade);
+    const double fade = glowFade(t);
+    groundRing(cr, t, hex(0x6dff9a), hex(0x9dffb8), fade);
+    for (int k = 0; k < 4; ++k) {
+        double x, y;
+        risingSign(k, t, half, x, y);
+        plusSign(cr, x, y, 6 + (k % 2) * 2, hex(0xb8ffc8), fade);
     }
 }
 
@@ -91,20 +127,20 @@ void arrowUp(cairo_t* cr, double x, double y, double s, Rgb c, double alpha) {
 }
 
 void braveCell(cairo_t* cr, double t, double half) {
-    double fade = t < 0.2 ? 0.7 + 1.5 * t : 1 - (t - 0.2) / 0.8 * 0.95;
-    glow(cr, 0, 0, half * 0.9, hex(0xff8a3a), 0.5 * fade);
-    ring(cr, half * (0.2 + 0.7 * t), 6 * (1 - t) + 1.5, hex(0xffc46b), fade);
+    const double fade = glowFade(t);
+    groundRing(cr, t, hex(0xff8a3a), hex(0xffc46b), fade);
+    // a small star bursting over the head
     isolated(cr, [&] {
+        cairo_translate(cr, 0, -half * 0.78);
         cairo_rotate(cr, t * 1.2);
-        star(cr, 0, 0, half * (0.25 + 0.45 * t), half * (0.12 + 0.3 * t), 6, 0);
-        setRgb(cr, hex(0xffe07a), fade * 0.5);
-        cairo_set_line_width(cr, 3);
-        cairo_stroke(cr);
+        star(cr, 0, 0, 8 + 6 * t, 3.5 + 2 * t, 6, 0);
+        setRgb(cr, hex(0xffe07a), fade);
+        cairo_fill(cr);
     });
     for (int k = 0; k < 4; ++k) {
-        double x = (k - 1.5) * half * 0.38;
-        double y = half * (0.4 - 0.95 * t) + (k % 2) * 18;
-        arrowUp(cr, x, y, 9 + (k % 2) * 3, hex(0xffd27a), fade);
+        double x, y;
+        risingSign(k, t, half, x, y);
+        arrowUp(cr, x, y, 8 + (k % 2) * 2, hex(0xffd27a), fade);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "Characters.h"
 #include "Registry.h"
+#include "Rim.h"
 #include "Sprites.h"
 
 namespace artgen {
@@ -100,84 +101,100 @@ void fuzzEyes(cairo_t* cr, const Fuzz& st, double r) {
     }
 }
 
-void drawFuzzball(cairo_t* cr, double cx, double bottom, double r, const Fuzz& st, int frame,
-                  std::uint64_t seed) {
+void fuzzShadow(cairo_t* cr, double cx, double bottom, double r, const Fuzz& st, int frame) {
+    if (st.wings) r *= 0.86;
+    ellipse(cr, cx, bottom - r * 0.06, r * 0.8 * kSquashX[frame], r * 0.12);
+    setRgb(cr, kInk, 0.2);
+    cairo_fill(cr);
+}
+
+void fuzzBody(cairo_t* cr, double cx, double bottom, double r, const Fuzz& st, int frame, std::uint64_t seed) {
     if (st.wings) r *= 0.86;  // leave room for the wings inside the frame
     double ink = std::max(1.6, r * 0.07);
-    withAlpha(cr, st.alpha, [&] {
-        ellipse(cr, cx, bottom - r * 0.06, r * 0.8 * kSquashX[frame], r * 0.12);
-        setRgb(cr, kInk, 0.2);
-        cairo_fill(cr);
-        isolated(cr, [&] {
-            double sx = kSquashX[frame], sy = kSquashY[frame];
-            double cy = bottom - r * (1 + st.bump) * sy - r * 0.04;
-            cairo_translate(cr, cx, cy);
-            cairo_scale(cr, sx, sy);
-            if (st.wings) {
-                for (int side = 0; side < 2; ++side) {
-                    double d = side == 0 ? -1 : 1;
-                    double flap = (frame - 1) * 0.18;
-                    isolated(cr, [&] {
-                        cairo_translate(cr, d * r * 0.72, -r * 0.35);
-                        cairo_rotate(cr, d * (0.5 + flap));
-                        cairo_new_path(cr);
-                        cairo_move_to(cr, 0, 0);
-                        cairo_curve_to(cr, d * r * 0.15, -r * 0.5, d * r * 0.45, -r * 0.58, d * r * 0.55, -r * 0.45);
-                        cairo_curve_to(cr, d * r * 0.45, -r * 0.3, d * r * 0.4, -r * 0.15, d * r * 0.3, 0);
-                        cairo_close_path(cr);
-                        fillInk(cr, hex(0xe8dcff), ink);
-                    });
-                }
+    isolated(cr, [&] {
+        double sx = kSquashX[frame], sy = kSquashY[frame];
+        double cy = bottom - r * (1 + st.bump) * sy - r * 0.04;
+        cairo_translate(cr, cx, cy);
+        cairo_scale(cr, sx, sy);
+        if (st.wings) {
+            for (int side = 0; side < 2; ++side) {
+                double d = side == 0 ? -1 : 1;
+                double flap = (frame - 1) * 0.18;
+                isolated(cr, [&] {
+                    cairo_translate(cr, d * r * 0.72, -r * 0.35);
+                    cairo_rotate(cr, d * (0.5 + flap));
+                    cairo_new_path(cr);
+                    cairo_move_to(cr, 0, 0);
+                    cairo_curve_to(cr, d * r * 0.15, -r * 0.5, d * r * 0.45, -r * 0.58, d * r * 0.55, -r * 0.45);
+                    cairo_curve_to(cr, d * r * 0.45, -r * 0.3, d * r * 0.4, -r * 0.15, d * r * 0.3, 0);
+                    cairo_close_path(cr);
+                    fillInk(cr, hex(0xe8dcff), ink);
+                });
             }
-            fluffyCircle(cr, 0, 0, r, r, st.bumps, st.bump, frame * 0.13);
-            cairo_pattern_t* pat = cairo_pattern_create_radial(-r * 0.35, -r * 0.4, r * 0.1, 0, 0, r * 1.1);
-            Rgb a = lighten(st.body, 0.5), b = st.body, c = darken(st.body, 0.25);
-            cairo_pattern_add_color_stop_rgb(pat, 0, a.r, a.g, a.b);
-            cairo_pattern_add_color_stop_rgb(pat, 0.55, b.r, b.g, b.b);
-            cairo_pattern_add_color_stop_rgb(pat, 1, c.r, c.g, c.b);
-            cairo_set_source(cr, pat);
-            cairo_fill_preserve(cr);
-            cairo_pattern_destroy(pat);
-            setRgb(cr, kInk);
-            cairo_set_line_width(cr, ink);
-            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        }
+        fluffyCircle(cr, 0, 0, r, r, st.bumps, st.bump, frame * 0.13);
+        cairo_pattern_t* pat = cairo_pattern_create_radial(-r * 0.35, -r * 0.4, r * 0.1, 0, 0, r * 1.1);
+        Rgb a = lighten(st.body, 0.5), b = st.body, c = darken(st.body, 0.25);
+        cairo_pattern_add_color_stop_rgb(pat, 0, a.r, a.g, a.b);
+        cairo_pattern_add_color_stop_rgb(pat, 0.55, b.r, b.g, b.b);
+        cairo_pattern_add_color_stop_rgb(pat, 1, c.r, c.g, c.b);
+        cairo_set_source(cr, pat);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(pat);
+        setRgb(cr, kInk);
+        cairo_set_line_width(cr, ink);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(cr);
+        // tufts of fur inside the rim
+        Rng rng(seed);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        int tufts = static_cast<int>(r * 0.9);
+        for (int i = 0; i < tufts; ++i) {
+            double ang = rng.uniform(0, 2 * M_PI);
+            double d = r * rng.uniform(0.55, 0.9);
+            double x = d * std::cos(ang), y = d * std::sin(ang);
+            double len = r * rng.uniform(0.08, 0.16);
+            bool light = std::sin(ang) < 0.2;
+            setRgb(cr, light ? lighten(st.body, 0.6) : darken(st.body, 0.2), 0.55);
+            cairo_set_line_width(cr, std::max(1.0, r * 0.035));
+            cairo_move_to(cr, x, y);
+            cairo_line_to(cr, x + len * std::cos(ang + 0.4), y + len * std::sin(ang + 0.4));
             cairo_stroke(cr);
-            // tufts of fur inside the rim
-            Rng rng(seed);
-            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-            int tufts = static_cast<int>(r * 0.9);
-            for (int i = 0; i < tufts; ++i) {
-                double ang = rng.uniform(0, 2 * M_PI);
-                double d = r * rng.uniform(0.55, 0.9);
-                double x = d * std::cos(ang), y = d * std::sin(ang);
-                double len = r * rng.uniform(0.08, 0.16);
-                bool light = std::sin(ang) < 0.2;
-                setRgb(cr, light ? lighten(st.body, 0.6) : darken(st.body, 0.2), 0.55);
-                cairo_set_line_width(cr, std::max(1.0, r * 0.035));
-                cairo_move_to(cr, x, y);
-                cairo_line_to(cr, x + len * std::cos(ang + 0.4), y + len * std::sin(ang + 0.4));
-                cairo_stroke(cr);
-            }
-            shine(cr, -r * 0.32, -r * 0.52, r * 0.3, r * 0.16, 0.55);
-            fuzzEyes(cr, st, r);
-            if (st.crown) {
-                cairo_new_path(cr);
-                double y0 = -r * 0.82;
-                cairo_move_to(cr, -r * 0.3, y0);
-                cairo_line_to(cr, -r * 0.36, y0 - r * 0.32);
-                cairo_line_to(cr, -r * 0.16, y0 - r * 0.14);
-                cairo_line_to(cr, 0, y0 - r * 0.4);
-                cairo_line_to(cr, r * 0.16, y0 - r * 0.14);
-                cairo_line_to(cr, r * 0.36, y0 - r * 0.32);
-                cairo_line_to(cr, r * 0.3, y0);
-                cairo_close_path(cr);
-                fillInkVertical(cr, y0 - r * 0.4, y0, hex(0xfff3a0), hex(0xf2b01e), ink);
-                ellipse(cr, 0, y0 - r * 0.1, r * 0.06, r * 0.06);
-                setRgb(cr, hex(0x5ad1ff));
-                cairo_fill(cr);
-            }
-        });
+        }
+        shine(cr, -r * 0.32, -r * 0.52, r * 0.3, r * 0.16, 0.55);
+        fuzzEyes(cr, st, r);
+        if (st.crown) {
+            cairo_new_path(cr);
+            double y0 = -r * 0.82;
+            cairo_move_to(cr, -r * 0.3, y0);
+            cairo_line_to(cr, -r * 0.36, y0 - r * 0.32);
+            cairo_line_to(cr, -r * 0.16, y0 - r * 0.14);
+            cairo_line_to(cr, 0, y0 - r * 0.4);
+            cairo_line_to(cr, r * 0.16, y0 - r * 0.14);
+            cairo_line_to(cr, r * 0.36, y0 - r * 0.32);
+            cairo_line_to(cr, r * 0.3, y0);
+            cairo_close_path(cr);
+            fillInkVertical(cr, y0 - r * 0.4, y0, hex(0xfff3a0), hex(0xf2b01e), ink);
+            ellipse(cr, 0, y0 - r * 0.1, r * 0.06, r * 0.06);
+            setRgb(cr, hex(0x5ad1ff));
+            cairo_fill(cr);
+        }
     });
+}
+
+void drawFuzzball(cairo_t* cr, double cx, double bottom, double r, const Fuzz& st, int frame,
+                  std::uint64_t seed) {
+    withAlpha(cr, st.alpha, [&] {
+        fuzzShadow(cr, cx, bottom, r, st, frame);
+        fuzzBody(cr, cx, bottom, r, st, frame, seed);
+    });
+}
+
+// An enemy sprite: the shadow on the ground, then the rimmed body.
+void fuzzSprite(cairo_t* cr, int w, int h, const Fuzz& st, int frame, std::uint64_t seed) {
+    const double cx = w / 2.0, bottom = h - 3.5, r = w * 0.375;
+    withAlpha(cr, st.alpha, [&] { fuzzShadow(cr, cx, bottom, r, st, frame); });
+    drawRimmed(cr, w, h, [&](cairo_t* c) { fuzzBody(c, cx, bottom, r, st, frame, seed); }, st.alpha);
 }
 
 // ---- fairies ----------------------------------------------------------------------
@@ -193,24 +210,25 @@ Look fairyLook(bool stealth) {
 }
 
 void drawFairy(cairo_t* cr, int w, int h, int frame, bool stealth) {
-    withAlpha(cr, stealth ? 0.5 : 1.0, [&] {
+    drawRimmed(cr, w, h, [&](cairo_t* fc) {
         double s = w / 104.0;
-        cairo_translate(cr, w / 2.0 - 7, h / 2.0 - 2);
-        cairo_scale(cr, -s, s);  // face left
+        cairo_translate(fc, w / 2.0 - 7, h / 2.0 - 2);
+        cairo_scale(fc, -s, s);  // face left
         Pose p;
         p.sway = frame - 1.0;
         p.bob = (frame == 1) ? -1.5 : 0;
         p.step = 0.4;
         p.shadow = false;
         p.face = stealth ? Face::Smug : Face::Smile;
-        drawChibi(cr, fairyLook(stealth), p);
-    });
+        drawChibi(fc, fairyLook(stealth), p);
+    }, stealth ? 0.55 : 1.0);
 }
 
 // ---- bosses -------------------------------------------------------------------------
 
-void drawBossChibi(cairo_t* cr, int w, int h, const Look& look, Face face, Rgb aura, double lift = 0) {
-    glow(cr, w / 2.0, h * 0.52, w * 0.55, aura, 0.45);
+void bossAura(cairo_t* cr, int w, int h, Rgb aura) { glow(cr, w / 2.0, h * 0.52, w * 0.55, aura, 0.45); }
+
+void drawBossChibi(cairo_t* cr, int w, int h, const Look& look, Face face, double lift = 0) {
     double s = 1.85;
     cairo_translate(cr, w / 2.0 + 4, h - 4 - 44 * s - lift);
     cairo_scale(cr, -s, s);
@@ -235,9 +253,8 @@ void drawLightning(cairo_t* cr, double x, double y, double len) {
 }
 
 // A stout snow yeti with curled horns and a grumpy grin.
-void drawGorm(cairo_t* cr, int w, int h) {
+void drawGormBody(cairo_t* cr, int w, int h) {
     double cx = w / 2.0, cy = h * 0.58;
-    glow(cr, cx, cy, w * 0.55, hex(0x9fe6ff), 0.4);
     Rgb fur = hex(0xdff3ff), furDark = hex(0x93c2e6);
     ellipse(cr, cx, h - 8, 62, 7);
     setRgb(cr, kInk, 0.2);
@@ -333,20 +350,29 @@ void drawGorm(cairo_t* cr, int w, int h) {
     fillInkVertical(cr, cy, cy + 30, fur, furDark, 3);
 }
 
+void drawGorm(cairo_t* cr, int w, int h) {
+    glow(cr, w / 2.0, h * 0.58, w * 0.55, hex(0x9fe6ff), 0.4);
+    drawRimmed(cr, w, h, [&](cairo_t* fc) { drawGormBody(fc, w, h); });
+}
+
 void drawVelk(cairo_t* cr, int w, int h) {
     Look look{.outfit = hex(0x5a5cc8), .hair = hex(0x4fd1c5), .accent = hex(0xffe14d), .gearColour = hex(0x33367e),
               .eye = hex(0x1f9e94), .gear = Gear::WitchHat, .back = Back::StormCloud, .held = Held::StormStaff,
               .hairStyle = Hair::Long};
-    isolated(cr, [&] { drawBossChibi(cr, w, h, look, Face::Smug, hex(0xb4a8ff), 14); });
-    drawLightning(cr, 62, h - 26, 24);
-    drawLightning(cr, 112, h - 28, 26);
+    bossAura(cr, w, h, hex(0xb4a8ff));
+    drawRimmed(cr, w, h, [&](cairo_t* fc) {
+        isolated(fc, [&] { drawBossChibi(fc, w, h, look, Face::Smug, 14); });
+        drawLightning(fc, 62, h - 26, 24);
+        drawLightning(fc, 112, h - 28, 26);
+    });
 }
 
 void drawTrudi(cairo_t* cr, int w, int h) {
     Look look{.outfit = hex(0xfff4d6), .hair = hex(0xffd25e), .accent = hex(0xf2b01e), .gearColour = hex(0xffe066),
               .eye = hex(0x3a9ad9), .gear = Gear::Halo, .back = Back::AngelWings, .held = Held::Trumpet,
               .hairStyle = Hair::Twintails};
-    drawBossChibi(cr, w, h, look, Face::Joy, hex(0xfff1a8));
+    bossAura(cr, w, h, hex(0xfff1a8));
+    drawRimmed(cr, w, h, [&](cairo_t* fc) { drawBossChibi(fc, w, h, look, Face::Joy); });
 }
 
 void drawHask(cairo_t* cr, int w, int h) {
@@ -357,14 +383,15 @@ void drawHask(cairo_t* cr, int w, int h) {
     Look look{.outfit = hex(0x3d4aa3), .hair = hex(0xeef7ff), .accent = hex(0x86c8ff), .gearColour = hex(0xbfe6ff),
               .eye = hex(0x4fb8f0), .gear = Gear::IceCrown, .back = Back::Cape, .held = Held::IceScepter,
               .hairStyle = Hair::Long};
-    drawBossChibi(cr, w, h, look, Face::Smug, hex(0x8fc8ff));
+    bossAura(cr, w, h, hex(0x8fc8ff));
+    drawRimmed(cr, w, h, [&](cairo_t* fc) { drawBossChibi(fc, w, h, look, Face::Smug); });
 }
 
 void addFuzzSet(Registry& reg, const std::string& stem, const std::string& sep, const Fuzz& st,
                 std::uint64_t seed) {
     for (int f = 0; f < 3; ++f) {
         reg.add("r/" + stem + sep + std::to_string(f + 1) + ".png", [st, f, seed](cairo_t* cr, int w, int h) {
-            drawFuzzball(cr, w / 2.0, h - 1, w * 0.4, st, f, seed);
+            fuzzSprite(cr, w, h, st, f, seed);
         });
     }
 }

@@ -196,11 +196,22 @@ inline constexpr std::array kImages = {
     ManifestImage{"r/heal.png",                 1500,  150},
     ManifestImage{"r/brave.png",                1500,  150},
     ManifestImage{"r/iced.png",                  120,  120},
+    // The window's icon, and the desktop's at every usual size.
+    ManifestImage{"r/icon/icon_16.png",           16,   16},
+    ManifestImage{"r/icon/icon_32.png",           32,   32},
+    ManifestImage{"r/icon/icon_48.png",           48,   48},
+    ManifestImage{"r/icon/icon_64.png",           64,   64},
+    ManifestImage{"r/icon/icon_128.png",         128,  128},
+    ManifestImage{"r/icon/icon_256.png",         256,  256},
 };
 // clang-format on
 
 // Font files the build copies next to the images.
 inline constexpr std::array<std::string_view, 2> kFontFiles = {"azuki.ttf", "r/azuki.ttf"};
+
+// Where an image lies under the art folder ("r/icon/icon_16.png" in
+// "icon/icon_16.png").
+constexpr std::string_view underArtFolder(std::string_view path) { return path.substr(2); }
 
 constexpr const ManifestImage* findImage(std::string_view path) {
     for (const ManifestImage& image : kImages) {

@@ -19,19 +19,34 @@ constexpr double kCardTop = 28;
 constexpr double kSkillLeft = 10;
 constexpr double kSkillTop = 133;
 
-void panelBack(cairo_t* cr, int w, int h) {
-    // open to the left and bottom screen edges, rounded at the top right
+// The sixth card and its skill button reach past the backing's 570 pixels, so
+// the backing has no right edge for them to overhang: from the fifth slot on it
+// thins out into the battlefield.
+constexpr double kFadeFrom = 488;
+
+void panelBackShape(cairo_t* cr, int w, int h) {
+    // open to the left and bottom screen edges and to the right
     cairo_new_path(cr);
     cairo_move_to(cr, -10, 8);
-    cairo_line_to(cr, w - 22, 8);
-    cairo_arc(cr, w - 22, 30, 22, -M_PI / 2, 0);
-    cairo_line_to(cr, w, h + 10);
+    cairo_line_to(cr, w + 10, 8);
+    cairo_line_to(cr, w + 10, h + 10);
     cairo_line_to(cr, -10, h + 10);
     cairo_close_path(cr);
-    fillInkVertical(cr, 8, h, kPanel, kPanelDeep, 3);
+}
+
+void panelBack(cairo_t* cr, int w, int h) {
+    cairo_push_group(cr);
+    panelBackShape(cr, w, h);
+    setVertical(cr, 8, h, kPanel, kPanelDeep);
+    cairo_fill(cr);
+    cairo_move_to(cr, -10, 8);
+    cairo_line_to(cr, w + 10, 8);
+    setRgb(cr, kInk);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
     // a light trim along the top
     cairo_move_to(cr, 0, 13);
-    cairo_line_to(cr, w - 24, 13);
+    cairo_line_to(cr, w, 13);
     setRgb(cr, hex(0x8f97e0), 0.6);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
@@ -48,6 +63,14 @@ void panelBack(cairo_t* cr, int w, int h) {
     for (int i = 0; i < 5; ++i) {
         sparkle(cr, 96 + i * 100, 20, 3, hex(0xc9d0ff), 0.5);
     }
+    cairo_pop_group_to_source(cr);
+    // the whole backing, trims included, thins out to the right
+    cairo_pattern_t* fade = cairo_pattern_create_linear(kFadeFrom, 0, w, 0);
+    cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(fade, 0.55, 0, 0, 0, 0.55);
+    cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
+    cairo_mask(cr, fade);
+    cairo_pattern_destroy(fade);
 }
 
 void summonCard(cairo_t* cr, int w, int h, Ally a, ButtonState s) {
@@ -144,9 +167,10 @@ void skillButton(cairo_t* cr, int w, int h, ButtonState s) {
     setRgb(cr, hex(0x121533));
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
-    // the bright rim fades in only to the right of the label's corner
+    // the bright rim fades in only to the right of the label's corner, clear of
+    // the cooldown cover's notch
     roundedRect(cr, x, y, bw, bh, 10);
-    cairo_pattern_t* fade = cairo_pattern_create_linear(x + 22, 0, x + 40, 0);
+    cairo_pattern_t* fade = cairo_pattern_create_linear(x + 34, 0, x + 50, 0);
     cairo_pattern_add_color_stop_rgba(fade, 0, rim.r, rim.g, rim.b, 0);
     cairo_pattern_add_color_stop_rgba(fade, 1, rim.r, rim.g, rim.b, 1);
     cairo_set_source(cr, fade);
@@ -160,21 +184,35 @@ void skillButton(cairo_t* cr, int w, int h, ButtonState s) {
     text(cr, "SKILL", cx, y + bh - 9, {.size = 11, .fill = hex(0xfff3c4), .outline = kInk, .outlineWidth = 1});
 }
 
-// Lies over a skill button while it recharges; leaves the cost label's corner clear.
-void skillCover(cairo_t* cr, int w, int h) {
+// Lies over a skill button while it recharges and hides it whole (no star, rim
+// or label shows through); only the cost label's corner is left uncovered.
+void skillCoverShape(cairo_t* cr, int w, int h) {
+    const double r = 8;
     cairo_new_path(cr);
-    cairo_move_to(cr, 30, 2);
-    cairo_line_to(cr, w - 12, 2);
-    cairo_arc(cr, w - 12, 12, 10, -M_PI / 2, 0);
-    cairo_arc(cr, w - 12, h - 12, 10, 0, M_PI / 2);
-    cairo_arc(cr, 12, h - 12, 10, M_PI / 2, M_PI);
-    cairo_line_to(cr, 2, 26);
-    cairo_curve_to(cr, 16, 26, 30, 18, 30, 2);
+    cairo_move_to(cr, 30, 0);
+    cairo_arc(cr, w - r, r, r, -M_PI / 2, 0);
+    cairo_arc(cr, w - r, h - r, r, 0, M_PI / 2);
+    cairo_arc(cr, r, h - r, r, M_PI / 2, M_PI);
+    cairo_line_to(cr, 0, 26);
+    cairo_curve_to(cr, 16, 26, 30, 18, 30, 0);
     cairo_close_path(cr);
-    setRgb(cr, hex(0x101226), 0.72);
+}
+
+void skillCover(cairo_t* cr, int w, int h) {
+    skillCoverShape(cr, w, h);
+    setVertical(cr, 0, h, hex(0x2b3058), hex(0x1a1d3a));
     cairo_fill(cr);
+    // a muted rim just inside the edge, never the ready look's gold
+    isolated(cr, [&] {
+        skillCoverShape(cr, w, h);
+        cairo_clip(cr);
+        skillCoverShape(cr, w, h);
+        setRgb(cr, hex(0x5a6296));
+        cairo_set_line_width(cr, 4);
+        cairo_stroke(cr);
+    });
     // hourglass
-    double cx = w * 0.66, cy = h * 0.45;
+    double cx = w * 0.66, cy = h * 0.42;
     cairo_new_path(cr);
     cairo_move_to(cr, cx - 8, cy - 11);
     cairo_line_to(cr, cx + 8, cy - 11);
@@ -193,7 +231,7 @@ void skillCover(cairo_t* cr, int w, int h) {
     cairo_line_to(cr, cx, cy + 3);
     cairo_close_path(cr);
     cairo_fill(cr);
-    text(cr, "WAIT", cx, h - 10, {.size = 10, .fill = hex(0xb8c2f0)});
+    text(cr, "WAIT", cx, h - 11, {.size = 11, .fill = hex(0xb8c2f0)});
 }
 
 void speedButton(cairo_t* cr, int w, int h, bool fast) {

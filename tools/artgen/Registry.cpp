@@ -26,6 +26,7 @@ Registry buildRegistry() {
     addEffects(reg);
     addBullets(reg);
     addCards(reg);
+    addIcon(reg);
     return reg;
 }
 

@@ -33,6 +33,7 @@ void addPanel(Registry& reg);     // battle panel, cards, gauges
 void addEffects(Registry& reg);   // effect strips and result banners
 void addBullets(Registry& reg);
 void addCards(Registry& reg);     // skill cut-ins
+void addIcon(Registry& reg);      // the window and desktop icon
 
 Registry buildRegistry();
 

@@ -4,14 +4,15 @@
 
 namespace artgen {
 
-void sky(cairo_t* cr, double w, double horizon, Rgb top, Rgb mid, Rgb low) {
+void sky(cairo_t* cr, double horizon, Rgb top, Rgb mid, Rgb low) {
     cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, horizon);
     cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
     cairo_pattern_add_color_stop_rgb(p, 0.55, mid.r, mid.g, mid.b);
     cairo_pattern_add_color_stop_rgb(p, 1, low.r, low.g, low.b);
     cairo_set_source(cr, p);
-    cairo_rectangle(cr, 0, 0, w, horizon);
-    cairo_fill(cr);
+    // below the horizon too: whatever the ground leaves open shows far-off sky,
+    // never a hole
+    cairo_paint(cr);
     cairo_pattern_destroy(p);
 }
 

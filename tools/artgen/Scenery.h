@@ -4,8 +4,9 @@
 
 namespace artgen {
 
-// Sky: a gradient through three colours from y = 0 to `horizon`.
-void sky(cairo_t* cr, double w, double horizon, Rgb top, Rgb mid, Rgb low);
+// Sky: a gradient through three colours from y = 0 to `horizon`, the last one
+// going on below it, over the whole surface.
+void sky(cairo_t* cr, double horizon, Rgb top, Rgb mid, Rgb low);
 // A band of rolling hills whose top wanders around baseY; filled to `bottom`.
 void hills(cairo_t* cr, double w, double baseY, double amplitude, double wavelength, double phase, Rgb top,
            Rgb bottom, double bottomY, double ink = 0);

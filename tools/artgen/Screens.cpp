@@ -1,11 +1,13 @@
 // Full-screen pictures: the title page, the stage select, the candy page and
 // the two result screens. Wherever the game writes text onto one of them, the
 // picture is kept light and plain (the game's text there is dark).
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "Characters.h"
+#include "Paper.h"
 #include "Registry.h"
 #include "Scenery.h"
 #include "Sprites.h"
@@ -14,21 +16,6 @@
 namespace artgen {
 
 namespace {
-
-constexpr Rgb kPaper = hex(0xfffaf0);
-
-// A plain, light card for the game's text to stand on.
-void paperPanel(cairo_t* cr, double x, double y, double w, double h, double alpha = 0.92) {
-    roundedRect(cr, x + 3, y + 5, w, h, 22);
-    setRgb(cr, kInk, 0.15);
-    cairo_fill(cr);
-    roundedRect(cr, x, y, w, h, 22);
-    setRgb(cr, kPaper, alpha);
-    cairo_fill_preserve(cr);
-    setRgb(cr, hex(0xd9c9b0));
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
-}
 
 void polkaSky(cairo_t* cr, int w, int h, Rgb top, Rgb bottom, Rgb dots) {
     setVertical(cr, 0, h, top, bottom);
@@ -96,7 +83,7 @@ void logo(cairo_t* cr, double cx, double cy, double size) {
 
 void title(cairo_t* cr, int w, int h) {
     Rng rng(10);
-    sky(cr, w, 470, hex(0x78b8ec), hex(0xb9e0fa), hex(0xf0f9ff));
+    sky(cr, 470, hex(0x78b8ec), hex(0xb9e0fa), hex(0xf0f9ff));
     cairo_rectangle(cr, 0, 460, w, h - 460);
     setRgb(cr, hex(0xf0f9ff));
     cairo_fill(cr);
@@ -133,6 +120,10 @@ void title(cairo_t* cr, int w, int h) {
     text(cr, "CLICK TO START", w / 2.0, 732, {.size = 24, .fill = hex(0xf0588a), .outline = kWhite, .outlineWidth = 2});
 }
 
+// Where the stage select's preview comes to rest: the battlefield at 0.4 scale
+// centred at (890, 340).
+constexpr double kPreviewLeft = 480, kPreviewTop = 186, kPreviewBottom = 494;
+
 void menu(cairo_t* cr, int w, int h) {
     Rng rng(11);
     polkaSky(cr, w, h, hex(0xcfe9ff), hex(0xf4faff), kWhite);
@@ -150,14 +141,26 @@ void menu(cairo_t* cr, int w, int h) {
     // candy counter: the count is written at (680, 36) in dark red
     paperPanel(cr, 600, 22, 232, 84);
     candy(cr, 645, 64, 22, hex(0xff6fa5), -0.35);
-    // where the stage preview slides in, a hint of a frame
-    roundedRect(cr, 470, 176, 560, 330, 26);
-    setRgb(cr, kWhite, 0.4);
+    // The stage preview comes to rest at 480..1300 x 186..494, past the right
+    // edge of the screen, so its frame and the story card under it both run off
+    // that edge too: a mat like the stage tray, and a well the preview sits in.
+    roundedRect(cr, kPreviewLeft - 16, kPreviewTop - 16, w, kPreviewBottom - kPreviewTop + 32, 24);
+    setRgb(cr, kWhite, 0.55);
+    cairo_fill_preserve(cr);
+    setRgb(cr, hex(0xa9c9ee));
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    roundedRect(cr, kPreviewLeft, kPreviewTop, w, kPreviewBottom - kPreviewTop, 6);
+    setRgb(cr, hex(0xe3eefa));
     cairo_fill(cr);
+    roundedRect(cr, kPreviewLeft - 1.5, kPreviewTop - 1.5, w, kPreviewBottom - kPreviewTop + 3, 7);
+    setRgb(cr, hex(0x7fa3d0));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
     text(cr, "Point at a stage to peek!", 750, 340,
          {.size = 24, .fill = hex(0x8fb3dd)});
     // the story card, plain for the dark text at (470, 570..690)
-    paperPanel(cr, 448, 548, 560, 160);
+    paperPanel(cr, 448, 548, w, 160);
     sparkle(cr, 990, 560, 12, hex(0xffd84a));
     for (int i = 0; i < 4; ++i) {
         isolated(cr, [&] {
@@ -173,6 +176,8 @@ void menu(cairo_t* cr, int w, int h) {
     snowfall(cr, w, 0, h, 40, rng, 0.9);
 }
 
+constexpr double kCandyPanelBottom = 762;
+
 void menuCandy(cairo_t* cr, int w, int h) {
     Rng rng(12);
     polkaSky(cr, w, h, hex(0xffe0ec), hex(0xfff6f0), kWhite);
@@ -184,16 +189,19 @@ void menuCandy(cairo_t* cr, int w, int h) {
                                     .shadow = true}, Align::Left);
     text(cr, "Recruit friends and level them up!", 44, 140,
          {.size = 22, .fill = hex(0xa8587a)}, Align::Left);
-    // left: the candy count and one row per ally; right: difficulty
-    paperPanel(cr, 14, 188, 486, 600);
-    paperPanel(cr, 530, 188, 480, 600);
+    // left: the candy count and one row per ally; right: difficulty. Both end
+    // above the screen's bottom edge, so the last row reads as the last.
+    paperPanel(cr, 14, 188, 486, kCandyPanelBottom - 188, 0.92, 3);
+    paperPanel(cr, 530, 188, 480, kCandyPanelBottom - 188, 0.92, 3);
     for (int i = 0; i < 6; ++i) {
-        roundedRect(cr, 24, 256 + i * 85, 466, 84, 14);
+        const double top = 256 + i * 85;
+        roundedRect(cr, 24, top, 466, std::min(84.0, kCandyPanelBottom - 6 - top), 14);
         setRgb(cr, allyInfo(kAllies[i]).look.outfit, i % 2 ? 0.10 : 0.16);
         cairo_fill(cr);
     }
     for (int d = 0; d < 4; ++d) {
-        roundedRect(cr, 545, 272 + d * 125, 450, 116, 16);
+        const double top = 272 + d * 125;
+        roundedRect(cr, 545, top, 450, std::min(116.0, kCandyPanelBottom - 10 - top), 16);
         setRgb(cr, difficultyColour(d), 0.1);
         cairo_fill(cr);
     }
@@ -214,7 +222,7 @@ void confettiRain(cairo_t* cr, int w, double y0, double y1, Rng& rng, int count)
 
 void clearScreen(cairo_t* cr, int w, int h) {
     Rng rng(13);
-    sky(cr, w, h, hex(0x8fd0ff), hex(0xd6efff), hex(0xfff5e0));
+    sky(cr, h, hex(0x8fd0ff), hex(0xd6efff), hex(0xfff5e0));
     isolated(cr, [&] {
         cairo_translate(cr, w / 2.0, 130);
         for (int i = 0; i < 24; i += 2) {
@@ -241,14 +249,15 @@ void clearScreen(cairo_t* cr, int w, int h) {
     paperPanel(cr, 40, 290, 944, 300);
     cairo_move_to(cr, 80, 400);
     cairo_line_to(cr, 944, 400);
-    setRgb(cr, hex(0xd9c9b0));
+    setRgb(cr, kPaperRim);
     cairo_set_line_width(cr, 2.5);
     const double dash[] = {2, 9};
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_dash(cr, dash, 2, 0);
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
-    text(cr, "YOUR TEAM", 512, 400, {.size = 18, .fill = hex(0xb8a688), .outline = kPaper, .outlineWidth = 8});
+    // all six friends stand here whether recruited or not, so the label claims no more
+    text(cr, "FRIENDS", 512, 400, {.size = 18, .fill = hex(0xb8a688), .outline = kPaper, .outlineWidth = 8});
     isolated(cr, [&] {
         cairo_translate(cr, 40, 632);
         cairo_scale(cr, 0.9, 0.9);
@@ -260,7 +269,7 @@ void clearScreen(cairo_t* cr, int w, int h) {
 
 void gameOver(cairo_t* cr, int w, int h) {
     Rng rng(14);
-    sky(cr, w, h, hex(0xc9b8e8), hex(0xf1dcef), hex(0xfff0ee));
+    sky(cr, h, hex(0xc9b8e8), hex(0xf1dcef), hex(0xfff0ee));
     stars(cr, w, 220, 40, rng, 0.8);
     hills(cr, w, 680, 18, 560, 2.0, hex(0xe9e2f6), hex(0xdcd3ee), h);
     text(cr, "GAME OVER", w / 2.0, 130,

@@ -1,8 +1,9 @@
 // The five battlefields, 2048 x 768 each, one palette per stage. Units walk
-// across y 200..600, so the ground there stays calm; the strip the magic
-// readout darkens (y 60..120 of the left 1430 pixels) is kept plain sky.
+// across y 200..600, so the ground there stays calm. Every one is opaque and
+// carries the rail the magic readout sits on.
 #include <cmath>
 #include <functional>
+#include <string>
 
 #include "Registry.h"
 #include "Scenery.h"
@@ -99,7 +100,7 @@ void skyClouds(cairo_t* cr, Rng& rng, int count, Rgb colour, double alpha, doubl
 
 void stage1(cairo_t* cr, int, int) {
     Rng rng(1);
-    sky(cr, kW, kHorizon, hex(0x4f8fd0), hex(0x9fcdf0), hex(0xe6f5ff));
+    sky(cr, kHorizon, hex(0x4f8fd0), hex(0x9fcdf0), hex(0xe6f5ff));
     glow(cr, 1560, 190, 190, hex(0xfff4c2), 0.8);
     ellipse(cr, 1560, 190, 44, 44);
     setRgb(cr, hex(0xfffbe6));
@@ -129,7 +130,7 @@ void stage1(cairo_t* cr, int, int) {
 
 void stage2(cairo_t* cr, int, int) {
     Rng rng(2);
-    sky(cr, kW, kHorizon, hex(0x5d55a8), hex(0xf09a8f), hex(0xffd9a0));
+    sky(cr, kHorizon, hex(0x5d55a8), hex(0xf09a8f), hex(0xffd9a0));
     glow(cr, 1240, 300, 260, hex(0xffd27a), 0.7);
     ellipse(cr, 1240, 300, 70, 70);
     setRgb(cr, hex(0xffb35c));
@@ -177,7 +178,7 @@ void stage2(cairo_t* cr, int, int) {
 
 void stage3(cairo_t* cr, int, int) {
     Rng rng(3);
-    sky(cr, kW, kHorizon, hex(0x2b275a), hex(0x5a519c), hex(0xa59bd8));
+    sky(cr, kHorizon, hex(0x2b275a), hex(0x5a519c), hex(0xa59bd8));
     auto boltPath = [cr](double x, double y) {
         cairo_new_path(cr);
         cairo_move_to(cr, x, y);
@@ -240,7 +241,7 @@ void stage3(cairo_t* cr, int, int) {
 
 void stage4(cairo_t* cr, int, int) {
     Rng rng(4);
-    sky(cr, kW, kHorizon, hex(0x4680d6), hex(0x9fd0ff), hex(0xfff1da));
+    sky(cr, kHorizon, hex(0x4680d6), hex(0x9fd0ff), hex(0xfff1da));
     // rainbow
     const Rgb bands[] = {hex(0xff8a8a), hex(0xffc46b), hex(0xfff08a), hex(0x9be38a), hex(0x8fc8ff), hex(0xc4a3ff)};
     for (int i = 0; i < 6; ++i) {
@@ -297,7 +298,7 @@ void aurora(cairo_t* cr, double y, Rgb colour, double phase) {
 
 void stage5(cairo_t* cr, int, int) {
     Rng rng(5);
-    sky(cr, kW, kHorizon, hex(0x10163d), hex(0x263889), hex(0x5872c6));
+    sky(cr, kHorizon, hex(0x10163d), hex(0x263889), hex(0x5872c6));
     stars(cr, kW, kHorizon - 20, 260, rng, 0.9);
     aurora(cr, 150, hex(0x7dffc8), 0.4);
     aurora(cr, 185, hex(0xff9be0), 2.3);
@@ -330,20 +331,46 @@ void stage5(cairo_t* cr, int, int) {
     snowfall(cr, kW, 130, 700, 90, rng, 0.7);
 }
 
-}  // namespace
+// The rail along the top of the battlefield that the magic readout's darkened
+// box (screen 60..400 x 65..114) sits on. The readout stays put while the field
+// scrolls under it, so the rail is the same all along the field and seems to
+// stay put too; it matches the deployment panel.
+constexpr double kRailTop = 55, kRailBottom = 124;
 
-void drawStage(cairo_t* cr, int stage) {
-    using Fn = void (*)(cairo_t*, int, int);
-    static const Fn fns[] = {stage1, stage2, stage3, stage4, stage5};
-    fns[stage - 1](cr, int(kW), int(kH));
+void readoutRail(cairo_t* cr) {
+    cairo_rectangle(cr, 0, kRailTop, kW, kRailBottom - kRailTop);
+    setVertical(cr, kRailTop, kRailBottom, hex(0x2e3466), hex(0x1d2146), 0.92, 0.92);
+    cairo_fill(cr);
+    for (double y : {kRailTop + 1, kRailBottom - 1}) {
+        cairo_move_to(cr, 0, y);
+        cairo_line_to(cr, kW, y);
+    }
+    setRgb(cr, kInk);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    for (double y : {kRailTop + 4, kRailBottom - 4}) {
+        cairo_move_to(cr, 0, y);
+        cairo_line_to(cr, kW, y);
+    }
+    setRgb(cr, hex(0x8f97e0), 0.6);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
 }
 
+using StageFn = void (*)(cairo_t*, int, int);
+constexpr StageFn kStageFns[] = {stage1, stage2, stage3, stage4, stage5};
+
+}  // namespace
+
+void drawStage(cairo_t* cr, int stage) { kStageFns[stage - 1](cr, int(kW), int(kH)); }
+
 void addStages(Registry& reg) {
-    reg.add("r/stage1.png", stage1);
-    reg.add("r/stage2.png", stage2);
-    reg.add("r/stage3.png", stage3);
-    reg.add("r/stage4.png", stage4);
-    reg.add("r/stage5.png", stage5);
+    for (int stage = 1; stage <= 5; ++stage) {
+        reg.add("r/stage" + std::to_string(stage) + ".png", [stage](cairo_t* cr, int, int) {
+            drawStage(cr, stage);
+            readoutRail(cr);
+        });
+    }
 }
 
 }  // namespace artgen

@@ -33,7 +33,7 @@ std::string_view difficultyKey(int d);   // "easy" ...
 Rgb stageColour(int stage);  // 1..5
 std::string_view stageName(int stage);
 
-// Draws battlefield n (1..5) at the origin, 2048 x 768.
+// Draws battlefield n (1..5) at the origin, 2048 x 768: its scenery, without the readout rail.
 void drawStage(cairo_t* cr, int stage);
 
 }  // namespace artgen

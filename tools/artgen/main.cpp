@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ContactSheet.h"
+#include "Icon.h"
 #include "ImageManifest.h"
 #include "PngWriter.h"
 #include "Registry.h"
@@ -23,6 +24,8 @@ using namespace artgen;
 
 namespace {
 
+constexpr std::string_view kIconSvg = "r/icon/quenmire.svg";
+
 bool drawOne(const Registry& reg, const ManifestImage& image, const fs::path& dir) {
     const DrawFn* fn = reg.find(image.path);
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width, image.height);
@@ -30,12 +33,13 @@ bool drawOne(const Registry& reg, const ManifestImage& image, const fs::path& di
     (*fn)(cr, image.width, image.height);
     cairo_destroy(cr);
     // Written under a temporary name so a reader never sees half a file.
-    fs::path file = dir / fs::path(std::string(image.path)).filename();
+    fs::path file = dir / std::string(underArtFolder(image.path));
+    std::error_code ec;
+    fs::create_directories(file.parent_path(), ec);
     fs::path tmp = file;
     tmp += ".tmp";
     bool ok = writePng(surface, tmp.c_str());
     cairo_surface_destroy(surface);
-    std::error_code ec;
     if (ok) fs::rename(tmp, file, ec);
     if (!ok || ec) std::fprintf(stderr, "artgen: cannot write %s\n", file.c_str());
     return ok && !ec;
@@ -78,6 +82,14 @@ int generate(const fs::path& dir, const std::string& filter) {
     for (unsigned t = 1; t < n; ++t) threads.emplace_back(worker);
     worker();
     for (std::thread& t : threads) t.join();
+    // the icon once more as a vector picture, for the desktop
+    if (std::string_view(kIconSvg).find(filter) != std::string_view::npos) {
+        fs::path svg = dir / std::string(underArtFolder(kIconSvg));
+        if (!writeIconSvg(svg)) {
+            std::fprintf(stderr, "artgen: cannot write %s\n", svg.c_str());
+            failed = true;
+        }
+    }
     return failed || !complete ? 1 : 0;
 }
 

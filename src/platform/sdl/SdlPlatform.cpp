@@ -71,6 +71,21 @@ void SdlPlatform::setWindowTitle(const std::string& t) {
     if (window) SDL_SetWindowTitle(window, title.c_str());
 }
 
+void SdlPlatform::setWindowIcon(const std::string& pngPath) {
+    iconPath = pngPath;
+    if (window) applyWindowIcon();
+}
+
+void SdlPlatform::applyWindowIcon() {
+    iconShown = false;
+    if (iconPath.empty()) return;
+    SDL_Surface* icon = IMG_Load(iconPath.c_str());
+    if (!icon) return;  // the desktop's default icon will do
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+    iconShown = true;
+}
+
 int SdlPlatform::initialise() {
     if (renderer) return 0;
     // Window close, SIGINT and SIGTERM must all arrive as SDL_QUIT so the loop ends normally.
@@ -103,6 +118,7 @@ int SdlPlatform::initialise() {
     notePlacement();
     imgUp = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
     decoder = std::make_unique<SdlImageDecoder>(std::thread::hardware_concurrency());
+    applyWindowIcon();
     ensureTtf();
     if (!options.offscreen) audio.open();
     return 0;

@@ -49,6 +49,7 @@ public:
     SdlPlatform& operator=(const SdlPlatform&) = delete;
 
     void setWindowTitle(const std::string& title) override;
+    void setWindowIcon(const std::string& pngPath) override;
     int initialise() override;
     int processMessages() override;
     void clearScreen() override;
@@ -98,6 +99,8 @@ public:
     long textRenders() const { return renderedTexts; }
     std::size_t cachedTexts() const { return textCache.size(); }
     const char* rendererName() const;
+    // The window wears the icon last asked for (its file was read).
+    bool hasWindowIcon() const { return iconShown; }
 
 private:
     // Font data kept for the life of the process; fonts read it through RWops.
@@ -110,6 +113,7 @@ private:
     };
 
     bool ensureTtf();
+    void applyWindowIcon();
     bool addFontSource(std::unique_ptr<FontSource> source);
     const FontSource* systemFont();
     const SdlImage* image(int handle);
@@ -124,6 +128,8 @@ private:
 
     Options options;
     std::string title = "Quenmire";
+    std::string iconPath;
+    bool iconShown = false;
     SDL_Window* window = nullptr;
     std::unique_ptr<SdlRenderer> renderer;  // chosen in initialise
     bool visible = true;  // the window is neither hidden nor minimised

@@ -1,0 +1,80 @@
+// The full-screen pictures the game draws first, with nothing behind them, and
+// what the game writes onto them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "../tools/artgen/Paper.h"
+#include "support/ArtPixels.h"
+
+namespace {
+
+constexpr int kScreenW = 1024, kScreenH = 768;
+
+}  // namespace
+
+TEST(Backgrounds, AreOpaqueEverywhere) {
+    for (const char* path : {"r/stage1.png", "r/stage2.png", "r/stage3.png", "r/stage4.png", "r/stage5.png",
+                             "r/title.png", "r/menu.png", "r/menu_candy.png", "r/clear.png", "r/gameover.png"}) {
+        const Picture p = Picture::art(path);
+        ASSERT_TRUE(p.ok()) << path;
+        int holes = 0, firstX = -1, firstY = -1;
+        for (int y = 0; y < p.height(); ++y) {
+            for (int x = 0; x < p.width(); ++x) {
+                if (p.alpha(x, y) == 255) continue;
+                if (holes++ == 0) firstX = x, firstY = y;
+            }
+        }
+        EXPECT_EQ(holes, 0) << path << ", first at (" << firstX << ", " << firstY << ")";
+    }
+}
+
+// The magic readout: a box darkened to (1 - 100/255) with the text in
+// (170, 187, 204) on it, fixed on the screen while the battlefield scrolls by
+// up to 1024 pixels under it.
+TEST(Backgrounds, TheMagicReadoutReadsOverEveryBattlefield) {
+    constexpr int boxLeft = 60, boxTop = 65, boxRight = 400, boxBottom = 114, darkness = 100, maxCamera = 1024;
+    const double text = luminance({170 / 255.0, 187 / 255.0, 204 / 255.0, 1});
+    for (int stage = 1; stage <= 5; ++stage) {
+        const Picture p = Picture::art("r/stage" + std::to_string(stage) + ".png");
+        ASSERT_TRUE(p.ok()) << stage;
+        double worst = 21;
+        int worstX = 0, worstY = 0;
+        for (int y = boxTop; y < boxBottom; ++y) {
+            for (int x = boxLeft; x < boxRight + maxCamera; ++x) {
+                Rgba c = p.at(x, y);
+                const double keep = 1 - darkness / 255.0;
+                c = {c.r * keep, c.g * keep, c.b * keep, 1};
+                const double ratio = contrastRatio(luminance(c), text);
+                if (ratio < worst) worst = ratio, worstX = x, worstY = y;
+            }
+        }
+        // the usual minimum for body text
+        EXPECT_GE(worst, 4.5) << "stage " << stage << " at (" << worstX << ", " << worstY << ")";
+    }
+}
+
+// The two cards of the candy page close above the screen's bottom edge.
+TEST(Backgrounds, TheCandyPageCardsEndInsideTheScreen) {
+    constexpr int margin = 4;  // rows at the bottom with no card edge in them
+    const Picture p = Picture::art("r/menu_candy.png");
+    ASSERT_TRUE(p.ok());
+    ASSERT_EQ(p.height(), kScreenH);
+    ASSERT_EQ(p.width(), kScreenW);
+    auto rim = [&](int x, int y) {
+        const Rgba c = p.at(x, y);
+        const artgen::Rgb r = artgen::kPaperRim;
+        return std::abs(c.r - r.r) < 0.04 && std::abs(c.g - r.g) < 0.04 && std::abs(c.b - r.b) < 0.04;
+    };
+    int inMargin = 0;
+    for (int y = kScreenH - margin; y < kScreenH; ++y)
+        for (int x = 0; x < kScreenW; ++x) inMargin += rim(x, y);
+    EXPECT_EQ(inMargin, 0);
+    // Down the middle of each card the rim is met twice: its top and its bottom.
+    for (int x : {257, 770}) {
+        int crossings = 0;
+        for (int y = 1; y < kScreenH; ++y) crossings += rim(x, y) && !rim(x, y - 1);
+        EXPECT_EQ(crossings, 2) << "column " << x;
+    }
+}

@@ -1,0 +1,62 @@
+// The battle panel's art as the game composes it: the cooldown cover over a
+// skill button in any of its looks.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "battle/PanelSlots.h"
+#include "support/ArtPixels.h"
+
+namespace {
+
+// The gold of the ready look (rim, star, label): warm and bright.
+bool looksGold(const Rgba& c) { return c.r > 0.45 && c.r - c.b > 0.2; }
+
+// Two pixels or more inside the picture's shape and its frame, away from any
+// anti-aliased edge.
+bool interior(const Picture& p, int x, int y) {
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx)
+            if (!p.inside(x + dx, y + dy) || p.alpha(x + dx, y + dy) == 0) return false;
+    return true;
+}
+
+}  // namespace
+
+TEST(CooldownCover, HidesEveryLookOfTheReadySkillButton) {
+    const Picture cover = Picture::art("r/unskill.png");
+    ASSERT_TRUE(cover.ok());
+    for (const char* path : {"r/skillok.png", "r/skillok_m.png", "r/skillok_c.png"}) {
+        const Picture ready = Picture::art(path);
+        ASSERT_TRUE(ready.ok()) << path;
+        ASSERT_EQ(ready.width(), cover.width()) << path;
+        ASSERT_EQ(ready.height(), cover.height()) << path;
+        int goldUnder = 0, goldShown = 0, seenThrough = 0;
+        for (int y = 0; y < cover.height(); ++y) {
+            for (int x = 0; x < cover.width(); ++x) {
+                if (cover.alpha(x, y) == 0) continue;
+                if (looksGold(ready.at(x, y))) ++goldUnder;
+                if (looksGold(over(cover.at(x, y), ready.at(x, y)))) ++goldShown;
+                // solid (to within 2 %): only its anti-aliased edge lets anything through
+                if (interior(cover, x, y) && cover.alpha(x, y) < 250) ++seenThrough;
+            }
+        }
+        EXPECT_GT(goldUnder, 100) << path << ": the ready look should be gold under the cover";
+        EXPECT_EQ(goldShown, 0) << path;
+        EXPECT_EQ(seenThrough, 0) << path;
+    }
+}
+
+TEST(CooldownCover, LeavesTheCostLabelOnTheButtonUncovered) {
+    const Picture cover = Picture::art("r/unskill.png");
+    ASSERT_TRUE(cover.ok());
+    // The label ("%d" in the 16-pixel font, two digits in practice) starts left
+    // of the button and reaches into its top-left corner.
+    const PanelSlot& slot = PANEL_SLOTS[0];
+    const int left = slot.labelX - slot.skillX, top = slot.labelY - slot.skillY;
+    int covered = 0;
+    for (int y = std::max(0, top); y < top + 16; ++y)
+        for (int x = std::max(0, left); x < left + 2 * 9; ++x) covered += cover.alpha(x, y) > 0;
+    EXPECT_EQ(covered, 0);
+}
