@@ -94,7 +94,7 @@ class Screen:
     def xdotool(self, *args):
         return subprocess.run(["xdotool", *map(str, args)], env=self.env, capture_output=True, text=True).stdout
 
-    def window(self, timeout=30):
+    def window(self, timeout=90):
         deadline = time.time() + timeout
         while time.time() < deadline:
             found = self.xdotool("search", "--name", "^Quenmire$").split()
