@@ -69,7 +69,10 @@ void SdlAudio::open() {
     // Reading and converting the effects takes a few hundred milliseconds: not
     // in front of the first frame.
     loaded = false;
-    loader = std::thread([this] { loadEffects(); });
+    loader = std::thread([this] {
+        loadEffects();
+        SDL_TLSCleanup();  // a missing file's error text, kept per thread by SDL
+    });
 }
 
 void SdlAudio::loadEffects() {

@@ -9,7 +9,13 @@
 
 
 SdlImageDecoder::SdlImageDecoder(unsigned threads) {
-    for (unsigned i = 0; i < std::max(threads, 1u); ++i) workers.emplace_back([this] { work(); });
+    for (unsigned i = 0; i < std::max(threads, 1u); ++i)
+        workers.emplace_back([this] {
+            work();
+            // SDL keeps a failed decode's error text per thread and frees it
+            // itself only on threads it made.
+            SDL_TLSCleanup();
+        });
 }
 
 SdlImageDecoder::~SdlImageDecoder() {
