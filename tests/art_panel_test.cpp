@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "assets/PageImages.h"
 #include "battle/PanelSlots.h"
 #include "support/ArtPixels.h"
 
@@ -59,4 +60,32 @@ TEST(CooldownCover, LeavesTheCostLabelOnTheButtonUncovered) {
     for (int y = std::max(0, top); y < top + 16; ++y)
         for (int x = std::max(0, left); x < left + 2 * 9; ++x) covered += cover.alpha(x, y) > 0;
     EXPECT_EQ(covered, 0);
+}
+
+// The backing and its right end, placed as the battle places them (centred at
+// (285, 670) and (605, 670)), lie solid under every card and skill button.
+TEST(PanelBacking, IsSolidUnderEveryCardAndSkillButton) {
+    struct Placed {
+        Picture picture;
+        int centreX;
+    };
+    const Placed backing[] = {{Picture::art(PANEL_BACK_IMAGE), 285}, {Picture::art(PANEL_END_IMAGE), 605}};
+    auto solidAt = [&](int x, int y) {
+        for (const Placed& b : backing) {
+            const int px = x - (b.centreX - b.picture.width() / 2), py = y - (670 - b.picture.height() / 2);
+            if (b.picture.inside(px, py) && b.picture.alpha(px, py) == 255) return true;
+        }
+        return false;
+    };
+    for (const Placed& b : backing) ASSERT_TRUE(b.picture.ok());
+    const Picture card = Picture::art("r/summon_kova.png"), skill = Picture::art("r/skillok.png");
+    ASSERT_TRUE(card.ok() && skill.ok());
+    for (const PanelSlot& slot : PANEL_SLOTS) {
+        int bare = 0;
+        for (int y = 0; y < card.height(); ++y)
+            for (int x = 0; x < card.width(); ++x) bare += !solidAt(slot.cardX + x, slot.cardY + y);
+        for (int y = 0; y < skill.height(); ++y)
+            for (int x = 0; x < skill.width(); ++x) bare += !solidAt(slot.skillX + x, slot.skillY + y);
+        EXPECT_EQ(bare, 0) << "slot at x " << slot.cardX;
+    }
 }

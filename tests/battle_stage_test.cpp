@@ -47,8 +47,9 @@ TEST_F(BattleStage, ANewBattleHoldsOnlyTheBaseAndTheBackground) {
     ASSERT_EQ(s.worldLayer.getImages().size(), 1u);
     EXPECT_EQ(s.worldLayer.getImages()[0].x, 1024);
     EXPECT_EQ(s.worldLayer.getImages()[0].y, 384);
-    ASSERT_EQ(s.panelLayer.getImages().size(), 1u);
+    ASSERT_EQ(s.panelLayer.getImages().size(), 2u);
     EXPECT_EQ(s.panelLayer.getImages()[0].x, 285);
+    EXPECT_EQ(s.panelLayer.getImages()[1].x, 605);  // the backing's right end, beside it
 }
 
 TEST_F(BattleStage, RestartGivesTheStateOfANewBattle) {
@@ -68,7 +69,7 @@ TEST_F(BattleStage, RestartGivesTheStateOfANewBattle) {
     EXPECT_EQ(s.battle.frameCount, 0);
     EXPECT_EQ(s.battle.magic, 100);
     EXPECT_EQ(s.worldLayer.getImages().size(), 1u);
-    EXPECT_EQ(s.panelLayer.getImages().size(), 1u);
+    EXPECT_EQ(s.panelLayer.getImages().size(), 2u);
 }
 
 TEST_F(BattleStage, CameraEasesTowardTheFrontAllyAndStaysInRange) {

@@ -9,8 +9,10 @@ inline constexpr const char* CANDY_ICON_IMAGE = "r/candy_small.png";
 inline constexpr const char* CLEAR_IMAGE = "r/clear.png";
 inline constexpr const char* GAME_OVER_IMAGE = "r/gameover.png";
 inline constexpr const char* PANEL_BACK_IMAGE = "r/summon_back.png";
+// The backing's right end, under the sixth card, which reaches past the backing.
+inline constexpr const char* PANEL_END_IMAGE = "r/summon_back_end.png";
 
 inline constexpr const char* PAGE_IMAGES[] = {
     TITLE_IMAGE, STAGE_SELECT_IMAGE, CANDY_PAGE_IMAGE, CANDY_ICON_IMAGE, CLEAR_IMAGE, GAME_OVER_IMAGE,
-    PANEL_BACK_IMAGE,
+    PANEL_BACK_IMAGE, PANEL_END_IMAGE,
 };

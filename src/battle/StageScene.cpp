@@ -38,6 +38,7 @@ void StageScene::restart() {
 void StageScene::addBackdrops() {
     worldLayer.addScrollingImage(FIELD_WIDTH / 2, SCREEN_HEIGHT / 2, "r/stage" + std::to_string(stage) + ".png");
     panelLayer.addFixedImage(285, 670, PANEL_BACK_IMAGE);
+    panelLayer.addFixedImage(605, 670, PANEL_END_IMAGE);
 }
 
 // The record, the panel, the base with the camera and boss clock at rest, then

@@ -49,6 +49,7 @@ inline constexpr std::array kImages = {
     ManifestImage{"r/card_kova_a.png",          1024,  768},
     // Battle panel.
     ManifestImage{"r/summon_back.png",           570,  196},
+    ManifestImage{"r/summon_back_end.png",        70,  196},
     ManifestImage{"r/summon_tavi.png",            96,  100},
     ManifestImage{"r/summon_tavi_c.png",          96,  100},
     ManifestImage{"r/summon_tavi_m.png",          96,  100},

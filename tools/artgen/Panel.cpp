@@ -19,34 +19,42 @@ constexpr double kCardTop = 28;
 constexpr double kSkillLeft = 10;
 constexpr double kSkillTop = 133;
 
-// The sixth card and its skill button reach past the backing's 570 pixels, so
-// the backing has no right edge for them to overhang: from the fifth slot on it
-// thins out into the battlefield.
-constexpr double kFadeFrom = 488;
+// The backing is one drawing 640 pixels wide, cut in two images: the 570 the
+// battle has always drawn, and its right end, drawn beside it, which the sixth
+// card and its skill button need.
+constexpr double kBackRight = 628;  // the rounded end, clear of the sixth card's 596
+constexpr double kBackCut = 570;
 
-void panelBackShape(cairo_t* cr, int w, int h) {
-    // open to the left and bottom screen edges and to the right
+void panelBackShape(cairo_t* cr, int h) {
+    // open to the left and bottom screen edges, closed by a rounded end on the right
+    const double r = 18;
     cairo_new_path(cr);
     cairo_move_to(cr, -10, 8);
-    cairo_line_to(cr, w + 10, 8);
-    cairo_line_to(cr, w + 10, h + 10);
+    cairo_line_to(cr, kBackRight - r, 8);
+    cairo_arc(cr, kBackRight - r, 8 + r, r, -M_PI / 2, 0);
+    cairo_line_to(cr, kBackRight, h + 10);
     cairo_line_to(cr, -10, h + 10);
     cairo_close_path(cr);
 }
 
-void panelBack(cairo_t* cr, int w, int h) {
-    cairo_push_group(cr);
-    panelBackShape(cr, w, h);
+// `left` is where the image starts within the whole backing.
+void panelBack(cairo_t* cr, int h, double left) {
+    cairo_translate(cr, -left, 0);
+    panelBackShape(cr, h);
     setVertical(cr, 8, h, kPanel, kPanelDeep);
     cairo_fill(cr);
-    cairo_move_to(cr, -10, 8);
-    cairo_line_to(cr, w + 10, 8);
-    setRgb(cr, kInk);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    isolated(cr, [&] {
+        // the ink rim along the top and down the right end
+        panelBackShape(cr, h);
+        cairo_clip(cr);
+        panelBackShape(cr, h);
+        setRgb(cr, kInk);
+        cairo_set_line_width(cr, 6);
+        cairo_stroke(cr);
+    });
     // a light trim along the top
     cairo_move_to(cr, 0, 13);
-    cairo_line_to(cr, w, 13);
+    cairo_line_to(cr, kBackRight - 20, 13);
     setRgb(cr, hex(0x8f97e0), 0.6);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
@@ -60,17 +68,9 @@ void panelBack(cairo_t* cr, int w, int h) {
         cairo_fill(cr);
     }
     // a few stars in the dark corners of the panel, away from every label
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 6; ++i) {
         sparkle(cr, 96 + i * 100, 20, 3, hex(0xc9d0ff), 0.5);
     }
-    cairo_pop_group_to_source(cr);
-    // the whole backing, trims included, thins out to the right
-    cairo_pattern_t* fade = cairo_pattern_create_linear(kFadeFrom, 0, w, 0);
-    cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 1);
-    cairo_pattern_add_color_stop_rgba(fade, 0.55, 0, 0, 0, 0.55);
-    cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
-    cairo_mask(cr, fade);
-    cairo_pattern_destroy(fade);
 }
 
 void summonCard(cairo_t* cr, int w, int h, Ally a, ButtonState s) {
@@ -285,7 +285,8 @@ void gauge(cairo_t* cr, int w, int h, bool fill) {
 }  // namespace
 
 void addPanel(Registry& reg) {
-    reg.add("r/summon_back.png", panelBack);
+    reg.add("r/summon_back.png", [](cairo_t* cr, int, int h) { panelBack(cr, h, 0); });
+    reg.add("r/summon_back_end.png", [](cairo_t* cr, int, int h) { panelBack(cr, h, kBackCut); });
     for (Ally a : kAllies) {
         for (ButtonState s : {ButtonState::Normal, ButtonState::Hover, ButtonState::Pressed}) {
             reg.add("r/summon_" + std::string(allyInfo(a).key) + std::string(stateSuffix(s)) + ".png",
