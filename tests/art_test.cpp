@@ -98,7 +98,7 @@ TEST(ArtManifest, ListsEachOfTheGamesImagesOnce) {
         EXPECT_GT(image.height, 0) << image.path;
         EXPECT_TRUE(paths.insert(image.path).second) << "listed twice: " << image.path;
     }
-    EXPECT_EQ(paths.size(), 173u);  // with the pause button's three and the six icons
+    EXPECT_EQ(paths.size(), 174u);  // with the pause button's three, the six icons and the backing's right end
 }
 
 TEST(ArtManifest, CoversEveryImagePathTheGameNames) {
