@@ -25,37 +25,30 @@ const bool kSineFilled = [] {
 
 double noteHz(double midi) { return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0); }
 
-Biquad Biquad::lowPass(double hz, double q) {
+// The three shapes share their poles; only the numerator differs. The
+// numerator comes before normalising by a0.
+Biquad Biquad::cookbook(double hz, double q, Numerator numerator) {
     double w = 2.0 * kPi * hz / kRate, c = std::cos(w), alpha = std::sin(w) / (2.0 * q), a0 = 1.0 + alpha;
+    auto [b0, b1, b2] = numerator(c, alpha);
     Biquad f;
-    f.b0_ = static_cast<float>((1.0 - c) / 2.0 / a0);
-    f.b1_ = static_cast<float>((1.0 - c) / a0);
-    f.b2_ = f.b0_;
+    f.b0_ = static_cast<float>(b0 / a0);
+    f.b1_ = static_cast<float>(b1 / a0);
+    f.b2_ = static_cast<float>(b2 / a0);
     f.a1_ = static_cast<float>(-2.0 * c / a0);
     f.a2_ = static_cast<float>((1.0 - alpha) / a0);
     return f;
+}
+
+Biquad Biquad::lowPass(double hz, double q) {
+    return cookbook(hz, q, [](double c, double) { return Taps{(1.0 - c) / 2.0, 1.0 - c, (1.0 - c) / 2.0}; });
 }
 
 Biquad Biquad::highPass(double hz, double q) {
-    double w = 2.0 * kPi * hz / kRate, c = std::cos(w), alpha = std::sin(w) / (2.0 * q), a0 = 1.0 + alpha;
-    Biquad f;
-    f.b0_ = static_cast<float>((1.0 + c) / 2.0 / a0);
-    f.b1_ = static_cast<float>(-(1.0 + c) / a0);
-    f.b2_ = f.b0_;
-    f.a1_ = static_cast<float>(-2.0 * c / a0);
-    f.a2_ = static_cast<float>((1.0 - alpha) / a0);
-    return f;
+    return cookbook(hz, q, [](double c, double) { return Taps{(1.0 + c) / 2.0, -(1.0 + c), (1.0 + c) / 2.0}; });
 }
 
 Biquad Biquad::bandPass(double hz, double q) {
-    double w = 2.0 * kPi * hz / kRate, c = std::cos(w), alpha = std::sin(w) / (2.0 * q), a0 = 1.0 + alpha;
-    Biquad f;
-    f.b0_ = static_cast<float>(alpha / a0);
-    f.b1_ = 0.0f;
-    f.b2_ = static_cast<float>(-alpha / a0);
-    f.a1_ = static_cast<float>(-2.0 * c / a0);
-    f.a2_ = static_cast<float>((1.0 - alpha) / a0);
-    return f;
+    return cookbook(hz, q, [](double, double alpha) { return Taps{alpha, 0.0, -alpha}; });
 }
 
 void OnePole::setCutoff(double hz) {

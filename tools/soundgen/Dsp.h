@@ -82,6 +82,12 @@ public:
     }
 
 private:
+    struct Taps {
+        double b0, b1, b2;
+    };
+    using Numerator = Taps (*)(double cosine, double alpha);
+    static Biquad cookbook(double hz, double q, Numerator numerator);
+
     float b0_ = 1, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;
     float z1_ = 0, z2_ = 0;
 };
