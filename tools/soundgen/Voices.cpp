@@ -262,17 +262,33 @@ Mono noiseHit(std::uint64_t seed, Biquad filter, double attack, double tau, doub
     return out;
 }
 
-Mono kick(float velocity, std::uint64_t seed) {
-    Mono out(samples(0.45), 0.0f);
+// A skin drum: a sine whose pitch drops fast onto its resting note, with a
+// short muffled click where the stick lands.
+struct SkinDrum {
+    double length;
+    double ampTau;
+    float drop;  // Hz above the resting pitch at the strike
+    double dropTau;
+    double restHz;
+    double clickHz, clickTau, clickLength;
+    float clickLevel;
+};
+
+Mono skinDrum(const SkinDrum& d, float velocity, std::uint64_t seed) {
+    Mono out(samples(d.length), 0.0f);
     double phase = 0.0;
-    Decay amp(velocity, 0.13), sweep(110.0f, 0.035);
+    Decay amp(velocity, d.ampTau), sweep(d.drop, d.dropTau);
     for (std::size_t i = 0; i < out.size(); ++i) {
         out[i] = sine(phase) * amp.next();
-        phase += (50.0 + sweep.next()) / kRate;
+        phase += (d.restHz + sweep.next()) / kRate;
     }
-    mixInto(out, noiseHit(seed, Biquad::lowPass(2500), 0.0005, 0.003, 0.02, 0.25f * velocity), 0);
+    mixInto(out, noiseHit(seed, Biquad::lowPass(d.clickHz), 0.0005, d.clickTau, d.clickLength, d.clickLevel * velocity), 0);
     fadeTail(out, 0.05);
     return out;
+}
+
+Mono kick(float velocity, std::uint64_t seed) {
+    return skinDrum({0.45, 0.13, 110.0f, 0.035, 50.0, 2500, 0.003, 0.02, 0.25f}, velocity, seed);
 }
 
 Mono clap(float velocity, std::uint64_t seed) {
@@ -323,16 +339,7 @@ Mono triangle(float velocity, std::uint64_t seed) {
 }
 
 Mono tom(float velocity, std::uint64_t seed) {
-    Mono out(samples(0.5), 0.0f);
-    double phase = 0.0;
-    Decay amp(velocity, 0.18), sweep(80.0f, 0.06);
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        out[i] = sine(phase) * amp.next();
-        phase += (120.0 + sweep.next()) / kRate;
-    }
-    mixInto(out, noiseHit(seed, Biquad::lowPass(3000), 0.0005, 0.005, 0.03, 0.2f * velocity), 0);
-    fadeTail(out, 0.05);
-    return out;
+    return skinDrum({0.5, 0.18, 80.0f, 0.06, 120.0, 3000, 0.005, 0.03, 0.2f}, velocity, seed);
 }
 
 Mono timpani(float velocity, std::uint64_t seed) {
