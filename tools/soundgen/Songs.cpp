@@ -7,6 +7,8 @@ namespace soundgen {
 namespace {
 
 constexpr unsigned kFull = kBass | kArp | kPad;
+// The boss variations drive the bass in steady eighths under the same backing.
+constexpr unsigned kDrive = kBassDrive | kArp | kPad;
 
 // Title and menus: a calm music-box tune that opens up into bells and a flute.
 const Song kTitle{
@@ -41,8 +43,8 @@ const Song kStage1{
      {'A', Voice::Bell, kFull | kHarmony, 2},
      {'B', Voice::Flute, kFull | kEcho, 1},
      {'A', Voice::Glock, kFull | kHarmony | kSparkle, 2}},
-    {{'B', Voice::Chip, kBassDrive | kArp | kPad | kHarmony, 3},
-     {'A', Voice::Chip, kBassDrive | kArp | kPad | kSparkle, 3}},
+    {{'B', Voice::Chip, kDrive | kHarmony, 3},
+     {'A', Voice::Chip, kDrive | kSparkle, 3}},
 };
 
 // Stage 2: a waltz on the frozen lake.
@@ -61,9 +63,9 @@ const Song kStage2{
      {'A', Voice::Glock, kFull | kSparkle, 2},
      {'B', Voice::Bell, kFull | kHarmony, 2},
      {'A', Voice::MusicBox, kFull, 1}},
-    {{'A', Voice::Chip, kBassDrive | kArp | kPad, 3},
-     {'B', Voice::Brass, kBassDrive | kArp | kPad | kHarmony, 3},
-     {'A', Voice::Chip, kBassDrive | kArp | kPad | kSparkle, 3}},
+    {{'A', Voice::Chip, kDrive, 3},
+     {'B', Voice::Brass, kDrive | kHarmony, 3},
+     {'A', Voice::Chip, kDrive | kSparkle, 3}},
 };
 
 // Stage 3: a lilting tune through the crystal hollow.
@@ -80,8 +82,8 @@ const Song kStage3{
      {'A', Voice::Bell, kFull | kHarmony, 2},
      {'B', Voice::Glock, kFull | kEcho, 2},
      {'A', Voice::Bell, kFull | kHarmony | kSparkle, 2}},
-    {{'B', Voice::Chip, kBassDrive | kArp | kPad | kHarmony, 3},
-     {'A', Voice::Brass, kBassDrive | kArp | kPad | kSparkle, 3}},
+    {{'B', Voice::Chip, kDrive | kHarmony, 3},
+     {'A', Voice::Brass, kDrive | kSparkle, 3}},
 };
 
 // Stage 4: a bright climb under the aurora.
@@ -99,8 +101,8 @@ const Song kStage4{
      {'B', Voice::Flute, kFull | kEcho, 1},
      {'B', Voice::Bell, kFull | kHarmony | kSparkle, 2},
      {'A', Voice::Glock, kFull | kHarmony | kSparkle, 2}},
-    {{'B', Voice::Chip, kBassDrive | kArp | kPad | kHarmony, 3},
-     {'A', Voice::Chip, kBassDrive | kArp | kPad | kSparkle, 3}},
+    {{'B', Voice::Chip, kDrive | kHarmony, 3},
+     {'A', Voice::Chip, kDrive | kSparkle, 3}},
 };
 
 // Stage 5: the last summit, in the minor for a start but never gloomy.
@@ -118,8 +120,8 @@ const Song kStage5{
      {'B', Voice::Bell, kFull | kEcho, 2},
      {'B', Voice::Flute, kFull | kSparkle, 1},
      {'A', Voice::Bell, kFull | kHarmony | kSparkle, 2}},
-    {{'A', Voice::Chip, kBassDrive | kArp | kPad, 3},
-     {'B', Voice::Brass, kBassDrive | kArp | kPad | kHarmony, 3}},
+    {{'A', Voice::Chip, kDrive, 3},
+     {'B', Voice::Brass, kDrive | kHarmony, 3}},
 };
 
 constexpr MusicRecipe kRecipes[] = {
