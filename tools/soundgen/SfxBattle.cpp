@@ -10,13 +10,12 @@ namespace {
 // The soft puff every summon starts with.
 Mono summonPuff(std::uint64_t seed) { return noise(seed, Biquad::lowPass(2000), 0.004, 0.04, 0.2); }
 
-// Notes one after another at a fixed spacing.
-void run(Mono& m, Voice voice, std::initializer_list<int> notes, double start, double spacing, double hold, float gain) {
-    double t = start;
-    for (int n : notes) {
-        put(m, note(voice, n, hold), t, gain);
-        t += spacing;
-    }
+// The puff with the ally's instrument running up from it.
+Mono summonRun(std::uint64_t seed, Voice voice, std::initializer_list<int> notes, double spacing, double hold,
+               float gain) {
+    Mono m = summonPuff(seed);
+    run(m, voice, notes, 0.0, spacing, hold, gain);
+    return m;
 }
 
 // The rush of wind and the ring that open every skill's cut-in.
@@ -31,8 +30,7 @@ Mono cutInOpening(std::uint64_t seed) {
 
 Mono summonTavi() {
     // Ice: two glassy notes and a frosty hiss.
-    Mono m = summonPuff(31);
-    run(m, Voice::Glock, {88, 95}, 0.0, 0.07, 0.15, 0.8f);
+    Mono m = summonRun(31, Voice::Glock, {88, 95}, 0.07, 0.15, 0.8f);
     put(m, noise(32, Biquad::highPass(8000), 0.005, 0.08, 0.3), 0.05, 0.3f);
     cut(m, 0.6, 0.3);
     room(m, 0.25f);
@@ -41,8 +39,7 @@ Mono summonTavi() {
 
 Mono summonBrisa() {
     // The healer: a warm harp run up a major chord.
-    Mono m = summonPuff(33);
-    run(m, Voice::Pluck, {72, 76, 79, 84}, 0.0, 0.035, 0.3, 1.2f);
+    Mono m = summonRun(33, Voice::Pluck, {72, 76, 79, 84}, 0.035, 0.3, 1.2f);
     room(m, 0.35f);
     return m;
 }
@@ -58,8 +55,7 @@ Mono summonPimma() {
 
 Mono summonDessa() {
     // Three quick marimba notes.
-    Mono m = summonPuff(35);
-    run(m, Voice::Marimba, {79, 81, 84}, 0.0, 0.06, 0.1, 0.9f);
+    Mono m = summonRun(35, Voice::Marimba, {79, 81, 84}, 0.06, 0.1, 0.9f);
     cut(m, 0.6, 0.3);
     room(m, 0.2f);
     return m;
@@ -77,8 +73,7 @@ Mono summonKova() {
 
 Mono summonOriel() {
     // A music-box sparkle up a major seventh chord.
-    Mono m = summonPuff(37);
-    run(m, Voice::MusicBox, {84, 88, 91, 95}, 0.0, 0.04, 0.2, 0.8f);
+    Mono m = summonRun(37, Voice::MusicBox, {84, 88, 91, 95}, 0.04, 0.2, 0.8f);
     put(m, noise(38, Biquad::highPass(9000), 0.01, 0.1, 0.3), 0.1, 0.15f);
     cut(m, 0.8, 0.4);
     room(m, 0.3f);
@@ -94,30 +89,26 @@ Mono summonRefused() {
 }
 
 Mono shotIce() {
-    Mono m = glide(2800, 2600, 0.08, 0.015);
-    put(m, noise(41, Biquad::highPass(6000), 0.0005, 0.01, 0.03), 0.0, 0.4f);
-    return m;
+    return layered(glide(2800, 2600, 0.08, 0.015),
+                   noise(41, Biquad::highPass(6000), 0.0005, 0.01, 0.03), 0.0, 0.4f);
 }
 
 Mono shotOrb() { return glide(1500, 600, 0.08, 0.03); }
 
 Mono shotHeavy() {
-    Mono m = glide(500, 200, 0.12, 0.05, Wave::Triangle);
-    put(m, noise(42, Biquad::lowPass(1500), 0.001, 0.03, 0.1), 0.0, 0.4f);
-    return m;
+    return layered(glide(500, 200, 0.12, 0.05, Wave::Triangle),
+                   noise(42, Biquad::lowPass(1500), 0.001, 0.03, 0.1), 0.0, 0.4f);
 }
 
 Mono shotBeam() {
     // A rising fifth that shimmers.
-    Mono m = glide(1200, 1800, 0.15, 0.08);
-    put(m, glide(1800, 2700, 0.15, 0.06), 0.0, 0.4f);
-    return m;
+    return layered(glide(1200, 1800, 0.15, 0.08),
+                   glide(1800, 2700, 0.15, 0.06), 0.0, 0.4f);
 }
 
 Mono hit() {
-    Mono m = noise(43, Biquad::bandPass(2500, 1.0), 0.0005, 0.015, 0.06);
-    put(m, glide(320, 180, 0.06, 0.02), 0.0, 0.6f);
-    return m;
+    return layered(noise(43, Biquad::bandPass(2500, 1.0), 0.0005, 0.015, 0.06),
+                   glide(320, 180, 0.06, 0.02), 0.0, 0.6f);
 }
 
 Mono enemyDefeated() {
@@ -202,9 +193,8 @@ Mono skillOriel() {
 
 Mono speedSwitch() {
     // Two ticks stepping up, like a switch clicking over.
-    Mono m = glide(900, 900, 0.03, 0.01);
-    put(m, glide(1350, 1350, 0.03, 0.01), 0.06);
-    return m;
+    return layered(glide(900, 900, 0.03, 0.01),
+                   glide(1350, 1350, 0.03, 0.01), 0.06);
 }
 
 }  // namespace soundgen::sfx

@@ -64,6 +64,19 @@ Mono whoosh(std::uint64_t seed, double fromHz, double toHz, double seconds) {
 
 void put(Mono& dst, const Mono& src, double when, float gain) { mixInto(dst, src, samples(when), gain); }
 
+Mono layered(Mono base, const Mono& over, double when, float gain) {
+    put(base, over, when, gain);
+    return base;
+}
+
+void run(Mono& m, Voice voice, std::initializer_list<int> notes, double start, double spacing, double hold, float gain) {
+    double t = start;
+    for (int n : notes) {
+        put(m, note(voice, n, hold), t, gain);
+        t += spacing;
+    }
+}
+
 void cut(Mono& m, double seconds, double fade) {
     m.resize(std::min(m.size(), samples(seconds)));
     std::size_t n = std::min(m.size(), samples(fade));

@@ -2,6 +2,7 @@
 // Small helpers the sound-effect recipes are written with. Times in seconds,
 // pitches as note numbers (c4 = 60) or Hz where a glide needs them.
 #include <cstdint>
+#include <initializer_list>
 
 #include "Dsp.h"
 #include "Voices.h"
@@ -25,6 +26,12 @@ Mono whoosh(std::uint64_t seed, double fromHz, double toHz, double seconds);
 
 // Adds src into dst at `when`.
 void put(Mono& dst, const Mono& src, double when, float gain = 1.0f);
+
+// The base with one more sound added at `when`: the many two-layer effects.
+Mono layered(Mono base, const Mono& over, double when, float gain = 1.0f);
+
+// Notes one after another at a fixed spacing.
+void run(Mono& m, Voice voice, std::initializer_list<int> notes, double start, double spacing, double hold, float gain);
 
 // Ends the sound at `seconds`, fading over the last `fade` of them: for quick
 // sounds whose bells would otherwise ring on quietly for a second or two.

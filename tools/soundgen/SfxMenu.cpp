@@ -6,9 +6,8 @@ namespace soundgen::sfx {
 
 Mono uiHover() {
     // A tiny tick, heard often, so short and soft.
-    Mono m = glide(2600, 2400, 0.035, 0.008);
-    put(m, noise(11, Biquad::highPass(5000), 0.0005, 0.004, 0.02), 0.0, 0.3f);
-    return m;
+    return layered(glide(2600, 2400, 0.035, 0.008),
+                   noise(11, Biquad::highPass(5000), 0.0005, 0.004, 0.02), 0.0, 0.3f);
 }
 
 Mono uiClick() {
@@ -32,17 +31,14 @@ Mono candySpent() {
 
 Mono purchaseRefused() {
     // "Boo-boop": two soft square notes stepping down.
-    Mono m = glide(330, 320, 0.09, 0.2, Wave::Square);
-    put(m, glide(262, 250, 0.16, 0.2, Wave::Square), 0.11, 0.8f);
-    return m;
+    return layered(glide(330, 320, 0.09, 0.2, Wave::Square),
+                   glide(262, 250, 0.16, 0.2, Wave::Square), 0.11, 0.8f);
 }
 
 Mono difficultyChosen() {
     // A rising major triad on bells, capped by a glockenspiel.
     Mono m;
-    put(m, note(Voice::Bell, 84, 0.2), 0.0);
-    put(m, note(Voice::Bell, 88, 0.2), 0.06);
-    put(m, note(Voice::Bell, 91, 0.2), 0.12);
+    run(m, Voice::Bell, {84, 88, 91}, 0.0, 0.06, 0.2, 1.0f);
     put(m, note(Voice::Glock, 96, 0.2), 0.18, 0.4f);
     m.resize(samples(1.2));
     room(m, 0.35f);
@@ -53,8 +49,7 @@ Mono stageChosen() {
     // Wind rising into a glittering run, under the white fade.
     Mono m = whoosh(21, 400, 6000, 0.9);
     for (float& v : m) v *= 0.5f;
-    constexpr int kRun[] = {79, 84, 88, 91, 96, 100};
-    for (int i = 0; i < 6; ++i) put(m, note(Voice::Glock, kRun[i], 0.1), 0.3 + 0.03 * i, 0.5f);
+    run(m, Voice::Glock, {79, 84, 88, 91, 96, 100}, 0.3, 0.03, 0.1, 0.5f);
     for (int tone : {72, 76, 79}) put(m, note(Voice::Pad, tone, 0.6), 0.2, 0.5f);
     room(m, 0.5f);
     return m;

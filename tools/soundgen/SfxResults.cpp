@@ -26,8 +26,7 @@ Mono loseJingle() {
     // A music box winding down over a minor chord that turns major at the end:
     // a sigh, not a scolding.
     Mono m;
-    constexpr int kFall[] = {79, 77, 76, 74};
-    for (int i = 0; i < 4; ++i) put(m, note(Voice::MusicBox, kFall[i], 0.3), 0.35 * i, 0.8f);
+    run(m, Voice::MusicBox, {79, 77, 76, 74}, 0.0, 0.35, 0.3, 0.8f);
     put(m, note(Voice::MusicBox, 72, 1.0), 1.5, 0.8f);
     for (int tone : {65, 68, 72}) put(m, note(Voice::Pad, tone, 1.3), 0.0, 0.5f);
     for (int tone : {60, 64, 67}) put(m, note(Voice::Pad, tone, 1.0), 1.4, 0.5f);
@@ -37,15 +36,13 @@ Mono loseJingle() {
 
 Mono candyTick() {
     // One small coin ping, short enough to repeat quickly.
-    Mono m = glide(2637, 2637, 0.08, 0.025);
-    put(m, glide(5274, 5274, 0.05, 0.015), 0.0, 0.3f);
-    return m;
+    return layered(glide(2637, 2637, 0.08, 0.025),
+                   glide(5274, 5274, 0.05, 0.015), 0.0, 0.3f);
 }
 
 Mono levelUp() {
     Mono m;
-    constexpr int kUp[] = {84, 88, 91, 96};
-    for (int i = 0; i < 4; ++i) put(m, note(Voice::Bell, kUp[i], 0.15), 0.07 * i, 0.7f);
+    run(m, Voice::Bell, {84, 88, 91, 96}, 0.0, 0.07, 0.15, 0.7f);
     put(m, note(Voice::Glock, 100, 0.3), 0.28, 0.5f);
     put(m, noise(91, Biquad::highPass(8000), 0.01, 0.15, 0.5), 0.25, 0.15f);
     room(m, 0.35f);
