@@ -130,53 +130,50 @@ DrawCall& HeadlessPlatform::record(DrawCall::Op op, int handle) {
     return calls.back();
 }
 
-void HeadlessPlatform::drawImage(int x, int y, int handle, bool transparent) {
-    DrawCall& c = record(DrawCall::IMAGE, handle);
+DrawCall& HeadlessPlatform::recordImage(DrawCall::Op op, int handle, int x, int y, bool transparent) {
+    DrawCall& c = record(op, handle);
     c.x = x;
     c.y = y;
     c.transparent = transparent;
+    return c;
 }
 
-void HeadlessPlatform::drawImageRotated(int cx, int cy, double scale, double angle, int handle,
-                                        bool transparent) {
-    DrawCall& c = record(DrawCall::IMAGE_ROTATED, handle);
-    c.x = cx;
-    c.y = cy;
-    c.scale = scale;
-    c.angle = angle;
-    c.transparent = transparent;
-}
-
-void HeadlessPlatform::drawImagePart(int x, int y, int srcX, int srcY, int width, int height, int handle,
-                                     bool transparent) {
-    DrawCall& c = record(DrawCall::IMAGE_PART, handle);
+void HeadlessPlatform::recordShape(DrawCall::Op op, int x, int y, int x2, int y2, unsigned colour, bool filled) {
+    DrawCall& c = record(op, -1);
     c.x = x;
     c.y = y;
-    c.srcX += srcX;
-    c.srcY += srcY;
-    c.srcW = width;
-    c.srcH = height;
-    c.transparent = transparent;
-}
-
-void HeadlessPlatform::drawBox(int x1, int y1, int x2, int y2, unsigned colour, bool filled) {
-    DrawCall& c = record(DrawCall::BOX, -1);
-    c.x = x1;
-    c.y = y1;
     c.x2 = x2;
     c.y2 = y2;
     c.colour = colour;
     c.filled = filled;
 }
 
+void HeadlessPlatform::drawImage(int x, int y, int handle, bool transparent) {
+    recordImage(DrawCall::IMAGE, handle, x, y, transparent);
+}
+
+void HeadlessPlatform::drawImageRotated(int cx, int cy, double scale, double angle, int handle,
+                                        bool transparent) {
+    DrawCall& c = recordImage(DrawCall::IMAGE_ROTATED, handle, cx, cy, transparent);
+    c.scale = scale;
+    c.angle = angle;
+}
+
+void HeadlessPlatform::drawImagePart(int x, int y, int srcX, int srcY, int width, int height, int handle,
+                                     bool transparent) {
+    DrawCall& c = recordImage(DrawCall::IMAGE_PART, handle, x, y, transparent);
+    c.srcX += srcX;
+    c.srcY += srcY;
+    c.srcW = width;
+    c.srcH = height;
+}
+
+void HeadlessPlatform::drawBox(int x1, int y1, int x2, int y2, unsigned colour, bool filled) {
+    recordShape(DrawCall::BOX, x1, y1, x2, y2, colour, filled);
+}
+
 void HeadlessPlatform::drawEllipse(int cx, int cy, int rx, int ry, unsigned colour, bool filled) {
-    DrawCall& c = record(DrawCall::ELLIPSE, -1);
-    c.x = cx;
-    c.y = cy;
-    c.x2 = rx;
-    c.y2 = ry;
-    c.colour = colour;
-    c.filled = filled;
+    recordShape(DrawCall::ELLIPSE, cx, cy, rx, ry, colour, filled);
 }
 
 void HeadlessPlatform::setBlendMode(int mode, int strength) {

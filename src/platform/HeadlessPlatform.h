@@ -108,6 +108,8 @@ private:
     };
     const Image* image(int handle) const;
     DrawCall& record(DrawCall::Op op, int handle);
+    DrawCall& recordImage(DrawCall::Op op, int handle, int x, int y, bool transparent);
+    void recordShape(DrawCall::Op op, int x, int y, int x2, int y2, unsigned colour, bool filled);
     void recordSound(SoundCall::Op op, int id, int value) {
         if (recording) sounds.push_back(SoundCall{op, id, value});
     }
