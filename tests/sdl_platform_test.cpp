@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -99,6 +100,35 @@ protected:
         sdl = std::make_unique<SdlPlatform>(options);
         if (sdl->initialise() != 0) GTEST_SKIP() << "SDL dummy video could not start: " << SDL_GetError();
         dir = makeTempDir();
+    }
+
+    // A filled box in `mode` over a patterned ground, against SDL's own fill in
+    // `sdlMode`, for every strength and colour.
+    void expectFilledBoxesMatch(int mode, SDL_BlendMode sdlMode, std::initializer_list<int> strengths,
+                                std::initializer_list<unsigned> colours, int tolerance) {
+        const std::string path = writePatternPng(dir, "ground.png", ReferenceFrame::SIZE, ReferenceFrame::SIZE, true);
+        const int ground = sdl->loadImage(path);
+        ASSERT_GE(ground, 0);
+        ReferenceFrame ref;
+        SDL_Texture* refGround = ref.load(path);
+        for (int strength : strengths)
+            for (unsigned colour : colours) {
+                sdl->clearScreen();
+                sdl->setBlendMode(BLEND_NONE, 0);
+                sdl->drawImage(0, 0, ground, false);
+                sdl->setBlendMode(mode, strength);
+                sdl->drawBox(-10, 7, 90, 200, colour, true);  // reaches off the screen
+                sdl->setBlendMode(BLEND_NONE, 0);
+
+                SDL_SetRenderDrawBlendMode(ref.renderer, SDL_BLENDMODE_NONE);
+                SDL_RenderCopy(ref.renderer, refGround, nullptr, nullptr);
+                SDL_SetRenderDrawBlendMode(ref.renderer, sdlMode);
+                SDL_SetRenderDrawColor(ref.renderer, colour >> 16, colour >> 8 & 0xFF, colour & 0xFF, strength);
+                SDL_Rect box{-10, 7, 100, 193};
+                SDL_RenderFillRect(ref.renderer, &box);
+                expectSameCorner(*sdl, ref, "strength " + std::to_string(strength) + " colour " + std::to_string(colour),
+                                 tolerance);
+            }
     }
 
     std::unique_ptr<SdlPlatform> sdl;
@@ -317,28 +347,7 @@ TEST_F(SdlPlatformTest, ScreenshotIsTheFrameDrawn) {
 
 // The offscreen frame darkens boxes itself; SDL's blended fill is the measure.
 TEST_F(SdlPlatformTest, DarkeningBoxesMatchSdlsBlendedFill) {
-    const std::string path = writePatternPng(dir, "ground.png", ReferenceFrame::SIZE, ReferenceFrame::SIZE, true);
-    const int ground = sdl->loadImage(path);
-    ASSERT_GE(ground, 0);
-    ReferenceFrame ref;
-    SDL_Texture* refGround = ref.load(path);
-    for (int strength : {5, 60, 128, 255})
-        for (unsigned colour : {rgb(0, 0, 0), rgb(200, 100, 30)}) {
-            sdl->clearScreen();
-            sdl->setBlendMode(BLEND_NONE, 0);
-            sdl->drawImage(0, 0, ground, false);
-            sdl->setBlendMode(BLEND_DARKEN, strength);
-            sdl->drawBox(-10, 7, 90, 200, colour, true);  // reaches off the screen
-            sdl->setBlendMode(BLEND_NONE, 0);
-
-            SDL_SetRenderDrawBlendMode(ref.renderer, SDL_BLENDMODE_NONE);
-            SDL_RenderCopy(ref.renderer, refGround, nullptr, nullptr);
-            SDL_SetRenderDrawBlendMode(ref.renderer, SDL_BLENDMODE_BLEND);
-            SDL_SetRenderDrawColor(ref.renderer, colour >> 16, colour >> 8 & 0xFF, colour & 0xFF, strength);
-            SDL_Rect box{-10, 7, 100, 193};
-            SDL_RenderFillRect(ref.renderer, &box);
-            expectSameCorner(*sdl, ref, "strength " + std::to_string(strength) + " colour " + std::to_string(colour));
-        }
+    expectFilledBoxesMatch(BLEND_DARKEN, SDL_BLENDMODE_BLEND, {5, 60, 128, 255}, {rgb(0, 0, 0), rgb(200, 100, 30)}, 1);
 }
 
 // Unrotated images take a plain copy; SDL's rotating copy at angle 0 is the measure.
@@ -387,29 +396,8 @@ TEST_F(SdlPlatformTest, UnrotatedImagesMatchSdlsRotatingCopy) {
 
 // The offscreen frame adds boxes itself; SDL's additive fill is the measure, exactly.
 TEST_F(SdlPlatformTest, AddingBoxesMatchSdlsAddFill) {
-    const std::string path = writePatternPng(dir, "ground.png", ReferenceFrame::SIZE, ReferenceFrame::SIZE, true);
-    const int ground = sdl->loadImage(path);
-    ASSERT_GE(ground, 0);
-    ReferenceFrame ref;
-    SDL_Texture* refGround = ref.load(path);
-    for (int strength : {1, 100, 200, 255})
-        for (unsigned colour : {rgb(255, 255, 255), rgb(200, 100, 30)}) {
-            sdl->clearScreen();
-            sdl->setBlendMode(BLEND_NONE, 0);
-            sdl->drawImage(0, 0, ground, false);
-            sdl->setBlendMode(BLEND_ADD, strength);
-            sdl->drawBox(-10, 7, 90, 200, colour, true);  // reaches off the screen
-            sdl->setBlendMode(BLEND_NONE, 0);
-
-            SDL_SetRenderDrawBlendMode(ref.renderer, SDL_BLENDMODE_NONE);
-            SDL_RenderCopy(ref.renderer, refGround, nullptr, nullptr);
-            SDL_SetRenderDrawBlendMode(ref.renderer, SDL_BLENDMODE_ADD);
-            SDL_SetRenderDrawColor(ref.renderer, colour >> 16, colour >> 8 & 0xFF, colour & 0xFF, strength);
-            SDL_Rect box{-10, 7, 100, 193};
-            SDL_RenderFillRect(ref.renderer, &box);
-            expectSameCorner(*sdl, ref, "strength " + std::to_string(strength) + " colour " + std::to_string(colour),
-                             0);
-        }
+    expectFilledBoxesMatch(BLEND_ADD, SDL_BLENDMODE_ADD, {1, 100, 200, 255}, {rgb(255, 255, 255), rgb(200, 100, 30)},
+                           0);
 }
 
 // The offscreen frame blends unscaled images itself; SDL's texture blends are the
