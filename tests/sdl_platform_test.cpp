@@ -474,14 +474,30 @@ TEST(SdlWindowTest, TheWindowIconIsSetWhenItsFileIsThere) {
     }
 }
 
-// Without a GPU the window shows the frame the backend draws itself; what reaches the
-// window must be that frame, partly transparent pixels of unblended images included.
-TEST(SdlWindowTest, SoftwareWindowShowsTheFrameDrawn) {
+namespace {
+
+// A window on the dummy video driver, drawn by SDL's software renderer.
+SdlPlatform::Options softwareWindow() {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_RENDER_DRIVER", "software", 1);
     SdlPlatform::Options options;
     options.pace = false;
-    SdlPlatform sdl(options);
+    return options;
+}
+
+// The backend's window, found through SDL since the backend keeps it to itself.
+SDL_Window* theWindow() {
+    SDL_Window* window = nullptr;
+    for (Uint32 id = 0; id < 16 && !window; ++id) window = SDL_GetWindowFromID(id);
+    return window;
+}
+
+}  // namespace
+
+// Without a GPU the window shows the frame the backend draws itself; what reaches the
+// window must be that frame, partly transparent pixels of unblended images included.
+TEST(SdlWindowTest, SoftwareWindowShowsTheFrameDrawn) {
+    SdlPlatform sdl(softwareWindow());
     if (sdl.initialise() != 0) GTEST_SKIP() << "SDL dummy video could not start: " << SDL_GetError();
     const std::string dir = makeTempDir();
     const int sprite = sdl.loadImage(writePatternPng(dir, "sprite.png", 64, 48, false));
@@ -498,8 +514,7 @@ TEST(SdlWindowTest, SoftwareWindowShowsTheFrameDrawn) {
         for (int x = 0; x < 120; ++x) drawn.push_back(sdl.readPixel(x, y));
     sdl.present();
 
-    SDL_Window* window = nullptr;
-    for (Uint32 id = 0; id < 16 && !window; ++id) window = SDL_GetWindowFromID(id);
+    SDL_Window* window = theWindow();
     ASSERT_NE(window, nullptr);
     SDL_Surface* shown = SDL_GetWindowSurface(window);
     ASSERT_NE(shown, nullptr);
@@ -519,14 +534,9 @@ TEST(SdlWindowTest, SoftwareWindowShowsTheFrameDrawn) {
 // A hidden or minimised window is drawn into no more: the frame keeps what it had,
 // and drawing resumes once the window is back.
 TEST(SdlWindowTest, HiddenWindowDrawsNothing) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_RENDER_DRIVER", "software", 1);
-    SdlPlatform::Options options;
-    options.pace = false;
-    SdlPlatform sdl(options);
+    SdlPlatform sdl(softwareWindow());
     if (sdl.initialise() != 0) GTEST_SKIP() << "SDL dummy video could not start: " << SDL_GetError();
-    SDL_Window* window = nullptr;
-    for (Uint32 id = 0; id < 16 && !window; ++id) window = SDL_GetWindowFromID(id);
+    SDL_Window* window = theWindow();
     ASSERT_NE(window, nullptr);
     auto frameWith = [&](unsigned colour) {
         sdl.processMessages();
