@@ -192,12 +192,7 @@ void drawHead(cairo_t* cr, const Look& L, const Pose& p, const Frame& f) {
     Rgb s = L.skin, s2 = darken(L.skin, 0.06);
     cairo_pattern_add_color_stop_rgb(pat, 0, s.r, s.g, s.b);
     cairo_pattern_add_color_stop_rgb(pat, 1, s2.r, s2.g, s2.b);
-    cairo_set_source(cr, pat);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(pat);
-    setRgb(cr, kInk);
-    cairo_set_line_width(cr, p.ink);
-    cairo_stroke(cr);
+    fillPatternInk(cr, pat, p.ink);
 }
 
 void drawHairCap(cairo_t* cr, const Look& L, const Pose& p, const Frame& f) {

@@ -107,6 +107,15 @@ void fillInk(cairo_t* cr, Rgb fill, double lineWidth, Rgb ink, double alpha) {
     }
 }
 
+void fillPatternInk(cairo_t* cr, cairo_pattern_t* pattern, double lineWidth) {
+    cairo_set_source(cr, pattern);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(pattern);
+    setRgb(cr, kInk);
+    cairo_set_line_width(cr, lineWidth);
+    cairo_stroke(cr);
+}
+
 void fillInkVertical(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom, double lineWidth, Rgb ink) {
     setVertical(cr, y0, y1, top, bottom);
     if (lineWidth > 0) {

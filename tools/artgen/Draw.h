@@ -49,6 +49,8 @@ void heart(cairo_t* cr, double cx, double cy, double size);
 
 // Fill the current path and outline it, keeping nothing.
 void fillInk(cairo_t* cr, Rgb fill, double lineWidth, Rgb ink = kInk, double alpha = 1.0);
+// The same with a pattern, which it takes over and frees.
+void fillPatternInk(cairo_t* cr, cairo_pattern_t* pattern, double lineWidth);
 // The same with a top-to-bottom gradient over [y0, y1].
 void fillInkVertical(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom, double lineWidth,
                      Rgb ink = kInk);

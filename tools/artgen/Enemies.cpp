@@ -138,13 +138,8 @@ void fuzzBody(cairo_t* cr, double cx, double bottom, double r, const Fuzz& st, i
         cairo_pattern_add_color_stop_rgb(pat, 0, a.r, a.g, a.b);
         cairo_pattern_add_color_stop_rgb(pat, 0.55, b.r, b.g, b.b);
         cairo_pattern_add_color_stop_rgb(pat, 1, c.r, c.g, c.b);
-        cairo_set_source(cr, pat);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(pat);
-        setRgb(cr, kInk);
-        cairo_set_line_width(cr, ink);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        cairo_stroke(cr);
+        fillPatternInk(cr, pat, ink);
         // tufts of fur inside the rim
         Rng rng(seed);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -273,12 +268,7 @@ void drawGormBody(cairo_t* cr, int w, int h) {
     cairo_pattern_add_color_stop_rgb(pat, 0, 1, 1, 1);
     cairo_pattern_add_color_stop_rgb(pat, 0.6, fur.r, fur.g, fur.b);
     cairo_pattern_add_color_stop_rgb(pat, 1, furDark.r, furDark.g, furDark.b);
-    cairo_set_source(cr, pat);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(pat);
-    setRgb(cr, kInk);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    fillPatternInk(cr, pat, 3);
     // horns
     for (int i = 0; i < 2; ++i) {
         double d = i == 0 ? -1 : 1;
