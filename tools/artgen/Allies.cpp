@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Characters.h"
+#include "Hut.h"
 #include "ImageManifest.h"
 #include "Registry.h"
 #include "Sprites.h"
@@ -50,16 +51,7 @@ void drawSnowHut(cairo_t* cr, int w, int h) {
     cairo_curve_to(cr, cx - 54, 40, cx - 28, 24, cx, 24);
     cairo_curve_to(cr, cx + 28, 24, cx + 54, 40, cx + 54, ground);
     cairo_close_path(cr);
-    cairo_pattern_t* pat = cairo_pattern_create_radial(cx - 18, 44, 6, cx, 70, 70);
-    cairo_pattern_add_color_stop_rgb(pat, 0, 1, 1, 1);
-    cairo_pattern_add_color_stop_rgb(pat, 0.6, 0.9, 0.95, 1);
-    cairo_pattern_add_color_stop_rgb(pat, 1, 0.7, 0.8, 0.95);
-    cairo_set_source(cr, pat);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(pat);
-    setRgb(cr, kInk);
-    cairo_set_line_width(cr, 2.4);
-    cairo_stroke(cr);
+    fillPatternInk(cr, snowDomeShade({cx - 18, 44, 6, cx, 70, 70}), 2.4);
     // snow-block seams
     setRgb(cr, hex(0x9db4dc), 0.7);
     cairo_set_line_width(cr, 1.3);
@@ -80,20 +72,8 @@ void drawSnowHut(cairo_t* cr, int w, int h) {
     }
     // doorway with warm light
     cairo_new_path(cr);
-    cairo_move_to(cr, cx - 20, ground);
-    cairo_line_to(cr, cx - 20, ground - 22);
-    cairo_arc(cr, cx, ground - 22, 20, M_PI, 2 * M_PI);
-    cairo_line_to(cr, cx + 20, ground);
-    cairo_close_path(cr);
-    pat = cairo_pattern_create_radial(cx, ground - 10, 2, cx, ground - 16, 30);
-    cairo_pattern_add_color_stop_rgb(pat, 0, 1, 0.86, 0.5);
-    cairo_pattern_add_color_stop_rgb(pat, 1, 0.85, 0.45, 0.25);
-    cairo_set_source(cr, pat);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(pat);
-    setRgb(cr, kInk);
-    cairo_set_line_width(cr, 2.4);
-    cairo_stroke(cr);
+    doorwayPath(cr, cx, ground, 20, ground - 22);
+    fillPatternInk(cr, doorLight({cx, ground - 10, 2, cx, ground - 16, 30}), 2.4);
     // door rim of snow
     cairo_new_path(cr);
     cairo_arc(cr, cx, ground - 22, 23, M_PI, 2 * M_PI);

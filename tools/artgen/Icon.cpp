@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Draw.h"
+#include "Hut.h"
 #include "Registry.h"
 
 namespace artgen {
@@ -74,17 +75,8 @@ void drawIcon(cairo_t* cr, int size) {
     }
     // the dome of packed snow
     domePath(cr, cx, ground, half, top);
-    cairo_pattern_t* pat = cairo_pattern_create_radial(cx - 30, top + 36, 8, cx, top + 80, 130);
-    cairo_pattern_add_color_stop_rgb(pat, 0, 1, 1, 1);
-    cairo_pattern_add_color_stop_rgb(pat, 0.6, 0.9, 0.95, 1);
-    cairo_pattern_add_color_stop_rgb(pat, 1, 0.7, 0.8, 0.95);
-    cairo_set_source(cr, pat);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(pat);
-    setRgb(cr, kInk);
-    cairo_set_line_width(cr, line(5, 1.2));
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
+    fillPatternInk(cr, snowDomeShade({cx - 30, top + 36, 8, cx, top + 80, 130}), line(5, 1.2));
     if (fine) {
         // snow-block seams
         isolated(cr, [&] {
@@ -109,20 +101,8 @@ void drawIcon(cairo_t* cr, int size) {
     // the warm doorway
     const double doorHalf = 34, doorTop = ground - 70;
     cairo_new_path(cr);
-    cairo_move_to(cr, cx - doorHalf, ground);
-    cairo_line_to(cr, cx - doorHalf, doorTop + doorHalf);
-    cairo_arc(cr, cx, doorTop + doorHalf, doorHalf, M_PI, 2 * M_PI);
-    cairo_line_to(cr, cx + doorHalf, ground);
-    cairo_close_path(cr);
-    pat = cairo_pattern_create_radial(cx, ground - 16, 4, cx, ground - 28, 56);
-    cairo_pattern_add_color_stop_rgb(pat, 0, 1, 0.86, 0.5);
-    cairo_pattern_add_color_stop_rgb(pat, 1, 0.85, 0.45, 0.25);
-    cairo_set_source(cr, pat);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(pat);
-    setRgb(cr, kInk);
-    cairo_set_line_width(cr, line(4.5, 1));
-    cairo_stroke(cr);
+    doorwayPath(cr, cx, ground, doorHalf, doorTop + doorHalf);
+    fillPatternInk(cr, doorLight({cx, ground - 16, 4, cx, ground - 28, 56}), line(4.5, 1));
     // the drift along the base, inside the badge
     isolated(cr, [&] {
         badgePath(cr);
