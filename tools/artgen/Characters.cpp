@@ -37,6 +37,34 @@ void leaf(cairo_t* cr, double x, double y, double len, double width, double angl
     cairo_restore(cr);
 }
 
+// An upright ear's outline, mirrored about x = 0: from the base out through two
+// control points to the tip on the axis.
+struct EarCurve {
+    double baseX, baseY, c1x, c1y, c2x, c2y, tipY;
+};
+
+void earPath(cairo_t* cr, const EarCurve& e) {
+    cairo_move_to(cr, -e.baseX, e.baseY);
+    cairo_curve_to(cr, -e.c1x, e.c1y, -e.c2x, e.c2y, 0, e.tipY);
+    cairo_curve_to(cr, e.c2x, e.c2y, e.c1x, e.c1y, e.baseX, e.baseY);
+    cairo_close_path(cr);
+}
+
+// An ear standing at (x, y) leaning by `angle`, in `colour` with a pink inside.
+void ear(cairo_t* cr, double x, double y, double angle, const EarCurve& outer, const EarCurve& inner, Rgb colour,
+         Rgb inside, const Pose& p) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, angle);
+    cairo_new_path(cr);
+    earPath(cr, outer);
+    inked(cr, colour, p);
+    earPath(cr, inner);
+    setRgb(cr, inside);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
 // ---- pieces behind the body -------------------------------------------------
 
 void drawBackHair(cairo_t* cr, const Look& L, const Pose& p, const Frame& f) {
@@ -363,22 +391,8 @@ void drawGearFront(cairo_t* cr, const Look& L, const Pose& p, const Frame& f) {
         for (int side = 0; side < 2; ++side) {
             double ex = hx + (side == 0 ? -11 : 9), ey = hy - 19;
             double tilt = side == 0 ? -0.35 : 0.3;
-            cairo_save(cr);
-            cairo_translate(cr, ex, ey);
-            cairo_rotate(cr, tilt + p.sway * 0.04);
-            cairo_new_path(cr);
-            cairo_move_to(cr, -7, 4);
-            cairo_curve_to(cr, -5, -4, -2, -12, 0, -13);
-            cairo_curve_to(cr, 2, -12, 5, -4, 7, 4);
-            cairo_close_path(cr);
-            inked(cr, c, p);
-            cairo_move_to(cr, -3.5, 2);
-            cairo_curve_to(cr, -2, -4, -1, -8, 0, -8.5);
-            cairo_curve_to(cr, 1, -8, 2, -4, 3.5, 2);
-            cairo_close_path(cr);
-            setRgb(cr, hex(0xffc2d4));
-            cairo_fill(cr);
-            cairo_restore(cr);
+            ear(cr, ex, ey, tilt + p.sway * 0.04, {7, 4, 5, -4, 2, -12, -13}, {3.5, 2, 2, -4, 1, -8, -8.5}, c,
+                hex(0xffc2d4), p);
         }
         cairo_new_path(cr);
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
@@ -451,22 +465,8 @@ void drawGearFront(cairo_t* cr, const Look& L, const Pose& p, const Frame& f) {
     }
     case Gear::BunnyEars: {
         double s = p.sway * 0.12;
-        cairo_save(cr);
-        cairo_translate(cr, hx + 4, hy - 16);
-        cairo_rotate(cr, 0.12 + s);
-        cairo_new_path(cr);
-        cairo_move_to(cr, -4.5, 2);
-        cairo_curve_to(cr, -7, -10, -6, -24, 0, -27);
-        cairo_curve_to(cr, 6, -24, 7, -10, 4.5, 2);
-        cairo_close_path(cr);
-        inked(cr, L.gearColour, p);
-        cairo_move_to(cr, -2, 0);
-        cairo_curve_to(cr, -3.5, -9, -3, -19, 0, -22);
-        cairo_curve_to(cr, 3, -19, 3.5, -9, 2, 0);
-        cairo_close_path(cr);
-        setRgb(cr, hex(0xffb8cf));
-        cairo_fill(cr);
-        cairo_restore(cr);
+        ear(cr, hx + 4, hy - 16, 0.12 + s, {4.5, 2, 7, -10, 6, -24, -27}, {2, 0, 3.5, -9, 3, -19, -22}, L.gearColour,
+            hex(0xffb8cf), p);
         // headband
         cairo_new_path(cr);
         cairo_arc(cr, hx, hy, kHeadR + 0.5, M_PI * 1.12, M_PI * 1.72);
