@@ -55,7 +55,8 @@ public:
     void setDifficulty(int d) { change(DIFFICULTY, d); }
 
     // The one place that says where progress is kept; tests and tools point the
-    // record at another file.
+    // record at another file. Until then it is DEFAULT_PATH, in the working folder.
+    static constexpr const char* DEFAULT_PATH = "savedata";
     void setPath(const std::string& p) { path = p; }
     const std::string& getPath() const { return path; }
 
@@ -66,7 +67,7 @@ private:
     SaveBytes encode() const;
 
     std::array<int, SIZE> data{};
-    std::string path = "savedata";
+    std::string path = DEFAULT_PATH;
     bool autosave = false;
     bool changed = false;
     SaveWriter writer;

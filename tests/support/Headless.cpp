@@ -23,6 +23,9 @@ void resetGameState() {
     SaveData::getInstance().waitForWrites();
     SaveData::getInstance().takeAutosaveFailure();
     SaveData::getInstance().setDefaults();
+    // As a fresh process has it: a test that pointed the record at its own file
+    // must not hand that file to the next test's game.
+    SaveData::getInstance().setPath(SaveData::DEFAULT_PATH);
     SceneManager& sm = SceneManager::getInstance();
     sm.setScene(0);
     sm.setSpeedMode(1);
