@@ -13,34 +13,21 @@ of every size go to --shots.
 
 Exit status: 0 passed, 1 failed, 77 skipped (no X tools or no generated art).
 """
-import argparse
+import contextlib
 import os
-import shutil
 import signal
 import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import play_menu  # noqa: E402  (Xvfb start, save record, run folder)
+from desktop import (ANYWHERE, BACK, CANDY_PAGE, FIRST_CARD, ORIEL_PORTRAIT, PAUSE, STAGE_1,  # noqa: E402
+                     Desktop, fail, mean_brightness, virtual_desktop)
+from game_run import (CANDY, ORIEL, Game, player_folder, read_save, read_settings, save_path,  # noqa: E402
+                      walk_arguments)
 
-SKIP = 77
 GAME_W, GAME_H = 1024, 768
 SCREEN = (1920, 1080)
-
-# Middles of buttons in game pixels.
-ANYWHERE = (512, 384)
-CANDY_PAGE = (926, 60)
-BACK = (955, 60)
-STAGE_1 = (170, 245)
-ORIEL_PORTRAIT = (80, 470)
-FIRST_CARD = (48, 650)
-PAUSE = (198, 28)
-
-
-def fail(message):
-    print("FAIL: " + message, flush=True)
-    sys.exit(1)
 
 
 def fit(window_w, window_h):
@@ -54,7 +41,7 @@ def fit(window_w, window_h):
     return (window_w - w) // 2, (window_h - h) // 2, w, h
 
 
-class Desk(play_menu.Desktop):
+class Desk(Desktop):
     def size(self):
         out = self.xdotool("getwindowgeometry", self.window)
         for line in out.splitlines():
@@ -80,52 +67,29 @@ class Desk(play_menu.Desktop):
     def press(self, point):
         self.click(self.at(point))
 
-    def grab_window(self, path):
-        subprocess.run(["import", "-display", self.display, "-window", self.window, path], env=self.env,
-                       check=True, capture_output=True)
-        return path
 
-
-def brightness(path):
-    return play_menu.mean_brightness(path)
+@contextlib.contextmanager
+def window_manager(desk):
+    """openbox: full screen is the window manager's to give."""
+    manager = subprocess.Popen(["openbox", "--sm-disable"], env=desk.env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    try:
+        time.sleep(1.0)
+        yield
+    finally:
+        if manager.poll() is None:
+            manager.terminate()
+            manager.wait()
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--game", required=True)
-    parser.add_argument("--art", required=True)
-    parser.add_argument("--shots", required=True)
-    args = parser.parse_args()
-    for tool in ("Xvfb", "xdotool", "import", "identify", "openbox"):
-        if not shutil.which(tool):
-            print("SKIP: %s is not installed" % tool)
-            return SKIP
-    if not os.path.exists(os.path.join(args.art, "r", "title.png")):
-        print("SKIP: no generated art in " + args.art)
-        return SKIP
-    os.makedirs(args.shots, exist_ok=True)
+    args = walk_arguments(("Xvfb", "xdotool", "import", "identify", "openbox"))
 
-    play_menu.SCREEN_SIZE = "%dx%dx24" % SCREEN
-    server, display = play_menu.start_xvfb()
-    run = play_menu.make_run_folder()
-    game = None
-    manager = None
-    try:
-        desk = Desk(display, args.shots)
-        manager = subprocess.Popen(["openbox", "--sm-disable"], env=desk.env, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL)
-        time.sleep(1.0)
-        game = subprocess.Popen([os.path.abspath(args.game)], cwd=run,
-                                env=dict(desk.env, SDL_AUDIODRIVER="dummy", XDG_DATA_HOME=run))
-        desk.find_window(timeout=20)
-        deadline = time.time() + 30
-        probe = os.path.join(args.shots, "probe.png")
-        while brightness(desk.grab_window(probe)) == 0.0:
-            if time.time() > deadline:
-                desk.grab(os.path.join(args.shots, "root_black.png"))
-                fail("the window stayed black")
-            time.sleep(0.3)
-        os.remove(probe)
+    with virtual_desktop(args.shots, screen="%dx%dx24" % SCREEN, kind=Desk) as desk, \
+            player_folder(candy=100) as run, window_manager(desk), \
+            Game(args.game, run, dict(desk.env, SDL_AUDIODRIVER="dummy", XDG_DATA_HOME=run)) as game:
+        desk.find_window(game, timeout=20)
+        desk.wait_first_frame(game, timeout=30, window=desk.window)
         if desk.size() != (GAME_W, GAME_H):
             fail("the first window is %s, not 1024x768" % (desk.size(),))
         desk.grab_window(os.path.join(args.shots, "1024x768_title.png"))
@@ -144,9 +108,9 @@ def main():
         time.sleep(2.0)  # the fade, then the battle's opening flash
         desk.press(FIRST_CARD)
         time.sleep(0.5)
-        lit = brightness(desk.grab_window(os.path.join(args.shots, "800x600_battle.png")))
+        lit = mean_brightness(desk.grab_window(os.path.join(args.shots, "800x600_battle.png")))
         desk.press(PAUSE)
-        dim = brightness(desk.grab_window(os.path.join(args.shots, "800x600_paused.png")))
+        dim = mean_brightness(desk.grab_window(os.path.join(args.shots, "800x600_paused.png")))
         if not dim < lit * 0.75:
             fail("the pause button at 800x600 did not pause (brightness %.3f then %.3f)" % (lit, dim))
 
@@ -154,42 +118,27 @@ def main():
         time.sleep(1.0)
         if desk.size() != SCREEN:
             fail("F11 gave a window of %s, not the screen" % (desk.size(),))
-        paused_full = brightness(desk.grab_window(os.path.join(args.shots, "1920x1080_paused.png")))
+        paused_full = mean_brightness(desk.grab_window(os.path.join(args.shots, "1920x1080_paused.png")))
         desk.press(PAUSE)  # resume
         time.sleep(0.3)
-        running_full = brightness(desk.grab_window(os.path.join(args.shots, "1920x1080_battle.png")))
+        running_full = mean_brightness(desk.grab_window(os.path.join(args.shots, "1920x1080_battle.png")))
         if not running_full > paused_full * 1.2:
             fail("the pause button in full screen did not resume (brightness %.3f then %.3f)"
                  % (paused_full, running_full))
         desk.press(PAUSE)  # paused again, so the hut stands until the end
 
-        game.send_signal(signal.SIGTERM)
-        try:
-            status = game.wait(timeout=20)
-        except subprocess.TimeoutExpired:
-            fail("the game did not end after SIGTERM")
+        status = game.end(signal.SIGTERM, timeout=20)
         if status != 0:
             fail("the game returned %d" % status)
-        record = play_menu.read_save(play_menu.save_path(run))
-        if record[play_menu.ORIEL] != 1 or record[play_menu.CANDY] != 90:
+        record = read_save(save_path(run))
+        if record[ORIEL] != 1 or record[CANDY] != 90:
             fail("the recruit at 1600x900 did not reach the save (oriel %d, candy %d)"
-                 % (record[play_menu.ORIEL], record[play_menu.CANDY]))
-        # Beside the save.
-        with open(os.path.join(os.path.dirname(play_menu.save_path(run)), "settings.ini")) as f:
-            settings = dict(line.strip().split("=", 1) for line in f if "=" in line)
+                 % (record[ORIEL], record[CANDY]))
+        settings = read_settings(run)
         if (settings.get("window_w"), settings.get("window_h"), settings.get("fullscreen")) != ("800", "600", "1"):
             fail("settings.ini does not keep the window: %s" % settings)
-        print("PASS: screenshots in " + args.shots)
-        return 0
-    finally:
-        if game and game.poll() is None:
-            game.kill()
-        if manager and manager.poll() is None:
-            manager.terminate()
-            manager.wait()
-        server.terminate()
-        server.wait()
-        shutil.rmtree(run, ignore_errors=True)
+    print("PASS: screenshots in " + args.shots)
+    return 0
 
 
 if __name__ == "__main__":

@@ -8,25 +8,17 @@ peak under 0 dBFS, every track within 3 dB RMS of the others, themes at least
 import array
 import math
 import pathlib
-import re
 import shutil
 import subprocess
 import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from sox_stat import sox_stat  # noqa: E402
 
 RMS_SPREAD_DB = 3.0
 MIN_THEME_SECONDS = 60.0
 RATE = 44100
 SEAM_LIMIT = 1.5  # a seam no sharper than its neighbourhood is inaudible
-
-
-def sox_stat(path):
-    out = subprocess.run(["sox", str(path), "-n", "stat"], capture_output=True, text=True, check=True).stderr
-    values = {}
-    for line in out.splitlines():
-        m = re.match(r"\s*([A-Za-z .()]+?):\s+(-?[0-9.e+-]+)\s*$", line)
-        if m:
-            values[m.group(1).strip()] = float(m.group(2))
-    return values
 
 
 def decode(path):
@@ -63,7 +55,7 @@ def main():
     ok = True
     rows = []
     for path in tracks:
-        s = sox_stat(path)
+        s = sox_stat([path])
         peak = max(s["Maximum amplitude"], -s["Minimum amplitude"])
         peak_db = 20 * math.log10(peak) if peak > 0 else -math.inf
         rms_db = 20 * math.log10(s["RMS     amplitude"]) if "RMS     amplitude" in s else 20 * math.log10(s["RMS amplitude"])

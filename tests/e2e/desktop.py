@@ -1,0 +1,173 @@
+"""The virtual desktop the tests of the real game play on: an Xvfb server, the
+game's window found and clicked with xdotool, and the screen grabbed with
+ImageMagick.
+
+A failure ends the script with status 1 after a line "FAIL: ..."; a test that
+cannot run on this machine ends with SKIP.
+"""
+import contextlib
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIP = 77
+# Larger than the window: the game never opens a window bigger than the screen.
+SCREEN_SIZE = "1280x1024x24"
+
+# Middles of the buttons the tests click, in game pixels.
+ANYWHERE = (512, 384)
+CANDY_PAGE = (926, 60)
+BACK = (955, 60)
+PAUSE = (198, 28)
+STAGE_1 = (170, 245)
+TAVI_PORTRAIT = (80, 300)
+ORIEL_PORTRAIT = (80, 470)
+NORMAL = (700, 435)
+FIRST_CARD = (48, 650)
+TAVI_SKILL = (50, 733)
+
+
+def fail(message):
+    print("FAIL: " + message, flush=True)
+    sys.exit(1)
+
+
+def skip_without(tools, art, needed=("r/title.png",)):
+    """Ends the script with SKIP when the test cannot run here: a tool not
+    installed, or a generated file not in the build's data folder `art`."""
+    whys = ["%s is not installed" % tool for tool in tools if not shutil.which(tool)]
+    whys += ["no generated %s in %s" % (path, art) for path in needed if not os.path.exists(os.path.join(art, path))]
+    if whys:
+        print("SKIP: " + whys[0], flush=True)
+        sys.exit(SKIP)
+
+
+def mean_brightness(path):
+    return float(subprocess.run(["identify", "-format", "%[fx:mean]", path], check=True, capture_output=True,
+                                text=True).stdout.strip())
+
+
+def start_xvfb(screen):
+    """Xvfb picks a free display itself and writes its number to a pipe."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-nolisten", "tcp"],
+        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    number = b""
+    with os.fdopen(read_end, "rb") as pipe:
+        while not number.endswith(b"\n"):
+            chunk = pipe.read(1)
+            if not chunk:
+                break
+            number += chunk
+    if not number.strip():
+        server.kill()
+        fail("Xvfb did not report a display")
+    return server, ":" + number.decode().strip()
+
+
+@contextlib.contextmanager
+def virtual_desktop(shots=None, screen=SCREEN_SIZE, kind=None):
+    """A Desktop (or one of `kind`, a subclass) on a fresh Xvfb server, stopped
+    when the block ends."""
+    server, display = start_xvfb(screen)
+    try:
+        yield (kind or Desktop)(display, server, shots)
+    finally:
+        server.terminate()
+        server.wait()
+
+
+class Desktop:
+    """One display, its game window and a folder for screenshots (`shots`, may be None)."""
+
+    def __init__(self, display, server, shots):
+        self.display = display
+        self.server = server
+        self.env = dict(os.environ, DISPLAY=display)
+        self.shots = shots
+        self.window = None
+        self.step = 0
+
+    def xdotool(self, *args, check=True):
+        return subprocess.run(["xdotool", *map(str, args)], env=self.env, check=check, capture_output=True,
+                              text=True).stdout
+
+    def find_window(self, game, timeout, poll=0.2):
+        """Waits for the window of `game` (a game_run.Game); one that has ended shows none."""
+        started = time.time()
+        while time.time() < started + timeout:
+            found = self.xdotool("search", "--name", "^Quenmire$", check=False).split()
+            if found:
+                self.window = found[0]
+                return self.window
+            if not game.running():
+                break
+            time.sleep(poll)
+        fail("the game's window did not appear after %.0f s\n%s" % (time.time() - started, self.diagnosis(game)))
+
+    def diagnosis(self, game):
+        """What tells a window that never came or stayed black apart: the game's
+        state and stderr, and the X server's."""
+        server = "Xvfb %s is running" % self.display if self.server.poll() is None else \
+            "Xvfb %s has ended with status %d" % (self.display, self.server.returncode)
+        return game.diagnosis() + "\n" + server
+
+    def click(self, point, hold=0.12):
+        """Press and release a few frames apart, so the game sees both edges."""
+        self.xdotool("mousemove", "--window", self.window, *point)
+        time.sleep(0.08)
+        self.xdotool("mousedown", 1)
+        time.sleep(hold)
+        self.xdotool("mouseup", 1)
+        time.sleep(0.15)
+
+    def tap(self, point):
+        """A click with no hold: press and release reach the game together."""
+        self.xdotool("mousemove", "--window", self.window, *point, check=False)
+        self.xdotool("click", 1, check=False)
+
+    def grab(self, path, window="root"):
+        subprocess.run(["import", "-display", self.display, "-window", window, path], env=self.env, check=True,
+                       capture_output=True)
+        return path
+
+    def grab_window(self, path):
+        return self.grab(path, self.window)
+
+    def screenshot(self, name):
+        self.step += 1
+        return self.grab(os.path.join(self.shots, "%02d_%s.png" % (self.step, name)))
+
+    def wait_first_frame(self, game, timeout, window="root", poll=0.3):
+        """The first frame comes once every image is loaded; until then the window
+        is black. A grab that fails meanwhile counts as black."""
+        if self.shots:
+            probe = os.path.join(self.shots, "first_frame.png")
+        else:
+            handle, probe = tempfile.mkstemp(suffix=".png")
+            os.close(handle)
+        deadline = time.time() + timeout
+        try:
+            while not self._shows_something(probe, window):
+                if time.time() > deadline:
+                    kept = ""
+                    if self.shots:
+                        kept = "; the screen is in " + self.grab(os.path.join(self.shots, "root_black.png"))
+                    fail("the window stayed black for %d s%s\n%s" % (timeout, kept, self.diagnosis(game)))
+                time.sleep(poll)
+        finally:
+            if os.path.exists(probe):
+                os.remove(probe)
+
+    def _shows_something(self, probe, window):
+        if subprocess.run(["import", "-display", self.display, "-window", window, probe], env=self.env,
+                          capture_output=True).returncode != 0:
+            return False
+        mean = subprocess.run(["identify", "-format", "%[fx:mean]", probe], capture_output=True,
+                              text=True).stdout.strip()
+        return float(mean or 0) > 0
