@@ -27,8 +27,10 @@ SOUND_FLOOR = 0.001  # RMS amplitude: about -60 dBFS
 
 
 def panel_shows(desk):
-    """The battle's dark panel fills the bottom left; no menu page is that dark there."""
-    path = desk.grab(os.path.join(desk.shots, "probe.png"))
+    """The battle's dark panel fills the bottom left; no menu page is that dark there.
+    The crop is in the window's pixels: the screen is larger and the window sits
+    in its middle."""
+    path = desk.grab_window(os.path.join(desk.shots, "probe.png"))
     out = subprocess.run(["convert", path, "-crop", "560x160+0+608", "+repage", "-format", "%[fx:mean]", "info:"],
                          capture_output=True, text=True, check=True).stdout
     os.remove(path)
