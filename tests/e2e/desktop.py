@@ -7,6 +7,8 @@ cannot run on this machine ends with SKIP.
 """
 import contextlib
 import os
+import random
+import select
 import shutil
 import subprocess
 import sys
@@ -51,23 +53,42 @@ def mean_brightness(path):
 
 
 def start_xvfb(screen):
-    """Xvfb picks a free display itself and writes its number to a pipe."""
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-nolisten", "tcp"],
-        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    number = b""
-    with os.fdopen(read_end, "rb") as pipe:
-        while not number.endswith(b"\n"):
-            chunk = pipe.read(1)
+    """Xvfb on a display drawn far above the numbers other X servers take: an
+    Xvfb -displayfd elsewhere on the machine tries displays from 0 up and, on
+    every one in use, replaces the server's socket file, after which the game
+    cannot connect."""
+    draw = random.SystemRandom()
+    for _ in range(5):
+        read_end, write_end = os.pipe()
+        server = subprocess.Popen(
+            ["Xvfb", ":%d" % draw.randrange(1000, 30000), "-displayfd", str(write_end), "-screen", "0", screen,
+             "-nolisten", "tcp"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        number = reported_line(read_end, timeout=20)
+        if number:
+            return server, ":" + number
+        server.kill()  # that display was taken after all: draw another
+        server.wait()
+    fail("Xvfb did not report a display")
+
+
+def reported_line(read_end, timeout):
+    """The line Xvfb writes to the pipe once it accepts clients; "" if it ends or
+    stays silent for `timeout` seconds. Closes the pipe."""
+    line = b""
+    deadline = time.time() + timeout
+    try:
+        while not line.endswith(b"\n"):
+            if not select.select([read_end], [], [], max(0.0, deadline - time.time()))[0]:
+                return ""
+            chunk = os.read(read_end, 16)
             if not chunk:
-                break
-            number += chunk
-    if not number.strip():
-        server.kill()
-        fail("Xvfb did not report a display")
-    return server, ":" + number.decode().strip()
+                return ""
+            line += chunk
+    finally:
+        os.close(read_end)
+    return line.decode().strip()
 
 
 @contextlib.contextmanager
