@@ -118,8 +118,9 @@ class Desktop:
         return subprocess.run(["xdotool", *map(str, args)], env=self.env, check=check, capture_output=True,
                               text=True).stdout
 
-    def find_window(self, game, timeout, poll=0.2):
-        """Waits for the window of `game` (a game_run.Game); one that has ended shows none."""
+    def find_window(self, game, timeout, poll=0.2, ended_ok=False):
+        """Waits for the window of `game` (a game_run.Game); one that has ended shows
+        none, which fails the test, or with `ended_ok` gives None."""
         started = time.time()
         while time.time() < started + timeout:
             found = self.xdotool("search", "--name", "^Quenmire$", check=False).split()
@@ -127,9 +128,21 @@ class Desktop:
                 self.window = found[0]
                 return self.window
             if not game.running():
+                if ended_ok:
+                    return None
                 break
             time.sleep(poll)
         fail("the game's window did not appear after %.0f s\n%s" % (time.time() - started, self.diagnosis(game)))
+
+    def wait_window_gone(self, timeout):
+        """After a kill: the X server tears the dead game's connection down a
+        moment later, and a game started before that may be refused the display."""
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            if not self.xdotool("search", "--name", "^Quenmire$", check=False).split():
+                return
+            time.sleep(0.05)
+        fail("the killed game's window stayed %.0f s" % timeout)
 
     def diagnosis(self, game):
         """What tells a window that never came or stayed black apart: the game's

@@ -62,14 +62,31 @@ def start_game(exe, run, env):
                 stderr_file="stderr.txt")
 
 
+X_REFUSED = "cannot initialise SDL video"
+
+
+def shown_game(exe, run, desk):
+    """The game, started until its window shows. Right after a game is killed,
+    Xvfb now and then closes the next client's connection before its greeting;
+    that game ends at once, unable to open the display, and is started again."""
+    env = dict(desk.env, SDL_AUDIODRIVER="dummy")
+    for attempt in range(3):
+        game = start_game(exe, run, env)
+        if desk.find_window(game, timeout=90, poll=0.1, ended_ok=True):
+            return game
+        game.kill()
+        if X_REFUSED not in game.stderr() or attempt == 2:
+            desk.find_window(game, timeout=0)  # fails, saying why
+        print("note: the X server turned the game away; starting it again", flush=True)
+
+
 @contextlib.contextmanager
 def on_candy_page(exe, art, desk, candy):
     """A game whose save holds `candy`, shown on its candy page; yields its run
     folder and the game."""
     with run_folder(art) as run:
         write_save(os.path.join(run, "savedata"), candy)
-        with start_game(exe, run, dict(desk.env, SDL_AUDIODRIVER="dummy")) as game:
-            desk.find_window(game, timeout=90, poll=0.1)
+        with shown_game(exe, run, desk) as game:
             desk.wait_first_frame(game, timeout=30, poll=0.1)
             desk.tap(ANYWHERE)
             time.sleep(0.15)
@@ -116,6 +133,7 @@ def check_kills(exe, art, desk, runs, seed, budget):
             delay = rng.uniform(0.0, 0.8)
             time.sleep(delay)
             game.kill()
+            desk.wait_window_gone(timeout=30)
             record = saved(run)
             if record is None:
                 fail("run %d: the save file is gone" % attempt)
