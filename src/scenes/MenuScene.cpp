@@ -188,7 +188,6 @@ void Game::drawCandyPage() {
     }
 }
 
-// Fades to white over 61 frames; the last one is fully white.
 // What the screen does not show: the keys and the full screen.
 void Game::drawTitleHint() {
     Platform& p = platform();
@@ -199,6 +198,7 @@ void Game::drawTitleHint() {
                  "Space/P/Esc: ポーズ   1-6: カード   Q W E R T Y: スキル   Tab: 速さ   F11 / Alt+Enter: 全画面");
 }
 
+// Fades to white over 61 frames; the last one is fully white.
 void Game::drawLaunchFade() {
     drawScreenBox(BLEND_ADD, static_cast<int>(easeOutQuad(fadeFrames, FADE_FRAMES) * 255), WHITE);
     fadeFrames += 1;

@@ -106,7 +106,7 @@ void title(cairo_t* cr, int w, int h) {
     for (Ally a : kAllies) {
         int i = static_cast<int>(a);
         isolated(cr, [&] {
-            cairo_translate(cr, 260 + i * 72, 640 + (i % 2) * 14);
+            cairo_translate(cr, 260 + i * 72, 626 + (i % 2) * 14);
             cairo_scale(cr, 1.1, 1.1);
             drawChibi(cr, allyInfo(a).look, walkPose(i, 4));
         });
@@ -115,9 +115,10 @@ void title(cairo_t* cr, int w, int h) {
     logo(cr, w / 2.0, 170, 130);
     text(cr, "~ a snowy lane defence ~", w / 2.0, 268,
          {.size = 26, .fill = hex(0x3f6fa8), .outline = kWhite, .outlineWidth = 3});
-    roundedRect(cr, w / 2.0 - 150, 712, 300, 40, 20);
+    // above the strip where the game lists its keys (y 738 on)
+    roundedRect(cr, w / 2.0 - 150, 690, 300, 40, 20);
     fillInk(cr, kWhite, 2.5, hex(0x7fa8d8), 0.85);
-    text(cr, "CLICK TO START", w / 2.0, 732, {.size = 24, .fill = hex(0xf0588a), .outline = kWhite, .outlineWidth = 2});
+    text(cr, "CLICK TO START", w / 2.0, 710, {.size = 24, .fill = hex(0xf0588a), .outline = kWhite, .outlineWidth = 2});
 }
 
 // Where the stage select's preview comes to rest: the battlefield at 0.4 scale
