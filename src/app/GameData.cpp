@@ -1,6 +1,5 @@
 #include "app/GameData.h"
 
-#include <cstring>
 #include <set>
 
 #include "assets/ButtonTable.h"
@@ -8,6 +7,7 @@
 #include "assets/TextureTable.h"
 #include "battle/CharacterTypes.h"
 #include "platform/Platform.h"
+#include "platform/PngHeader.h"
 #include "scenes/ClearColumns.h"
 
 std::vector<std::string> gameImages() {
@@ -37,14 +37,11 @@ bool readablePng(const std::string& path) {
     Platform& p = platform();
     int file = p.openFile(path);
     if (file == 0) return false;
-    unsigned char head[24] = {};
+    unsigned char head[PNG_HEADER_BYTES] = {};
     const std::size_t got = p.readFile(head, sizeof head, file);
     p.closeFile(file);
-    static const unsigned char SIGNATURE[12] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13};
-    if (got < sizeof head || std::memcmp(head, SIGNATURE, sizeof SIGNATURE) != 0) return false;
-    if (std::memcmp(head + 12, "IHDR", 4) != 0) return false;
-    auto nonZero = [&](int at) { return head[at] | head[at + 1] | head[at + 2] | head[at + 3]; };
-    return nonZero(16) && nonZero(20);
+    int width = 0, height = 0;
+    return got == sizeof head && pngSizeFromHeader(head, width, height);
 }
 }  // namespace
 

@@ -5,12 +5,12 @@
 #include "base/FindRow.h"
 #include "battle/BulletKinds.h"
 
-void BulletList::setupKind(Bullet& bullet, int kind) const {
+const BulletKind* BulletList::setupKind(Bullet& bullet, int kind) const {
     bullet.frameDelay = FRAME_DELAY;
     const BulletKind* row = findRow(BULLET_KINDS, &BulletKind::kind, kind);
     if (!row) {
         bullet.frames.push_back(-1);
-        return;
+        return nullptr;
     }
     int handle = TextureHandler::getInstance().get(row->texture);
     bullet.frames.push_back(handle);
@@ -22,4 +22,5 @@ void BulletList::setupKind(Bullet& bullet, int kind) const {
     bullet.speed = row->speed;
     bullet.push = row->push;
     bullet.accel = row->accel;
+    return row;
 }

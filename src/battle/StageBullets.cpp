@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "base/SoundPlayer.h"
-#include "base/FindRow.h"
 #include "battle/BulletKinds.h"
 #include "battle/BulletList.h"
 #include "battle/CharacterIds.h"
@@ -22,12 +21,11 @@ bool inHitBox(const Character& unit, const Bullet& bullet) {
 void StageScene::spawnBullet(double x, double y, double heading, double power, int bulletType, int side) {
     if (side != SIDE_ALLY && side != SIDE_ENEMY) return;
     Bullet bullet(x, y, heading, bulletType);
-    BulletList::getInstance().setupKind(bullet, bulletType);
+    const BulletKind* kind = BulletList::getInstance().setupKind(bullet, bulletType);
     bullet.power = power;
     (side == SIDE_ALLY ? allyBullets : enemyBullets).push_back(std::move(bullet));
     ++tally.bulletsFired;
-    if (const BulletKind* kind = findRow(BULLET_KINDS, &BulletKind::kind, bulletType))
-        SoundPlayer::getInstance().play(kind->shot);
+    if (kind) SoundPlayer::getInstance().play(kind->shot);
 }
 
 void StageScene::updateBullets(std::vector<Bullet>& list) {

@@ -1,27 +1,12 @@
 #include "platform/HeadlessPlatform.h"
 
+#include "platform/PngHeader.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 namespace {
-// Width and height from a PNG's header; false when the file is not a PNG.
-bool readPngSize(const std::string& path, int& width, int& height) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    unsigned char head[24];
-    bool ok = std::fread(head, 1, sizeof head, f) == sizeof head;
-    std::fclose(f);
-    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (!ok || std::memcmp(head, signature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) return false;
-    auto be32 = [&](int at) {
-        return int(head[at]) << 24 | int(head[at + 1]) << 16 | int(head[at + 2]) << 8 | int(head[at + 3]);
-    };
-    width = be32(16);
-    height = be32(20);
-    return width > 0 && height > 0;
-}
-
 bool looksLikeFont(const unsigned char* d, std::size_t n) {
     if (n < 12) return false;
     return std::memcmp(d, "\x00\x01\x00\x00", 4) == 0 || std::memcmp(d, "true", 4) == 0 ||

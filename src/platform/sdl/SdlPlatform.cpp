@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlPlatform.h"
 
+#include "platform/PngHeader.h"
 #include "platform/WindowFit.h"
 #include "platform/sdl/SdlKeys.h"
 
@@ -19,24 +20,6 @@
 #include <thread>
 
 namespace {
-// Width and height from a PNG file's header; false when the file is missing or no PNG.
-bool pngSize(const std::string& path, int& width, int& height) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    unsigned char head[24];
-    const bool read = std::fread(head, 1, sizeof head, f) == sizeof head;
-    std::fclose(f);
-    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (!read || std::memcmp(head, signature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) return false;
-    auto be32 = [&](int at) {
-        return static_cast<long>(head[at]) << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3];
-    };
-    const long w = be32(16), h = be32(20);
-    if (w <= 0 || h <= 0 || w > 1 << 15 || h > 1 << 15) return false;
-    width = static_cast<int>(w);
-    height = static_cast<int>(h);
-    return true;
-}
 
 // Set in the environment, the backend prints when its first frame is on screen and
 // when every image asked for so far is decoded (for the start-up and memory checks).
@@ -342,7 +325,7 @@ int SdlPlatform::loadImage(const std::string& path) {
     if (!renderer) return -1;
     int handle = -1;
     int w = 0, h = 0;
-    if (pngSize(path, w, h)) {
+    if (readPngSize(path, w, h)) {
         handle = static_cast<int>(images.size());
         images.push_back(SdlImage{-1, 0, 0, w, h, {0, 0, w, h}});
         const int job = decoder->submit(path);
