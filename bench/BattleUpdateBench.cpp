@@ -8,7 +8,8 @@
 
 #include "platform/HeadlessPlatform.h"
 #include "BattleRun.h"
-#include "battle/CharacterList.h"
+#include "assets/TextureHandler.h"
+#include "battle/PanelPrice.h"
 #include "battle/StageScene.h"
 
 namespace {
@@ -23,18 +24,16 @@ HeadlessPlatform& backend() {
     return b;
 }
 
-// Summons every ally the magic pays for, by the panel's price rule (the base
-// cost plus 90 for each living ally of the type), and keeps the base alive so
-// the battle reaches its peak with both sides at full strength.
-void summonWhatMagicPays(StageScene& s) {
+// Summons every ally the magic pays for, by the panel's price rule, and keeps
+// the base alive so the battle reaches its peak with both sides at full strength.
+void summonWhatMagicPays(Battle& s) {
     for (const Ally& ally : ALLIES) {
         const int type = ally.type;
-        int living = 0;
-        for (const Character& c : s.allies) living += c.type == type;
-        const int cost = CharacterList::getInstance().create(-200, -200, type).cost + 90 * living;
-        if (s.battle.magic > cost) {
+        const int living = s.countAlliesByType()[type];
+        const int cost = summonPrice(type, living);
+        if (canPay(s.state.magic, cost)) {
             s.spawn(s.cameraX, 500 + living % 30, type, 0);
-            s.battle.magic -= cost;
+            s.state.magic -= cost;
         }
     }
     s.allies[0].invincibleFrames = 1000;
@@ -50,18 +49,17 @@ struct Peak {
 
 void battleUpdateAt(benchmark::State& state, Peak peak) {
     backend();
-    BattleSetup setup;
+    BattleRunSetup setup;
     setup.stage = peak.stage;
     setup.difficulty = peak.difficulty;
     setup.levels.fill(peak.allyLevel);
-    prepareBattle(setup);
-    std::srand(1);
-    StageScene scene(peak.stage);
-    while (scene.battle.frameCount < peak.windowStart) {
+    TextureHandler::getInstance().loadAll();
+    Battle scene(setup.battleSetup());
+    while (scene.state.frameCount < peak.windowStart) {
         summonWhatMagicPays(scene);
-        scene.stageFrame();
+        scene.frame({});
     }
-    const StageScene saved = scene;
+    const Battle saved = scene;
 
     int done = 0;
     for (auto _ : state) {

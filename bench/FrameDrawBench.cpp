@@ -19,7 +19,7 @@
 #include <filesystem>
 
 #include "SimScreen.h"
-#include "base/Input.h"
+#include "assets/TextureHandler.h"
 #include "base/SceneManager.h"
 #include "BattleRun.h"
 #include "PanelGreedyPlayer.h"
@@ -52,24 +52,21 @@ struct Peak {
 };
 
 void frame(StageScene& scene, PanelGreedyPlayer& player) {
-    player.beforeFrame(scene, mouse());
-    Input::getInstance().update();
-    scene.stageFrame();
-    scene.allies[0].invincibleFrames = 1000;
+    scene.play(player.commands(scene));
+    scene.battle.allies[0].invincibleFrames = 1000;
     screen().nextFrame();
 }
 
 void drawnFrameAt(benchmark::State& state, Peak peak) {
     OffscreenScreen& sdl = screen();
-    BattleSetup setup;
+    BattleRunSetup setup;
     setup.stage = peak.stage;
     setup.difficulty = 3;
-    setup.levels.fill(30);
-    prepareBattle(setup);  // normal speed: the player clicks x2 first
-    std::srand(1);
-    StageScene scene(peak.stage);
+    setup.levels.fill(30);  // normal speed: the player clicks x2 first
+    TextureHandler::getInstance().loadAll();
+    StageScene scene(setup.battleSetup());
     PanelGreedyPlayer player(true);
-    while (scene.battle.frameCount < peak.windowStart) frame(scene, player);
+    while (scene.battle.state.frameCount < peak.windowStart) frame(scene, player);
     const StageScene saved = scene;
     const PanelGreedyPlayer savedPlayer = player;
 
@@ -89,9 +86,9 @@ void drawnFrameAt(benchmark::State& state, Peak peak) {
         ++done;
     }
     state.counters["worst_ms"] = worst;
-    state.counters["units"] = static_cast<double>(saved.allies.size() + saved.enemies.size());
-    state.counters["bullets"] = static_cast<double>(saved.allyBullets.size() + saved.enemyBullets.size());
-    state.counters["paused"] = scene.paused ? 1 : 0;  // a lost focus would pause the battle
+    const Battle& at = saved.battle;
+    state.counters["units"] = static_cast<double>(at.allies.size() + at.enemies.size());
+    state.counters["bullets"] = static_cast<double>(at.allyBullets.size() + at.enemyBullets.size());
     state.SetLabel(sdl.rendererName());
 }
 }  // namespace

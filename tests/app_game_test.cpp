@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "base/SceneManager.h"
+#include "battle/StageScene.h"
 #include "save/SaveData.h"
 #include "scenes/GameOverScene.h"
 #include "support/Fixtures.h"
@@ -19,10 +20,9 @@ protected:
 }  // namespace
 
 TEST_F(GameTest, StartsOnTheTitlePageAtNormalSpeed) {
-    SceneManager::getInstance().setSpeedMode(0);
     Game game;
     EXPECT_EQ(SceneManager::getInstance().getScene(), 0);
-    EXPECT_EQ(SceneManager::getInstance().getSpeedMode(), 1);
+    EXPECT_EQ(game.getSpeedMode(), 1);
     EXPECT_EQ(game.getMenuPage(), 0);
     ASSERT_EQ(game.getMenuLayer().getButtons().size(), 1u);
     EXPECT_EQ(game.getMenuLayer().getButtons()[0].id, 55);
@@ -40,9 +40,8 @@ TEST_F(GameTest, SceneObjectsAreMadeOnFirstUseAndKept) {
 
     SceneManager::getInstance().setScene(2);
     game.frame();  // built and run in the same frame
-    EXPECT_NE(game.getStage(2), nullptr);
-    EXPECT_EQ(game.getStage(1), nullptr);
-    EXPECT_EQ(SceneManager::getInstance().getStage(), 2);
+    ASSERT_NE(game.getBattleScene(), nullptr);
+    EXPECT_EQ(game.getBattleScene()->stageNumber(), 2);
 }
 
 TEST_F(GameTest, UnknownSceneRunsNothing) {
@@ -54,4 +53,32 @@ TEST_F(GameTest, UnknownSceneRunsNothing) {
     EXPECT_EQ(headless().calls.size(), before);
     EXPECT_EQ(game.getGameOverScene(), nullptr);
     EXPECT_EQ(game.getClearScene(), nullptr);
+}
+
+// A battle starts from the game's generator and speed, and hands both back:
+// the result scene's draws and the next battle go on from where it left them.
+TEST_F(GameTest, ABattleTakesTheGeneratorAndSpeedAndHandsThemBack) {
+    Game game;
+    game.randomGenerator().reseed(5);
+    SceneManager::getInstance().setScene(1);
+    game.frame();
+    ASSERT_NE(game.getBattleScene(), nullptr);
+    Battle& battle = game.getBattleScene()->battle;
+    EXPECT_EQ(battle.setup.random, RandomGenerator(5).state());
+    battle.speedMode = 2;
+    battle.allies[0].hp = 0;  // the hut falls
+    while (SceneManager::getInstance().getScene() == 1) game.frame();
+    EXPECT_EQ(SceneManager::getInstance().getScene(), SCENE_GAME_OVER);
+    EXPECT_EQ(game.getSpeedMode(), 2);
+    RandomGenerator expected(battle.random.state());
+    const int consolation = expected.below(30);
+    game.frame();
+    EXPECT_EQ(game.getGameOverScene()->getRewardCandy(), consolation);
+    EXPECT_EQ(game.randomGenerator().state(), expected.state());
+
+    game.returnToMenu();
+    SceneManager::getInstance().setScene(2);
+    game.frame();
+    EXPECT_EQ(game.getBattleScene()->battle.setup.random, expected.state());
+    EXPECT_EQ(game.getBattleScene()->battle.setup.speed, 2);
 }

@@ -13,6 +13,7 @@
 #include "app/QuitSignals.h"
 #include "base/SceneManager.h"
 #include "battle/StageScene.h"
+#include "scenes/ClearScene.h"
 #include "menu_art_folder.h"
 #include "save/SaveData.h"
 #include "support/Fixtures.h"
@@ -109,7 +110,11 @@ TEST_F(ProgressTest, EveryChangeReachesTheDiskAtOnce) {
     EXPECT_EQ(onDisk(121), 2);
 
     // The rewards of both result scenes, on their first frame.
-    SceneManager::getInstance().setStage(1);
+    BattleResult won;
+    won.won = true;
+    won.difficulty = 2;
+    game->createScene(SCENE_CLEAR);
+    game->getClearScene()->setResult(won, game->randomGenerator());
     SceneManager::getInstance().setScene(SCENE_CLEAR);
     frame(EMPTY_SPACE);
     EXPECT_EQ(onDisk(100 + 2 * 5 + 0), 1);
@@ -135,7 +140,7 @@ TEST_F(ProgressTest, AFailedSaveIsShownOnceASession) {
 TEST_F(ProgressTest, AStageShowsAllyRecruitedSinceItsLastVisit) {
     auto panelIds = [&] {
         std::vector<int> ids;
-        for (const Button& b : game->getStage(1)->panelLayer.getButtons()) ids.push_back(b.id);
+        for (const Button& b : game->getBattleScene()->panelLayer.getButtons()) ids.push_back(b.id);
         return ids;
     };
     auto has = [](const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };

@@ -42,8 +42,7 @@ const CharacterType* typeOf(int id) {
 std::map<std::string, Rows> enemyImagesOfStage(int stage) {
     std::map<std::string, Rows> found;
     for (unsigned seed = 1; seed <= 8; ++seed) {
-        std::srand(seed);
-        StageScene s(stage);
+        Battle s(savedSetup(stage, seed));
         for (int t = 1; t <= 3000; ++t) s.runWaveScript(t);
         for (const Character& e : s.enemies) {
             const CharacterType* type = typeOf(e.type);

@@ -55,9 +55,9 @@ TEST_F(AidsTest, CardsShowWhetherTheirPriceCanBePaid) {
     const Case cases[] = {{60, 0, 6, false}, {61, 0, 6, true}, {150, 1, 15, false}, {151, 1, 15, true},
                           {10, 0, 6, false}};
     for (const Case& c : cases) {
-        StageScene s(1);
-        for (int i = 0; i < c.tavisOnField; ++i) s.spawn(300, 500, unit::TAVI, SIDE_ALLY);
-        s.battle.magic = c.magic;
+        StageScene s(savedSetup(1));
+        for (int i = 0; i < c.tavisOnField; ++i) s.battle.spawn(300, 500, unit::TAVI, SIDE_ALLY);
+        s.battle.state.magic = c.magic;
         const std::vector<DrawCall> calls = draw(s);
         EXPECT_EQ(boxOver(calls, 0, 600, 96, 700, BLEND_DARKEN, DIM), !c.payable) << "magic " << c.magic;
         const DrawCall* price = textAt(calls, 0, 600, 96, 700);
@@ -75,9 +75,9 @@ TEST_F(AidsTest, SkillButtonsLookReadyOnlyWhenTheyCanFire) {
     };
     const Case cases[] = {{0, 100, false}, {0, 101, true}, {1, 101, false}, {720, 5000, false}};
     for (const Case& c : cases) {
-        StageScene s(1);
-        s.battle.magic = c.magic;
-        s.battle.skillCooldown[unit::TAVI] = c.cooldown;
+        StageScene s(savedSetup(1));
+        s.battle.state.magic = c.magic;
+        s.battle.state.skillCooldown[unit::TAVI] = c.cooldown;
         EXPECT_EQ(boxOver(draw(s), 10, 705, 90, 761, BLEND_DARKEN, DIM), !c.ready)
             << "cooldown " << c.cooldown << " magic " << c.magic;
     }
@@ -85,8 +85,9 @@ TEST_F(AidsTest, SkillButtonsLookReadyOnlyWhenTheyCanFire) {
 
 TEST_F(AidsTest, CurrentSpeedButtonIsLit) {
     for (int speed : {1, 2}) {
-        SceneManager::getInstance().setSpeedMode(speed);
-        StageScene s(1);
+        BattleSetup setup = savedSetup(1);
+        setup.speed = speed;
+        StageScene s(setup);
         const std::vector<DrawCall> calls = draw(s);
         EXPECT_EQ(boxOver(calls, 0, 0, 76, 56, BLEND_ADD, 60), speed == 2);
         EXPECT_EQ(boxOver(calls, 80, 0, 156, 56, BLEND_ADD, 60), speed == 1);
@@ -98,9 +99,9 @@ TEST_F(AidsTest, HutGaugeStaysInTheTopBar) {
     const unsigned green = rgb(88, 200, 110), red = rgb(230, 60, 50);
     for (double camera : {0.0, 1.0, 512.0, 1023.5, 1024.0}) {
         for (double share : {1.0, 0.25, 0.2499}) {
-            StageScene s(1);
-            s.cameraX = camera;
-            Character& hut = s.allies.front();
+            StageScene s(savedSetup(1));
+            s.battle.cameraX = camera;
+            Character& hut = s.battle.allies.front();
             hut.hp = hut.maxHp * share;
             const std::vector<DrawCall> calls = draw(s);
             EXPECT_TRUE(boxOver(calls, HUT_GAUGE_LEFT, HUT_GAUGE_TOP, HUT_GAUGE_RIGHT, HUT_GAUGE_BOTTOM, BLEND_NONE, 0))
@@ -118,12 +119,12 @@ TEST_F(AidsTest, HutGaugeStaysInTheTopBar) {
 // With the hut gone the gauge is empty, and once the battle is decided the
 // banner has the screen to itself: only the pause button remains.
 TEST_F(AidsTest, DecidedBattleDrawsOnlyThePauseButton) {
-    StageScene s(1);
-    s.allies.clear();
+    StageScene s(savedSetup(1));
+    s.battle.allies.clear();
     std::vector<DrawCall> calls = draw(s);
     EXPECT_TRUE(boxOver(calls, HUT_GAUGE_LEFT, HUT_GAUGE_TOP, HUT_GAUGE_RIGHT, HUT_GAUGE_BOTTOM, BLEND_NONE, 0));
     for (const DrawCall& c : calls) EXPECT_NE(c.x, HUT_GAUGE_LEFT + 2) << "a filled part of an empty gauge";
-    s.battle.lost = true;
+    s.battle.state.lost = true;
     calls = draw(s);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].file, "r/pause.png");

@@ -9,7 +9,7 @@ namespace {
 class BattleBehaviour : public BattleTest {
 protected:
     // A stage with only the base, which stands far left and out of the way.
-    StageScene stage{1};
+    Battle stage{savedSetup(1)};
 };
 }  // namespace
 
@@ -25,7 +25,7 @@ TEST_F(BattleBehaviour, AllyWalksStandsOrBacksAwayByReach) {
         {329, 200 - 2.0 / 1.5, true},  // inside half reach: backs away
     };
     for (const Case& c : cases) {
-        StageScene s(1);
+        Battle s(savedSetup(1));
         Character& tavi = addAlly(s, 200, 500, unit::TAVI);
         ASSERT_EQ(tavi.reach, 260);
         tavi.attackInterval = 0;
@@ -139,7 +139,7 @@ TEST_F(BattleBehaviour, BossPatternsFollowTheBossClock) {
         {unit::TRUDI, 60, 7}, {unit::TRUDI, 61, 0},  {unit::TRUDI, 241, 7},
     };
     for (const Case& c : cases) {
-        StageScene s(1);
+        Battle s(savedSetup(1));
         Character& boss = addEnemy(s, 1000, 400, c.type);
         s.markLastAsEssential(SIDE_ENEMY);
         s.bossFrames = c.clock;
@@ -170,11 +170,11 @@ TEST_F(BattleBehaviour, BossesGrowStrongerOnTheirClock) {
 }
 
 TEST_F(BattleBehaviour, BossClockRunsOnlyOnceTheBossIsMarked) {
-    stage.stageFrame();
+    stage.frame({});
     EXPECT_EQ(stage.bossFrames, 0);
     addEnemy(stage, 1900, 400, unit::VELK);
     stage.markLastAsEssential(SIDE_ENEMY);
-    stage.stageFrame();
-    stage.stageFrame();
+    stage.frame({});
+    stage.frame({});
     EXPECT_EQ(stage.bossFrames, 2);
 }

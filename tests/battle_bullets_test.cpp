@@ -9,7 +9,7 @@
 namespace {
 class BattleBullets : public BattleTest {
 protected:
-    StageScene stage{1};
+    Battle stage{savedSetup(1)};
 
     Bullet& fire(double x, double y, double heading, int kind, int side = SIDE_ALLY, double power = 1.0) {
         stage.spawnBullet(x, y, heading, power, kind, side);
@@ -133,7 +133,7 @@ TEST_F(BattleBullets, EnemyBulletsHitTheBaseAndAnotherSideIsIgnored) {
     stage.resolveHits();
     stage.removeDead();
     EXPECT_TRUE(stage.allies.empty());
-    EXPECT_TRUE(stage.battle.lost);
+    EXPECT_TRUE(stage.state.lost);
 }
 
 TEST_F(BattleBullets, DrawnRotatedAtTheCameraOffset) {

@@ -1,14 +1,12 @@
 #pragma once
 // Shared set-up of the battle tests: a new game's services, the shared images
-// loaded on the headless backend, a fixed seed, and helpers that put units on
+// loaded on the headless backend, and helpers that put units on
 // the field without the wave scripts.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "assets/TextureHandler.h"
 #include "battle/CharacterIds.h"
-#include "battle/CharacterList.h"
+#include "battle/Battle.h"
 #include "battle/StageScene.h"
 #include "support/Headless.h"
 
@@ -18,20 +16,19 @@ protected:
         resetGameState();
         headless().setRecording(false);
         TextureHandler::getInstance().loadAll();
-        std::srand(1);
     }
     void TearDown() override { headless().setRecording(true); }
 
-    static Character& addAlly(StageScene& s, double x, double y, int type) {
+    static Character& addAlly(Battle& s, double x, double y, int type) {
         s.spawn(x, y, type, SIDE_ALLY);
         return s.allies.back();
     }
-    static Character& addEnemy(StageScene& s, double x, double y, int type) {
+    static Character& addEnemy(Battle& s, double x, double y, int type) {
         s.spawn(x, y, type, SIDE_ENEMY);
         return s.enemies.back();
     }
     // A unit that never walks, shoots or dies by itself, for geometry tests.
-    static Character& addDummy(StageScene& s, double x, double y, int side) {
+    static Character& addDummy(Battle& s, double x, double y, int side) {
         Character& c = side == SIDE_ALLY ? addAlly(s, x, y, unit::BASE) : addEnemy(s, x, y, unit::KEDAMA1);
         c.speed = 0;
         c.attackInterval = -1;

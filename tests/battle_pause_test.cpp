@@ -16,7 +16,7 @@ using PauseTest = BattleTest;
 void frame(StageScene& s, std::vector<Key> keys = {}, int x = 0, int y = 0, bool leftDown = false) {
     for (Key key : keys) headless().pushKey(key);
     frameInput(x, y, leftDown);
-    s.stageFrame();
+    s.frame();
 }
 
 // What a paused frame must leave alone.
@@ -28,41 +28,41 @@ struct Snapshot {
 };
 
 Snapshot snapshot(const StageScene& s) {
-    return {s.battle.frameCount, s.battle.magic, s.battle.skillCooldown[unit::TAVI], s.allies.size(),
-            s.enemies.size(), s.effects.size(), s.allyBullets.size() + s.enemyBullets.size(),
-            s.enemies.empty() ? 0.0 : s.enemies.front().x};
+    return {s.battle.state.frameCount, s.battle.state.magic, s.battle.state.skillCooldown[unit::TAVI], s.battle.allies.size(),
+            s.battle.enemies.size(), s.battle.effects.size(), s.battle.allyBullets.size() + s.battle.enemyBullets.size(),
+            s.battle.enemies.empty() ? 0.0 : s.battle.enemies.front().x};
 }
 
 // A stage some way in, with enemies walking, a skill cooling down and magic to spend.
 void warmUp(StageScene& s) {
     for (int i = 0; i < 400; ++i) frame(s);
-    s.battle.skillCooldown[unit::TAVI] = 50;
-    s.battle.magic = 1000;
+    s.battle.state.skillCooldown[unit::TAVI] = 50;
+    s.battle.state.magic = 1000;
 }
 }  // namespace
 
 TEST_F(PauseTest, EachPauseKeyStopsAndRestartsTheClock) {
     for (Key key : {KEY_SPACE, KEY_P, KEY_ESCAPE}) {
-        StageScene s(3);
+        StageScene s(savedSetup(3));
         warmUp(s);
-        ASSERT_FALSE(s.enemies.empty());
+        ASSERT_FALSE(s.battle.enemies.empty());
         frame(s, {key});
-        EXPECT_TRUE(s.paused) << key;
+        EXPECT_TRUE(s.battle.paused) << key;
         const Snapshot atPause = snapshot(s);
         for (int i = 0; i < 30; ++i) frame(s);
         EXPECT_EQ(snapshot(s), atPause) << "key " << key << ": updates, magic or cooldowns ran while paused";
         frame(s, {key});
-        EXPECT_FALSE(s.paused) << key;
-        EXPECT_EQ(s.battle.frameCount, atPause.frameCount + 1) << "the resuming frame is a whole update";
-        EXPECT_EQ(s.battle.skillCooldown[unit::TAVI], atPause.cooldown - 1);
+        EXPECT_FALSE(s.battle.paused) << key;
+        EXPECT_EQ(s.battle.state.frameCount, atPause.frameCount + 1) << "the resuming frame is a whole update";
+        EXPECT_EQ(s.battle.state.skillCooldown[unit::TAVI], atPause.cooldown - 1);
     }
 }
 
 // Cards, skills and their keys do nothing while paused; not even the click ring.
 TEST_F(PauseTest, PanelIgnoresClicksAndKeysWhilePaused) {
-    StageScene s(1);
+    StageScene s(savedSetup(1));
     warmUp(s);
-    s.battle.skillCooldown[unit::TAVI] = 0;
+    s.battle.state.skillCooldown[unit::TAVI] = 0;
     frame(s, {KEY_SPACE});
     const Snapshot atPause = snapshot(s);
     for (int id : {74, 75, 107, 108}) {
@@ -74,11 +74,11 @@ TEST_F(PauseTest, PanelIgnoresClicksAndKeysWhilePaused) {
     }
     frame(s, {KEY_1, KEY_2, KEY_Q, KEY_W, KEY_TAB});
     EXPECT_EQ(snapshot(s), atPause);
-    EXPECT_EQ(SceneManager::getInstance().getSpeedMode(), 1);
+    EXPECT_EQ(s.battle.speedMode, 1);
 }
 
 TEST_F(PauseTest, PauseButtonFlipsThePauseOnRelease) {
-    StageScene s(1);
+    StageScene s(savedSetup(1));
     warmUp(s);
     const Button* b = s.pauseLayer.find(PAUSE_BUTTON);
     ASSERT_NE(b, nullptr);
@@ -90,35 +90,35 @@ TEST_F(PauseTest, PauseButtonFlipsThePauseOnRelease) {
     EXPECT_LE(b->y + b->height, 65);
     const int x = static_cast<int>(b->x + b->width / 2), y = static_cast<int>(b->y + b->height / 2);
     frame(s, {}, x, y, true);
-    EXPECT_FALSE(s.paused) << "a press alone does not pause";
+    EXPECT_FALSE(s.battle.paused) << "a press alone does not pause";
     frame(s, {}, x, y, false);
-    EXPECT_TRUE(s.paused);
-    const int magic = s.battle.magic;
+    EXPECT_TRUE(s.battle.paused);
+    const int magic = s.battle.state.magic;
     frame(s, {}, x, y, false);  // a press is seen only from the up state
     frame(s, {}, x, y, true);
     frame(s, {}, x, y, false);
-    EXPECT_FALSE(s.paused);
-    EXPECT_EQ(s.battle.magic, magic + 1);
-    EXPECT_EQ(s.battle.skillCooldown[unit::TAVI], 48) << "only the first press and the resuming frame count down";
+    EXPECT_FALSE(s.battle.paused);
+    EXPECT_EQ(s.battle.state.magic, magic + 1);
+    EXPECT_EQ(s.battle.state.skillCooldown[unit::TAVI], 48) << "only the first press and the resuming frame count down";
 }
 
 // Losing the focus pauses and never resumes, even with a pause key in the same frame.
 TEST_F(PauseTest, LostFocusPausesOnly) {
-    StageScene s(2);
+    StageScene s(savedSetup(2));
     warmUp(s);
     headless().noteFocusLost();
     frame(s);
-    EXPECT_TRUE(s.paused);
+    EXPECT_TRUE(s.battle.paused);
     headless().noteFocusLost();
     frame(s, {KEY_SPACE});
-    EXPECT_TRUE(s.paused);
+    EXPECT_TRUE(s.battle.paused);
     frame(s, {KEY_SPACE});
-    EXPECT_FALSE(s.paused);
+    EXPECT_FALSE(s.battle.paused);
 }
 
 // The overlay is drawn over the whole frame and the pause button above it.
 TEST_F(PauseTest, PausedFrameIsDrawnDimmedWithHowToResume) {
-    StageScene s(1);
+    StageScene s(savedSetup(1));
     warmUp(s);
     frame(s, {KEY_P});
     headless().setRecording(true);
@@ -145,11 +145,11 @@ TEST_F(PauseTest, PausedFrameIsDrawnDimmedWithHowToResume) {
 
 // A restart, as on the return to the menu, starts unpaused.
 TEST_F(PauseTest, RestartLeavesThePause) {
-    StageScene s(1);
+    StageScene s(savedSetup(1));
     frame(s, {KEY_SPACE});
-    ASSERT_TRUE(s.paused);
+    ASSERT_TRUE(s.battle.paused);
     s.restart();
-    EXPECT_FALSE(s.paused);
+    EXPECT_FALSE(s.battle.paused);
     EXPECT_NE(s.pauseLayer.find(PAUSE_BUTTON), nullptr);
     EXPECT_EQ(s.pauseLayer.getButtons().size(), 1u);
 }

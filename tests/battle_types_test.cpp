@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/MakeUnit.h"
 #include "battle_fixture.h"
 #include "save/SaveData.h"
 #include "support/Fixtures.h"
@@ -12,7 +13,11 @@
 namespace {
 class BattleTypes : public BattleTest {
 protected:
-    static Character make(int type) { return CharacterList::getInstance().create(-200, -200, type); }
+    // A unit of a type at the level the save record holds now.
+    static Character make(int type) {
+        const SaveData& save = SaveData::getInstance();
+        return makeUnit(-200, -200, type, save.get(type), save.getDifficulty());
+    }
     static void setLevel(int type, int level) {
         SaveData& save = SaveData::getInstance();
         while (save.get(type) < level) save.levelUp(type);
@@ -78,15 +83,24 @@ TEST_F(BattleTypes, AlliesFollowTheirLevelAndIgnoreDifficulty) {
     EXPECT_EQ(base.attackInterval, 999);
 }
 
-// Past level 40 (pimma) and 35 (kova) the interval turns negative and the
-// attack tick never fires again; kept as the game has always had it.
-TEST_F(BattleTypes, HighLevelsShortenTheIntervalToZeroThenBelow) {
-    setLevel(unit::PIMMA, 40);
-    setLevel(unit::KOVA, 36);
-    EXPECT_EQ(make(unit::PIMMA).attackInterval, 0);
-    Character kova = make(unit::KOVA);
-    EXPECT_EQ(kova.attackInterval, -1);
-    for (int i = 0; i < 100; ++i) EXPECT_FALSE(kova.attackReady());
+// Levels shorten pimma's and kova's interval down to 0, an attack on every
+// tick, and no further: past level 40 and 35 it would turn negative and the
+// ally, bought level by level, would never attack again.
+TEST_F(BattleTypes, HighLevelsShortenTheIntervalToZeroAndNoFurther) {
+    struct Case {
+        int type, level, interval;
+    };
+    const Case cases[] = {
+        {unit::KOVA, 34, 1},    {unit::KOVA, 35, 0},   {unit::KOVA, 36, 0},   {unit::KOVA, 1000, 0},
+        {unit::PIMMA, 35, 5},   {unit::PIMMA, 40, 0},  {unit::PIMMA, 41, 0},  {unit::PIMMA, 1000, 0},
+    };
+    for (const Case& c : cases) {
+        Character unit = makeUnit(0, 0, c.type, c.level, 0);
+        EXPECT_EQ(unit.attackInterval, c.interval) << c.type << " at " << c.level;
+        int attacks = 0;
+        for (int tick = 0; tick < 10; ++tick) attacks += unit.attackReady() ? 1 : 0;
+        EXPECT_EQ(attacks, 10 / (c.interval + 1)) << c.type << " at " << c.level;
+    }
 }
 
 TEST_F(BattleTypes, SheetsSplitIntoSquareCellsAndMissingArtLeavesOneFrame) {
@@ -135,11 +149,11 @@ TEST_F(BattleTypes, LevelsOfAnySizeNeverWrap) {
     };
     const Case cases[] = {
         {unit::TAVI, 50000, 150120, 20, 500250},
-        {unit::PIMMA, 50000, 200040, -49960, 1000550},
-        {unit::KOVA, 50000, 350055, -49965, 500},
+        {unit::PIMMA, 50000, 200040, 0, 1000550},
+        {unit::KOVA, 50000, 350055, 0, 500},
         {unit::TAVI, INT_MAX, INT_MAX, 20, INT_MAX},
-        {unit::PIMMA, INT_MAX, INT_MAX, 40 - INT_MAX, INT_MAX},
-        {unit::KOVA, INT_MAX, INT_MAX, 35 - INT_MAX, 500},
+        {unit::PIMMA, INT_MAX, INT_MAX, 0, INT_MAX},
+        {unit::KOVA, INT_MAX, INT_MAX, 0, 500},
         {unit::ORIEL, INT_MAX, INT_MAX, 30, 500},
     };
     const std::string file = makeTempDir() + "/savedata";

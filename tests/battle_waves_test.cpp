@@ -10,7 +10,7 @@ namespace {
 class BattleWaves : public BattleTest {
 protected:
     // Runs a stage's script alone for clock values 1 to last.
-    static void runScript(StageScene& s, int last) {
+    static void runScript(Battle& s, int last) {
         for (int t = 1; t <= last; ++t) s.runWaveScript(t);
     }
 };
@@ -24,7 +24,7 @@ TEST_F(BattleWaves, EveryStageSpawnsItsWholeScriptAndOneEssentialBoss) {
     };
     for (const Case& c : {Case{1, 20, unit::KEDAMA_BIG}, Case{2, 31, unit::GORM}, Case{3, 29, unit::VELK},
                           Case{4, 168, unit::TRUDI}, Case{5, 42, unit::HASK}}) {
-        StageScene s(c.stage);
+        Battle s(savedSetup(c.stage));
         runScript(s, 3000);
         EXPECT_EQ(s.enemies.size(), c.total) << "stage " << c.stage;
         std::vector<int> essential;
@@ -36,13 +36,13 @@ TEST_F(BattleWaves, EveryStageSpawnsItsWholeScriptAndOneEssentialBoss) {
 }
 
 TEST_F(BattleWaves, StageOneStartsAt70AndItsBossIsNotTheLastUnit) {
-    StageScene s(1);
+    Battle s(savedSetup(1));
     runScript(s, 69);
     EXPECT_TRUE(s.enemies.empty());
     runScript(s, 70);
     ASSERT_EQ(s.enemies.size(), 1u);
     EXPECT_EQ(s.enemies[0].x, 1124);
-    StageScene full(1);
+    Battle full(savedSetup(1));
     runScript(full, 1200);
     EXPECT_EQ(full.enemies.size(), 20u);
     EXPECT_TRUE(full.enemies[17].essential);
@@ -50,7 +50,7 @@ TEST_F(BattleWaves, StageOneStartsAt70AndItsBossIsNotTheLastUnit) {
 }
 
 TEST_F(BattleWaves, RingAndCheckerboardPlaceTheirUnitsInOrder) {
-    StageScene s(5);
+    Battle s(savedSetup(5));
     s.runWaveScript(600);
     ASSERT_EQ(s.enemies.size(), 6u);
     EXPECT_EQ(s.enemies[0].x, 1124);
@@ -77,7 +77,7 @@ TEST_F(BattleWaves, RandomHeightsStayInTheirRanges) {
         double low, high;
     };
     for (const Case& c : {Case{4, 499, 0, 549}, Case{2, 499, 200, 499}, Case{1, 499, 0, 499}}) {
-        StageScene s(c.stage);
+        Battle s(savedSetup(c.stage));
         runScript(s, c.last);
         ASSERT_FALSE(s.enemies.empty());
         for (const Character& e : s.enemies) {
@@ -90,8 +90,7 @@ TEST_F(BattleWaves, RandomHeightsStayInTheirRanges) {
 
 TEST_F(BattleWaves, OneSeedGivesOneBattle) {
     auto heights = [](unsigned seed) {
-        std::srand(seed);
-        StageScene s(4);
+        Battle s(savedSetup(4, seed));
         for (int t = 1; t <= 1000; ++t) s.runWaveScript(t);
         std::vector<std::pair<int, double>> units;
         for (const Character& e : s.enemies) units.emplace_back(e.type, e.y);

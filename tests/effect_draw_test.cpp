@@ -4,6 +4,7 @@
 
 #include "assets/FontHundler.h"
 #include "assets/TextureHandler.h"
+#include "battle/Battle.h"
 #include "battle/EffectList.h"
 #include "menu_art_folder.h"
 #include "save/SaveData.h"
@@ -119,8 +120,17 @@ TEST_F(EffectDrawTest, IceShrinksEveryFourUpdatesToThreeQuarters) {
     }
 }
 
-// The card is chosen when the effect is made; the texts when it is drawn
-// (levels never change within a battle).
+// A skill's cut-in as the battle makes it, for an ally at a level.
+EffectVector cutInAt(int type, int level) {
+    for (int i = 0; i < ALLY_COUNT; ++i)
+        while (ALLIES[i].type == type && SaveData::getInstance().get(type) < level) SaveData::getInstance().levelUp(type);
+    Battle battle(savedSetup(1));
+    battle.effects.clear();
+    battle.activateSkill(type);
+    return battle.effects;
+}
+
+// The version's card and texts follow the ally's level as the battle began.
 TEST_F(EffectDrawTest, CutInNamesTheSkillVersionOfTheAllysLevel) {
     struct Case {
         int effect, type;
@@ -130,12 +140,12 @@ TEST_F(EffectDrawTest, CutInNamesTheSkillVersionOfTheAllysLevel) {
     const Case cases[] = {{107, 0, "Kelvora", "Tamsith"},  {108, 3, "Orrimel", "Banquor"},
                           {109, 15, "Pelthis", "Drumane"}, {110, 6, "Gastrel", "Feodane"},
                           {111, 9, "Ulverin", "Vortelle"}, {112, 12, "Sabrith", "Mirrowen"}};
-    SaveData& save = SaveData::getInstance();
     for (const Case& c : cases) {
+        SaveData::getInstance().setDefaults();
         for (int level : {9, 10}) {
-            while (save.get(c.type) < level) save.levelUp(c.type);
-            EffectVector effects;
-            addEffect(effects, 0, 400, c.effect);
+            EffectVector effects = cutInAt(c.type, level);
+            ASSERT_EQ(effects.back().id, c.effect);
+            effects.erase(effects.begin(), effects.end() - 1);
             ageAndDraw(effects, 30, 0);
             const auto texts = callsOf(DrawCall::TEXT);
             ASSERT_EQ(texts.size(), 2u);
@@ -145,12 +155,9 @@ TEST_F(EffectDrawTest, CutInNamesTheSkillVersionOfTheAllysLevel) {
 }
 
 TEST_F(EffectDrawTest, TaviCutInShowsThePlainCardAtNineAndTheUpgradedAtTen) {
-    SaveData& save = SaveData::getInstance();
-    for (int i = 1; i < 9; ++i) save.levelUp(0);
-    EffectVector effects;
-    addEffect(effects, 0, 400, 107);
-    save.levelUp(0);
-    addEffect(effects, 0, 400, 107);
+    EffectVector effects = cutInAt(unit::TAVI, 9);
+    effects.push_back(cutInAt(unit::TAVI, 10).back());
+    effects.erase(effects.begin(), effects.end() - 2);
     ageAndDraw(effects, 30, 0);
     const auto images = callsOf(DrawCall::IMAGE);
     ASSERT_EQ(images.size(), 2u);

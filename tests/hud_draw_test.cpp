@@ -61,14 +61,14 @@ protected:
 // skills cooling down; past the opening second there is nothing more.
 TEST_F(HudTest, MagicLabelsAndCoversFollowThePanel) {
     setLevel(unit::ORIEL, 1);
-    StageScene s(1);
-    s.spawn(300, 500, unit::TAVI, SIDE_ALLY);
-    s.spawn(300, 500, unit::TAVI, SIDE_ALLY);
-    s.spawn(300, 500, unit::BRISA, SIDE_ALLY);
-    s.battle.magic = 12345;
-    s.battle.frameCount = 60;
-    s.battle.skillCooldown[unit::BRISA] = 5;
-    s.battle.skillCooldown[unit::ORIEL] = 720;
+    StageScene s(savedSetup(1));
+    s.battle.spawn(300, 500, unit::TAVI, SIDE_ALLY);
+    s.battle.spawn(300, 500, unit::TAVI, SIDE_ALLY);
+    s.battle.spawn(300, 500, unit::BRISA, SIDE_ALLY);
+    s.battle.state.magic = 12345;
+    s.battle.state.frameCount = 60;
+    s.battle.state.skillCooldown[unit::BRISA] = 5;
+    s.battle.state.skillCooldown[unit::ORIEL] = 720;
     const std::vector<std::string> expected = {
         "blend 11 100",
         "box 60,65-400,114 000000 filled",
@@ -89,9 +89,9 @@ TEST_F(HudTest, MagicIsShownInWholeUnitsRightAligned) {
         const char* text;
     } cases[] = {{99, "まりょく:  9"}, {100, "まりょく: 10"}, {12345, "まりょく:1234"}, {9999, "まりょく:999"}};
     for (const auto& c : cases) {
-        StageScene s(1);
-        s.battle.frameCount = 60;
-        s.battle.magic = c.magic;
+        StageScene s(savedSetup(1));
+        s.battle.state.frameCount = 60;
+        s.battle.state.magic = c.magic;
         EXPECT_EQ(afterPanel(s).at(3), std::string("text 60,65 48px aabbcc ") + c.text);
     }
 }
@@ -121,11 +121,11 @@ TEST_F(HudTest, OverlaysAtTheirMoments) {
           "blend 0 0", "image 0,-563 r/effect_lose.png transparent"}},
     };
     for (const Case& c : cases) {
-        StageScene s(1);
-        s.battle.frameCount = c.frameCount;
-        s.battle.won = c.won;
-        s.battle.lost = c.lost;
-        s.battle.endFrames = c.endFrames;
+        StageScene s(savedSetup(1));
+        s.battle.state.frameCount = c.frameCount;
+        s.battle.state.won = c.won;
+        s.battle.state.lost = c.lost;
+        s.battle.state.endFrames = c.endFrames;
         const std::vector<std::string> tail = afterPanel(s);
         ASSERT_GE(tail.size(), 6u);
         EXPECT_EQ(std::vector<std::string>(tail.begin() + 6, tail.end()), c.overlays)
@@ -136,13 +136,13 @@ TEST_F(HudTest, OverlaysAtTheirMoments) {
 // Back to front: background, allies, their bullets, enemies, their bullets,
 // effects, panel, the magic display.
 TEST_F(HudTest, LayersAreDrawnBackToFront) {
-    StageScene s(1);
-    s.battle.frameCount = 60;
-    s.spawn(300, 500, unit::TAVI, SIDE_ALLY);
-    s.spawnBullet(320, 500, 0, 1, 38, SIDE_ALLY);
-    s.spawn(800, 500, unit::KEDAMA1, SIDE_ENEMY);
-    s.spawnBullet(780, 500, 3, 1, 45, SIDE_ENEMY);
-    addEffect(s.effects, 500, 500, 87);
+    StageScene s(savedSetup(1));
+    s.battle.state.frameCount = 60;
+    s.battle.spawn(300, 500, unit::TAVI, SIDE_ALLY);
+    s.battle.spawnBullet(320, 500, 0, 1, 38, SIDE_ALLY);
+    s.battle.spawn(800, 500, unit::KEDAMA1, SIDE_ENEMY);
+    s.battle.spawnBullet(780, 500, 3, 1, 45, SIDE_ENEMY);
+    addEffect(s.battle.effects, 500, 500, 87);
     const std::vector<std::string> lines = draw(s);
     const char* order[] = {"r/stage1.png",      "r/base.png",         "r/tavi.png",
                            "r/bullet_cyan.png", "r/kedama1-1.png",    "r/bullet_purple.png",

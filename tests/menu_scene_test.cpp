@@ -294,35 +294,26 @@ TEST_F(MenuTest, ChosenStageOpensAfterTheWhiteFade) {
     }
     EXPECT_EQ(game->getFadeFrames(), 61);
     EXPECT_EQ(scenes.getScene(), 5);
-    EXPECT_EQ(scenes.getStage(), 5);
     EXPECT_EQ(strengths.front(), 0);
     EXPECT_EQ(strengths[1], 8);  // (1 - (59/60)^2) * 255 = 8.4
     EXPECT_EQ(strengths.back(), 255);
     EXPECT_EQ(strengths.size(), 61u - 3u);  // three frames went to the second click
-    EXPECT_EQ(game->getStage(5), nullptr);
-    frame(EMPTY_SPACE);  // the next frame builds and runs the battle
-    ASSERT_NE(game->getStage(5), nullptr);
-    EXPECT_EQ(game->getStage(5)->battle.frameCount, 1);
+    // The battle is built from the save as the fade ends and runs from the next frame.
+    ASSERT_NE(game->getBattleScene(), nullptr);
+    EXPECT_EQ(game->getBattleScene()->stageNumber(), 5);
+    EXPECT_EQ(game->getBattleScene()->battle.state.frameCount, 0);
+    frame(EMPTY_SPACE);
+    EXPECT_EQ(game->getBattleScene()->battle.state.frameCount, 1);
 }
 
-TEST_F(MenuTest, ReturningResetsTheMenuAndEveryStageInOrder) {
+TEST_F(MenuTest, ReturningResetsTheMenu) {
     SceneManager& scenes = SceneManager::getInstance();
     toCandyPage();
     frame({300, 300}, true);
-    game->createScene(5);
-    game->createScene(3);
-    game->createScene(1);
     game->createScene(6);
-    StageScene* third = game->getStage(3);
-    for (int i = 0; i < 30; ++i) third->stageFrame();
-    ASSERT_GT(third->battle.frameCount, 0);
     scenes.setScene(6);
     game->returnToMenu();
     EXPECT_EQ(scenes.getScene(), 0);
-    EXPECT_EQ(scenes.getStage(), 5);  // the last stage reset is the highest
-    EXPECT_EQ(game->getStage(3), third);  // reset in place, not rebuilt
-    EXPECT_EQ(third->battle.frameCount, 0);
-    EXPECT_EQ(game->getStage(2), nullptr);
     EXPECT_EQ(game->getMenuPage(), 0);
     EXPECT_TRUE(game->getMenuEffects().empty());
     EXPECT_FALSE(game->isLaunching());

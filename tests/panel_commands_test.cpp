@@ -46,23 +46,24 @@ TEST_F(PanelTest, PanelFollowsTheLevelsInItsOrder) {
         setLevel(unit::PIMMA, c.pimma);
         setLevel(unit::DESSA, c.dessa);
         setLevel(unit::KOVA, c.kova);
-        StageScene s(2);
+        StageScene s(savedSetup(2));
         EXPECT_EQ(panelOf(s), c.buttons) << "levels " << c.oriel << c.pimma << c.dessa << c.kova;
     }
 }
 
-// Recruiting during the life of a scene shows only after its restart.
-TEST_F(PanelTest, PanelIsReadFromTheLevelsAtBuildAndRestartOnly) {
-    StageScene s(1);
+// The panel is the setup's: recruiting since the battle began shows in the
+// next battle, not in this one or its restart.
+TEST_F(PanelTest, PanelIsFixedByTheBattlesSetup) {
+    StageScene s(savedSetup(1));
     const std::vector<Placed> before = panelOf(s);
     setLevel(unit::ORIEL, 1);
-    for (int i = 0; i < 5; ++i) s.stageFrame();
-    EXPECT_EQ(panelOf(s), before);
-    EXPECT_EQ(panelButton(s, 79), nullptr);
+    for (int i = 0; i < 5; ++i) s.frame();
     s.restart();
-    EXPECT_NE(panelButton(s, 79), nullptr);
-    EXPECT_NE(panelButton(s, 109), nullptr);
-    EXPECT_EQ(panelOf(s), panelOf(StageScene(1)));
+    EXPECT_EQ(panelOf(s), before);
+    EXPECT_EQ(panelButton(s, btn::SUMMON_ORIEL), nullptr);
+    const StageScene next(savedSetup(1));
+    EXPECT_NE(panelButton(next, btn::SUMMON_ORIEL), nullptr);
+    EXPECT_NE(panelButton(next, btn::SKILL_ORIEL), nullptr);
 }
 
 // Strictly more magic than the price: the base cost plus 90 for every living
@@ -85,48 +86,47 @@ TEST_F(PanelTest, SummonNeedsMoreMagicThanThePrice) {
     setLevel(unit::KOVA, 1);
     setLevel(unit::ORIEL, 1);
     for (const Case& c : cases) {
-        StageScene s(1);
-        for (int i = 0; i < c.sameLiving; ++i) s.spawn(300, 500, c.type, SIDE_ALLY);
-        for (int i = 0; i < c.otherLiving; ++i) s.spawn(300, 500, unit::BRISA, SIDE_ALLY);
-        s.cameraX = 123.75;
-        s.battle.magic = c.magic;
-        const std::size_t before = s.allies.size();
-        s.summonAlly(c.type, 7);
+        StageScene s(savedSetup(1));
+        for (int i = 0; i < c.sameLiving; ++i) s.battle.spawn(300, 500, c.type, SIDE_ALLY);
+        for (int i = 0; i < c.otherLiving; ++i) s.battle.spawn(300, 500, unit::BRISA, SIDE_ALLY);
+        s.battle.cameraX = 123.75;
+        s.battle.state.magic = c.magic;
+        const std::size_t before = s.battle.allies.size();
+        s.battle.summonAlly(c.type, 7);
         const char* label = c.summoned ? "summoned" : "refused";
-        ASSERT_EQ(s.allies.size(), before + (c.summoned ? 1 : 0)) << c.type << " at " << c.magic << " " << label;
+        ASSERT_EQ(s.battle.allies.size(), before + (c.summoned ? 1 : 0)) << c.type << " at " << c.magic << " " << label;
         if (!c.summoned) {
-            EXPECT_EQ(s.battle.magic, c.magic);
+            EXPECT_EQ(s.battle.state.magic, c.magic);
             continue;
         }
-        EXPECT_EQ(s.battle.magic, 1) << c.type;
-        EXPECT_EQ(s.allies.back().type, c.type);
-        EXPECT_DOUBLE_EQ(s.allies.back().x, 123.75);
-        EXPECT_DOUBLE_EQ(s.allies.back().y, 507);
+        EXPECT_EQ(s.battle.state.magic, 1) << c.type;
+        EXPECT_EQ(s.battle.allies.back().type, c.type);
+        EXPECT_DOUBLE_EQ(s.battle.allies.back().x, 123.75);
+        EXPECT_DOUBLE_EQ(s.battle.allies.back().y, 507);
     }
 }
 
 TEST_F(PanelTest, PriceFallsAgainWhenAnAllyOfTheTypeDies) {
-    StageScene s(1);
-    s.spawn(300, 500, unit::TAVI, SIDE_ALLY);
-    s.battle.magic = 100;
-    s.summonAlly(unit::TAVI, 0);
-    EXPECT_EQ(s.allies.size(), 2u);
-    s.allies[1].hp = 0;
-    s.removeDead();
-    s.summonAlly(unit::TAVI, 0);
-    EXPECT_EQ(s.allies.size(), 2u);
-    EXPECT_EQ(s.battle.magic, 40);
+    StageScene s(savedSetup(1));
+    s.battle.spawn(300, 500, unit::TAVI, SIDE_ALLY);
+    s.battle.state.magic = 100;
+    s.battle.summonAlly(unit::TAVI, 0);
+    EXPECT_EQ(s.battle.allies.size(), 2u);
+    s.battle.allies[1].hp = 0;
+    s.battle.removeDead();
+    s.battle.summonAlly(unit::TAVI, 0);
+    EXPECT_EQ(s.battle.allies.size(), 2u);
+    EXPECT_EQ(s.battle.state.magic, 40);
 }
 
 // A card acts on the release frame, at y 500 plus that frame's draw of 0..29,
 // and the draw happens on every frame of the command step, clicked or not.
 TEST_F(PanelTest, OneRandomDrawPerFrameAndTheReleaseFramesDrawPlacesTheAlly) {
-    std::srand(77);
+    RandomGenerator same(77);
     std::vector<int> draws;
-    for (int i = 0; i < 7; ++i) draws.push_back(std::rand());
-    std::srand(77);
+    for (int i = 0; i < 7; ++i) draws.push_back(same.next());
 
-    StageScene s(1);
+    StageScene s(savedSetup(1, 77));
     const Button* card = panelButton(s, 74);
     const int cx = static_cast<int>(card->x + 20), cy = static_cast<int>(card->y + 20);
     const struct {
@@ -136,17 +136,17 @@ TEST_F(PanelTest, OneRandomDrawPerFrameAndTheReleaseFramesDrawPlacesTheAlly) {
                   {cx, cy, false},  {cx, cy, true},   {cx, cy, false}};
     for (const auto& f : frames) {
         frameInput(f.x, f.y, f.down);
-        s.handleCommands();
+        commandStep(s);
     }
-    ASSERT_EQ(s.allies.size(), 2u);
-    EXPECT_EQ(s.allies[1].y, 500 + draws[5] % 30);
-    EXPECT_EQ(s.battle.magic, 40);
-    EXPECT_EQ(std::rand(), draws[6]);
+    ASSERT_EQ(s.battle.allies.size(), 2u);
+    EXPECT_EQ(s.battle.allies[1].y, 500 + draws[5] % 30);
+    EXPECT_EQ(s.battle.state.magic, 40);
+    EXPECT_EQ(s.battle.random.next(), draws[6]);
 }
 
 // The ring marks every press, wherever it is, and only the press frame.
 TEST_F(PanelTest, ClickRingOnThePressFrameAtThePointer) {
-    StageScene s(1);
+    StageScene s(savedSetup(1));
     const struct {
         int x, y;
         bool down;
@@ -155,51 +155,51 @@ TEST_F(PanelTest, ClickRingOnThePressFrameAtThePointer) {
                   {40, 650, false, false}, {41, 651, true, true}};
     for (const auto& f : frames) {
         frameInput(f.x, f.y, f.down);
-        const std::size_t before = s.effects.size();
-        s.handleCommands();
-        ASSERT_EQ(s.effects.size(), before + (f.ring ? 1 : 0)) << f.x;
+        const std::size_t before = s.battle.effects.size();
+        commandStep(s);
+        ASSERT_EQ(s.battle.effects.size(), before + (f.ring ? 1 : 0)) << f.x;
         if (!f.ring) continue;
-        EXPECT_EQ(s.effects.back().id, fx::CLICK_RING);
-        EXPECT_EQ(s.effects.back().x, f.x);
-        EXPECT_EQ(s.effects.back().y, f.y);
+        EXPECT_EQ(s.battle.effects.back().id, fx::CLICK_RING);
+        EXPECT_EQ(s.battle.effects.back().x, f.x);
+        EXPECT_EQ(s.battle.effects.back().y, f.y);
     }
 }
 
 TEST_F(PanelTest, SpeedButtonsSetTheSpeedMode) {
-    StageScene s(1);
+    StageScene s(savedSetup(1));
     clickPanel(s, 81);
-    EXPECT_EQ(SceneManager::getInstance().getSpeedMode(), 2);
+    EXPECT_EQ(s.battle.speedMode, 2);
     clickPanel(s, 81);
-    EXPECT_EQ(SceneManager::getInstance().getSpeedMode(), 2);
+    EXPECT_EQ(s.battle.speedMode, 2);
     clickPanel(s, 82);
-    EXPECT_EQ(SceneManager::getInstance().getSpeedMode(), 1);
+    EXPECT_EQ(s.battle.speedMode, 1);
 }
 
 // An empty slot, a release away from the pressed card and a release over
 // nothing change nothing.
 TEST_F(PanelTest, ClicksThatAreNotCommandsDoNothing) {
-    StageScene s(1);
-    s.battle.magic = 1000;
+    StageScene s(savedSetup(1));
+    s.battle.state.magic = 1000;
     clickPanel(s, 80);
     const Button* card = panelButton(s, 74);
     frameInput(static_cast<int>(card->x + 20), static_cast<int>(card->y + 20), true);
-    s.handleCommands();
+    commandStep(s);
     frameInput(700, 300, false);
-    s.handleCommands();
-    EXPECT_EQ(s.allies.size(), 1u);
-    EXPECT_EQ(s.battle.magic, 1000);
-    EXPECT_EQ(SceneManager::getInstance().getSpeedMode(), 1);
+    commandStep(s);
+    EXPECT_EQ(s.battle.allies.size(), 1u);
+    EXPECT_EQ(s.battle.state.magic, 1000);
+    EXPECT_EQ(s.battle.speedMode, 1);
 }
 
 // Sliding onto a card while held and releasing there is a click.
 TEST_F(PanelTest, ReleaseOverACardAfterPressingElsewhereSummons) {
-    StageScene s(1);
+    StageScene s(savedSetup(1));
     frameInput(700, 300, true);
-    s.handleCommands();
+    commandStep(s);
     const Button* card = panelButton(s, 75);
     frameInput(static_cast<int>(card->x + 20), static_cast<int>(card->y + 20), false);
-    s.handleCommands();
-    ASSERT_EQ(s.allies.size(), 2u);
-    EXPECT_EQ(s.allies[1].type, unit::BRISA);
-    EXPECT_EQ(s.battle.magic, 10);
+    commandStep(s);
+    ASSERT_EQ(s.battle.allies.size(), 2u);
+    EXPECT_EQ(s.battle.allies[1].type, unit::BRISA);
+    EXPECT_EQ(s.battle.state.magic, 10);
 }

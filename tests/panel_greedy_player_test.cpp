@@ -6,13 +6,8 @@
 namespace {
 using GreedyPlayerTest = BattleTest;
 
-// One frame as the game runs it: the player at the mouse, the input sampled,
-// the stage's frame.
-void playFrame(StageScene& s, PanelGreedyPlayer& player) {
-    player.beforeFrame(s, headless());
-    Input::getInstance().update();
-    s.stageFrame();
-}
+// One frame as the harness runs it: the player's commands, the stage's frame.
+void playFrame(StageScene& s, PanelGreedyPlayer& player) { s.play(player.commands(s)); }
 }  // namespace
 
 // Skills first, in panel order, while magic is above 100; otherwise the first
@@ -34,53 +29,56 @@ TEST_F(GreedyPlayerTest, ChoosesSkillsThenTheFirstCardItCanPay) {
     for (const Case& c : cases) {
         SaveData::getInstance().setDefaults();
         if (c.orielRecruited) setLevel(unit::ORIEL, 1);
-        StageScene s(1);
-        s.battle.magic = c.magic;
-        s.battle.skillCooldown[unit::TAVI] = c.taviCooldown;
-        s.battle.skillCooldown[unit::BRISA] = c.brisaCooldown;
-        for (int i = 0; i < c.livingTavis; ++i) s.spawn(300, 500, unit::TAVI, SIDE_ALLY);
+        StageScene s(savedSetup(1));
+        s.battle.state.magic = c.magic;
+        s.battle.state.skillCooldown[unit::TAVI] = c.taviCooldown;
+        s.battle.state.skillCooldown[unit::BRISA] = c.brisaCooldown;
+        for (int i = 0; i < c.livingTavis; ++i) s.battle.spawn(300, 500, unit::TAVI, SIDE_ALLY);
         EXPECT_EQ(PanelGreedyPlayer().choose(s), c.choice) << "magic " << c.magic;
     }
-    StageScene s(1);
+    StageScene s(savedSetup(1));
     EXPECT_EQ(PanelGreedyPlayer(true).choose(s), 81);
 }
 
-// Press over the card, release over it on the next frame (the summon happens
-// then), a frame with the button up, and the next press.
+// Press over the card's middle (its ring there), release on the next frame
+// (the summon happens then), a frame at rest, and the next press.
 TEST_F(GreedyPlayerTest, ClicksThroughThePanelOneAtATime) {
-    StageScene s(1);
-    s.battle.magic = 400;
-    s.battle.skillCooldown[unit::TAVI] = s.battle.skillCooldown[unit::BRISA] = 720;
+    StageScene s(savedSetup(1));
+    s.battle.state.magic = 400;
+    s.battle.state.skillCooldown[unit::TAVI] = s.battle.state.skillCooldown[unit::BRISA] = 720;
     PanelGreedyPlayer player;
-    const Button* card = panelButton(s, 74);
+    const Button* card = panelButton(s, btn::SUMMON_TAVI);
     const struct {
-        int left;
+        bool pressed;
+        int card;
         std::size_t allies;
-    } frames[] = {{1, 1}, {-1, 2}, {0, 2}, {1, 2}, {-1, 3}};
+    } frames[] = {{true, -1, 1}, {false, 0, 2}, {false, -1, 2}, {true, -1, 2}, {false, 0, 3}};
     for (const auto& f : frames) {
-        playFrame(s, player);
-        EXPECT_EQ(Input::getInstance().getLeft(), f.left);
-        EXPECT_EQ(s.allies.size(), f.allies);
+        const BattleCommands commands = player.commands(s);
+        EXPECT_EQ(commands.pressed, f.pressed);
+        EXPECT_EQ(commands.card, f.card);
+        if (commands.pressed) {
+            EXPECT_EQ(commands.pressX, static_cast<int>(card->x + card->width / 2));
+            EXPECT_EQ(commands.pressY, static_cast<int>(card->y + card->height / 2));
+        }
+        s.play(commands);
+        EXPECT_EQ(s.battle.allies.size(), f.allies);
     }
-    int x = 0, y = 0;
-    headless().mousePosition(x, y);
-    EXPECT_EQ(x, static_cast<int>(card->x + card->width / 2));
-    EXPECT_EQ(y, static_cast<int>(card->y + card->height / 2));
     EXPECT_EQ(player.clicks(), 2);
-    EXPECT_EQ(s.effects.size(), 2u);  // a click ring for each press
+    EXPECT_EQ(s.battle.effects.size(), 2u);  // a click ring for each press
 }
 
 // Started at normal speed, it clicks x2 before anything else.
 TEST_F(GreedyPlayerTest, ReachesDoubleSpeedThroughTheButton) {
-    StageScene s(1);
-    s.battle.skillCooldown[unit::TAVI] = s.battle.skillCooldown[unit::BRISA] = 720;
+    StageScene s(savedSetup(1));
+    s.battle.state.skillCooldown[unit::TAVI] = s.battle.state.skillCooldown[unit::BRISA] = 720;
     PanelGreedyPlayer player(true);
     playFrame(s, player);
-    EXPECT_EQ(SceneManager::getInstance().getSpeedMode(), 1);
+    EXPECT_EQ(s.battle.speedMode, 1);
     playFrame(s, player);
-    EXPECT_EQ(SceneManager::getInstance().getSpeedMode(), 2);
-    EXPECT_EQ(s.battle.frameCount, 3);
-    EXPECT_EQ(s.allies.size(), 1u);
+    EXPECT_EQ(s.battle.speedMode, 2);
+    EXPECT_EQ(s.battle.state.frameCount, 3);
+    EXPECT_EQ(s.battle.allies.size(), 1u);
     for (int i = 0; i < 3; ++i) playFrame(s, player);
-    EXPECT_EQ(s.allies.size(), 2u);
+    EXPECT_EQ(s.battle.allies.size(), 2u);
 }

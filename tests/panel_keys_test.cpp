@@ -22,10 +22,10 @@ struct Outcome {
 };
 
 Outcome outcomeOf(const StageScene& s) {
-    Outcome o{{}, s.battle.magic, {}, {}, SceneManager::getInstance().getSpeedMode()};
-    for (const Character& c : s.allies) o.allies.push_back({static_cast<double>(c.type), c.x, c.y});
-    for (const PanelSlot& slot : PANEL_SLOTS) o.cooldowns.push_back(s.battle.skillCooldown[slot.type]);
-    for (const Effect& e : s.effects)
+    Outcome o{{}, s.battle.state.magic, {}, {}, s.battle.speedMode};
+    for (const Character& c : s.battle.allies) o.allies.push_back({static_cast<double>(c.type), c.x, c.y});
+    for (const PanelSlot& slot : PANEL_SLOTS) o.cooldowns.push_back(s.battle.state.skillCooldown[slot.type]);
+    for (const Effect& e : s.battle.effects)
         if (e.id != fx::CLICK_RING) o.effects.push_back(e.id);
     return o;
 }
@@ -44,15 +44,15 @@ struct Case {
 Outcome byClick(const Case& c) {
     SaveData::getInstance().setDefaults();
     setLevel(unit::ORIEL, c.orielLevel);
-    SceneManager::getInstance().setSpeedMode(c.speed);
-    std::srand(7);
-    StageScene s(1);
-    s.battle.magic = c.magic;
+    BattleSetup setup = savedSetup(1, 7);
+    setup.speed = c.speed;
+    StageScene s(setup);
+    s.battle.state.magic = c.magic;
     if (panelButton(s, c.button)) {
         clickPanel(s, c.button);
     } else {
-        s.handleCommands();
-        s.handleCommands();
+        commandStep(s);
+        commandStep(s);
     }
     return outcomeOf(s);
 }
@@ -60,15 +60,15 @@ Outcome byClick(const Case& c) {
 Outcome byKey(const Case& c) {
     SaveData::getInstance().setDefaults();
     setLevel(unit::ORIEL, c.orielLevel);
-    SceneManager::getInstance().setSpeedMode(c.speed);
-    std::srand(7);
-    StageScene s(1);
-    s.battle.magic = c.magic;
+    BattleSetup setup = savedSetup(1, 7);
+    setup.speed = c.speed;
+    StageScene s(setup);
+    s.battle.state.magic = c.magic;
     frameInput(0, 0, false);
-    s.handleCommands();
+    commandStep(s);
     headless().pushKey(c.key);
     frameInput(0, 0, false);
-    s.handleCommands();
+    commandStep(s);
     return outcomeOf(s);
 }
 }  // namespace
@@ -105,7 +105,7 @@ TEST_F(PanelKeysTest, KeysDoWhatClicksOnTheirButtonsDo) {
 TEST_F(PanelKeysTest, EveryKeyNamesItsSlotsButtons) {
     SaveData::getInstance().setDefaults();
     for (int type : {unit::ORIEL, unit::PIMMA, unit::DESSA, unit::KOVA}) setLevel(type, 1);
-    StageScene s(1);
+    StageScene s(savedSetup(1));
     for (const PanelSlot& slot : PANEL_SLOTS) {
         headless().pushKey(slot.cardKey);
         frameInput(0, 0, false);

@@ -20,6 +20,9 @@ inline const Button* panelButton(const StageScene& s, int id) {
     return nullptr;
 }
 
+// The command step of one frame, as the battle's first update pass runs it.
+inline void commandStep(StageScene& s) { s.battle.applyCommands(s.readCommands()); }
+
 // Press over the button on one frame, release there on the next; the command
 // step runs on both frames.
 inline void clickPanel(StageScene& s, int id) {
@@ -27,8 +30,8 @@ inline void clickPanel(StageScene& s, int id) {
     ASSERT_NE(b, nullptr) << "no button " << id;
     const int x = static_cast<int>(b->x + b->width / 2), y = static_cast<int>(b->y + b->height / 2);
     frameInput(x, y, true);
-    s.handleCommands();
+    commandStep(s);
     frameInput(x, y, false);
-    s.handleCommands();
+    commandStep(s);
     frameInput(x, y, false);  // back to "up" for the next click
 }

@@ -23,7 +23,6 @@
 
 #include "BattleRun.h"
 #include "PanelGreedyPlayer.h"
-#include "base/Input.h"
 #include "battle/StageScene.h"
 #include "support/Headless.h"
 
@@ -50,8 +49,8 @@ struct Digest {
                        c.invincibleFrames, static_cast<int>(c.essential)})
             add(v);
     }
-    void add(const StageScene& s) {
-        const BattleState& b = s.battle;
+    void add(const Battle& s) {
+        const BattleState& b = s.state;
         for (long v : {b.frameCount, b.magic, static_cast<int>(b.won), static_cast<int>(b.lost), b.endFrames,
                        s.bossFrames, static_cast<int>(s.bossPresent)})
             add(v);
@@ -87,7 +86,7 @@ struct Digest {
 
 struct Case {
     std::string name;
-    BattleSetup setup;
+    BattleRunSetup setup;
 };
 
 std::vector<Case> cases() {
@@ -124,16 +123,17 @@ struct Played {
 
 // Plays the battle with the player at the mouse and keys. A paused frame is a
 // drawn frame but no part of the battle, so it is left out of the frame count.
-Played playWith(BattlePlayer& player, BattleSetup setup) {
+Played playWith(BattlePlayer& player, BattleRunSetup setup) {
     setup.speed = 1;
     Played played;
     Digest finalState;
     long nextCheckpoint = CHECKPOINT_UPDATES;
-    BattleOutcome outcome = runBattle(headless(), setup, &player, [&](const StageScene& s, long) {
+    BattleOutcome outcome = runBattle(setup, &player, [&](const StageScene& scene, long) {
+        const Battle& s = scene.battle;
         if (s.paused) ++played.pausedFrames;
         finalState = Digest{};
         finalState.add(s);
-        const long update = s.battle.frameCount;
+        const long update = s.state.frameCount;
         if (update < nextCheckpoint) return;
         played.checkpoints.push_back({update, finalState.value});
         while (nextCheckpoint <= update) nextCheckpoint += CHECKPOINT_UPDATES;
@@ -147,36 +147,33 @@ Played playWith(BattlePlayer& player, BattleSetup setup) {
 
 // Plays the battle as quenmire-sim --player greedy does: double speed is
 // reached by the player's click on x2.
-Played playAndDigest(const BattleSetup& setup) {
+Played playAndDigest(const BattleRunSetup& setup) {
     PanelGreedyPlayer player(setup.speed == 2);
     return playWith(player, setup);
 }
 
-// The greedy player with pauses: every so often it pauses for a few frames (by
-// Space, P, Esc or a lost focus, in turn) and resumes by key, then plays on.
-// It never pauses on a release frame, whose edge a paused frame would eat, so
+// The greedy player with pauses: every so often it pauses for a few frames and
+// resumes, then plays on. A paused battle takes no command, so the greedy player
+// is not asked while paused; it never pauses on the frame after a release, so
 // the clicks it makes are the clicks of the unpaused battle.
 class PausingPlayer : public BattlePlayer {
 public:
     explicit PausingPlayer(bool wantsDoubleSpeed) : greedy(wantsDoubleSpeed) {}
-    void beforeFrame(const StageScene& stage, HeadlessPlatform& backend) override {
+    BattleCommands commands(const StageScene& stage) override {
         ++frame;
         if (pauseLeft > 0) {
-            if (--pauseLeft > 0) return;  // the mouse stays as it was
-            backend.pushKey(KEY_SPACE);
-            greedy.beforeFrame(stage, backend);
-            return;
+            if (--pauseLeft > 0) return {};
+            BattleCommands resume = greedy.commands(stage);
+            resume.togglePause = true;
+            return resume;
         }
-        if (frame % 89 == 0 && Input::getInstance().getLeft() != -1) {
-            const int way = static_cast<int>(frame / 89 % 4);
-            if (way == 3)
-                backend.noteFocusLost();
-            else
-                backend.pushKey(way == 0 ? KEY_SPACE : way == 1 ? KEY_P : KEY_ESCAPE);
+        if (frame % 89 == 0 && !greedy.resting()) {
             pauseLeft = 2 + static_cast<int>(frame % 5);
-            return;
+            BattleCommands pause;
+            pause.togglePause = true;
+            return pause;
         }
-        greedy.beforeFrame(stage, backend);
+        return greedy.commands(stage);
     }
 
 private:

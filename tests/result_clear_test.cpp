@@ -33,9 +33,19 @@ protected:
     void SetUp() override {
         resetGameState();
         art.emplace(SCENE_IMAGES);
-        SceneManager::getInstance().setStage(1);
     }
     void TearDown() override { art.reset(); }
+
+    // A won battle on a stage, reported with a generator seeded with seed.
+    void report(ClearScene& scene, unsigned seed, int stage = 1, int difficulty = 0) {
+        BattleResult won;
+        won.won = true;
+        won.stage = stage;
+        won.difficulty = difficulty;
+        random = RandomGenerator(seed);
+        scene.setResult(won, random);
+    }
+    RandomGenerator random;
 
     static void setLevel(int type, int level) {
         SaveData& save = SaveData::getInstance();
@@ -65,8 +75,8 @@ TEST_F(ClearTest, LevelRollsFollowTheDrawsInOrder) {
         save.setDefaults();
         for (int i = 0; i < 6; ++i) setLevel(ALLY_ORDER[i], levels[i]);
         const Draws draws = drawsOf(seed);
-        std::srand(seed);
         ClearScene scene;
+        report(scene, seed);
         frame(scene);
         for (int i = 0; i < 6; ++i) {
             const int type = ALLY_ORDER[i];
@@ -88,10 +98,9 @@ TEST_F(ClearTest, CandyGrowsWithTheStageSquaredAndTheDifficulty) {
             const unsigned seed = 100 + stage * 7 + difficulty;
             save.setDefaults();
             save.setDifficulty(difficulty);
-            SceneManager::getInstance().setStage(stage);
             const int expected = (drawsOf(seed).candy + 4 * stage * stage) * (difficulty + 1);
-            std::srand(seed);
             ClearScene scene;
+            report(scene, seed, stage, difficulty);
             frame(scene);
             EXPECT_EQ(scene.getRewardCandy(), expected) << stage << " " << difficulty;
             EXPECT_EQ(save.getCandy(), 10 + expected);
@@ -124,10 +133,9 @@ TEST_F(ClearTest, RewardIsPaidOnceAndAgainAfterRearming) {
 TEST_F(ClearTest, CandyLineShowsBeforeRewardAndAfter) {
     SaveData& save = SaveData::getInstance();
     save.addCandy(2);  // 12 held
-    std::srand(9);
     const int reward = drawsOf(9).candy + 4;
-    std::srand(9);
     ClearScene scene;
+    report(scene, 9);
     frame(scene);
     const std::string expected = "飴 " + std::to_string(reward) + " 個ゲット! 所持 12 + 取得 " +
                                  std::to_string(reward) + " → " + std::to_string(12 + reward) + " 個";
@@ -143,7 +151,6 @@ TEST_F(ClearTest, CandyLineShowsBeforeRewardAndAfter) {
 // level gained and grey otherwise.
 TEST_F(ClearTest, LevelLinesAppearOneAfterAnother) {
     setLevel(3, 20);  // brisa never rises
-    std::srand(1);
     ClearScene scene;
     std::vector<int> lineCounts;
     for (int f = 1; f <= 200; ++f) {
@@ -200,7 +207,6 @@ TEST_F(ClearTest, BackButtonComesOnFrame202AndClicksBringItNearer) {
 TEST_F(ClearTest, BackReturnsToTheMenuAndRearms) {
     SceneManager& scenes = SceneManager::getInstance();
     Game game;
-    scenes.setStage(1);
     scenes.setScene(6);
     auto run = [&](int x, int y, bool down) {
         headless().setMouse(x, y, down ? 1 : 0);

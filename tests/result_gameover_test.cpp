@@ -40,8 +40,9 @@ TEST_F(GameOverTest, ConsolationIsTheNextDrawBelowThirty) {
     for (unsigned seed = 1; seed <= 30; ++seed) {
         save.setDefaults();
         const int expected = consolationOf(seed);
-        std::srand(seed);
         GameOverScene scene;
+        RandomGenerator random(seed);
+        scene.setResult(BattleResult{}, random);
         for (int i = 0; i < 40; ++i) frame(scene);
         EXPECT_EQ(scene.getRewardCandy(), expected);
         EXPECT_EQ(save.getCandy(), 10 + expected);
@@ -55,8 +56,9 @@ TEST_F(GameOverTest, LinesThenOneBackButton) {
     SaveData& save = SaveData::getInstance();
     save.addCandy(2);  // 12 held
     const int reward = consolationOf(5);
-    std::srand(5);
     GameOverScene scene;
+    RandomGenerator random(5);
+    scene.setResult(BattleResult{}, random);
     for (int f = 1; f <= 10; ++f) frame(scene);
     EXPECT_TRUE(callsOf(DrawCall::TEXT).empty());
     frame(scene);
@@ -97,15 +99,14 @@ TEST_F(GameOverTest, BackReturnsToTheMenuAndTheNextVisitStartsAfresh) {
     const int afterFirst = save.getCandy();
     run(false);
     EXPECT_EQ(scenes.getScene(), 0);
-    EXPECT_EQ(scenes.getStage(), 2);
     EXPECT_EQ(game.getMenuPage(), 0);
     EXPECT_EQ(game.getGameOverScene()->getResultFrame(), 0);
     EXPECT_TRUE(game.getGameOverScene()->getLayer().getButtons().empty());
     EXPECT_FALSE(game.getGameOverScene()->isDone());
 
-    std::srand(77);
-    const int second = consolationOf(77);
-    std::srand(77);
+    // The game's generator goes on where the first loss left it.
+    RandomGenerator next = game.randomGenerator();
+    const int second = next.below(30);
     scenes.setScene(7);
     run(false);
     EXPECT_EQ(save.getCandy(), afterFirst + second);

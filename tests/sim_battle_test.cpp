@@ -44,11 +44,11 @@ struct Digest {
 TEST_F(SimBattle, EachStageSpawnsItsEnemiesInThreeThousandUpdates) {
     const int totals[] = {20, 31, 29, 168, 42};
     for (int stage = 1; stage <= 5; ++stage) {
-        BattleSetup setup;
+        BattleRunSetup setup;
         setup.stage = stage;
         setup.maxUpdates = 3000;
         setup.keepGoing = true;
-        BattleOutcome out = runBattle(headless(), setup);
+        BattleOutcome out = runBattle(setup);
         EXPECT_EQ(out.enemiesTotal, totals[stage - 1]) << "stage " << stage;
         EXPECT_EQ(out.updates, 3000);
         EXPECT_EQ(out.frames, 3000);
@@ -57,31 +57,30 @@ TEST_F(SimBattle, EachStageSpawnsItsEnemiesInThreeThousandUpdates) {
 }
 
 TEST_F(SimBattle, ABattleWithNoPlayerIsLostAndEndsThere) {
-    BattleSetup setup;
+    BattleRunSetup setup;
     setup.speed = 2;
-    BattleOutcome out = runBattle(headless(), setup);
+    BattleOutcome out = runBattle(setup);
     EXPECT_EQ(out.result, "lost");
     EXPECT_EQ(out.updates, 2 * out.frames);
     EXPECT_LT(out.updates, setup.maxUpdates);
-    EXPECT_EQ(SceneManager::getInstance().getScene(), SCENE_GAME_OVER);
 }
 
 // The same seed replays the same battle, update for update. The stored digest
 // changes only when the simulation itself changes: update it on purpose.
 TEST_F(SimBattle, ASeedFixesTheWholeBattle) {
     auto play = [](unsigned seed) {
-        BattleSetup setup;
+        BattleRunSetup setup;
         setup.stage = 4;
         setup.difficulty = 1;
         setup.levels = {30, 30, 30, 30, 30, 30};
-        prepareBattle(setup);
-        std::srand(seed);
-        StageScene s(4);
+        setup.seed = seed;
+        StageScene scene(setup.battleSetup());
+        Battle& s = scene.battle;
         for (const Ally& ally : ALLIES) s.spawn(100, 500, ally.type, 0);  // both sides fight
         s.allies[0].invincibleFrames = 1 << 20;
         Digest digest;
         for (int frame = 0; frame < 2400; ++frame) {
-            s.stageFrame();
+            scene.play({});
             for (const Character& c : s.allies) digest.add(c);
             for (const Character& c : s.enemies) digest.add(c);
             for (const Bullet& b : s.allyBullets) digest.add(b);

@@ -3,6 +3,7 @@
 #include "platform/HeadlessPlatform.h"
 #include "battle/EffectKinds.h"
 #include "battle/PanelPrice.h"
+#include "battle/MakeUnit.h"
 #include "battle_fixture.h"
 #include "panel_support.h"
 
@@ -26,15 +27,15 @@ struct After {
 };
 
 struct Field {
-    StageScene scene{1};
+    Battle scene{savedSetup(1)};
     Field() {
-        Character& ally = scene.allies.emplace_back(CharacterList::getInstance().create(300, 500, unit::TAVI));
+        Character& ally = scene.allies.emplace_back(makeUnit(300, 500, unit::TAVI, scene.setup.levelOf(unit::TAVI), 0));
         ally.hp = 10;
         ally.maxHp = 100;
         ally.regenFrames = 300;
         ally.hasteFrames = 100;
         ally.reach = 251;
-        Character& enemy = scene.enemies.emplace_back(CharacterList::getInstance().create(900, 450, unit::KEDAMA1));
+        Character& enemy = scene.enemies.emplace_back(makeUnit(900, 450, unit::KEDAMA1, 1, 0));
         enemy.hp = enemy.maxHp = 1000;
         enemy.freezeFrames = 50;
         enemy.damageTakenFactor = 2.0;  // skill damage ignores it
@@ -138,7 +139,7 @@ TEST_F(SkillTest, SkillDamageAndAnEmptyField) {
     f.scene.removeDead();
     EXPECT_EQ(f.scene.enemies.size(), 1u);
 
-    StageScene empty(1);
+    Battle empty(savedSetup(1));
     empty.allies.clear();
     empty.activateSkill(unit::ORIEL);
     empty.activateSkill(99);
@@ -149,34 +150,35 @@ TEST_F(SkillTest, SkillDamageAndAnEmptyField) {
 // The skill button needs strictly more than 100 magic, spends none and rests
 // 720 updates; the cooldown counts down with the battle's ticks.
 TEST_F(SkillTest, CooldownAndTheMagicTest) {
-    StageScene s(1);
-    s.battle.magic = 100;
-    clickPanel(s, 108);
-    EXPECT_EQ(s.battle.skillCooldown[unit::BRISA], 0);
+    StageScene scene(savedSetup(1));
+    Battle& s = scene.battle;
+    s.state.magic = 100;
+    clickPanel(scene, 108);
+    EXPECT_EQ(s.state.skillCooldown[unit::BRISA], 0);
     EXPECT_TRUE(s.effects.size() == 1 && s.effects[0].id == fx::CLICK_RING);
 
-    s.battle.magic = 101;
-    clickPanel(s, 108);
-    EXPECT_EQ(s.battle.magic, 101);
-    EXPECT_EQ(s.battle.skillCooldown[unit::BRISA], 720);
+    s.state.magic = 101;
+    clickPanel(scene, 108);
+    EXPECT_EQ(s.state.magic, 101);
+    EXPECT_EQ(s.state.skillCooldown[unit::BRISA], 720);
     EXPECT_EQ(s.effects.back().id, 108);
     EXPECT_EQ(s.tally.skillsFired, 1);
 
-    for (int i = 0; i < 719; ++i) s.battle.tick();
-    clickPanel(s, 108);
+    for (int i = 0; i < 719; ++i) s.state.tick();
+    clickPanel(scene, 108);
     EXPECT_EQ(s.tally.skillsFired, 1);
-    EXPECT_EQ(s.battle.skillCooldown[unit::BRISA], 1);
-    EXPECT_EQ(s.battle.skillCooldown[unit::TAVI], 0);
-    s.battle.tick();
-    clickPanel(s, 108);
+    EXPECT_EQ(s.state.skillCooldown[unit::BRISA], 1);
+    EXPECT_EQ(s.state.skillCooldown[unit::TAVI], 0);
+    s.state.tick();
+    clickPanel(scene, 108);
     EXPECT_EQ(s.tally.skillsFired, 2);
-    EXPECT_EQ(s.battle.skillCooldown[unit::BRISA], 720);
+    EXPECT_EQ(s.state.skillCooldown[unit::BRISA], 720);
 }
 
 // A battle that never ends fires the growing skills again and again: the hit
 // point cap and the reach stop at the int limit instead of wrapping.
 TEST_F(SkillTest, ALongBattleOfGrowingSkillsNeverWraps) {
-    StageScene s(1);
+    Battle s(savedSetup(1));
     addAlly(s, 300, 500, unit::TAVI).speed = 0;
     const int startHp = s.allies[1].maxHp;
     s.activateSkill(unit::ORIEL);

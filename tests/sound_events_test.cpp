@@ -54,7 +54,6 @@ protected:
         resetGameState();
         art.emplace(SCENE_IMAGES);
         TextureHandler::getInstance().loadAll();
-        std::srand(1);
         headless().sounds.clear();
     }
     void TearDown() override {
@@ -94,13 +93,13 @@ const AllyCase ALLY_CASES[] = {
 
 TEST_F(SoundEventTest, EachAllySummonsWithItsOwnSoundAndTooLittleMagicIsRefused) {
     for (const AllyCase& c : ALLY_CASES) {
-        StageScene stage(1);
-        stage.battle.magic = 100000;
+        Battle stage(savedSetup(1));
+        stage.state.magic = 100000;
         headless().sounds.clear();
         stage.summonAlly(c.type, 0);
         EXPECT_EQ(effectsPlayed(), std::vector<SoundId>{c.summon}) << name(c.summon);
 
-        stage.battle.magic = 0;
+        stage.state.magic = 0;
         const std::size_t allies = stage.allies.size();
         headless().sounds.clear();
         SoundPlayer::getInstance().beginFrame();
@@ -112,7 +111,7 @@ TEST_F(SoundEventTest, EachAllySummonsWithItsOwnSoundAndTooLittleMagicIsRefused)
 
 TEST_F(SoundEventTest, EachSkillPlaysItsOwnCutInSound) {
     for (const AllyCase& c : ALLY_CASES) {
-        StageScene stage(1);
+        Battle stage(savedSetup(1));
         headless().sounds.clear();
         stage.activateSkill(c.type);
         EXPECT_EQ(countOf(c.skill), 1) << name(c.skill);
@@ -120,7 +119,7 @@ TEST_F(SoundEventTest, EachSkillPlaysItsOwnCutInSound) {
 }
 
 TEST_F(SoundEventTest, BossArrivalShotsHitsAndDefeatsAreHeard) {
-    StageScene stage(1);
+    Battle stage(savedSetup(1));
     stage.spawn(900, 500, unit::GORM, SIDE_ENEMY);
     stage.markLastAsEssential(SIDE_ENEMY);
     EXPECT_EQ(countOf(SoundId::BossArrives), 1);
@@ -153,7 +152,7 @@ TEST_F(SoundEventTest, OneEffectStartsAtMostTwicePerFrame) {
     EXPECT_EQ(countOf(SoundId::Hit), 2 * SoundPlayer::MAX_STARTS_PER_FRAME);
 
     // A boss ring of sixty bullets in one frame is two shot sounds.
-    StageScene stage(5);
+    Battle stage(savedSetup(5));
     sound.beginFrame();
     headless().sounds.clear();
     for (int i = 0; i < 60; ++i) stage.spawnBullet(1500, 300, i * 0.1, 1.0, 41, SIDE_ENEMY);
@@ -174,7 +173,6 @@ TEST_F(SoundEventTest, MutedEffectsAreNotStartedButTheMusicKeepsItsPlace) {
 }
 
 TEST_F(SoundEventTest, WinOpensWithItsJingleAndEachLevelLineTicks) {
-    SceneManager::getInstance().setStage(1);
     SaveData& save = SaveData::getInstance();
     save.levelUp(unit::TAVI);  // tavi level 2, brisa level 1; the rest not recruited
     ClearScene scene;
@@ -223,7 +221,7 @@ TEST_F(SoundEventTest, MusicFollowsTheScreens) {
     SceneManager::getInstance().setScene(2);
     gameFrame(700, 150);
     EXPECT_EQ(lastMusicCall(), static_cast<int>(MusicId::Stage2));
-    game->getStage(2)->bossPresent = true;
+    game->getBattleScene()->battle.bossPresent = true;
     gameFrame(700, 150);
     EXPECT_EQ(lastMusicCall(), static_cast<int>(MusicId::Stage2Boss));
 

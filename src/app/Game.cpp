@@ -11,11 +11,15 @@
 #include "save/SaveData.h"
 #include "scenes/ClearScene.h"
 #include "scenes/GameOverScene.h"
+#include "scenes/NewBattle.h"
+
+namespace {
+bool isStageScene(int id) { return id >= 1 && id <= 5; }
+}  // namespace
 
 Game::Game() {
     resetMenu();
     SaveData::getInstance().load();
-    SceneManager::getInstance().setSpeedMode(1);
     TextureHandler::getInstance().loadAll();
 }
 
@@ -49,7 +53,9 @@ void Game::runScene() {
         if (!sceneOf(id)) createScene(id);
         Scene& scene = *sceneOf(id);
         scene.frame();
-        if (scene.isDone()) {
+        if (scene.isDone() && isStageScene(id)) {
+            finishBattle();
+        } else if (scene.isDone()) {
             returnToMenu();
             // Leaving the game-over scene rearms it once more (the clear scene was
             // rearmed by returnToMenu alone).
@@ -61,19 +67,21 @@ void Game::runScene() {
 }
 
 Scene* Game::sceneOf(int id) const {
-    if (id >= 1 && id <= 5) return stages[id - 1].get();
+    if (isStageScene(id)) return battleScene && battleScene->stageNumber() == id ? battleScene.get() : nullptr;
     if (id == SCENE_CLEAR) return clearScene.get();
     if (id == SCENE_GAME_OVER) return gameOverScene.get();
     return nullptr;
 }
 
 void Game::createScene(int id) {
-    if (id >= 1 && id <= 5) {
-        stages[id - 1] = std::make_unique<StageScene>(id);
+    if (isStageScene(id)) {
+        battleScene = std::make_unique<StageScene>(nextBattleSetup(id));
     } else if (id == SCENE_CLEAR) {
         clearScene = std::make_unique<ClearScene>();
+        clearScene->setResult(BattleResult{}, random);
     } else if (id == SCENE_GAME_OVER) {
         gameOverScene = std::make_unique<GameOverScene>();
+        gameOverScene->setResult(BattleResult{}, random);
     }
 }
 
@@ -86,14 +94,32 @@ void Game::returnToMenu() {
     }
     scenes.setScene(SCENE_MENU);
     resetMenu();
-    for (auto& stage : stages)
-        if (stage) stage->restart();
+}
+
+// Every battle starts from the save's difficulty and levels of this moment and
+// the generator where the last draw left it.
+BattleSetup Game::nextBattleSetup(int stage) const {
+    return newBattleSetup(SaveData::getInstance(), stage, speedMode, random.state());
 }
 
 void Game::startChosenStage() {
     if (fadeFrames > 60) {
-        SceneManager::getInstance().setStage(chosenStage);
+        createScene(chosenStage);
         SceneManager::getInstance().setScene(chosenStage);
-        if (StageScene* stage = stages[chosenStage - 1].get()) stage->rebuildPanel();
     }
+}
+
+// The generator goes on from where the battle left it, the speed carries over,
+// and the result scene applies the result to the save.
+void Game::finishBattle() {
+    const BattleResult result = battleScene->battle.result();
+    random = RandomGenerator(result.random);
+    speedMode = result.speed;
+    const SceneId next = result.won ? SCENE_CLEAR : SCENE_GAME_OVER;
+    if (!sceneOf(next)) createScene(next);
+    if (result.won)
+        clearScene->setResult(result, random);
+    else
+        gameOverScene->setResult(result, random);
+    SceneManager::getInstance().setScene(next);
 }

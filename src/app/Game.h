@@ -4,6 +4,9 @@
 
 #include "assets/Layer.h"
 #include "assets/SpeakerButton.h"
+#include "base/RandomGenerator.h"
+#include "battle/BattleResult.h"
+#include "battle/BattleSetup.h"
 #include "battle/Effect.h"
 
 class Scene;
@@ -37,10 +40,15 @@ public:
     bool isLaunching() const { return launching; }
     int getChosenStage() const { return chosenStage; }
     int getFadeFrames() const { return fadeFrames; }
+    int getSpeedMode() const { return speedMode; }
     int getHoverFrames() const { return hoverFrames; }
     const Layer& getMenuLayer() const { return menuLayer; }
     const EffectVector& getMenuEffects() const { return menuEffects; }
-    StageScene* getStage(int stage) const { return stages[stage - 1].get(); }
+    // The battle now running or last played, null before the first.
+    StageScene* getBattleScene() const { return battleScene.get(); }
+    // The game's one generator: each battle starts from its state and hands
+    // its state back; the result scenes draw from it.
+    RandomGenerator& randomGenerator() { return random; }
     ClearScene* getClearScene() const { return clearScene.get(); }
     GameOverScene* getGameOverScene() const { return gameOverScene.get(); }
 
@@ -86,9 +94,14 @@ private:
 
     // The scene object of an id (1 to 7), null until it is made.
     Scene* sceneOf(int id) const;
+    // A finished battle hands its result to the result scene it leads to.
+    void finishBattle();
+    BattleSetup nextBattleSetup(int stage) const;
 
-    // Scene objects, made on first use and kept to the end of the process.
-    std::array<std::unique_ptr<StageScene>, 5> stages;
+    RandomGenerator random;
+    int speedMode = 1;  // chosen in a battle, kept for the next one
+    // The battle scene is made when a stage starts; the result scenes on first use.
+    std::unique_ptr<StageScene> battleScene;
     std::unique_ptr<ClearScene> clearScene;
     std::unique_ptr<GameOverScene> gameOverScene;
 };

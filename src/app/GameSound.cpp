@@ -59,8 +59,8 @@ void Game::chooseMusic(int scene) {
         sound.playMusic(MusicId::Title);
     } else if (isStage(scene)) {
         const MusicId theme = STAGE_MUSIC[scene - 1];
-        const StageScene* stage = getStage(scene);
-        sound.playMusic(stage && stage->bossPresent ? bossVariation(theme) : theme);
+        const StageScene* stage = battleScene.get();
+        sound.playMusic(stage && stage->battle.bossPresent ? bossVariation(theme) : theme);
     } else {
         sound.stopMusic();
     }

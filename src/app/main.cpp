@@ -85,7 +85,6 @@ int main(int argc, char** argv) {
 
     p.setWindowTitle("Quenmire");
     p.setWindowIcon("r/icon/icon_64.png");
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
     p.registerFontFile("azuki.ttf");
     if (p.initialise() == -1) return -1;
     if (!registerBundledFont(p)) {
@@ -100,6 +99,7 @@ int main(int argc, char** argv) {
     bool saved = false;
     {
         Game game;
+        game.randomGenerator().reseed(static_cast<unsigned>(std::time(nullptr)));
         SaveData::getInstance().setAutosave(true);
         while (true) {
             if (p.processMessages() != 0 || quitSignalled()) break;

@@ -55,3 +55,7 @@ constexpr bool alliesFitTypeTable(std::size_t entries) {
         if (ally.type < 0 || static_cast<std::size_t>(ally.type) >= entries) return false;
     return true;
 }
+
+// From this level on an ally's skill is the stronger second version, with its own cut-in.
+inline constexpr int SKILL_UPGRADE_LEVEL = 10;
+constexpr bool isSkillUpgradedAt(int level) { return level >= SKILL_UPGRADE_LEVEL; }

@@ -7,7 +7,7 @@ constexpr SceneId SCENE_MENU = 0;
 constexpr SceneId SCENE_CLEAR = 6;
 constexpr SceneId SCENE_GAME_OVER = 7;
 
-// Which scene runs this frame, the battle speed and the stage last started.
+// Which scene runs this frame.
 // A scene asks for a change by writing a new id; Game acts on it next frame.
 class SceneManager : public Singleton<SceneManager> {
     friend class Singleton<SceneManager>;
@@ -15,14 +15,8 @@ class SceneManager : public Singleton<SceneManager> {
 public:
     int getScene() const { return currentScene; }
     void setScene(int id) { currentScene = id; }
-    int getSpeedMode() const { return speedMode; }
-    void setSpeedMode(int mode) { speedMode = mode; }
-    int getStage() const { return currentStage; }
-    void setStage(int stage) { currentStage = stage; }
 
 private:
     SceneManager() = default;
     int currentScene = 0;
-    int speedMode = 0;    // 1 normal, 2 double speed; Game sets 1
-    int currentStage = -1;
 };

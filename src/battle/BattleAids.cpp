@@ -5,6 +5,7 @@
 #include "assets/FontHundler.h"
 #include "assets/Layer.h"
 #include "battle/PanelPrice.h"
+#include "battle/PanelSlots.h"
 #include "platform/Platform.h"
 
 namespace {

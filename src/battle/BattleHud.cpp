@@ -5,7 +5,7 @@
 #include "assets/TextureHandler.h"
 #include "assets/TextureIds.h"
 #include "battle/PanelPrice.h"
-#include "save/SaveData.h"
+#include "battle/PanelSlots.h"
 
 namespace {
 constexpr int MAGIC_BOX_LEFT = 60, MAGIC_BOX_TOP = 65, MAGIC_BOX_RIGHT = 400, MAGIC_BOX_BOTTOM = 114;
@@ -23,15 +23,17 @@ void drawMagicDisplay(int magic) {
                "まりょく:%3d", magic / 10);
 }
 
-// Labels follow the levels as they are now, like the rest of the drawing; the
-// cards were fixed when the panel was built.
-void drawPanelLabels(const std::array<int, 100>& alliesByType, const std::array<int, 100>& skillCooldown) {
+// The next price under every card on the panel.
+void drawPanelLabels(const BattleSetup& setup, const std::array<int, 100>& alliesByType,
+                     const std::array<int, 100>& skillCooldown) {
     Platform& p = platform();
-    const SaveData& save = SaveData::getInstance();
     const int font = FontHundler::getInstance().get(fontsize::PX16);
-    for (const PanelSlot& slot : PANEL_SLOTS)
-        if (slot.always || save.get(slot.type) != 0)
-            p.drawText(slot.labelX, slot.labelY, LABEL_COLOUR, font, "%d", costLabel(slot, alliesByType[slot.type]));
+    for (int i = 0; i < ALLY_COUNT; ++i) {
+        const PanelSlot& slot = PANEL_SLOTS[i];
+        if (setup.onPanel(i))
+            p.drawText(slot.labelX, slot.labelY, LABEL_COLOUR, font, "%d",
+                       shownMagic(summonPrice(slot.type, alliesByType[slot.type])));
+    }
     const int cover = TextureHandler::getInstance().get(tex::COOLDOWN_COVER);
     for (const PanelSlot& slot : PANEL_SLOTS)
         if (skillCooldown[slot.type] > 0) p.drawImage(slot.skillX, slot.skillY, cover, true);

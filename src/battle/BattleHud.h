@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
 
+#include "battle/BattleSetup.h"
+
 // The battle screen's own drawing above the panel, one call per step, in the
 // order drawBattle makes them. Screen coordinates, no camera.
 
@@ -8,7 +10,8 @@
 void drawMagicDisplay(int magic);
 // The next price under each recruited card and a cover over every skill
 // button still cooling down.
-void drawPanelLabels(const std::array<int, 100>& alliesByType, const std::array<int, 100>& skillCooldown);
+void drawPanelLabels(const BattleSetup& setup, const std::array<int, 100>& alliesByType,
+                     const std::array<int, 100>& skillCooldown);
 // A white screen fading out over the first 60 updates.
 void drawOpeningFlash(int frameCount);
 // The screen turning white while the clear banner slides down.

@@ -10,6 +10,7 @@ struct BattleState {
     bool won = false;               // an essential enemy died
     bool lost = false;              // the base died
     int endFrames = 0;              // updates counted once won or lost is set
+    bool over = false;              // decided and the end delay run out: the result is ready
     std::array<int, 100> skillCooldown{};  // by ally type id
 
     void reset() { *this = BattleState{}; }

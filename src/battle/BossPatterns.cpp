@@ -1,18 +1,17 @@
 #include <cmath>
 
 #include "base/Easing.h"
-#include "base/Random.h"
 #include "battle/BulletIds.h"
 #include "battle/CharacterIds.h"
-#include "battle/StageScene.h"
+#include "battle/Battle.h"
 
 // The four bosses fire on every update their target is in reach (interval 0);
 // what they fire is timed by the boss clock B = bossFrames.
 
 namespace {
 // A beam pointing left that fans out further as p grows.
-double beamHeading(int p) {
-    const int r = randomBelow(p);
+double beamHeading(RandomGenerator& random, int p) {
+    const int r = random.below(p);
     return GAME_PI + r / 300.0 - p / 300.0 - 0.07;
 }
 
@@ -25,7 +24,7 @@ static_assert(shot::BLUE_SLOWING == shot::CYAN + RANDOM_KINDS - 1);
 
 // A fan every 30 updates, each 5 % stronger; below 120 hit points two turning
 // shots every 10.
-void StageScene::fireGormPattern(Character& boss, double angle) {
+void Battle::fireGormPattern(Character& boss, double angle) {
     const int b = bossFrames;
     if (b % 30 == 0) {
         for (int i = 0; i < 7; ++i) spawnBullet(boss.x, boss.y, angle + (i - 3) * 0.7, power(boss), shot::RED, SIDE_ENEMY);
@@ -38,17 +37,17 @@ void StageScene::fireGormPattern(Character& boss, double angle) {
 }
 
 // A widening beam in every cycle of 300 updates.
-void StageScene::fireVelkPattern(Character& boss) {
+void Battle::fireVelkPattern(Character& boss) {
     const int p = bossFrames % 300;
     int count = 0;
     if (p > 30 && p < 100) count = 5;
     if (p > 100 && p < 120) count = 25;
-    for (int i = 0; i < count; ++i) spawnBullet(boss.x, boss.y, beamHeading(p), power(boss), shot::YELLOW_BEAM, SIDE_ENEMY);
+    for (int i = 0; i < count; ++i) spawnBullet(boss.x, boss.y, beamHeading(random, p), power(boss), shot::YELLOW_BEAM, SIDE_ENEMY);
 }
 
 // An opening beam once, then cycles of 200: a turning ring of five emitters,
 // three rings of 60 random kinds, and 20 % more strength.
-void StageScene::fireHaskPattern(Character& boss, double angle) {
+void Battle::fireHaskPattern(Character& boss, double angle) {
     const int b = bossFrames;
     if (b < 200) {
         int count = 0;
@@ -62,7 +61,7 @@ void StageScene::fireHaskPattern(Character& boss, double angle) {
             strength = 1.0;
         }
         for (int i = 0; i < count; ++i)
-            spawnBullet(boss.x, boss.y, beamHeading(b), boss.attackFactor * strength, shot::PINK_BEAM, SIDE_ENEMY);
+            spawnBullet(boss.x, boss.y, beamHeading(random, b), boss.attackFactor * strength, shot::PINK_BEAM, SIDE_ENEMY);
         return;
     }
     if (b == 200) return;
@@ -77,7 +76,7 @@ void StageScene::fireHaskPattern(Character& boss, double angle) {
     }
     if (q == 110 || q == 120 || q == 130) {
         for (int i = 0; i < 60; ++i) {
-            const int kind = shot::CYAN + randomBelow(RANDOM_KINDS);
+            const int kind = shot::CYAN + random.below(RANDOM_KINDS);
             spawnBullet(boss.x, boss.y, 2 * i * GAME_PI / 60, boss.attackFactor * 20, kind, SIDE_ENEMY);
         }
     }
@@ -85,19 +84,19 @@ void StageScene::fireHaskPattern(Character& boss, double angle) {
 }
 
 // Rain from the top edge every 21 updates, and three scattered rings per 200.
-void StageScene::fireTrudiPattern(Character& boss, double angle) {
+void Battle::fireTrudiPattern(Character& boss, double angle) {
     const int b = bossFrames;
     if (b % 21 == 0) {
         for (int i = 0; i < 30; ++i) {
-            const double x = boss.x - 100 - randomBelow(400);
+            const double x = boss.x - 100 - random.below(400);
             spawnBullet(x, 0, GAME_PI / 2, boss.attack, shot::YELLOW_BEAM, SIDE_ENEMY);
         }
     }
     const int phase = b % 200;
     if (phase == 41 || phase == 50 || phase == 60) {
         for (int i = 0; i < 7; ++i) {
-            const double heading = i * GAME_PI * 2 / 7 + angle + randomBelow(1000) / 333.0;
-            const double x = boss.x - 100 - randomBelow(400);
+            const double heading = i * GAME_PI * 2 / 7 + angle + random.below(1000) / 333.0;
+            const double x = boss.x - 100 - random.below(400);
             spawnBullet(x, 0, heading, boss.attack, shot::ORANGE, SIDE_ENEMY);
         }
     }

@@ -5,7 +5,7 @@
 
 // One unit on the battlefield: an ally, the player's base or an enemy. A plain
 // copyable record; its side is the list that holds it. Units are built by
-// CharacterList::create, which fills the fields the type table sets.
+// makeUnit, which fills the fields the type table sets.
 struct Character {
     double x = 0.0;
     double y = 0.0;

@@ -1,14 +1,15 @@
 #pragma once
 #include <array>
 
+#include "base/FindRow.h"
 #include "battle/BulletIds.h"
 #include "battle/CharacterIds.h"
 
 // What a unit of each type is. Allies grow with their level L from the save data:
 //   hp = hp + hpPerLevel*L, attack = (attack + attackPerLevel*L) / attackDivisor,
 //   attackInterval = interval + intervalPerLevel*L, reach = reach + reachPerLevel*L.
-// Past level 40 (pimma) and 35 (kova) the interval goes negative and the attack
-// tick never fires; levels have no cap and the game has always played so.
+// The interval stops at 0 (an attack every tick): levels have no cap, and past
+// level 40 (pimma) and 35 (kova) it would turn negative and the ally never attack.
 // Enemies grow with the difficulty instead (DifficultyScaling.h).
 enum class UnitKind {
     ALLY,   // one sheet of square cells, levelled, never scaled by difficulty
@@ -63,3 +64,6 @@ inline constexpr CharacterType CHARACTER_TYPES[] = {
     {unit::HASK,                 UnitKind::ENEMY, "hask",                 {"r/hask.png"},                                                              2000, 0, 7.0,   0.0, 1.0, -1.0, 0,   0,  shot::RED,              1500, 0,  0},
 };
 // clang-format on
+
+// The row of a type id, or nullptr for an id outside the table.
+constexpr const CharacterType* findUnitType(int type) { return findRow(CHARACTER_TYPES, &CharacterType::id, type); }

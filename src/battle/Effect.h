@@ -14,6 +14,7 @@ struct Effect {
     int life = 0;             // removed once it drops below 1
     int lifeTotal = 0;
     bool animated = true;
+    bool upgraded = false;    // a skill cut-in of the second version: its own picture and texts
 };
 
 using EffectVector = std::vector<Effect>;

@@ -5,13 +5,12 @@
 #include "assets/TextureHandler.h"
 #include "base/FindRow.h"
 #include "battle/EffectKinds.h"
-#include "save/SaveData.h"
 
 namespace {
 int imageOf(const EffectKind& kind) {
     int texture = kind.texture;
-    if (const Ally* ally = findRow(ALLIES, &Ally::type, kind.allyType))
-        texture = SaveData::getInstance().isSkillUpgraded(ally->type) ? ally->cutInUpgraded : ally->cutIn;
+    // A cut-in starts as the first version's picture; the skill swaps in the second's.
+    if (const Ally* ally = findRow(ALLIES, &Ally::type, kind.allyType)) texture = ally->cutIn;
     return TextureHandler::getInstance().get(texture);
 }
 }  // namespace

@@ -4,7 +4,6 @@
 #include "assets/AllyTable.h"
 #include "assets/ButtonIds.h"
 #include "base/FindRow.h"
-#include "battle/CharacterTypes.h"
 #include "platform/Keys.h"
 
 // The deployment panel: one slot per ally, in the ally table's order, each a
@@ -18,7 +17,6 @@ struct PanelSlot {
     int cardX, cardY;     // top-left corners, screen pixels
     int skillX, skillY;   // the cooldown cover sits here too
     int labelX, labelY;   // the cost label
-    int labelBase;    // cost label of the first summon, in shown magic (tenths of the type's cost)
     bool always;      // present whatever the save data says
     Key cardKey;      // presses the card from the keyboard
     Key skillKey;     // presses the skill button
@@ -37,8 +35,7 @@ static_assert(CARD_KEYS.size() == ALLY_COUNT && SKILL_KEYS.size() == ALLY_COUNT,
 constexpr PanelSlot panelSlot(int i) {
     const Ally& ally = ALLIES[i];
     const int x = SLOT_STEP * i;
-    const int cost = findRow(CHARACTER_TYPES, &CharacterType::id, ally.type)->cost;
-    return {ally.type, ally.card, ally.skill, x, CARD_Y, x + SKILL_INSET_X, SKILL_Y, x, LABEL_Y, cost / 10, ally.recruited,
+    return {ally.type, ally.card, ally.skill, x, CARD_Y, x + SKILL_INSET_X, SKILL_Y, x, LABEL_Y, ally.recruited,
             CARD_KEYS[i], SKILL_KEYS[i]};
 }
 
@@ -54,3 +51,13 @@ inline constexpr int SPEED_X2_X = 0, SPEED_X1_X = 80, SPEED_Y = 0;
 // The slot whose card (or skill button) has this id, or null.
 inline const PanelSlot* slotOfCard(int button) { return findRow(PANEL_SLOTS, &PanelSlot::card, button); }
 inline const PanelSlot* slotOfSkill(int button) { return findRow(PANEL_SLOTS, &PanelSlot::skill, button); }
+
+// The panel slot (ally table index) of a card or skill button, or -1.
+inline int slotIndexOfCard(int button) {
+    const PanelSlot* slot = slotOfCard(button);
+    return slot ? static_cast<int>(slot - PANEL_SLOTS.data()) : -1;
+}
+inline int slotIndexOfSkill(int button) {
+    const PanelSlot* slot = slotOfSkill(button);
+    return slot ? static_cast<int>(slot - PANEL_SLOTS.data()) : -1;
+}

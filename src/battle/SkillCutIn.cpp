@@ -8,7 +8,6 @@
 #include "platform/Screen.h"
 #include "assets/FontHundler.h"
 #include "battle/SkillTexts.h"
-#include "save/SaveData.h"
 
 namespace {
 constexpr int CUT_IN_LIFE = 60;
@@ -20,8 +19,7 @@ void darkenScreen(int life) { drawScreenBox(BLEND_DARKEN, std::min(60, 150 - 5 *
 void drawTexts(const Effect& effect, int textX) {
     const SkillText* text = skillTextOfCutIn(effect.id);
     if (!text) return;
-    int version = 0;
-    if (SaveData::getInstance().isSkillUpgraded(text->type)) version = 1;
+    const int version = effect.upgraded ? 1 : 0;
     const FontHundler& fonts = FontHundler::getInstance();
     platform().drawText(textX, 400, WHITE, fonts.get(fontsize::PX64), "%s", text->name[version]);
     platform().drawText(textX + 50, 465, WHITE, fonts.get(fontsize::PX32), "%s", text->description[version]);

@@ -1,13 +1,12 @@
-#include "base/Random.h"
 #include "battle/CharacterIds.h"
-#include "battle/StageScene.h"
+#include "battle/Battle.h"
 #include "battle/WaveScripts.h"
 
 // Stray fuzzballs, a wall of ten, then the big fuzzball at 1200.
-void runStage1Waves(StageScene& s, int t) {
+void runStage1Waves(Battle& s, int t) {
     if (t % 70 == 0 && t < 500) {
-        const int kind = randomFuzzball(4);
-        const int y = randomBelow(500);
+        const int kind = randomFuzzball(s, 4);
+        const int y = s.random.below(500);
         s.spawn(1124, y, kind, SIDE_ENEMY);
     }
     if (t == 800)

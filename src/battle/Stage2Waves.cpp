@@ -1,13 +1,12 @@
-#include "base/Random.h"
 #include "battle/CharacterIds.h"
-#include "battle/StageScene.h"
+#include "battle/Battle.h"
 #include "battle/WaveScripts.h"
 
 // Fuzzballs at the middle of the field, a fairy ring, stealth divers, then gorm.
-void runStage2Waves(StageScene& s, int t) {
-    if (t < 500 && t % 80 == 0) s.spawn(1024, 200 + randomBelow(300), unit::KEDAMA2, SIDE_ENEMY);
+void runStage2Waves(Battle& s, int t) {
+    if (t < 500 && t % 80 == 0) s.spawn(1024, 200 + s.random.below(300), unit::KEDAMA2, SIDE_ENEMY);
     if (t == 800) spawnRing(s, 1024, 300, unit::MOB_FAIRY);
-    if (t > 900 && t < 1700 && t % 50 == 0) s.spawn(1024, 200 + randomBelow(300), unit::KEDAMA2, SIDE_ENEMY);
+    if (t > 900 && t < 1700 && t % 50 == 0) s.spawn(1024, 200 + s.random.below(300), unit::KEDAMA2, SIDE_ENEMY);
     if (t == 1400 || t == 1500 || t == 1600) s.spawn(1500, 100, unit::KEDAMA_STEALTH, SIDE_ENEMY);
     if (t == 2000) {
         s.spawn(2048, 400, unit::GORM, SIDE_ENEMY);

@@ -1,9 +1,9 @@
 #include "battle/CharacterIds.h"
-#include "battle/StageScene.h"
+#include "battle/Battle.h"
 #include "battle/WaveScripts.h"
 
 // Fixed squads, a ring, tough stealth divers from the far right, then velk.
-void runStage3Waves(StageScene& s, int t) {
+void runStage3Waves(Battle& s, int t) {
     if (t == 1) {
         s.spawn(1224, 300, unit::KEDAMA_RED, SIDE_ENEMY);
         s.spawn(1124, 500, unit::KEDAMA_RED, SIDE_ENEMY);

@@ -1,22 +1,21 @@
-#include "base/Random.h"
 #include "battle/CharacterIds.h"
-#include "battle/StageScene.h"
+#include "battle/Battle.h"
 #include "battle/WaveScripts.h"
 
 // A flood of random fuzzballs, thickest from 505 to 995, then trudi.
-void runStage4Waves(StageScene& s, int t) {
+void runStage4Waves(Battle& s, int t) {
     if (t < 500 && t % 15 == 0) {
-        const int kind = randomFuzzball(5);
-        const int y = randomBelow(550);
+        const int kind = randomFuzzball(s, 5);
+        const int y = s.random.below(550);
         s.spawn(1324, y, kind, SIDE_ENEMY);
     }
     if (t > 500 && t < 1000 && t % 5 == 0) {
-        const int kind = randomFuzzball(5);
-        const int y = randomBelow(550);
+        const int kind = randomFuzzball(s, 5);
+        const int y = s.random.below(550);
         s.spawn(1824, y, kind, SIDE_ENEMY);
     }
     if (t == 600) spawnRing(s, 1024, 300, unit::MOB_FAIRY_2);
-    if (t > 700 && t < 1500 && t % 30 == 0) s.spawn(1024, 200 + randomBelow(300), unit::KEDAMA2, SIDE_ENEMY);
+    if (t > 700 && t < 1500 && t % 30 == 0) s.spawn(1024, 200 + s.random.below(300), unit::KEDAMA2, SIDE_ENEMY);
     if (t == 1300 || t == 1400 || t == 1500) s.spawn(1500, 100, unit::KEDAMA_STEALTH, SIDE_ENEMY);
     if (t == 2000) {
         s.spawn(2048, 400, unit::TRUDI, SIDE_ENEMY);

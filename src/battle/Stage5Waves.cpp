@@ -1,11 +1,10 @@
-#include "base/Random.h"
 #include "battle/CharacterIds.h"
-#include "battle/StageScene.h"
+#include "battle/Battle.h"
 #include "battle/WaveScripts.h"
 
 // Scouts, tough fuzzballs, a strong ring, a checkerboard of black fuzzballs,
 // the big fairy, then hask at 2700.
-void runStage5Waves(StageScene& s, int t) {
+void runStage5Waves(Battle& s, int t) {
     if (t == 1) {
         s.spawn(1024, 100, unit::MOB_STEALTH, SIDE_ENEMY);
         s.spawn(1024, 300, unit::MOB_STEALTH, SIDE_ENEMY);
@@ -19,7 +18,7 @@ void runStage5Waves(StageScene& s, int t) {
         for (int i = 0; i < 3; ++i)
             for (int j = 0; j < 5; ++j)
                 if (i % 2 == j % 2) s.spawn(1624 + 100 * i, 200 + 100 * j, unit::KEDAMA_BLACK, SIDE_ENEMY);
-    if (t > 700 && t < 1500 && t % 46 == 0) s.spawn(1024, 200 + randomBelow(300), unit::KEDAMA1, SIDE_ENEMY);
+    if (t > 700 && t < 1500 && t % 46 == 0) s.spawn(1024, 200 + s.random.below(300), unit::KEDAMA1, SIDE_ENEMY);
     if (t == 1000 || t == 1100 || t == 1200) s.spawn(1500, 100, unit::KEDAMA_STEALTH, SIDE_ENEMY);
     if (t == 1500) s.spawn(1500, 400, unit::MOB_BIG, SIDE_ENEMY);
     if (t == 2700) {

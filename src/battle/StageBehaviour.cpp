@@ -1,4 +1,4 @@
-#include "battle/StageScene.h"
+#include "battle/Battle.h"
 
 #include <cmath>
 
@@ -13,7 +13,7 @@ constexpr double BACK_AWAY_SLOWDOWN = 1.5;
 
 // Allies shoot at the left-most enemy; then enemies shoot at the ally nearest
 // x = 1024. Nothing ticks unless both sides have units.
-void StageScene::resolveBehaviour() {
+void Battle::resolveBehaviour() {
     if (allies.empty() || enemies.empty()) return;
     const Character frontEnemy = nearestTo(0, SIDE_ENEMY);
     for (std::size_t i = 0; i < allies.size(); ++i) actOnTarget(allies[i], frontEnemy, SIDE_ALLY);
@@ -23,7 +23,7 @@ void StageScene::resolveBehaviour() {
 
 // A frozen unit's tick does not advance; a tick spent out of reach fires nothing.
 // A hasted unit gets a second tick.
-void StageScene::actOnTarget(Character& unit, const Character& target, int side) {
+void Battle::actOnTarget(Character& unit, const Character& target, int side) {
     auto inReach = [&] { return unit.currentReach() >= std::fabs(target.x - unit.x); };
     if (!unit.isFrozen() && unit.attackReady() && inReach())
         fireVolley(unit, std::atan2(target.y - unit.y, target.x - unit.x), side);
@@ -33,7 +33,7 @@ void StageScene::actOnTarget(Character& unit, const Character& target, int side)
 
 // Allies advance until the front enemy is in reach and back away inside half
 // their reach; enemies walk on to the stop line whatever stands in front.
-void StageScene::moveCharacters() {
+void Battle::moveCharacters() {
     if (enemies.empty()) {
         for (Character& ally : allies)
             if (!ally.isFrozen()) ally.move();
@@ -56,7 +56,7 @@ void StageScene::moveCharacters() {
     }
 }
 
-void StageScene::healAlliesInWindow(double x, double reach, double amount) {
+void Battle::healAlliesInWindow(double x, double reach, double amount) {
     for (int i : collectInWindow(x, reach, SIDE_ALLY)) {
         Character& ally = allies[static_cast<std::size_t>(i)];
         ally.heal(amount);
@@ -64,7 +64,7 @@ void StageScene::healAlliesInWindow(double x, double reach, double amount) {
     }
 }
 
-void StageScene::boostAlliesInWindow(double x, double reach, double k) {
+void Battle::boostAlliesInWindow(double x, double reach, double k) {
     for (int i : collectInWindow(x, reach, SIDE_ALLY)) {
         Character& ally = allies[static_cast<std::size_t>(i)];
         ally.multiplyPowerFactor(k);

@@ -1,4 +1,4 @@
-#include "battle/StageScene.h"
+#include "battle/Battle.h"
 
 #include <cmath>
 
@@ -18,7 +18,7 @@ bool inHitBox(const Character& unit, const Bullet& bullet) {
 }
 }  // namespace
 
-void StageScene::spawnBullet(double x, double y, double heading, double power, int bulletType, int side) {
+void Battle::spawnBullet(double x, double y, double heading, double power, int bulletType, int side) {
     if (side != SIDE_ALLY && side != SIDE_ENEMY) return;
     Bullet bullet(x, y, heading, bulletType);
     const BulletKind* kind = BulletList::getInstance().setupKind(bullet, bulletType);
@@ -28,13 +28,13 @@ void StageScene::spawnBullet(double x, double y, double heading, double power, i
     if (kind) SoundPlayer::getInstance().play(kind->shot);
 }
 
-void StageScene::updateBullets(std::vector<Bullet>& list) {
+void Battle::updateBullets(std::vector<Bullet>& list) {
     for (std::size_t i = 0; i < list.size(); ++i) list[i].advance();
 }
 
 // Enemy bullets against allies (the base included, alive or not), then ally
 // bullets against enemies.
-void StageScene::resolveHits() {
+void Battle::resolveHits() {
     hitUnits(allies, enemyBullets);
     hitUnits(enemies, allyBullets);
 }
@@ -43,7 +43,7 @@ void StageScene::resolveHits() {
 // Marking used bullets and closing the list up once afterwards leaves the same
 // bullets in the same order as erasing each at once, without moving the tail of
 // a long list for every hit.
-void StageScene::hitUnits(std::vector<Character>& units, std::vector<Bullet>& bullets) {
+void Battle::hitUnits(std::vector<Character>& units, std::vector<Bullet>& bullets) {
     bulletUsed.assign(bullets.size(), 0);
     bool anyHit = false;
     for (Character& unit : units) {
@@ -64,7 +64,7 @@ void StageScene::hitUnits(std::vector<Character>& units, std::vector<Bullet>& bu
     bullets.resize(kept);
 }
 
-void StageScene::applyHit(Character& unit, const Bullet& bullet) {
+void Battle::applyHit(Character& unit, const Bullet& bullet) {
     addEffect(effects, bullet.x, bullet.y, fx::HIT);
     double damage = bullet.power * unit.damageTakenFactor * (unit.freezeFrames > 0 ? 2 : 1);
     unit.takeDamage(damage);
@@ -73,7 +73,7 @@ void StageScene::applyHit(Character& unit, const Bullet& bullet) {
     SoundPlayer::getInstance().play(unit.type == unit::BASE ? SoundId::BaseHit : SoundId::Hit);
 }
 
-void StageScene::removeSpentBullets() {
+void Battle::removeSpentBullets() {
     std::erase_if(allyBullets, [](const Bullet& b) { return b.isSpent(); });
     std::erase_if(enemyBullets, [](const Bullet& b) { return b.isSpent(); });
 }

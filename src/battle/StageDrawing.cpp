@@ -1,10 +1,8 @@
-#include "base/SceneManager.h"
 #include "battle/BattleAids.h"
 #include "battle/BattleHud.h"
 #include "battle/CharacterIds.h"
-#include "battle/CharacterList.h"
-#include "battle/PanelPrice.h"
 #include "battle/EffectList.h"
+#include "battle/PanelSlots.h"
 #include "battle/StageScene.h"
 
 namespace {
@@ -17,36 +15,36 @@ void drawBullets(const std::vector<Bullet>& bullets, double cameraX) {
 }  // namespace
 
 // The battle screen, back to front.
-void StageScene::drawBattle() {
+void StageScene::drawBattle() const {
+    const double cameraX = battle.cameraX;
+    const BattleState& state = battle.state;
     worldLayer.draw(cameraX);
-    drawUnits(allies, cameraX);
-    drawBullets(allyBullets, cameraX);
-    drawUnits(enemies, cameraX);
-    drawBullets(enemyBullets, cameraX);
-    drawEffects(effects, static_cast<int>(cameraX));
+    drawUnits(battle.allies, cameraX);
+    drawBullets(battle.allyBullets, cameraX);
+    drawUnits(battle.enemies, cameraX);
+    drawBullets(battle.enemyBullets, cameraX);
+    drawEffects(battle.effects, static_cast<int>(cameraX));
     panelLayer.draw(cameraX);
-    drawMagicDisplay(battle.magic);
-    drawPanelLabels(countAlliesByType(), battle.skillCooldown);
-    drawOpeningFlash(battle.frameCount);
-    if (battle.won) drawWinOverlay(battle.endFrames);
-    if (battle.lost) drawLoseOverlay(battle.endFrames);
+    drawMagicDisplay(state.magic);
+    drawPanelLabels(battle.setup, battle.countAlliesByType(), state.skillCooldown);
+    drawOpeningFlash(state.frameCount);
+    if (state.won) drawWinOverlay(state.endFrames);
+    if (state.lost) drawLoseOverlay(state.endFrames);
 }
 
 // Over the finished battle screen. Once the battle is decided its banner owns
 // the screen, so only the pause is drawn.
 void StageScene::drawAids() const {
-    if (!battle.won && !battle.lost) {
-        drawSpeedSelection(panelLayer, SceneManager::getInstance().getSpeedMode());
-        const std::array<int, 100> living = countAlliesByType();
+    const BattleState& state = battle.state;
+    if (!state.won && !state.lost) {
+        drawSpeedSelection(panelLayer, battle.speedMode);
         std::array<int, 100> prices{};
-        for (const PanelSlot& slot : PANEL_SLOTS)
-            if (const CharacterType* row = CharacterList::getInstance().find(slot.type))
-                prices[slot.type] = summonPrice(row->cost, living[slot.type]);
-        drawCardPrices(panelLayer, prices, battle.magic);
-        drawSkillReadiness(panelLayer, battle.skillCooldown, battle.magic);
+        for (const PanelSlot& slot : PANEL_SLOTS) prices[slot.type] = battle.priceOf(slot.type);
+        drawCardPrices(panelLayer, prices, state.magic);
+        drawSkillReadiness(panelLayer, state.skillCooldown, state.magic);
         double hutHp = 0.0;
         int hutMaxHp = 0;
-        for (const Character& ally : allies)
+        for (const Character& ally : battle.allies)
             if (ally.type == unit::BASE) {
                 hutHp = ally.hp;
                 hutMaxHp = ally.maxHp;
@@ -54,6 +52,6 @@ void StageScene::drawAids() const {
             }
         drawHutGauge(hutHp, hutMaxHp);
     }
-    if (paused) drawPauseOverlay();
-    drawPauseButton(pauseLayer, paused);
+    if (battle.paused) drawPauseOverlay();
+    drawPauseButton(pauseLayer, battle.paused);
 }

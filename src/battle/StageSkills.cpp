@@ -1,3 +1,4 @@
+#include "assets/TextureHandler.h"
 #include "base/SafeMath.h"
 #include "base/SoundPlayer.h"
 #include "assets/AllyTable.h"
@@ -6,8 +7,7 @@
 #include "battle/EffectList.h"
 #include "battle/SkillAmounts.h"
 #include "battle/SkillTexts.h"
-#include "battle/StageScene.h"
-#include "save/SaveData.h"
+#include "battle/Battle.h"
 
 namespace {
 constexpr double CUT_IN_X = 0.0, CUT_IN_Y = 400.0;
@@ -21,11 +21,11 @@ void damageEach(std::vector<Character>& units, int amount) {
 
 // Each skill goes through the lists in order, once per pass; the version is
 // chosen by the level at the moment of firing.
-void StageScene::activateSkill(int type) {
+void Battle::activateSkill(int type) {
     const SkillAmounts* amounts = skillAmountsOf(type);
     const SkillText* text = skillTextOfType(type);
     if (!amounts || !text) return;
-    const SkillStep& step = amounts->version[SaveData::getInstance().isSkillUpgraded(type) ? 1 : 0];
+    const SkillStep& step = amounts->version[setup.skillUpgraded(type) ? 1 : 0];
 
     switch (type) {
         case unit::TAVI:
@@ -61,5 +61,10 @@ void StageScene::activateSkill(int type) {
             break;
     }
     addEffect(effects, CUT_IN_X, CUT_IN_Y, text->cutIn);
-    if (const Ally* ally = findRow(ALLIES, &Ally::type, type)) SoundPlayer::getInstance().play(ally->skillSound);
+    const Ally* ally = findRow(ALLIES, &Ally::type, type);
+    if (ally && setup.skillUpgraded(type)) {
+        effects.back().upgraded = true;
+        effects.back().frames.assign(1, TextureHandler::getInstance().get(ally->cutInUpgraded));
+    }
+    if (ally) SoundPlayer::getInstance().play(ally->skillSound);
 }

@@ -1,22 +1,22 @@
-#include "battle/StageScene.h"
+#include "battle/Battle.h"
 
 #include <cmath>
 
 #include "base/SoundPlayer.h"
 #include "battle/CharacterIds.h"
-#include "battle/CharacterList.h"
+#include "battle/MakeUnit.h"
 
-void StageScene::spawn(double x, double y, int type, int side) {
+void Battle::spawn(double x, double y, int type, int side) {
     if (side == SIDE_ALLY) {
-        allies.push_back(CharacterList::getInstance().create(x, y, type));
+        allies.push_back(makeUnit(x, y, type, setup.levelOf(type), setup.difficulty));
         ++tally.alliesSpawned[type];
     } else if (side == SIDE_ENEMY) {
-        enemies.push_back(CharacterList::getInstance().create(x, y, type));
+        enemies.push_back(makeUnit(x, y, type, 0, setup.difficulty));
         ++tally.enemiesSpawned[type];
     }
 }
 
-void StageScene::markLastAsEssential(int side) {
+void Battle::markLastAsEssential(int side) {
     if (side == SIDE_ENEMY) {
         enemies.back().essential = true;
         bossPresent = true;
@@ -26,7 +26,7 @@ void StageScene::markLastAsEssential(int side) {
     }
 }
 
-Character StageScene::nearestTo(double x, int side) const {
+Character Battle::nearestTo(double x, int side) const {
     const std::vector<Character>& list = side == SIDE_ALLY ? allies : enemies;
     std::size_t best = 0;
     for (std::size_t i = 1; i < list.size(); ++i)
@@ -34,7 +34,7 @@ Character StageScene::nearestTo(double x, int side) const {
     return list[best];
 }
 
-std::vector<int> StageScene::collectInWindow(double centre, double halfWidth, double side) const {
+std::vector<int> Battle::collectInWindow(double centre, double halfWidth, double side) const {
     const std::vector<Character>& list = side == SIDE_ALLY ? allies : enemies;
     std::vector<int> found;
     for (std::size_t i = 0; i < list.size(); ++i)
@@ -42,11 +42,11 @@ std::vector<int> StageScene::collectInWindow(double centre, double halfWidth, do
     return found;
 }
 
-void StageScene::updateAll(std::vector<Character>& list) {
+void Battle::updateAll(std::vector<Character>& list) {
     for (std::size_t i = 0; i < list.size(); ++i) list[i].update();
 }
 
-void StageScene::removeDead() {
+void Battle::removeDead() {
     auto sweep = [](std::vector<Character>& list, bool& flag) {
         bool removed = false;
         for (std::size_t i = 0; i < list.size();) {
@@ -60,6 +60,6 @@ void StageScene::removeDead() {
         }
         return removed;
     };
-    sweep(allies, battle.lost);
-    if (sweep(enemies, battle.won)) SoundPlayer::getInstance().play(SoundId::EnemyDefeated);
+    sweep(allies, state.lost);
+    if (sweep(enemies, state.won)) SoundPlayer::getInstance().play(SoundId::EnemyDefeated);
 }

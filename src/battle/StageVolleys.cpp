@@ -1,4 +1,4 @@
-#include "battle/StageScene.h"
+#include "battle/Battle.h"
 
 #include <cmath>
 
@@ -6,7 +6,7 @@
 #include "battle/BulletIds.h"
 #include "battle/VolleyKinds.h"
 
-void StageScene::fireVolley(Character& unit, double angle, int side) {
+void Battle::fireVolley(Character& unit, double angle, int side) {
     const double x = unit.x;
     const double y = unit.y;
     const double powerP = unit.attack * unit.attackFactor * unit.powerFactor;

@@ -1,21 +1,21 @@
 #pragma once
 
-class StageScene;
+class Battle;
 
 // One enemy script per stage, a plain function of the battle clock t. Random
 // choices come in the order written: the kind before the height.
-void runStage1Waves(StageScene& stage, int t);
-void runStage2Waves(StageScene& stage, int t);
-void runStage3Waves(StageScene& stage, int t);
-void runStage4Waves(StageScene& stage, int t);
-void runStage5Waves(StageScene& stage, int t);
+void runStage1Waves(Battle& stage, int t);
+void runStage2Waves(Battle& stage, int t);
+void runStage3Waves(Battle& stage, int t);
+void runStage4Waves(Battle& stage, int t);
+void runStage5Waves(Battle& stage, int t);
 
-using WaveScript = void (*)(StageScene&, int);
+using WaveScript = void (*)(Battle&, int);
 inline constexpr WaveScript WAVE_SCRIPTS[] = {runStage1Waves, runStage2Waves, runStage3Waves, runStage4Waves,
                                               runStage5Waves};
 
 // Five kedama1 on a circle of radius 100 around (cx, cy), then centreType at
 // the centre.
-void spawnRing(StageScene& stage, double cx, double cy, int centreType);
+void spawnRing(Battle& stage, double cx, double cy, int centreType);
 // kedama1 to kedama<n>, one draw.
-int randomFuzzball(int n);
+int randomFuzzball(Battle& stage, int n);

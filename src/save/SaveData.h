@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "assets/AllyTable.h"
 #include "base/Singleton.h"
 #include "save/SaveFile.h"
 #include "save/SaveWriter.h"
@@ -48,7 +49,7 @@ public:
     void addCandy(int n);
     // Stops at INT_MAX.
     void levelUp(int i);
-    bool isSkillUpgraded(int i) const { return data[i] > 9; }
+    bool isSkillUpgraded(int i) const { return isSkillUpgradedAt(data[i]); }
     void setCleared(int stage, int difficulty) { change(CLEARED + difficulty * 5 + stage, 1); }
     bool isCleared(int stage, int difficulty) const { return data[CLEARED + difficulty * 5 + stage] != 0; }
     int getDifficulty() const { return data[DIFFICULTY]; }

@@ -4,8 +4,6 @@
 #include "platform/Platform.h"
 #include "platform/Screen.h"
 #include "assets/ButtonIds.h"
-#include "base/Random.h"
-#include "base/SceneManager.h"
 #include "base/SoundPlayer.h"
 #include "assets/FontHundler.h"
 #include "save/SaveData.h"
@@ -63,11 +61,11 @@ void ClearScene::tickNewLevelLines(int before) const {
 // Candy: (0..49 + 4 s^2) times (difficulty + 1), drawn after the level rolls.
 void ClearScene::payClearReward() {
     SaveData& save = SaveData::getInstance();
-    const int stage = SceneManager::getInstance().getStage();
-    const int difficulty = save.getDifficulty();
+    const int stage = result.stage;
+    const int difficulty = result.difficulty;
     save.setCleared(stage - 1, difficulty);
     rollLevelUps();
-    rewardCandy = (randomBelow(CANDY_SPREAD) + 4 * stage * stage) * (difficulty + 1);
+    rewardCandy = (random->below(CANDY_SPREAD) + 4 * stage * stage) * (difficulty + 1);
     save.addCandy(rewardCandy);
 }
 
@@ -77,7 +75,7 @@ void ClearScene::rollLevelUps() {
     SaveData& save = SaveData::getInstance();
     for (const ClearColumn& column : CLEAR_COLUMNS) oldLevel[column.type] = save.get(column.type);
     for (const ClearColumn& column : CLEAR_COLUMNS) {
-        const int roll = randomBelow(LEVEL_ROLL);
+        const int roll = random->below(LEVEL_ROLL);
         const int old = oldLevel[column.type];
         if (old != 0 && old <= roll) {
             save.levelUp(column.type);

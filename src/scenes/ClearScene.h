@@ -4,7 +4,9 @@
 #include "assets/AllyTable.h"
 
 #include "assets/Layer.h"
+#include "base/RandomGenerator.h"
 #include "base/Scene.h"
+#include "battle/BattleResult.h"
 
 // The result after a won battle: on its first frame it marks the stage cleared,
 // rolls a level-up for every recruited ally and pays candy; it then shows the
@@ -18,6 +20,11 @@ public:
     bool isDone() const override { return done; }
     // Makes the next entry start afresh.
     void rearm() override;
+    // The battle this scene reports on, and the game's generator its rewards draw from.
+    void setResult(const BattleResult& battle, RandomGenerator& generator) {
+        result = battle;
+        random = &generator;
+    }
 
     // Read access for tests.
     int getResultFrame() const { return resultFrame; }
@@ -27,6 +34,9 @@ public:
     const Layer& getLayer() const { return layer; }
 
 private:
+    BattleResult result;
+    RandomGenerator ownRandom;  // until a result is set
+    RandomGenerator* random = &ownRandom;
     void build();
     void payClearReward();
     void rollLevelUps();

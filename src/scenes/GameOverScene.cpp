@@ -4,7 +4,6 @@
 #include "platform/Platform.h"
 #include "platform/Screen.h"
 #include "assets/ButtonIds.h"
-#include "base/Random.h"
 #include "base/SoundPlayer.h"
 #include "assets/FontHundler.h"
 #include "save/SaveData.h"
@@ -39,7 +38,7 @@ void GameOverScene::frame() {
 }
 
 void GameOverScene::payConsolation() {
-    rewardCandy = randomBelow(CONSOLATION_SPREAD);
+    rewardCandy = random->below(CONSOLATION_SPREAD);
     SaveData::getInstance().addCandy(rewardCandy);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include "assets/Layer.h"
+#include "base/RandomGenerator.h"
 #include "base/Scene.h"
+#include "battle/BattleResult.h"
 
 // The result after a lost battle: a little consolation candy and a gentle
 // jingle on the first frame, its line from frame 11 and the back button from
@@ -12,6 +14,11 @@ public:
     bool isDone() const override { return done; }
     // Makes the next entry start afresh; the picture stays.
     void rearm() override;
+    // The battle this scene reports on, and the game's generator its rewards draw from.
+    void setResult(const BattleResult& battle, RandomGenerator& generator) {
+        result = battle;
+        random = &generator;
+    }
 
     // Read access for tests.
     int getResultFrame() const { return resultFrame; }
@@ -19,6 +26,9 @@ public:
     const Layer& getLayer() const { return layer; }
 
 private:
+    BattleResult result;
+    RandomGenerator ownRandom;  // until a result is set
+    RandomGenerator* random = &ownRandom;
     void payConsolation();
     void draw() const;
 

@@ -10,6 +10,8 @@
 #include "base/SceneManager.h"
 #include "battle/CharacterIds.h"
 #include "battle/StageScene.h"
+#include "scenes/ClearScene.h"
+#include "scenes/GameOverScene.h"
 #include "save/SaveData.h"
 #include "support/Headless.h"
 
@@ -43,23 +45,27 @@ std::string checkRecord(const SaveData& save) {
 
 void playStage(Game& game, int stage, Choices& choices) {
     SceneManager& scenes = SceneManager::getInstance();
-    scenes.setSpeedMode(choices.next() % 2 + 1);
-    scenes.setStage(stage);
     scenes.setScene(stage);
     game.frame();  // builds the scene
-    StageScene& scene = *game.getStage(stage);
+    Battle& battle = game.getBattleScene()->battle;
+    battle.speedMode = choices.next() % 2 + 1;
     for (const Ally& ally : ALLIES)
         if (SaveData::getInstance().get(ally.type) != 0)
-            scene.spawn(120, 500 + choices.next() % 30, ally.type, SIDE_ALLY);
+            battle.spawn(120, 500 + choices.next() % 30, ally.type, SIDE_ALLY);
     for (int update = 0; update < UPDATES_PER_STAGE; ++update) {
-        if (update % 60 == 0) scene.activateSkill(ALLIES[choices.next() % ALLY_COUNT].type);
+        if (update % 60 == 0) battle.activateSkill(ALLIES[choices.next() % ALLY_COUNT].type);
         game.frame();
         if (scenes.getScene() != stage) break;  // won or lost: the result scene is next
     }
     scenes.setScene(stage);
 }
 
-void showResult(Game& game, int scene) {
+void showResult(Game& game, int scene, const BattleResult& result) {
+    game.createScene(scene);
+    if (result.won)
+        game.getClearScene()->setResult(result, game.randomGenerator());
+    else
+        game.getGameOverScene()->setResult(result, game.randomGenerator());
     SceneManager::getInstance().setScene(scene);
     for (int frame = 0; frame < RESULT_FRAMES; ++frame) game.frame();
     game.returnToMenu();
@@ -76,18 +82,23 @@ std::string runFuzzSession(const std::uint8_t* data, std::size_t size, const std
     headless().setRecording(false);
     SaveData& save = SaveData::getInstance();
     save.setPath(file);
-    std::srand(static_cast<unsigned>(choices.next()));
+    const unsigned seed = static_cast<unsigned>(choices.next());
 
     std::string broken;
     {
         Game game;  // loads the save
+        game.randomGenerator().reseed(seed);
         if (!(broken = checkRecord(save)).empty()) return "on load: " + broken;
         for (int purchase = 0; purchase < 8; ++purchase) game.buyLevel(ALLIES[choices.next() % ALLY_COUNT].type);
         save.setDifficulty(choices.next() % 4);
         for (int stage = 1; stage <= 5; ++stage) playStage(game, stage, choices);
-        SceneManager::getInstance().setStage(choices.next() % 5 + 1);
-        showResult(game, SCENE_CLEAR);
-        showResult(game, SCENE_GAME_OVER);
+        BattleResult result;
+        result.stage = choices.next() % 5 + 1;
+        result.difficulty = save.getDifficulty();
+        result.won = true;
+        showResult(game, SCENE_CLEAR, result);
+        result.won = false;
+        showResult(game, SCENE_GAME_OVER, result);
         if (!(broken = checkRecord(save)).empty()) return "after playing: " + broken;
     }
     if (!save.save()) return "the save could not be written back";

@@ -4,6 +4,7 @@
 #include "base/SceneManager.h"
 #include "base/SoundPlayer.h"
 #include "save/SaveData.h"
+#include "scenes/NewBattle.h"
 
 HeadlessPlatform& headless() {
     static HeadlessPlatform backend;
@@ -28,8 +29,6 @@ void resetGameState() {
     SaveData::getInstance().setPath(SaveData::DEFAULT_PATH);
     SceneManager& sm = SceneManager::getInstance();
     sm.setScene(0);
-    sm.setSpeedMode(1);
-    sm.setStage(-1);
     Input::getInstance().reset();
     SoundPlayer::getInstance().reset();
     headless().setMouse(0, 0, 0);
@@ -38,6 +37,10 @@ void resetGameState() {
     headless().setRecording(true);
     headless().calls.clear();
     headless().sounds.clear();
+}
+
+BattleSetup savedSetup(int stage, unsigned seed) {
+    return newBattleSetup(SaveData::getInstance(), stage, 1, RandomGenerator(seed).state());
 }
 
 void frameInput(int x, int y, bool leftDown) {

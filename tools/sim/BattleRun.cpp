@@ -2,67 +2,44 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <memory>
 
-#include "base/Input.h"
-#include "base/SceneManager.h"
 #include "assets/TextureHandler.h"
 #include "battle/CharacterIds.h"
 #include "battle/StageScene.h"
-#include "save/SaveData.h"
 
-void prepareBattle(const BattleSetup& setup) {
-    SaveData& save = SaveData::getInstance();
-    save.setDefaults();
-    for (int i = 0; i < ALLY_COUNT; ++i)
-        while (save.get(ALLIES[i].type) < setup.levels[i]) save.levelUp(ALLIES[i].type);
-    save.setDifficulty(setup.difficulty);
-    SceneManager& scenes = SceneManager::getInstance();
-    scenes.setScene(setup.stage);
-    scenes.setSpeedMode(setup.speed);
-    scenes.setStage(setup.stage);
-    Input::getInstance().reset();
+BattleSetup BattleRunSetup::battleSetup() const {
+    BattleSetup out;
+    out.stage = stage;
+    out.difficulty = difficulty;
+    out.speed = speed;
+    out.levels = levels;
+    out.random = RandomGenerator(seed).state();
+    return out;
+}
+
+BattleOutcome runBattle(const BattleRunSetup& setup, BattlePlayer* player, const FrameObserver& observer) {
     TextureHandler::getInstance().loadAll();
-}
-
-namespace {
-std::string resultOf(int scene) {
-    if (scene == SCENE_CLEAR) return "won";
-    if (scene == SCENE_GAME_OVER) return "lost";
-    return "none";
-}
-}  // namespace
-
-BattleOutcome runBattle(HeadlessPlatform& backend, const BattleSetup& setup, BattlePlayer* player,
-                        const FrameObserver& observer) {
-    prepareBattle(setup);
     const auto start = std::chrono::steady_clock::now();
-    std::srand(setup.seed);
-    auto stage = std::make_unique<StageScene>(setup.stage);
-    SceneManager& scenes = SceneManager::getInstance();
-    Input& input = Input::getInstance();
+    auto stage = std::make_unique<StageScene>(setup.battleSetup());
+    const Battle& battle = stage->battle;
 
     BattleOutcome out;
-    while (stage->battle.frameCount < setup.maxUpdates) {
-        if (player) player->beforeFrame(*stage, backend);
-        input.update();
-        stage->stageFrame();
+    while (battle.state.frameCount < setup.maxUpdates) {
+        stage->play(player ? player->commands(*stage) : BattleCommands{});
         ++out.frames;
         if (observer) observer(*stage, out.frames);
-        out.peakUnits = std::max(out.peakUnits, static_cast<int>(stage->allies.size() + stage->enemies.size()));
+        out.peakUnits = std::max(out.peakUnits, static_cast<int>(battle.allies.size() + battle.enemies.size()));
         out.peakBullets =
-            std::max(out.peakBullets, static_cast<int>(stage->allyBullets.size() + stage->enemyBullets.size()));
-        const int scene = scenes.getScene();
-        if (scene == setup.stage) continue;
-        if (out.result == "none") out.result = resultOf(scene);
+            std::max(out.peakBullets, static_cast<int>(battle.allyBullets.size() + battle.enemyBullets.size()));
+        if (!battle.isOver()) continue;
+        if (out.result == "none") out.result = battle.result().won ? "won" : "lost";
         if (!setup.keepGoing) break;
-        scenes.setScene(setup.stage);
     }
     out.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 
-    out.updates = stage->battle.frameCount;
-    const BattleTally& tally = stage->tally;
+    out.updates = battle.state.frameCount;
+    const BattleTally& tally = battle.tally;
     out.enemiesSpawned = tally.enemiesSpawned;
     for (const auto& [type, count] : tally.enemiesSpawned) out.enemiesTotal += count;
     // The base is built with the stage, not summoned.

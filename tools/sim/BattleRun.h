@@ -4,32 +4,37 @@
 #include <map>
 #include <string>
 
-#include "platform/HeadlessPlatform.h"
 #include "assets/AllyTable.h"
+#include "battle/BattleCommands.h"
+#include "battle/BattleSetup.h"
 
 class StageScene;
 
-// Runs one battle headless through the very same StageScene the game uses:
-// the simulator, the benchmark and the tests share it.
+// Runs one battle headless through the very same StageScene the game uses,
+// with the commands of a player instead of the mouse and keys: the simulator,
+// the benchmark and the tests share it.
 
-struct BattleSetup {
-    int stage = 1;                // 1 to 5
+// A battle to run: its setup with the generator seeded, and when to stop.
+struct BattleRunSetup {
+    int stage = 1;                // 1 to STAGE_COUNT
     int difficulty = 0;           // 0 EASY to 3 LUNATIC
-    unsigned seed = 1;            // srand(seed) just before the stage is built
+    unsigned seed = 1;            // the generator's seed as the battle starts
     int speed = 1;                // 1 normal, 2 double speed
     // Ally levels in the ally table's order: tavi, brisa, oriel, pimma, dessa,
     // kova. tavi and brisa are always recruited, so theirs are at least 1.
     std::array<int, ALLY_COUNT> levels{1, 1, 0, 0, 0, 0};
     long maxUpdates = 20000;      // battle updates, two per frame at double speed
     bool keepGoing = false;       // ignore the end of the battle, run every update
+
+    BattleSetup battleSetup() const;
 };
 
-// Someone at the mouse: called once per frame before the stage's frame, with
-// the backend whose mouse it may set.
+// Someone at the panel: asked once per frame, before the battle's frame, for
+// that frame's commands.
 class BattlePlayer {
 public:
     virtual ~BattlePlayer() = default;
-    virtual void beforeFrame(const StageScene& stage, HeadlessPlatform& backend) = 0;
+    virtual BattleCommands commands(const StageScene& stage) = 0;
 };
 
 // Called after every frame (screenshots, traces). frame counts from 1.
@@ -49,11 +54,7 @@ struct BattleOutcome {
     double wallMs = 0.0;
 };
 
-// Puts the shared services in the state of setup: save record with the levels
-// and difficulty, the stage as current scene, the speed, the button up.
-void prepareBattle(const BattleSetup& setup);
-
-// The backend must be the installed platform. Ends when the scene changes away
-// from the stage (6 won, 7 lost) unless keepGoing, or after maxUpdates.
-BattleOutcome runBattle(HeadlessPlatform& backend, const BattleSetup& setup, BattlePlayer* player = nullptr,
+// Ends when the battle is over unless keepGoing, or after maxUpdates. Images
+// load through the installed platform.
+BattleOutcome runBattle(const BattleRunSetup& setup, BattlePlayer* player = nullptr,
                         const FrameObserver& observer = {});

@@ -1,31 +1,31 @@
 #pragma once
 #include "BattleRun.h"
 
-// A fixed, simple player that acts only through the panel, by moving the
-// mouse and pressing and releasing the left button over its buttons, so the
-// stage's own command step does the work. One click at a time: press on one
-// frame, release over the same button on the next, then a frame with the
-// button up. What it clicks, decided on the press frame:
+// A fixed, simple player that plays the panel as a hand on the mouse would:
+// one click at a time, the press on one frame (its ring on the field), the
+// command on the next as the button is released, then a frame at rest. What it
+// clicks, decided on the press frame:
 //   1. with double speed wanted, the x2 button, once, before anything else;
 //   2. else the first skill button in panel order whose cooldown is 0 while
 //      magic is above 100;
-//   3. else the first card in panel order whose price (its cost label x 10)
-//      is below magic;
+//   3. else the first card in panel order whose price is below magic;
 //   4. else nothing.
 class PanelGreedyPlayer : public BattlePlayer {
 public:
     explicit PanelGreedyPlayer(bool wantsDoubleSpeed = false) : wantsDoubleSpeed(wantsDoubleSpeed) {}
-    void beforeFrame(const StageScene& stage, HeadlessPlatform& backend) override;
+    BattleCommands commands(const StageScene& stage) override;
 
     // The button the policy would click now, or -1.
     int choose(const StageScene& stage) const;
 
     int clicks() const { return clicksMade; }
+    // The frame after a release, when no new press can start.
+    bool resting() const { return rest; }
 
 private:
     bool wantsDoubleSpeed;
     bool speedClicked = false;
     int held = -1;          // button pressed last frame, to release now
-    int mouseX = 0, mouseY = 0;
+    bool rest = false;
     int clicksMade = 0;
 };

@@ -6,7 +6,7 @@
 
 // The command line of quenmire-sim.
 struct SimOptions {
-    BattleSetup battle;
+    BattleRunSetup battle;
     std::string player = "none";
     int runs = 1;                // seeds battle.seed to battle.seed + runs - 1
     std::string runDir;          // empty: the current working directory

@@ -7,11 +7,11 @@ bool isKnownPlayer(const std::string& name) { return name == "none" || name == "
 std::string knownPlayers() { return "none or greedy"; }
 
 std::unique_ptr<BattlePlayer> makePlayer(const std::string& name) {
-    BattleSetup unused;
+    BattleRunSetup unused;
     return makePlayer(name, unused);
 }
 
-std::unique_ptr<BattlePlayer> makePlayer(const std::string& name, BattleSetup& setup) {
+std::unique_ptr<BattlePlayer> makePlayer(const std::string& name, BattleRunSetup& setup) {
     if (name != "greedy") return nullptr;
     // The greedy player reaches double speed by clicking x2 itself.
     const bool doubleSpeed = setup.speed == 2;

@@ -11,4 +11,4 @@ std::string knownPlayers();
 std::unique_ptr<BattlePlayer> makePlayer(const std::string& name);
 // The same, for a battle about to run with setup, which the player may adjust
 // (greedy starts at normal speed and clicks its way to double speed).
-std::unique_ptr<BattlePlayer> makePlayer(const std::string& name, BattleSetup& setup);
+std::unique_ptr<BattlePlayer> makePlayer(const std::string& name, BattleRunSetup& setup);

@@ -24,7 +24,7 @@ std::string fixed(double v) {
 }  // namespace
 
 std::string formatReport(const SimOptions& options, unsigned seed, const BattleOutcome& o) {
-    const BattleSetup& b = options.battle;
+    const BattleRunSetup& b = options.battle;
     const double perSecond = o.wallMs > 0 ? o.updates / (o.wallMs / 1000.0) : 0.0;
     std::ostringstream out;
     out << "{\"stage\":" << b.stage << ",\"difficulty\":" << b.difficulty << ",\"seed\":" << seed

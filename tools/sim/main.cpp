@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     }
 
     for (int run = 0; run < options.runs; ++run) {
-        BattleSetup setup = options.battle;
+        BattleRunSetup setup = options.battle;
         setup.seed = options.battle.seed + static_cast<unsigned>(run);
         auto player = makePlayer(options.player, setup);
         FrameObserver observer;
@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
             shots = std::make_unique<ShotWriter>(*screen, shotDir, options.shotEvery, setup.stage, setup.seed);
             observer = [&shots](const StageScene&, long frame) { shots->afterFrame(frame); };
         }
-        BattleOutcome outcome = runBattle(backend, setup, player.get(), observer);
+        BattleOutcome outcome = runBattle(setup, player.get(), observer);
         std::printf("%s\n", formatReport(options, setup.seed, outcome).c_str());
         std::fflush(stdout);
     }

@@ -1,17 +1,18 @@
-#include "battle/CharacterList.h"
+#include "battle/MakeUnit.h"
+
+#include <algorithm>
 
 #include "platform/Platform.h"
 #include "base/FindRow.h"
 #include "base/SafeMath.h"
 #include "battle/BulletKinds.h"
 #include "battle/DifficultyScaling.h"
-#include "save/SaveData.h"
 
 namespace {
 // Every type id has a slot in the lookup, and every kind a type fires has a row.
 constexpr bool everyTypeFitsItsTables() {
     for (const CharacterType& row : CHARACTER_TYPES) {
-        if (row.id < 0 || row.id >= CharacterList::TYPE_SLOTS) return false;
+        if (row.id < 0 || row.id >= UNIT_TYPE_SLOTS) return false;
         if (!hasRow(BULLET_KINDS, &BulletKind::kind, row.bulletType)) return false;
     }
     return true;
@@ -34,8 +35,8 @@ void loadSheet(Character& c, const char* path) {
     Platform& p = platform();
     int w = 0, h = 0;
     int cells = p.imageSize(p.loadImage(path), w, h) && h > 0 ? w / h : 0;
-    if (cells > CharacterList::MAX_SHEET_CELLS) cells = CharacterList::MAX_SHEET_CELLS;
-    std::array<int, CharacterList::MAX_SHEET_CELLS> handles{};
+    if (cells > MAX_SHEET_CELLS) cells = MAX_SHEET_CELLS;
+    std::array<int, MAX_SHEET_CELLS> handles{};
     if (cells > 0 && p.loadImageStrip(path, cells, cells, 1, h, h, handles.data()) == 0) {
         c.frames.assign(handles.begin(), handles.begin() + cells);
         c.width = h;
@@ -62,7 +63,8 @@ void setNumbers(Character& c, const CharacterType& row, int level) {
     c.attack = (row.attack + row.attackPerLevel * level) / row.attackDivisor;
     c.speed = row.speed;
     c.frameDelay = FRAME_DELAY;
-    c.attackInterval = grownByLevel(row.interval, row.intervalPerLevel, level);
+    // Intervals shrink with some allies' levels; at 0 the unit attacks on every tick.
+    c.attackInterval = std::max(0, grownByLevel(row.interval, row.intervalPerLevel, level));
     c.bulletType = row.bulletType;
     c.reach = grownByLevel(row.reach, row.reachPerLevel, level);
     c.cost = row.cost;
@@ -77,29 +79,15 @@ void scaleByDifficulty(Character& c, int difficulty) {
 }
 }  // namespace
 
-CharacterList::CharacterList() {
-    for (const CharacterType& row : CHARACTER_TYPES) byId[row.id] = &row;
-}
-
-const CharacterType* CharacterList::find(int type) const {
-    if (type < 0 || type >= static_cast<int>(byId.size())) return nullptr;
-    return byId[type];
-}
-
-Character CharacterList::create(double x, double y, int type) const {
+Character makeUnit(double x, double y, int type, int level, int difficulty) {
     Character c(x, y, type);
-    setup(c, type);
-    return c;
-}
-
-void CharacterList::setup(Character& c, int type) const {
-    const CharacterType* row = find(type);
+    const CharacterType* row = findUnitType(type);
     if (!row) {
         c.frames.push_back(-1);
-        return;
+        return c;
     }
     loadFrames(c, *row);
-    const SaveData& save = SaveData::getInstance();
-    setNumbers(c, *row, row->kind == UnitKind::ALLY ? save.get(type) : 0);
-    if (row->kind == UnitKind::ENEMY) scaleByDifficulty(c, save.getDifficulty());
+    setNumbers(c, *row, row->kind == UnitKind::ALLY ? level : 0);
+    if (row->kind == UnitKind::ENEMY) scaleByDifficulty(c, difficulty);
+    return c;
 }

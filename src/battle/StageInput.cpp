@@ -1,0 +1,50 @@
+#include "base/Input.h"
+#include "battle/BattleAids.h"
+#include "battle/PanelSlots.h"
+#include "battle/StageScene.h"
+
+namespace {
+bool isPauseKey(Key key) { return key == KEY_SPACE || key == KEY_P || key == KEY_ESCAPE; }
+}  // namespace
+
+// A lost focus only pauses, so coming back to the window never starts the
+// battle; each pause key and a release over the pause button flip the pause.
+// A command acts on the frame the button is released over it; a key is a
+// click on its button.
+BattleCommands StageScene::readCommands() const {
+    const Input& input = Input::getInstance();
+    BattleCommands commands;
+    if (input.lostFocus()) {
+        commands.togglePause = !battle.paused;
+        return commands;
+    }
+    int flips = pauseLayer.clickedButton() == PAUSE_BUTTON ? 1 : 0;
+    for (Key key : input.keysPressed())
+        if (isPauseKey(key)) ++flips;
+    commands.togglePause = flips % 2 == 1;
+
+    int clicked = panelLayer.clickedButton();
+    if (clicked < 0) clicked = keyedButton();
+    if (clicked == btn::SPEED_X2) commands.speed = 2;
+    if (clicked == btn::SPEED_X1) commands.speed = 1;
+    commands.card = slotIndexOfCard(clicked);
+    commands.skill = slotIndexOfSkill(clicked);
+    if (input.getLeft() == 1) {
+        commands.pressed = true;
+        commands.pressX = input.getMouseX();
+        commands.pressY = input.getMouseY();
+    }
+    return commands;
+}
+
+int StageScene::keyedButton() const {
+    for (Key key : Input::getInstance().keysPressed()) {
+        if (key == KEY_TAB) return battle.doubleSpeed() ? btn::SPEED_X1 : btn::SPEED_X2;
+        for (const PanelSlot& slot : PANEL_SLOTS) {
+            // A slot's keys do nothing while its ally is not on the panel.
+            if (key == slot.cardKey && panelLayer.find(slot.card)) return slot.card;
+            if (key == slot.skillKey && panelLayer.find(slot.skill)) return slot.skill;
+        }
+    }
+    return -1;
+}
