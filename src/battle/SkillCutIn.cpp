@@ -6,7 +6,7 @@
 #include "base/Easing.h"
 #include "platform/Platform.h"
 #include "platform/Screen.h"
-#include "assets/FontHundler.h"
+#include "assets/FontHandler.h"
 #include "battle/SkillTexts.h"
 #include "save/SaveData.h"
 
@@ -22,7 +22,7 @@ void drawTexts(const Effect& effect, int textX) {
     if (!text) return;
     int version = 0;
     if (SaveData::getInstance().isSkillUpgraded(text->type)) version = 1;
-    const FontHundler& fonts = FontHundler::getInstance();
+    const FontHandler& fonts = FontHandler::getInstance();
     platform().drawText(textX, 400, WHITE, fonts.get(fontsize::PX64), "%s", text->name[version]);
     platform().drawText(textX + 50, 465, WHITE, fonts.get(fontsize::PX32), "%s", text->description[version]);
 }
