@@ -3,7 +3,6 @@
 #include "base/Input.h"
 #include "assets/Button.h"
 #include "assets/ButtonIds.h"
-#include "assets/ButtonList.h"
 #include "assets/Layer.h"
 #include "support/Fixtures.h"
 #include "support/Headless.h"
@@ -117,10 +116,9 @@ TEST_F(LayerTest, MissingImageMakesAnUnclickableButton) {
     EXPECT_FALSE(b.isMouseOver());
 }
 
-TEST(ButtonList, FullScreenButtonCoversTheWindow) {
+TEST(ButtonTable, FullScreenButtonCoversTheWindow) {
     resetGameState();
-    Button b;
-    ButtonList::getInstance().create(b, 0, 0, btn::FULL_SCREEN);
+    const Button b = makeButton(0, 0, btn::FULL_SCREEN);
     EXPECT_EQ(b.id, 55);
     EXPECT_EQ(b.width, 1024);
     EXPECT_EQ(b.height, 768);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/FontHundler.h"
+#include "assets/FontHandler.h"
 #include "base/SceneManager.h"
 #include "battle/BattleAids.h"
 #include "battle_fixture.h"
@@ -14,7 +14,7 @@ class AidsTest : public BattleTest {
 protected:
     void SetUp() override {
         BattleTest::SetUp();
-        FontHundler::getInstance();
+        FontHandler::getInstance();
         headless().setRecording(true);
     }
     static std::vector<DrawCall> draw(const StageScene& s) {

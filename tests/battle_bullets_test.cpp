@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "base/Easing.h"
-#include "battle/BulletList.h"
+#include "battle/Bullet.h"
 #include "battle_fixture.h"
 
 namespace {
@@ -28,7 +28,7 @@ TEST_F(BattleBullets, KindsTravelTheirDistanceThenStop) {
                           {45, 663.3, 174}, {46, 663.3, 174}, {39, 2990.0, 568}};
     for (const Case& c : cases) {
         Bullet b(0, 0, 0, c.kind);
-        BulletList::getInstance().setupKind(b, c.kind);
+        giveBulletKind(b, c.kind);
         int updates = 0;
         double travelled = 0;
         while (std::fabs(b.speed) >= 0.1) {

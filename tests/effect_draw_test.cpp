@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "assets/FontHundler.h"
+#include "assets/FontHandler.h"
 #include "assets/TextureHandler.h"
 #include "battle/Battle.h"
 #include "battle/EffectList.h"
@@ -202,8 +202,8 @@ TEST_F(EffectDrawTest, CutInDarkensAndSlides) {
         EXPECT_EQ(name.y, 400);
         EXPECT_EQ(description.x, name.x + 50);
         EXPECT_EQ(description.y, 465);
-        EXPECT_EQ(name.font, FontHundler::getInstance().get(3));
-        EXPECT_EQ(description.font, FontHundler::getInstance().get(1));
+        EXPECT_EQ(name.font, FontHandler::getInstance().get(3));
+        EXPECT_EQ(description.font, FontHandler::getInstance().get(1));
         EXPECT_EQ(name.colour, rgb(255, 255, 255));
     }
 }

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/FontHundler.h"
+#include "assets/FontHandler.h"
 #include "battle/EffectList.h"
 #include "battle_fixture.h"
 #include "panel_support.h"
@@ -12,7 +12,7 @@ class HudTest : public BattleTest {
 protected:
     void SetUp() override {
         BattleTest::SetUp();
-        FontHundler::getInstance();
+        FontHandler::getInstance();
         headless().setRecording(true);
     }
 

@@ -6,7 +6,7 @@
 #include "app/Game.h"
 #include "base/Input.h"
 #include "base/SceneManager.h"
-#include "assets/FontHundler.h"
+#include "assets/FontHandler.h"
 #include "battle/StageScene.h"
 #include "menu_art_folder.h"
 #include "save/SaveData.h"
@@ -59,7 +59,7 @@ protected:
         for (const Button& b : layer.getButtons()) ids.push_back(b.id);
         return ids;
     }
-    static int font(int index) { return FontHundler::getInstance().get(index); }
+    static int font(int index) { return FontHandler::getInstance().get(index); }
 
     std::optional<ArtFolder> art;
     std::optional<Game> game;

@@ -6,7 +6,7 @@
 
 #include "app/Game.h"
 #include "base/SceneManager.h"
-#include "assets/FontHundler.h"
+#include "assets/FontHandler.h"
 #include "menu_art_folder.h"
 #include "save/SaveData.h"
 #include "scenes/ClearScene.h"
@@ -144,7 +144,7 @@ TEST_F(ClearTest, CandyLineShowsBeforeRewardAndAfter) {
     EXPECT_EQ(line->x, 100);
     EXPECT_EQ(line->y, 320);
     EXPECT_EQ(line->colour, rgb(102, 119, 136));
-    EXPECT_EQ(line->font, FontHundler::getInstance().get(1));
+    EXPECT_EQ(line->font, FontHandler::getInstance().get(1));
 }
 
 // With tavi and brisa only, their lines come at frames 51 and 71, red for a
@@ -167,7 +167,7 @@ TEST_F(ClearTest, LevelLinesAppearOneAfterAnother) {
     EXPECT_EQ(brisa->x, 190);
     EXPECT_EQ(brisa->y, 550);
     EXPECT_EQ(brisa->colour, rgb(68, 68, 68));
-    EXPECT_EQ(brisa->font, FontHundler::getInstance().get(0));
+    EXPECT_EQ(brisa->font, FontHandler::getInstance().get(0));
     const DrawCall* tavi = scene.hasLeveledUp(0) ? findText("Lv 1 → 2!") : findText("Lv 1 ");
     ASSERT_NE(tavi, nullptr);
     EXPECT_EQ(tavi->x, scene.hasLeveledUp(0) ? 50 : 70);

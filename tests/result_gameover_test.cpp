@@ -5,7 +5,7 @@
 
 #include "app/Game.h"
 #include "base/SceneManager.h"
-#include "assets/FontHundler.h"
+#include "assets/FontHandler.h"
 #include "menu_art_folder.h"
 #include "save/SaveData.h"
 #include "scenes/GameOverScene.h"
@@ -70,7 +70,7 @@ TEST_F(GameOverTest, LinesThenOneBackButton) {
     EXPECT_EQ(texts[0].y, 300);
     EXPECT_EQ(texts[1].y, 350);
     EXPECT_EQ(texts[1].colour, rgb(136, 34, 85));
-    EXPECT_EQ(texts[1].font, FontHundler::getInstance().get(1));
+    EXPECT_EQ(texts[1].font, FontHandler::getInstance().get(1));
 
     for (int f = 12; f <= 29; ++f) frame(scene);
     frame(scene, 950, 630, true);  // frame 30

@@ -1,7 +1,9 @@
 #include "assets/Button.h"
 
+#include "assets/ButtonTable.h"
 #include "base/Input.h"
 #include "platform/Platform.h"
+#include "platform/Screen.h"
 
 Button::Button(double x, double y, const std::string& normalPath, const std::string& pressedPath,
                const std::string& hoverPath, int id)
@@ -27,4 +29,16 @@ void Button::draw() const {
     int image = normal;
     if (isMouseOver()) image = Input::getInstance().getLeft() > 0 ? pressed : hover;
     platform().drawImage(static_cast<int>(x), static_cast<int>(y), image, true);
+}
+
+Button makeButton(double x, double y, int id) {
+    const ButtonEntry* row = buttonRow(id);
+    if (!row) return Button{};
+    Button b(x, y, row->normal, row->pressed ? row->pressed : row->normal, row->hover ? row->hover : row->normal, id);
+    // The invisible button of the title page and the clear scene has no image to take its size from.
+    if (id == btn::FULL_SCREEN) {
+        b.width = SCREEN_WIDTH;
+        b.height = SCREEN_HEIGHT;
+    }
+    return b;
 }

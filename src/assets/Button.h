@@ -21,3 +21,7 @@ struct Button {
     bool isMouseOver() const;
     void draw() const;
 };
+
+// The button of that id (assets/ButtonIds.h) with its images from the button
+// table; an id without a row gives a default Button, which no click reaches.
+Button makeButton(double x, double y, int id);

@@ -1,5 +1,6 @@
 #pragma once
 #include "assets/ButtonIds.h"
+#include "base/FindRow.h"
 
 // Each button id with its normal, pressed and hover images. A null pressed or
 // hover path means the normal image serves that state too.
@@ -49,6 +50,9 @@ inline constexpr ButtonEntry BUTTON_TABLE[] = {
     {btn::SKILL_KOVA,     "r/skillok.png",            "r/skillok_c.png",            "r/skillok_m.png"},
 };
 // clang-format on
+
+// The button's row, or null for an id without one.
+constexpr const ButtonEntry* buttonRow(int id) { return findRow(BUTTON_TABLE, &ButtonEntry::id, id); }
 
 // The stage select reads its buttons by offset from the first.
 static_assert(btn::STAGE_2 == btn::STAGE_1 + 1 && btn::STAGE_3 == btn::STAGE_1 + 2 && btn::STAGE_4 == btn::STAGE_1 + 3 &&

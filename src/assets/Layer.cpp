@@ -2,7 +2,6 @@
 
 #include "base/Input.h"
 #include "platform/Platform.h"
-#include "assets/ButtonList.h"
 
 void Layer::addScrollingImage(double x, double y, const std::string& path) {
     images.emplace_back(x, y, path);
@@ -15,9 +14,7 @@ void Layer::addFixedImage(double x, double y, const std::string& path) {
 }
 
 void Layer::addButton(int x, int y, int id) {
-    Button b;
-    ButtonList::getInstance().create(b, x, y, id);
-    buttons.push_back(b);
+    buttons.push_back(makeButton(x, y, id));
 }
 
 void Layer::clear() {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "assets/FontHundler.h"
+#include "assets/FontHandler.h"
 #include "assets/Layer.h"
 #include "battle/PanelPrice.h"
 #include "battle/PanelSlots.h"
@@ -26,7 +26,7 @@ constexpr int PAUSE_DARKNESS = 150;
 constexpr unsigned PAUSE_TITLE_COLOUR = rgb(255, 255, 255);
 constexpr unsigned PAUSE_HINT_COLOUR = rgb(220, 228, 255);
 
-int font(int index) { return FontHundler::getInstance().get(index); }
+int font(int index) { return FontHandler::getInstance().get(index); }
 
 void darken(int x1, int y1, int x2, int y2, int strength) {
     Platform& p = platform();

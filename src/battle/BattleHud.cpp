@@ -1,7 +1,7 @@
 #include "battle/BattleHud.h"
 
 #include "platform/Platform.h"
-#include "assets/FontHundler.h"
+#include "assets/FontHandler.h"
 #include "assets/TextureHandler.h"
 #include "assets/TextureIds.h"
 #include "battle/PanelPrice.h"
@@ -19,7 +19,7 @@ void drawMagicDisplay(int magic) {
     p.setBlendMode(BLEND_DARKEN, MAGIC_BOX_DARKNESS);
     p.drawBox(MAGIC_BOX_LEFT, MAGIC_BOX_TOP, MAGIC_BOX_RIGHT, MAGIC_BOX_BOTTOM, rgb(0, 0, 0), true);
     p.setBlendMode(BLEND_NONE, 0);
-    p.drawText(MAGIC_BOX_LEFT, MAGIC_BOX_TOP, MAGIC_COLOUR, FontHundler::getInstance().get(fontsize::PX48),
+    p.drawText(MAGIC_BOX_LEFT, MAGIC_BOX_TOP, MAGIC_COLOUR, FontHandler::getInstance().get(fontsize::PX48),
                "まりょく:%3d", magic / 10);
 }
 
@@ -27,7 +27,7 @@ void drawMagicDisplay(int magic) {
 void drawPanelLabels(const BattleSetup& setup, const std::array<int, 100>& alliesByType,
                      const std::array<int, 100>& skillCooldown) {
     Platform& p = platform();
-    const int font = FontHundler::getInstance().get(fontsize::PX16);
+    const int font = FontHandler::getInstance().get(fontsize::PX16);
     for (int i = 0; i < ALLY_COUNT; ++i) {
         const PanelSlot& slot = PANEL_SLOTS[i];
         if (setup.onPanel(i))

@@ -1,6 +1,8 @@
 #pragma once
 #include "battle/Character.h"
 
+struct BulletKind;
+
 // A shot: a Character that moves itself along its heading, speeding up or
 // slowing down by accel every update. `type` holds the bullet kind.
 struct Bullet : Character {
@@ -17,3 +19,8 @@ struct Bullet : Character {
     bool isSpent() const;
     void draw(double cameraX) const;
 };
+
+// Gives a fired bullet its kind's image and motion. A kind outside the table gets
+// a failed image and no speed, so it is removed as spent at the end of the update
+// it was fired in. Returns the kind's row, or null for a kind outside the table.
+const BulletKind* giveBulletKind(Bullet& bullet, int kind);

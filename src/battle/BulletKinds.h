@@ -2,9 +2,10 @@
 #include "audio/SoundTable.h"
 #include "assets/TextureIds.h"
 #include "assets/TextureTable.h"
+#include "base/FindRow.h"
 #include "battle/BulletIds.h"
 
-// How each bullet kind looks and moves. Every kind animates at 6 updates per frame.
+// How each bullet kind looks and moves.
 struct BulletKind {
     int kind;
     int texture;   // texture id of its image
@@ -31,6 +32,12 @@ inline constexpr BulletKind BULLET_KINDS[] = {
     {shot::PINK_BEAM,        tex::BULLET_PINK,    5,    1.05,  1.5, SoundId::ShotBeam},
 };
 // clang-format on
+
+// Every kind animates at the same pace.
+inline constexpr unsigned BULLET_FRAME_DELAY = 6;
+
+// The kind's row, or null for an id outside the table.
+constexpr const BulletKind* bulletKind(int id) { return findRow(BULLET_KINDS, &BulletKind::kind, id); }
 
 // Every kind's image is loaded at start-up.
 constexpr bool everyBulletImageIsShared() {

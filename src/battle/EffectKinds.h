@@ -2,6 +2,7 @@
 #include "assets/AllyTable.h"
 #include "assets/TextureIds.h"
 #include "assets/TextureTable.h"
+#include "base/FindRow.h"
 #include "battle/EffectIds.h"
 
 // Every kind of effect. A skill cut-in belongs to an ally and shows that ally's
@@ -31,6 +32,9 @@ inline constexpr EffectKind EFFECT_KINDS[] = {
     {fx::CUT_IN_KOVA,  60,  8,    -1,        unit::KOVA},
 };
 // clang-format on
+
+// The kind's row, or null for an id outside the table.
+constexpr const EffectKind* effectKind(int id) { return findRow(EFFECT_KINDS, &EffectKind::id, id); }
 
 inline bool isSkillCutIn(int id) { return id >= fx::CUT_IN_TAVI && id <= fx::CUT_IN_KOVA; }
 static_assert(fx::CUT_IN_KOVA - fx::CUT_IN_TAVI == ALLY_COUNT - 1, "the cut-ins are one run");

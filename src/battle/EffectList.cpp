@@ -11,18 +11,18 @@ int imageOf(const EffectKind& kind) {
     int texture = kind.texture;
     // A cut-in starts as the first version's picture; the skill swaps in the second's.
     if (const Ally* ally = findRow(ALLIES, &Ally::type, kind.allyType)) texture = ally->cutIn;
+    // The handle comes from the shared texture cache; the table holds only the texture's id.
     return TextureHandler::getInstance().get(texture);
 }
-}  // namespace
 
 // An id outside the table gets no life and leaves at its first update.
-void EffectList::setupKind(Effect& effect, double x, double y, int id) const {
+void setupKind(Effect& effect, double x, double y, int id) {
     effect.x = x;
     effect.y = y;
     effect.id = id;
     effect.frameIndex = 0;
     effect.animated = true;
-    const EffectKind* kind = findRow(EFFECT_KINDS, &EffectKind::id, id);
+    const EffectKind* kind = effectKind(id);
     if (!kind) {
         effect.life = effect.lifeTotal = 0;
         effect.animated = false;
@@ -35,10 +35,11 @@ void EffectList::setupKind(Effect& effect, double x, double y, int id) const {
     else
         effect.frames.push_back(imageOf(*kind));
 }
+}  // namespace
 
 void addEffect(EffectVector& effects, double x, double y, int id) {
     Effect e;
-    EffectList::getInstance().setupKind(e, x, y, id);
+    setupKind(e, x, y, id);
     effects.push_back(e);
 }
 

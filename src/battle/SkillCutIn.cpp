@@ -6,7 +6,7 @@
 #include "base/Easing.h"
 #include "platform/Platform.h"
 #include "platform/Screen.h"
-#include "assets/FontHundler.h"
+#include "assets/FontHandler.h"
 #include "battle/SkillTexts.h"
 
 namespace {
@@ -20,7 +20,7 @@ void drawTexts(const Effect& effect, int textX) {
     const SkillText* text = skillTextOfCutIn(effect.id);
     if (!text) return;
     const int version = effect.upgraded ? 1 : 0;
-    const FontHundler& fonts = FontHundler::getInstance();
+    const FontHandler& fonts = FontHandler::getInstance();
     platform().drawText(textX, 400, WHITE, fonts.get(fontsize::PX64), "%s", text->name[version]);
     platform().drawText(textX + 50, 465, WHITE, fonts.get(fontsize::PX32), "%s", text->description[version]);
 }

@@ -4,7 +4,6 @@
 
 #include "base/SoundPlayer.h"
 #include "battle/BulletKinds.h"
-#include "battle/BulletList.h"
 #include "battle/CharacterIds.h"
 #include "battle/EffectIds.h"
 #include "battle/EffectList.h"
@@ -21,7 +20,7 @@ bool inHitBox(const Character& unit, const Bullet& bullet) {
 void Battle::spawnBullet(double x, double y, double heading, double power, int bulletType, int side) {
     if (side != SIDE_ALLY && side != SIDE_ENEMY) return;
     Bullet bullet(x, y, heading, bulletType);
-    const BulletKind* kind = BulletList::getInstance().setupKind(bullet, bulletType);
+    const BulletKind* kind = giveBulletKind(bullet, bulletType);
     bullet.power = power;
     (side == SIDE_ALLY ? allyBullets : enemyBullets).push_back(std::move(bullet));
     ++tally.bulletsFired;

@@ -3,7 +3,6 @@
 
 #include "assets/AllyTable.h"
 #include "assets/ButtonTable.h"
-#include "base/FindRow.h"
 
 // The clear scene's ally columns, one per ally in the ally table's order: the
 // portrait centred at (x, 500) and the level line under it, shown once the
@@ -22,7 +21,7 @@ inline constexpr int CLEAR_COLUMN_DELAY = 50, CLEAR_COLUMN_DELAY_STEP = 20;
 inline constexpr std::array<ClearColumn, ALLY_COUNT> CLEAR_COLUMNS = [] {
     std::array<ClearColumn, ALLY_COUNT> columns{};
     for (int i = 0; i < ALLY_COUNT; ++i)
-        columns[i] = {ALLIES[i].type, findRow(BUTTON_TABLE, &ButtonEntry::id, ALLIES[i].portrait)->normal,
+        columns[i] = {ALLIES[i].type, buttonRow(ALLIES[i].portrait)->normal,
                       CLEAR_COLUMN_X + CLEAR_COLUMN_STEP * i, CLEAR_COLUMN_DELAY + CLEAR_COLUMN_DELAY_STEP * i};
     return columns;
 }();

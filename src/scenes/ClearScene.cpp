@@ -5,7 +5,7 @@
 #include "platform/Screen.h"
 #include "assets/ButtonIds.h"
 #include "base/SoundPlayer.h"
-#include "assets/FontHundler.h"
+#include "assets/FontHandler.h"
 #include "save/SaveData.h"
 #include "scenes/ClearColumns.h"
 
@@ -15,7 +15,7 @@ constexpr int BACK_BUTTON_AFTER = 200;
 constexpr int LEVEL_ROLL = 20;    // a level L rises when a roll 0..19 is at least L
 constexpr int CANDY_SPREAD = 50;
 
-int font(int index) { return FontHundler::getInstance().get(index); }
+int font(int index) { return FontHandler::getInstance().get(index); }
 }  // namespace
 
 ClearScene::ClearScene() { build(); }

@@ -5,7 +5,7 @@
 #include "platform/Screen.h"
 #include "assets/ButtonIds.h"
 #include "base/SoundPlayer.h"
-#include "assets/FontHundler.h"
+#include "assets/FontHandler.h"
 #include "save/SaveData.h"
 
 namespace {
@@ -46,7 +46,7 @@ void GameOverScene::draw() const {
     layer.draw();
     if (resultFrame <= TEXT_AFTER) return;
     const int candy = SaveData::getInstance().getCandy();
-    const int font = FontHundler::getInstance().get(fontsize::PX32);
+    const int font = FontHandler::getInstance().get(fontsize::PX32);
     platform().drawText(40, 300, TEXT_COLOUR, font, "なけなしの飴 %d 個をゲット!", rewardCandy);
     platform().drawText(40, 350, TEXT_COLOUR, font, "所持 %d + 取得 %d → %d個", candy - rewardCandy, rewardCandy, candy);
 }

@@ -9,7 +9,7 @@
 #include "platform/Screen.h"
 #include "assets/AllyTable.h"
 #include "assets/ButtonIds.h"
-#include "assets/FontHundler.h"
+#include "assets/FontHandler.h"
 #include "assets/TextureHandler.h"
 #include "assets/TextureIds.h"
 #include "battle/EffectIds.h"
@@ -27,7 +27,7 @@ constexpr int RECRUIT_PRICE = 10;
 constexpr unsigned BLACK = rgb(0, 0, 0);
 constexpr unsigned WHITE = rgb(255, 255, 255);
 
-int font(int index) { return FontHundler::getInstance().get(index); }
+int font(int index) { return FontHandler::getInstance().get(index); }
 int texture(int id) { return TextureHandler::getInstance().get(id); }
 void play(SoundId id) { SoundPlayer::getInstance().play(id); }
 

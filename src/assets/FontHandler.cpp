@@ -1,4 +1,4 @@
-#include "assets/FontHundler.h"
+#include "assets/FontHandler.h"
 
 #include <iterator>
 
@@ -14,6 +14,6 @@ static_assert(SIZES[fontsize::PX16] == 16 && SIZES[fontsize::PX32] == 32 && SIZE
               SIZES[fontsize::PX64] == 64 && SIZES[fontsize::PX24] == 24);
 }  // namespace
 
-FontHundler::FontHundler() {
+FontHandler::FontHandler() {
     for (int size : SIZES) handles.push_back(platform().createFont(FACE, size, THICKNESS));
 }

@@ -14,13 +14,13 @@ inline constexpr int COUNT = 5;
 }  // namespace fontsize
 
 // The game's one face at five fixed sizes; callers pass a font index, never a size.
-class FontHundler : public Singleton<FontHundler> {
-    friend class Singleton<FontHundler>;
+class FontHandler : public Singleton<FontHandler> {
+    friend class Singleton<FontHandler>;
 
 public:
     int get(int index) const { return handles[index]; }
 
 private:
-    FontHundler();
+    FontHandler();
     std::vector<int> handles;
 };
