@@ -49,13 +49,16 @@ PngSize readPngSize(const fs::path& file) {
 
 // "r/....png" string literals in the game's sources. A literal with printf
 // directives ("r/stage%d.png") stands for every path it can format to.
-std::set<std::string> imageLiteralsInSources(const fs::path& root) {
+// sourceFiles counts the files read, so a scan of a moved folder cannot pass empty.
+std::set<std::string> imageLiteralsInSources(const fs::path& root, int& sourceFiles) {
     std::set<std::string> found;
+    sourceFiles = 0;
     if (!fs::exists(root)) return found;
     const std::regex literal(R"re("(r/[^"\\]*\.png)")re");
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
         const std::string ext = entry.path().extension().string();
         if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+        ++sourceFiles;
         std::ifstream in(entry.path());
         const std::string code((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         for (std::sregex_iterator it(code.begin(), code.end(), literal), end; it != end; ++it) {
@@ -102,7 +105,10 @@ TEST(ArtManifest, ListsEachOfTheGamesImagesOnce) {
 }
 
 TEST(ArtManifest, CoversEveryImagePathTheGameNames) {
-    const std::set<std::string> literals = imageLiteralsInSources(fs::path(QUENMIRE_SOURCE_DIR) / "src");
+    int sourceFiles = 0;
+    const std::set<std::string> literals = imageLiteralsInSources(fs::path(QUENMIRE_SOURCE_DIR) / "src", sourceFiles);
+    ASSERT_GT(sourceFiles, 50) << "the scan found no sources under " << QUENMIRE_SOURCE_DIR << "/src";
+    ASSERT_FALSE(literals.empty()) << "the scan found no image paths in the sources";
     for (const std::string& path : literals) {
         EXPECT_TRUE(manifestCovers(path)) << path << " is loaded by the game but not drawn by artgen";
     }

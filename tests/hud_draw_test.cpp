@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "assets/FontHandler.h"
+#include "battle/EffectIds.h"
 #include "battle/EffectList.h"
 #include "battle_fixture.h"
 #include "panel_support.h"
@@ -142,7 +143,7 @@ TEST_F(HudTest, LayersAreDrawnBackToFront) {
     s.battle.spawnBullet(320, 500, 0, 1, 38, SIDE_ALLY);
     s.battle.spawn(800, 500, unit::KEDAMA1, SIDE_ENEMY);
     s.battle.spawnBullet(780, 500, 3, 1, 45, SIDE_ENEMY);
-    addEffect(s.battle.effects, 500, 500, 87);
+    addEffect(s.battle.effects, 500, 500, fx::HIT);
     const std::vector<std::string> lines = draw(s);
     const char* order[] = {"r/stage1.png",      "r/base.png",         "r/tavi.png",
                            "r/bullet_cyan.png", "r/kedama1-1.png",    "r/bullet_purple.png",

@@ -1,7 +1,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "base/SceneManager.h"
+#include "battle/PanelSlots.h"
 #include "battle/EffectKinds.h"
 #include "battle_fixture.h"
 #include "panel_support.h"
@@ -28,17 +28,18 @@ TEST_F(PanelTest, PanelFollowsTheLevelsInItsOrder) {
         int oriel, pimma, dessa, kova;
         std::vector<Placed> buttons;
     };
+    // Slots in the ally table's order: tavi, brisa, oriel, pimma, dessa, kova.
+    auto card = [](int i) { return Placed{PANEL_SLOTS[i].card, PANEL_SLOTS[i].cardX, PANEL_SLOTS[i].cardY}; };
+    auto skill = [](int i) { return Placed{PANEL_SLOTS[i].skill, PANEL_SLOTS[i].skillX, PANEL_SLOTS[i].skillY}; };
+    auto empty = [](int i) { return Placed{btn::EMPTY_SLOT, PANEL_SLOTS[i].cardX, PANEL_SLOTS[i].cardY}; };
+    const Placed x2{btn::SPEED_X2, SPEED_X2_X, SPEED_Y}, x1{btn::SPEED_X1, SPEED_X1_X, SPEED_Y};
     const Case cases[] = {
-        {0, 0, 0, 0,
-         {{74, 0, 600}, {75, 100, 600}, {107, 10, 705}, {108, 110, 705}, {80, 200, 600}, {80, 300, 600},
-          {80, 400, 600}, {80, 500, 600}, {81, 0, 0}, {82, 80, 0}}},
+        {0, 0, 0, 0, {card(0), card(1), skill(0), skill(1), empty(2), empty(3), empty(4), empty(5), x2, x1}},
         {1, 3, 1, 2,
-         {{74, 0, 600}, {75, 100, 600}, {107, 10, 705}, {108, 110, 705}, {109, 210, 705}, {79, 200, 600},
-          {110, 310, 705}, {76, 300, 600}, {111, 410, 705}, {78, 400, 600}, {112, 510, 705}, {77, 500, 600},
-          {81, 0, 0}, {82, 80, 0}}},
+         {card(0), card(1), skill(0), skill(1), skill(2), card(2), skill(3), card(3), skill(4), card(4), skill(5),
+          card(5), x2, x1}},
         {0, 1, 0, 1,
-         {{74, 0, 600}, {75, 100, 600}, {107, 10, 705}, {108, 110, 705}, {80, 200, 600}, {110, 310, 705},
-          {76, 300, 600}, {80, 400, 600}, {112, 510, 705}, {77, 500, 600}, {81, 0, 0}, {82, 80, 0}}},
+         {card(0), card(1), skill(0), skill(1), empty(2), skill(3), card(3), empty(4), skill(5), card(5), x2, x1}},
     };
     for (const Case& c : cases) {
         SaveData::getInstance().setDefaults();
@@ -127,7 +128,7 @@ TEST_F(PanelTest, OneRandomDrawPerFrameAndTheReleaseFramesDrawPlacesTheAlly) {
     for (int i = 0; i < 7; ++i) draws.push_back(same.next());
 
     StageScene s(savedSetup(1, 77));
-    const Button* card = panelButton(s, 74);
+    const Button* card = panelButton(s, btn::SUMMON_TAVI);
     const int cx = static_cast<int>(card->x + 20), cy = static_cast<int>(card->y + 20);
     const struct {
         int x, y;
@@ -167,11 +168,11 @@ TEST_F(PanelTest, ClickRingOnThePressFrameAtThePointer) {
 
 TEST_F(PanelTest, SpeedButtonsSetTheSpeedMode) {
     StageScene s(savedSetup(1));
-    clickPanel(s, 81);
+    clickPanel(s, btn::SPEED_X2);
     EXPECT_EQ(s.battle.speedMode, 2);
-    clickPanel(s, 81);
+    clickPanel(s, btn::SPEED_X2);
     EXPECT_EQ(s.battle.speedMode, 2);
-    clickPanel(s, 82);
+    clickPanel(s, btn::SPEED_X1);
     EXPECT_EQ(s.battle.speedMode, 1);
 }
 
@@ -180,8 +181,8 @@ TEST_F(PanelTest, SpeedButtonsSetTheSpeedMode) {
 TEST_F(PanelTest, ClicksThatAreNotCommandsDoNothing) {
     StageScene s(savedSetup(1));
     s.battle.state.magic = 1000;
-    clickPanel(s, 80);
-    const Button* card = panelButton(s, 74);
+    clickPanel(s, btn::EMPTY_SLOT);
+    const Button* card = panelButton(s, btn::SUMMON_TAVI);
     frameInput(static_cast<int>(card->x + 20), static_cast<int>(card->y + 20), true);
     commandStep(s);
     frameInput(700, 300, false);
@@ -196,7 +197,7 @@ TEST_F(PanelTest, ReleaseOverACardAfterPressingElsewhereSummons) {
     StageScene s(savedSetup(1));
     frameInput(700, 300, true);
     commandStep(s);
-    const Button* card = panelButton(s, 75);
+    const Button* card = panelButton(s, btn::SUMMON_BRISA);
     frameInput(static_cast<int>(card->x + 20), static_cast<int>(card->y + 20), false);
     commandStep(s);
     ASSERT_EQ(s.battle.allies.size(), 2u);

@@ -37,7 +37,7 @@ TEST_F(GreedyPlayerTest, ChoosesSkillsThenTheFirstCardItCanPay) {
         EXPECT_EQ(PanelGreedyPlayer().choose(s), c.choice) << "magic " << c.magic;
     }
     StageScene s(savedSetup(1));
-    EXPECT_EQ(PanelGreedyPlayer(true).choose(s), 81);
+    EXPECT_EQ(PanelGreedyPlayer(true).choose(s), btn::SPEED_X2);
 }
 
 // Press over the card's middle (its ring there), release on the next frame

@@ -3,14 +3,23 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <string>
 
 #include "BattleRun.h"
-#include "base/SceneManager.h"
 #include "battle/StageScene.h"
 #include "support/Headless.h"
 
 namespace {
-constexpr std::uint64_t STORED_DIGEST = 8694335251589063811ull;
+// The stored digest: the first line of the file that is not a comment.
+std::uint64_t storedDigest() {
+    std::ifstream in(std::string(QUENMIRE_SOURCE_DIR) + "/tests/data/sim_seed_digest.txt");
+    std::string line;
+    while (std::getline(in, line))
+        if (!line.empty() && line[0] != '#') return std::stoull(line);
+    ADD_FAILURE() << "no digest in tests/data/sim_seed_digest.txt";
+    return 0;
+}
 
 class SimBattle : public ::testing::Test {
 protected:
@@ -92,5 +101,5 @@ TEST_F(SimBattle, ASeedFixesTheWholeBattle) {
     const std::uint64_t first = play(11);
     EXPECT_EQ(first, play(11));
     EXPECT_NE(first, play(12));
-    EXPECT_EQ(first, STORED_DIGEST);
+    EXPECT_EQ(first, storedDigest());
 }
