@@ -54,8 +54,10 @@ const StripCase STRIP_CASES[] = {
 
 void expectStripCases(Platform& p, const std::string& dir, const char* backend) {
     const std::string strip = writeStrip(dir);
-    const std::map<std::string, std::string> files = {
-        {"strip", strip}, {"missing", dir + "/missing.png"}, {"text", dir + "/text.png"}, {"broken", dir + "/broken.png"}};
+    const std::map<std::string, std::string> files = {{"strip", strip},
+                                                      {"missing", dir + "/missing.png"},
+                                                      {"text", dir + "/text.png"},
+                                                      {"broken", dir + "/broken.png"}};
     writeFileBytes(files.at("text"), "not a picture at all, but long enough to have a header");
     writeFileBytes(files.at("broken"), readFileBytes(strip).substr(0, 40));
     // Drawn once, so the SDL backend has tried the broken file's pixels and failed.

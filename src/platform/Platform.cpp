@@ -62,8 +62,7 @@ int Platform::loadImage(const std::string& path) {
 }
 
 // The rows needed follow from count and columns, so `rows` is not consulted.
-int Platform::loadImageStrip(const std::string& path, int count, int columns, int, int cellW, int cellH,
-                             int* handles) {
+int Platform::loadImageStrip(const std::string& path, int count, int columns, int, int cellW, int cellH, int* handles) {
     if (!handles || count <= 0) return -1;
     auto fail = [&] {
         std::fill(handles, handles + count, -1);

@@ -52,8 +52,7 @@ public:
     // writes one handle per cell into `handles`. Returns 0, or -1 on failure, when
     // every one of the `count` handles is -1. The same split of the same file gives
     // the same handles.
-    int loadImageStrip(const std::string& path, int count, int columns, int rows, int cellW, int cellH,
-                       int* handles);
+    int loadImageStrip(const std::string& path, int count, int columns, int rows, int cellW, int cellH, int* handles);
 
     // Drawing. Coordinates are whole screen pixels.
     virtual void drawImage(int x, int y, int handle, bool transparent) = 0;
