@@ -17,6 +17,7 @@ HeadlessPlatform& backend() {
     static HeadlessPlatform b;
     static bool installed = [] {
         b.setRecording(false);
+        b.initialise();
         setPlatform(&b);
         return true;
     }();

@@ -32,6 +32,7 @@ TEST(WindowFit, PictureFitsWithBars) {
 
 // Every button corner maps back to the game pixel under it at any size.
 TEST(WindowFit, WindowPixelsMapBackToGamePixels) {
+    // clang-format off
     const struct {
         int windowW, windowH, x, y, gameX, gameY;
     } cases[] = {
@@ -43,6 +44,7 @@ TEST(WindowFit, WindowPixelsMapBackToGamePixels) {
         {800, 600, 400, 300, 512, 384},
         {2048, 1536, 97, 1301, 48, 650},
     };
+    // clang-format on
     for (const auto& c : cases) {
         int x = c.x, y = c.y;
         windowToGame(fitPicture(c.windowW, c.windowH), x, y);
@@ -53,6 +55,7 @@ TEST(WindowFit, WindowPixelsMapBackToGamePixels) {
 
 // A screen smaller than the window asked for opens it scaled down, shape kept.
 TEST(WindowFit, StartUpWindowNeverExceedsTheScreen) {
+    // clang-format off
     const struct {
         int wantW, wantH, maxW, maxH, w, h;
     } cases[] = {
@@ -62,6 +65,7 @@ TEST(WindowFit, StartUpWindowNeverExceedsTheScreen) {
         {1600, 900, 1350, 700, 933, 700},
         {1024, 768, 0, 0, 1024, 768},  // no screen known: as asked
     };
+    // clang-format on
     for (const auto& c : cases) {
         int w = c.wantW, h = c.wantH;
         fitWindowSize(w, h, c.maxW, c.maxH);

@@ -14,6 +14,7 @@ struct Piece {
 
 // The raised body: an ink outline with cut corners, the face, its darker lip
 // and a shine along the top; then the speaker itself, outlined in ink.
+// clang-format off
 constexpr Piece BODY[] = {
     {4, 0, 52, 56, INK},    {0, 4, 56, 52, INK},    {2, 2, 54, 54, INK},
     {5, 3, 51, 53, LIP},    {3, 5, 53, 51, LIP},
@@ -42,6 +43,7 @@ constexpr Piece CROSS[] = {
     {39, 24, 43, 28, RED}, {37, 27, 41, 31, RED}, {41, 27, 45, 31, RED}, {33, 31, 37, 35, RED},
     {45, 31, 49, 35, RED},
 };
+// clang-format on
 
 // Blue while sound plays, lilac grey when muted; lighter under the mouse.
 unsigned colourOf(Paint paint, bool muted, bool lit) {

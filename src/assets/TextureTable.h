@@ -8,6 +8,7 @@ struct TextureEntry {
     const char* path;
 };
 
+// clang-format off
 inline constexpr TextureEntry TEXTURE_TABLE[] = {
     // id                        file
     {tex::ICE,                   "r/ice.png"},
@@ -58,6 +59,7 @@ inline constexpr TextureEntry TEXTURE_TABLE[] = {
     {tex::ICED,                  "r/iced.png"},
     {tex::STRENGTH,              "r/brave.png"},
 };
+// clang-format on
 
 // The menu picks these by offset from the first.
 static_assert(tex::DIFFICULTY_NORMAL == tex::DIFFICULTY_EASY + 1 && tex::DIFFICULTY_HARD == tex::DIFFICULTY_EASY + 2 &&

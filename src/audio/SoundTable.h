@@ -73,6 +73,7 @@ struct MusicFile {
     MusicId boss;  // what plays once the stage's boss is in; itself when none
 };
 
+// clang-format off
 inline constexpr SoundFile SOUND_FILES[] = {
     // id                         file                               rapid
     {SoundId::UiHover,            "r/sound/ui_hover.wav",            true},
@@ -123,6 +124,7 @@ inline constexpr MusicFile MUSIC_FILES[] = {
     {MusicId::Stage4Boss,   "r/sound/music_stage4_boss.ogg",     MusicId::Stage4Boss},
     {MusicId::Stage5Boss,   "r/sound/music_stage5_boss.ogg",     MusicId::Stage5Boss},
 };
+// clang-format on
 
 inline constexpr std::size_t SOUND_COUNT = static_cast<std::size_t>(SoundId::Count);
 inline constexpr std::size_t MUSIC_COUNT = static_cast<std::size_t>(MusicId::Count);

@@ -2,7 +2,6 @@
 
 #include "platform/PngHeader.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -19,56 +18,27 @@ void HeadlessPlatform::clearScreen() {
     if (recording) calls.push_back(DrawCall{});
 }
 
-int HeadlessPlatform::loadImage(const std::string& path) {
-    auto it = cache.find(path);
-    if (it != cache.end()) return it->second;
+int HeadlessPlatform::openImage(const std::string& path) {
     if (!path.empty()) reads.push_back(path);
     Image img;
-    int handle = -1;
-    if (!path.empty() && readPngSize(path, img.width, img.height)) {
-        img.file = path;
-        handle = static_cast<int>(images.size());
-        images.push_back(img);
-    }
-    cache[path] = handle;
-    return handle;
+    if (!readPngSize(path, img.width, img.height)) return -1;
+    img.file = path;
+    images.push_back(img);
+    return static_cast<int>(images.size()) - 1;
 }
 
-// Refuses what the SDL backend refuses (a bad split, cells reaching outside the image,
-// a file that is no image), marking every handle failed, so a strip that passes here
-// loads in the game.
-int HeadlessPlatform::loadImageStrip(const std::string& path, int count, int columns, int, int cellW, int cellH,
-                                     int* handles) {
-    if (!handles || count <= 0) return -1;
-    auto fail = [&] {
-        std::fill(handles, handles + count, -1);
-        return -1;
-    };
-    if (columns <= 0 || cellW <= 0 || cellH <= 0) return fail();
-    const Image* source = image(loadImage(path));
-    if (!source) return fail();
-    // Like the real backend, the same split of the same file gives the same handles.
-    std::string key = path + '\n' + std::to_string(count) + ' ' + std::to_string(columns) + ' ' +
-                      std::to_string(cellW) + ' ' + std::to_string(cellH);
-    auto cached = strips.find(key);
-    if (cached == strips.end()) {
-        const int rowsNeeded = (count + columns - 1) / columns;
-        if (static_cast<long>(std::min(columns, count)) * cellW > source->width ||
-            static_cast<long>(rowsNeeded) * cellH > source->height)
-            return fail();
-        Image cellTemplate = *source;
-        cached = strips.emplace(key, static_cast<int>(images.size())).first;
-        for (int i = 0; i < count; ++i) {
-            Image cell = cellTemplate;
-            cell.width = cellW;
-            cell.height = cellH;
-            cell.srcX = (i % columns) * cellW;
-            cell.srcY = (i / columns) * cellH;
-            images.push_back(cell);
-        }
+int HeadlessPlatform::cutCells(int whole, int count, int columns, int cellW, int cellH) {
+    const Image source = images[static_cast<std::size_t>(whole)];
+    const int first = static_cast<int>(images.size());
+    for (int i = 0; i < count; ++i) {
+        Image cell = source;
+        cell.width = cellW;
+        cell.height = cellH;
+        cell.srcX = (i % columns) * cellW;
+        cell.srcY = (i / columns) * cellH;
+        images.push_back(cell);
     }
-    for (int i = 0; i < count; ++i) handles[i] = cached->second + i;
-    return 0;
+    return first;
 }
 
 const HeadlessPlatform::Image* HeadlessPlatform::image(int handle) const {
@@ -91,9 +61,8 @@ std::string HeadlessPlatform::fileOf(int handle) const {
 
 void HeadlessPlatform::resetImages() {
     images.clear();
-    cache.clear();
-    strips.clear();
     reads.clear();
+    forgetImages();
 }
 
 DrawCall& HeadlessPlatform::record(DrawCall::Op op, int handle) {
@@ -153,11 +122,11 @@ void HeadlessPlatform::drawImagePart(int x, int y, int srcX, int srcY, int width
     c.srcH = height;
 }
 
-void HeadlessPlatform::drawBox(int x1, int y1, int x2, int y2, unsigned colour, bool filled) {
+void HeadlessPlatform::paintBox(int x1, int y1, int x2, int y2, unsigned colour, bool filled) {
     recordShape(DrawCall::BOX, x1, y1, x2, y2, colour, filled);
 }
 
-void HeadlessPlatform::drawEllipse(int cx, int cy, int rx, int ry, unsigned colour, bool filled) {
+void HeadlessPlatform::paintEllipse(int cx, int cy, int rx, int ry, unsigned colour, bool filled) {
     recordShape(DrawCall::ELLIPSE, cx, cy, rx, ry, colour, filled);
 }
 
@@ -195,30 +164,4 @@ void HeadlessPlatform::drawString(int x, int y, unsigned colour, int font, const
     c.colour = colour;
     c.font = font;
     c.text = text;
-}
-
-// While a queued state is being seen, the pointer is where its event happened.
-void HeadlessPlatform::mousePosition(int& x, int& y) {
-    x = replaying ? replayed.x : mouseX;
-    y = replaying ? replayed.y : mouseY;
-}
-
-int HeadlessPlatform::mouseButtons() {
-    replaying = buttonEvents.next(replayed);
-    return replaying ? replayed.mask : buttons;
-}
-
-void HeadlessPlatform::setMouse(int x, int y, int buttonMask) {
-    mouseX = x;
-    mouseY = y;
-    buttons = buttonMask;
-    buttonEvents.reset(buttonMask);
-    replaying = false;
-}
-
-void HeadlessPlatform::queueMouse(int x, int y, int buttonMask) {
-    mouseX = x;
-    mouseY = y;
-    buttons = buttonMask;
-    buttonEvents.push(buttonMask, x, y);
 }

@@ -1,9 +1,7 @@
 #pragma once
-#include <map>
 #include <string>
 #include <vector>
 
-#include "platform/ButtonQueue.h"
 #include "platform/Platform.h"
 
 // One recorded platform call.
@@ -39,22 +37,16 @@ class HeadlessPlatform : public Platform {
 public:
     void setWindowTitle(const std::string& title) override { windowTitle = title; }
     void setWindowIcon(const std::string& pngPath) override { windowIcon = pngPath; }
-    int initialise() override { return 0; }
     int processMessages() override { return quitRequested ? 1 : 0; }
     void clearScreen() override;
     void present() override { ++presented; }
 
-    int loadImage(const std::string& path) override;
     bool imageSize(int handle, int& width, int& height) override;
-    int loadImageStrip(const std::string& path, int count, int columns, int rows, int cellW, int cellH,
-                       int* handles) override;
 
     void drawImage(int x, int y, int handle, bool transparent) override;
     void drawImageRotated(int cx, int cy, double scale, double angle, int handle, bool transparent) override;
     void drawImagePart(int x, int y, int srcX, int srcY, int width, int height, int handle,
                        bool transparent) override;
-    void drawBox(int x1, int y1, int x2, int y2, unsigned colour, bool filled) override;
-    void drawEllipse(int cx, int cy, int rx, int ry, unsigned colour, bool filled) override;
     void setBlendMode(int mode, int strength) override;
 
     bool registerFontFile(const std::string& path) override;
@@ -64,11 +56,6 @@ public:
     void drawString(int x, int y, unsigned colour, int font, const std::string& text) override;
     void showMessageBox(const std::string& text) override { messages.push_back(text); }
 
-    void mousePosition(int& x, int& y) override;
-    // The next state of the button events queued since the last call, else the
-    // state setMouse gave.
-    int mouseButtons() override;
-
     void playSound(SoundId id) override { recordSound(SoundCall::EFFECT, static_cast<int>(id), 0); }
     void playMusic(MusicId id) override { recordSound(SoundCall::MUSIC, static_cast<int>(id), 0); }
     void stopMusic() override { recordSound(SoundCall::STOP_MUSIC, -1, 0); }
@@ -77,9 +64,9 @@ public:
     void setMuted(bool muted) override { recordSound(SoundCall::MUTE, -1, muted ? 1 : 0); }
 
     // What tests set and read. setMouse is the state now, with nothing queued.
-    void setMouse(int x, int y, int buttonMask);
+    void setMouse(int x, int y, int buttonMask) { mouseSet(x, y, buttonMask); }
     // One button event between frames, as a real backend queues it.
-    void queueMouse(int x, int y, int buttonMask);
+    void queueMouse(int x, int y, int buttonMask) { mouseButtonsChanged(buttonMask, x, y); }
     // Turns drawing and sound records off (the simulator runs thousands of frames).
     void setRecording(bool on) { recording = on; }
     void requestQuit() { quitRequested = true; }
@@ -100,6 +87,13 @@ public:
     int presented = 0;
     int registeredFonts = 0;
 
+protected:
+    int start() override { return 0; }
+    int openImage(const std::string& path) override;
+    int cutCells(int whole, int count, int columns, int cellW, int cellH) override;
+    void paintBox(int x1, int y1, int x2, int y2, unsigned colour, bool filled) override;
+    void paintEllipse(int cx, int cy, int rx, int ry, unsigned colour, bool filled) override;
+
 private:
     struct Image {
         std::string file;
@@ -115,14 +109,8 @@ private:
     }
 
     std::vector<Image> images;
-    std::map<std::string, int> cache;
-    std::map<std::string, int> strips;  // first cell handle by file and split
     std::vector<std::string> reads;
     bool recording = true;
     bool quitRequested = false;
-    int mouseX = 0, mouseY = 0, buttons = 0;
-    ButtonQueue buttonEvents;
-    bool replaying = false;  // the last sample came from the queue
-    ButtonQueue::State replayed;
     int blendMode = 0, blendStrength = 0;
 };

@@ -1,5 +1,6 @@
 #include "platform/Platform.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <map>
@@ -40,6 +41,90 @@ void Platform::drawText(int x, int y, unsigned colour, int font, const char* for
     std::vsnprintf(big.data(), big.size(), format, copy);
     va_end(copy);
     drawString(x, y, colour, font, big.data());
+}
+
+int Platform::initialise() {
+    if (started) return 0;
+    if (start() != 0) return -1;
+    started = true;
+    return 0;
+}
+
+// Before initialise a backend may have nowhere to keep an image (the SDL one has no
+// renderer yet): that is not the file's fault, so the failure is not remembered.
+int Platform::loadImage(const std::string& path) {
+    if (!started) return -1;
+    auto cached = imageByPath.find(path);
+    if (cached != imageByPath.end()) return cached->second;
+    const int handle = openImage(path);
+    imageByPath[path] = handle;
+    return handle;
+}
+
+// The rows needed follow from count and columns, so `rows` is not consulted.
+int Platform::loadImageStrip(const std::string& path, int count, int columns, int, int cellW, int cellH, int* handles) {
+    if (!handles || count <= 0) return -1;
+    auto fail = [&] {
+        std::fill(handles, handles + count, -1);
+        return -1;
+    };
+    if (columns <= 0 || cellW <= 0 || cellH <= 0) return fail();
+    const int whole = loadImage(path);
+    int width = 0, height = 0;
+    if (whole < 0 || !imageSize(whole, width, height)) return fail();
+    const std::string key = path + '\n' + std::to_string(count) + ' ' + std::to_string(columns) + ' ' +
+                            std::to_string(cellW) + ' ' + std::to_string(cellH);
+    auto cached = stripByKey.find(key);
+    if (cached == stripByKey.end()) {
+        const int rowsNeeded = (count + columns - 1) / columns;
+        if (static_cast<long>(std::min(columns, count)) * cellW > width ||
+            static_cast<long>(rowsNeeded) * cellH > height)
+            return fail();
+        cached = stripByKey.emplace(key, cutCells(whole, count, columns, cellW, cellH)).first;
+    }
+    for (int i = 0; i < count; ++i) handles[i] = cached->second + i;
+    return 0;
+}
+
+void Platform::forgetImages() {
+    imageByPath.clear();
+    stripByKey.clear();
+}
+
+void Platform::drawBox(int x1, int y1, int x2, int y2, unsigned colour, bool filled) {
+    if (x2 > x1 && y2 > y1) paintBox(x1, y1, x2, y2, colour, filled);
+}
+
+void Platform::drawEllipse(int cx, int cy, int rx, int ry, unsigned colour, bool filled) {
+    if (rx >= 0 && ry >= 0) paintEllipse(cx, cy, rx, ry, colour, filled);
+}
+
+void Platform::mousePosition(int& x, int& y) {
+    x = replaying ? replayed.x : mouseX;
+    y = replaying ? replayed.y : mouseY;
+}
+
+int Platform::mouseButtons() {
+    replaying = buttonEvents.next(replayed);
+    return replaying ? replayed.mask : buttons;
+}
+
+void Platform::mouseMoved(int x, int y) {
+    mouseX = x;
+    mouseY = y;
+}
+
+void Platform::mouseButtonsChanged(int mask, int x, int y) {
+    mouseMoved(x, y);
+    buttons = mask;
+    buttonEvents.push(mask, x, y);
+}
+
+void Platform::mouseSet(int x, int y, int mask) {
+    mouseMoved(x, y);
+    buttons = mask;
+    buttonEvents.reset(mask);
+    replaying = false;
 }
 
 std::vector<Key> Platform::takeKeys() {

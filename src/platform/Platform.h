@@ -1,8 +1,10 @@
 #pragma once
 #include <cstddef>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "platform/ButtonQueue.h"
 #include "platform/Keys.h"
 
 #include "audio/SoundTable.h"
@@ -21,7 +23,9 @@ enum BlendMode : int {
 
 // Everything the game shows, plays, hears of the mouse and keys or reads from disk
 // passes through this interface. Two backends implement it: SDL2 for the real window and a
-// headless one that records every draw call for tests and the simulator.
+// headless one that records every draw call for tests and the simulator. What both must do
+// alike (start-up before images, the image cache, strip checks, empty shapes, the mouse
+// queue) is done here, once, so a test on the headless backend holds for the game.
 // Handles are ints; -1 is the failure value of images and fonts.
 class Platform {
 public:
@@ -32,26 +36,33 @@ public:
     // A PNG the desktop shows for the window; a missing or unreadable file leaves
     // the desktop's default, which is no error.
     virtual void setWindowIcon(const std::string& pngPath) = 0;
-    virtual int initialise() = 0;           // 0, or -1 on failure
+    // 0, or -1 on failure. Once it has succeeded, later calls return 0 and start nothing.
+    int initialise();
     virtual int processMessages() = 0;      // 0 while running, non-zero once the window is closed
     virtual void clearScreen() = 0;
     virtual void present() = 0;             // paces the loop at 60 frames per second
 
-    // Images. Loads are cached by path: a second load returns the same handle.
-    virtual int loadImage(const std::string& path) = 0;
+    // Images. Loads are cached by path, failures too: a second load returns the same
+    // handle. Before initialise every load fails and nothing is cached. An image is
+    // known by its PNG header (size and handle); pixels that then fail to decode
+    // draw nothing.
+    int loadImage(const std::string& path);
     virtual bool imageSize(int handle, int& width, int& height) = 0;
     // Splits an image into `count` cells of cellW x cellH, `columns` per row, and
-    // writes one handle per cell into `handles`. Returns 0, or -1 on failure.
-    virtual int loadImageStrip(const std::string& path, int count, int columns, int rows,
-                               int cellW, int cellH, int* handles) = 0;
+    // writes one handle per cell into `handles`. Returns 0, or -1 on failure, when
+    // every one of the `count` handles is -1. The same split of the same file gives
+    // the same handles.
+    int loadImageStrip(const std::string& path, int count, int columns, int rows, int cellW, int cellH, int* handles);
 
     // Drawing. Coordinates are whole screen pixels.
     virtual void drawImage(int x, int y, int handle, bool transparent) = 0;
     virtual void drawImageRotated(int cx, int cy, double scale, double angle, int handle, bool transparent) = 0;
     virtual void drawImagePart(int x, int y, int srcX, int srcY, int width, int height, int handle,
                                bool transparent) = 0;
-    virtual void drawBox(int x1, int y1, int x2, int y2, unsigned colour, bool filled) = 0;
-    virtual void drawEllipse(int cx, int cy, int rx, int ry, unsigned colour, bool filled) = 0;
+    // A box from (x1, y1) up to (x2, y2) excluded: with no area it draws nothing.
+    void drawBox(int x1, int y1, int x2, int y2, unsigned colour, bool filled);
+    // A negative radius draws nothing; a zero one a line.
+    void drawEllipse(int cx, int cy, int rx, int ry, unsigned colour, bool filled);
     virtual void setBlendMode(int mode, int strength) = 0;
 
     // Fonts and text.
@@ -67,12 +78,13 @@ public:
 
     virtual void showMessageBox(const std::string& text) = 0;
 
-    // Mouse.
-    virtual void mousePosition(int& x, int& y) = 0;
+    // Mouse, as the backend's events left it (see the protected part below).
+    // While a queued button state is being seen, the pointer is where its event happened.
+    virtual void mousePosition(int& x, int& y);
     // Bit 1 left, 2 right, 4 middle. Sampled once per frame: each call hands out
     // the next state the button events left, in order, so no click is lost
     // between two frames (see ButtonQueue.h).
-    virtual int mouseButtons() = 0;
+    virtual int mouseButtons();
 
     // Keyboard and window focus, shared by every backend: the backend queues what
     // happened since the last frame, and Input takes it once per frame.
@@ -98,9 +110,36 @@ public:
     std::size_t readFile(void* buffer, std::size_t bytes, int handle);
     void closeFile(int handle);
 
+protected:
+    // What each backend does; the rules every backend keeps alike sit above, once.
+    virtual int start() = 0;  // initialise, the first time: 0, or -1 on failure
+    // A file not loaded before: its handle, or -1 when it is no PNG.
+    virtual int openImage(const std::string& path) = 0;
+    // Cells of the image `whole`, which holds them all: the first cell's handle; the
+    // others follow it in order.
+    virtual int cutCells(int whole, int count, int columns, int cellW, int cellH) = 0;
+    void forgetImages();  // every cached load and split
+    virtual void paintBox(int x1, int y1, int x2, int y2, unsigned colour, bool filled) = 0;
+    virtual void paintEllipse(int cx, int cy, int rx, int ry, unsigned colour, bool filled) = 0;
+
+    // The mouse's events, as a backend hears them.
+    void mouseMoved(int x, int y);
+    // Queued for the frames to come: a click shorter than a frame still counts.
+    void mouseButtonsChanged(int mask, int x, int y);
+    // The state now, with nothing waiting.
+    void mouseSet(int x, int y, int mask);
+    int mouseButtonsNow() const { return buttons; }
+
 private:
     std::vector<Key> keys;
     bool focusLost = false;
+    bool started = false;
+    std::map<std::string, int> imageByPath;
+    std::map<std::string, int> stripByKey;  // first cell's handle by file and split
+    int mouseX = 0, mouseY = 0, buttons = 0;
+    ButtonQueue buttonEvents;  // button states not yet sampled, in order
+    bool replaying = false;    // the last sample came from buttonEvents
+    ButtonQueue::State replayed;
 };
 
 // The backend in use. The entry point, tests and the simulator install one.

@@ -27,7 +27,7 @@ check() {
 }
 
 check "desktop entry" desktop-file-validate "$SRC/packaging/quenmire.desktop"
-check "AppStream metadata" appstreamcli validate --no-net "$BUILD/packaging/org.quenmire.quenmire.metainfo.xml"
+check "AppStream metadata" appstreamcli validate --no-net --pedantic "$BUILD/packaging/org.quenmire.quenmire.metainfo.xml"
 # The manual page renders without a warning from groff.
 manual=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$BUILD/packaging/quenmire.6" 2>&1 >/dev/null)
 if [ -n "$manual" ]; then echo "FAIL: manual page"; echo "$manual"; status=1; else echo "ok: manual page"; fi

@@ -8,6 +8,9 @@
 
 HeadlessPlatform& headless() {
     static HeadlessPlatform backend;
+    // Started, as the game's backend is before anything loads an image.
+    static const bool started = backend.initialise() == 0;
+    (void)started;
     return backend;
 }
 

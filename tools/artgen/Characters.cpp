@@ -769,6 +769,7 @@ void drawChibi(cairo_t* cr, const Look& L, const Pose& p) {
 
 const AllyInfo& allyInfo(Ally a) {
     // Each ally: its own hue and a head shape that tells it apart at a glance.
+    // clang-format off
     static const AllyInfo infos[] = {
         {"tavi", "TAVI",
          {.outfit = hex(0x5fb8ef), .hair = hex(0xf4f1ff), .accent = hex(0xffffff), .gearColour = hex(0x7cc9f5),
@@ -791,6 +792,7 @@ const AllyInfo& allyInfo(Ally a) {
           .eye = hex(0xb8322f), .gear = Gear::Headband, .held = Held::Mitten,
           .hairStyle = Hair::Spiky}},
     };
+    // clang-format on
     return infos[static_cast<int>(a)];
 }
 

@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
     }
     static HeadlessPlatform backend;
     backend.setRecording(false);
+    backend.initialise();
     setPlatform(&backend);
     // With screenshots the game draws through SDL offscreen; the player still
     // moves the headless backend's mouse.

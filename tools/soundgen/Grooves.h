@@ -19,6 +19,7 @@ struct Groove {
     int rowCount;
 };
 
+// clang-format off
 inline constexpr Groove GROOVES[] = {
     // 4/4                                         pattern              gain   pan   reverb
     {4, 1, {{true,  Drum::SleighBells, "....x.......x...", 0.20f, 0.35f, 0.25f},
@@ -44,5 +45,6 @@ inline constexpr Groove GROOVES[] = {
             {false, Drum::Hat,         "x.x.x.x.x.x.", 0.10f, 0.3f, 0.05f},
             {true,  Drum::SleighBells, "x...........", 0.20f, -0.35f, 0.25f}}, 4},
 };
+// clang-format on
 
 }  // namespace soundgen

@@ -4,6 +4,7 @@ namespace soundgen {
 
 namespace {
 
+// clang-format off
 constexpr SfxRecipe kRecipes[] = {
     // id                         recipe                  peak dB
     {SoundId::UiHover,            sfx::uiHover,           -15.0},
@@ -39,6 +40,7 @@ constexpr SfxRecipe kRecipes[] = {
     {SoundId::CandyTick,          sfx::candyTick,         -11.0},
     {SoundId::LevelUp,            sfx::levelUp,            -4.0},
 };
+// clang-format on
 static_assert(std::size(kRecipes) == SOUND_COUNT, "a recipe per sound");
 static_assert(sound_table_detail::rowsInIdOrder(kRecipes), "recipes in id order");
 

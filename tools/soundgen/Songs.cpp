@@ -10,6 +10,7 @@ constexpr unsigned kFull = kBass | kArp | kPad;
 // The boss variations drive the bass in steady eighths under the same backing.
 constexpr unsigned kDrive = kBassDrive | kArp | kPad;
 
+// clang-format off
 // Title and menus: a calm music-box tune that opens up into bells and a flute.
 const Song kTitle{
     "title", 0x7171E, 0, 112.0, 4,
@@ -138,6 +139,7 @@ constexpr MusicRecipe kRecipes[] = {
     {MusicId::Stage4Boss, &kStage4, true},
     {MusicId::Stage5Boss, &kStage5, true},
 };
+// clang-format on
 static_assert(std::size(kRecipes) == MUSIC_COUNT, "a recipe per music track");
 static_assert(sound_table_detail::rowsInIdOrder(kRecipes), "recipes in id order");
 

@@ -69,8 +69,7 @@ void SdlPlatform::applyWindowIcon() {
     iconShown = true;
 }
 
-int SdlPlatform::initialise() {
-    if (renderer) return 0;
+int SdlPlatform::start() {
     // Window close, SIGINT and SIGTERM must all arrive as SDL_QUIT so the loop ends normally.
     SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "0", SDL_HINT_OVERRIDE);
     // Nearest sampling: cells of a strip must not bleed into each other when scaled.
@@ -221,26 +220,22 @@ int SdlPlatform::processMessages() {
         case SDL_QUIT:
             quit = 1;
             break;
-        case SDL_MOUSEMOTION:
-            mouseX = e.motion.x;
-            mouseY = e.motion.y;
-            if (renderer) renderer->toGame(mouseX, mouseY);
+        case SDL_MOUSEMOTION: {
+            int x = e.motion.x, y = e.motion.y;
+            if (renderer) renderer->toGame(x, y);
+            mouseMoved(x, y);
             break;
+        }
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
-            mouseX = e.button.x;
-            mouseY = e.button.y;
-            if (renderer) renderer->toGame(mouseX, mouseY);
+            int x = e.button.x, y = e.button.y;
+            if (renderer) renderer->toGame(x, y);
             int bit = e.button.button == SDL_BUTTON_LEFT     ? 1
                       : e.button.button == SDL_BUTTON_RIGHT  ? 2
                       : e.button.button == SDL_BUTTON_MIDDLE ? 4
                                                              : 0;
-            if (e.type == SDL_MOUSEBUTTONDOWN)
-                buttons |= bit;
-            else
-                buttons &= ~bit;
-            // Kept in order for the frames to come: a click shorter than a frame still counts.
-            buttonEvents.push(buttons, mouseX, mouseY);
+            const int buttons = mouseButtonsNow();
+            mouseButtonsChanged(e.type == SDL_MOUSEBUTTONDOWN ? buttons | bit : buttons & ~bit, x, y);
             break;
         }
         case SDL_KEYDOWN: {
@@ -301,7 +296,7 @@ void SdlPlatform::finishDecoded() {
     malloc_trim(0);
 #endif
     if (reporting()) {
-        std::printf("images-ready %d decoded-bytes %lld\n", static_cast<int>(imageByPath.size()), decodedBytes);
+        std::printf("images-ready %d decoded-bytes %lld\n", imagesOpened, decodedBytes);
         std::fflush(stdout);
     }
 }
@@ -318,21 +313,15 @@ const SdlImage* SdlPlatform::image(int handle) {
 
 // Handles are given out at once, with the size from the file's header; the pixels
 // are decoded behind (see SdlImageDecoder) and made a texture in finishImage.
-int SdlPlatform::loadImage(const std::string& path) {
-    auto cached = imageByPath.find(path);
-    if (cached != imageByPath.end()) return cached->second;
-    // Before initialise there is no renderer to own a texture; that is not the file's fault.
-    if (!renderer) return -1;
-    int handle = -1;
+int SdlPlatform::openImage(const std::string& path) {
+    ++imagesOpened;
     int w = 0, h = 0;
-    if (readPngSize(path, w, h)) {
-        handle = static_cast<int>(images.size());
-        images.push_back(SdlImage{-1, 0, 0, w, h, {0, 0, w, h}});
-        const int job = decoder->submit(path);
-        decodeJob.push_back(job);
-        handlesOfJob[job] = {handle};
-    }
-    imageByPath[path] = handle;
+    if (!readPngSize(path, w, h)) return -1;
+    const int handle = static_cast<int>(images.size());
+    images.push_back(SdlImage{-1, 0, 0, w, h, {0, 0, w, h}});
+    const int job = decoder->submit(path);
+    decodeJob.push_back(job);
+    handlesOfJob[job] = {handle};
     return handle;
 }
 
@@ -369,53 +358,30 @@ void SdlPlatform::fillCell(SdlImage& cell, const SdlImage& whole) {
     cell.seen = {c.x, c.y, c.w, c.h};
 }
 
+// The header's size: no need to wait for the pixels, nor to know whether they decode.
 bool SdlPlatform::imageSize(int handle, int& width, int& height) {
-    // The header's size: no need to wait for the pixels.
     if (handle < 0 || handle >= static_cast<int>(images.size())) return false;
     const SdlImage& img = images[static_cast<std::size_t>(handle)];
-    if (img.file < 0 && decodeJob[static_cast<std::size_t>(handle)] < 0) return false;
     width = img.w;
     height = img.h;
     return true;
 }
 
-int SdlPlatform::loadImageStrip(const std::string& path, int count, int columns, int rows, int cellW, int cellH,
-                                int* handles) {
-    (void)rows;  // the rows needed follow from count and columns
-    if (!handles || count <= 0) return -1;
-    auto fail = [&] {
-        std::fill(handles, handles + count, -1);
-        return -1;
-    };
-    if (columns <= 0 || cellW <= 0 || cellH <= 0) return fail();
-    int base = loadImage(path);
-    if (base < 0) return fail();
-    std::string key = path + '\n' + std::to_string(count) + ' ' + std::to_string(columns) + ' ' +
-                      std::to_string(cellW) + ' ' + std::to_string(cellH);
-    auto cached = stripByKey.find(key);
-    if (cached == stripByKey.end()) {
-        const SdlImage whole = images[static_cast<std::size_t>(base)];
-        const int job = decodeJob[static_cast<std::size_t>(base)];
-        if (whole.file < 0 && job < 0) return fail();  // the file did not decode
-        int rowsNeeded = (count + columns - 1) / columns;
-        if (static_cast<long>(std::min(columns, count)) * cellW > whole.w ||
-            static_cast<long>(rowsNeeded) * cellH > whole.h)
-            return fail();
-        int first = static_cast<int>(images.size());
-        for (int i = 0; i < count; ++i) {
-            SdlImage cell{-1, (i % columns) * cellW, (i / columns) * cellH, cellW, cellH, {0, 0, cellW, cellH}};
-            if (job >= 0) {
-                handlesOfJob[job].push_back(static_cast<int>(images.size()));
-            } else {
-                fillCell(cell, whole);
-            }
-            images.push_back(cell);
-            decodeJob.push_back(job);
-        }
-        cached = stripByKey.emplace(key, first).first;
+// Cells of a file still decoding get its texture when it is done; a file that failed
+// to decode leaves them without one, like itself.
+int SdlPlatform::cutCells(int whole, int count, int columns, int cellW, int cellH) {
+    const int first = static_cast<int>(images.size());
+    const int job = decodeJob[static_cast<std::size_t>(whole)];
+    for (int i = 0; i < count; ++i) {
+        SdlImage cell{-1, (i % columns) * cellW, (i / columns) * cellH, cellW, cellH, {0, 0, cellW, cellH}};
+        if (job >= 0)
+            handlesOfJob[job].push_back(static_cast<int>(images.size()));
+        else
+            fillCell(cell, images[static_cast<std::size_t>(whole)]);
+        images.push_back(cell);
+        decodeJob.push_back(job);
     }
-    for (int i = 0; i < count; ++i) handles[i] = cached->second + i;
-    return 0;
+    return first;
 }
 
 // ---- Drawing ------------------------------------------------------------
@@ -480,13 +446,13 @@ void SdlPlatform::drawImagePart(int x, int y, int srcX, int srcY, int width, int
     renderer->drawImagePart(*img, part, x + part.x - srcX, y + part.y - srcY, transparent);
 }
 
-void SdlPlatform::drawBox(int x1, int y1, int x2, int y2, unsigned colour, bool filled) {
-    if (!drawing() || x2 <= x1 || y2 <= y1) return;
+void SdlPlatform::paintBox(int x1, int y1, int x2, int y2, unsigned colour, bool filled) {
+    if (!drawing()) return;
     renderer->drawBox(SDL_Rect{x1, y1, x2 - x1, y2 - y1}, colour, filled);
 }
 
-void SdlPlatform::drawEllipse(int cx, int cy, int rx, int ry, unsigned colour, bool filled) {
-    if (!drawing() || rx < 0 || ry < 0) return;
+void SdlPlatform::paintEllipse(int cx, int cy, int rx, int ry, unsigned colour, bool filled) {
+    if (!drawing()) return;
     renderer->drawEllipse(cx, cy, rx, ry, colour, filled);
 }
 
@@ -495,17 +461,6 @@ void SdlPlatform::drawEllipse(int cx, int cy, int rx, int ry, unsigned colour, b
 void SdlPlatform::showMessageBox(const std::string& text) {
     if (!options.offscreen && SDL_ShowSimpleMessageBox(0, "", text.c_str(), nullptr) == 0) return;
     std::fprintf(stderr, "quenmire: %s\n", text.c_str());
-}
-
-// While a queued state is being seen, the pointer is where its event happened.
-void SdlPlatform::mousePosition(int& x, int& y) {
-    x = replaying ? replayed.x : mouseX;
-    y = replaying ? replayed.y : mouseY;
-}
-
-int SdlPlatform::mouseButtons() {
-    replaying = buttonEvents.next(replayed);
-    return replaying ? replayed.mask : buttons;
 }
 
 bool SdlPlatform::readFrame(std::vector<std::uint32_t>& pixels) {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/ButtonQueue.h"
 #include "platform/Platform.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlFramePacer.h"
@@ -50,7 +49,6 @@ public:
 
     void setWindowTitle(const std::string& title) override;
     void setWindowIcon(const std::string& pngPath) override;
-    int initialise() override;
     int processMessages() override;
     void clearScreen() override;
     void present() override;
@@ -59,17 +57,12 @@ public:
     WindowPlacement windowPlacement() const { return placed; }
     void toggleFullscreen();
 
-    int loadImage(const std::string& path) override;
     bool imageSize(int handle, int& width, int& height) override;
-    int loadImageStrip(const std::string& path, int count, int columns, int rows, int cellW, int cellH,
-                       int* handles) override;
 
     void drawImage(int x, int y, int handle, bool transparent) override;
     void drawImageRotated(int cx, int cy, double scale, double angle, int handle, bool transparent) override;
     void drawImagePart(int x, int y, int srcX, int srcY, int width, int height, int handle,
                        bool transparent) override;
-    void drawBox(int x1, int y1, int x2, int y2, unsigned colour, bool filled) override;
-    void drawEllipse(int cx, int cy, int rx, int ry, unsigned colour, bool filled) override;
     void setBlendMode(int mode, int strength) override;
 
     bool registerFontFile(const std::string& path) override;
@@ -79,10 +72,6 @@ public:
     void drawString(int x, int y, unsigned colour, int font, const std::string& text) override;
 
     void showMessageBox(const std::string& text) override;
-
-    void mousePosition(int& x, int& y) override;
-    // The next button state of the events since the last call (one per frame).
-    int mouseButtons() override;
 
     void playSound(SoundId id) override { audio.play(id); }
     void playMusic(MusicId id) override { audio.playMusic(id); }
@@ -101,6 +90,13 @@ public:
     const char* rendererName() const;
     // The window wears the icon last asked for (its file was read).
     bool hasWindowIcon() const { return iconShown; }
+
+protected:
+    int start() override;
+    int openImage(const std::string& path) override;
+    int cutCells(int whole, int count, int columns, int cellW, int cellH) override;
+    void paintBox(int x1, int y1, int x2, int y2, unsigned colour, bool filled) override;
+    void paintEllipse(int cx, int cy, int rx, int ry, unsigned colour, bool filled) override;
 
 private:
     // Font data kept for the life of the process; fonts read it through RWops.
@@ -145,8 +141,7 @@ private:
     std::map<int, std::vector<int>> handlesOfJob;    // the file's handle first, then cells made meanwhile
     long long decodedBytes = 0;
     long shownFrames = 0;
-    std::map<std::string, int> imageByPath;
-    std::map<std::string, int> stripByKey;
+    int imagesOpened = 0;  // files asked for, failed ones too (the images-ready report)
 
     int blendMode = 0;
 
@@ -158,13 +153,6 @@ private:
     int defaultFont = -1;  // font made for handle -1, or -1 before first use
     SdlTextCache textCache{TEXT_CACHE_LIMIT};
     long renderedTexts = 0;
-
-    int mouseX = 0;
-    int mouseY = 0;
-    int buttons = 0;
-    ButtonQueue buttonEvents;  // button states not yet sampled, in order
-    bool replaying = false;    // the last sample came from buttonEvents
-    ButtonQueue::State replayed;
 
     SdlAudio audio;
 
