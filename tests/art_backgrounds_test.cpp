@@ -6,6 +6,7 @@
 #include <string>
 
 #include "../tools/artgen/Paper.h"
+#include "assets/StageTable.h"
 #include "support/ArtPixels.h"
 
 namespace {
@@ -36,8 +37,8 @@ TEST(Backgrounds, AreOpaqueEverywhere) {
 TEST(Backgrounds, TheMagicReadoutReadsOverEveryBattlefield) {
     constexpr int boxLeft = 60, boxTop = 65, boxRight = 400, boxBottom = 114, darkness = 100, maxCamera = 1024;
     const double text = luminance({170 / 255.0, 187 / 255.0, 204 / 255.0, 1});
-    for (int stage = 1; stage <= 5; ++stage) {
-        const Picture p = Picture::art("r/stage" + std::to_string(stage) + ".png");
+    for (int stage = 1; stage <= STAGE_COUNT; ++stage) {
+        const Picture p = Picture::art(stageRow(stage).background);
         ASSERT_TRUE(p.ok()) << stage;
         double worst = 21;
         int worstX = 0, worstY = 0;
