@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Game.h"
+#include "assets/StageTable.h"
 #include "base/SceneManager.h"
 #include "battle/StageScene.h"
 #include "save/SaveData.h"
@@ -89,4 +90,22 @@ TEST_F(GameTest, ABattleTakesTheGeneratorAndSpeedAndHandsThemBack) {
     game.frame();
     EXPECT_EQ(game.getBattleScene()->battle.setup.random, expected.state());
     EXPECT_EQ(game.getBattleScene()->battle.setup.speed, 2);
+}
+
+// Scene ids do not follow stage numbers: a won battle of any stage, the last
+// one too, ends on the clear scene, which marks that stage cleared.
+TEST_F(GameTest, AWonBattleOfEveryStageEndsOnTheClearScene) {
+    SceneManager& scenes = SceneManager::getInstance();
+    SaveData& save = SaveData::getInstance();
+    Game game;  // loads the save: the difficulty is set after
+    save.setDifficulty(3);
+    for (int stage = 1; stage <= STAGE_COUNT; ++stage) {
+        game.startStage(stage);
+        game.getBattleScene()->battle.state.won = true;
+        for (int frame = 0; frame < 1000 && scenes.getScene() == SCENE_BATTLE; ++frame) game.frame();
+        ASSERT_EQ(scenes.getScene(), SCENE_CLEAR) << "stage " << stage;
+        game.frame();  // the clear scene pays on its first frame
+        EXPECT_TRUE(save.isCleared(stage - 1, 3)) << "stage " << stage;
+        game.returnToMenu();
+    }
 }

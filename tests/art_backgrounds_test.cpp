@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "../tools/artgen/Paper.h"
 #include "assets/StageTable.h"
@@ -16,8 +17,10 @@ constexpr int kScreenW = 1024, kScreenH = 768;
 }  // namespace
 
 TEST(Backgrounds, AreOpaqueEverywhere) {
-    for (const char* path : {"r/stage1.png", "r/stage2.png", "r/stage3.png", "r/stage4.png", "r/stage5.png",
-                             "r/title.png", "r/menu.png", "r/menu_candy.png", "r/clear.png", "r/gameover.png"}) {
+    std::vector<const char*> backgrounds = {"r/title.png", "r/menu.png", "r/menu_candy.png", "r/clear.png",
+                                            "r/gameover.png"};
+    for (const Stage& stage : STAGES) backgrounds.push_back(stage.background);
+    for (const char* path : backgrounds) {
         const Picture p = Picture::art(path);
         ASSERT_TRUE(p.ok()) << path;
         int holes = 0, firstX = -1, firstY = -1;

@@ -7,18 +7,14 @@
 #include <set>
 #include <string>
 
-#include "app/Game.h"
 #include "assets/ButtonTable.h"
 #include "assets/StageTable.h"
 #include "assets/TextureHandler.h"
-#include "base/SceneManager.h"
-#include "battle/StageScene.h"
+#include "battle/Battle.h"
 #include "battle/WaveScripts.h"
-#include "save/SaveData.h"
 #include "save/SaveLayout.h"
 #include "scenes/MenuTables.h"
 #include "support/ArtPixels.h"
-#include "support/Fixtures.h"
 #include "support/Headless.h"
 
 namespace {
@@ -26,11 +22,7 @@ bool inRunFolder(const char* path) { return std::filesystem::exists(std::string(
 
 class StageTable : public ::testing::Test {
 protected:
-    void SetUp() override {
-        resetGameState();
-        SaveData::getInstance().setPath(makeTempDir() + "/savedata");
-    }
-    void TearDown() override { SaveData::getInstance().setPath("savedata"); }
+    void SetUp() override { resetGameState(); }
 };
 }  // namespace
 
@@ -80,24 +72,6 @@ TEST_F(StageTable, EveryRowHasItsMusicAndStory) {
         ASSERT_NE(row.story[0], nullptr);
         EXPECT_STRNE(row.story[0], "") << row.background << " has no story";
         for (const char* line : row.story) EXPECT_NE(line, nullptr) << row.background;
-    }
-}
-
-// Scene ids do not follow stage numbers: a won battle of any stage, the last
-// one too, ends on the clear scene, which marks that stage cleared.
-TEST_F(StageTable, AWonBattleOfEveryStageEndsOnTheClearScene) {
-    SceneManager& scenes = SceneManager::getInstance();
-    SaveData& save = SaveData::getInstance();
-    Game game;  // loads the save: the difficulty is set after
-    save.setDifficulty(3);
-    for (int stage = 1; stage <= STAGE_COUNT; ++stage) {
-        game.startStage(stage);
-        game.getBattleScene()->battle.state.won = true;
-        for (int frame = 0; frame < 1000 && scenes.getScene() == SCENE_BATTLE; ++frame) game.frame();
-        ASSERT_EQ(scenes.getScene(), SCENE_CLEAR) << "stage " << stage;
-        game.frame();  // the clear scene pays on its first frame
-        EXPECT_TRUE(save.isCleared(stage - 1, 3)) << "stage " << stage;
-        game.returnToMenu();
     }
 }
 

@@ -61,7 +61,7 @@ constexpr bool stageButtonsHaveRows() {
         if (!hasRow(BUTTON_TABLE, &ButtonEntry::id, stage.button)) return false;
     return true;
 }
-static_assert(stageButtonsHaveRows());
+static_assert(stageButtonsHaveRows(), "every stage's button has a row here");
 
 // A layer's "no button" is -1 and the first row of an id wins, so ids are
 // not negative and each has one row.
