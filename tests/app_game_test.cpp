@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Game.h"
+#include "assets/StageTable.h"
 #include "base/SceneManager.h"
 #include "battle/StageScene.h"
 #include "save/SaveData.h"
@@ -31,28 +32,36 @@ TEST_F(GameTest, StartsOnTheTitlePageAtNormalSpeed) {
 TEST_F(GameTest, SceneObjectsAreMadeOnFirstUseAndKept) {
     Game game;
     EXPECT_EQ(game.getGameOverScene(), nullptr);
-    SceneManager::getInstance().setScene(7);
+    SceneManager::getInstance().setScene(SCENE_GAME_OVER);
     game.frame();
     GameOverScene* first = game.getGameOverScene();
     ASSERT_NE(first, nullptr);
     game.frame();
     EXPECT_EQ(game.getGameOverScene(), first);
 
-    SceneManager::getInstance().setScene(2);
-    game.frame();  // built and run in the same frame
+    game.startStage(2);
     ASSERT_NE(game.getBattleScene(), nullptr);
     EXPECT_EQ(game.getBattleScene()->stageNumber(), 2);
+    EXPECT_EQ(SceneManager::getInstance().getScene(), SCENE_BATTLE);
+    StageScene* battle = game.getBattleScene();
+    game.frame();
+    EXPECT_EQ(game.getBattleScene(), battle) << "the battle is kept while it runs";
+    EXPECT_EQ(game.getBattleScene()->battle.state.frameCount, 1);
 }
 
-TEST_F(GameTest, UnknownSceneRunsNothing) {
-    Game game;
-    SceneManager::getInstance().setScene(42);
-    headless().clearScreen();
-    std::size_t before = headless().calls.size();
-    game.frame();
-    EXPECT_EQ(headless().calls.size(), before);
-    EXPECT_EQ(game.getGameOverScene(), nullptr);
-    EXPECT_EQ(game.getClearScene(), nullptr);
+// A battle comes only from startStage, which names its stage.
+TEST_F(GameTest, UnknownSceneOrABattleWithoutAStageRunsNothing) {
+    for (int id : {42, SCENE_BATTLE}) {
+        Game game;
+        SceneManager::getInstance().setScene(id);
+        headless().clearScreen();
+        std::size_t before = headless().calls.size();
+        game.frame();
+        EXPECT_EQ(headless().calls.size(), before) << id;
+        EXPECT_EQ(game.getGameOverScene(), nullptr);
+        EXPECT_EQ(game.getClearScene(), nullptr);
+        EXPECT_EQ(game.getBattleScene(), nullptr);
+    }
 }
 
 // A battle starts from the game's generator and speed, and hands both back:
@@ -60,14 +69,14 @@ TEST_F(GameTest, UnknownSceneRunsNothing) {
 TEST_F(GameTest, ABattleTakesTheGeneratorAndSpeedAndHandsThemBack) {
     Game game;
     game.randomGenerator().reseed(5);
-    SceneManager::getInstance().setScene(1);
+    game.startStage(1);
     game.frame();
     ASSERT_NE(game.getBattleScene(), nullptr);
     Battle& battle = game.getBattleScene()->battle;
     EXPECT_EQ(battle.setup.random, RandomGenerator(5).state());
     battle.speedMode = 2;
     battle.allies[0].hp = 0;  // the hut falls
-    while (SceneManager::getInstance().getScene() == 1) game.frame();
+    while (SceneManager::getInstance().getScene() == SCENE_BATTLE) game.frame();
     EXPECT_EQ(SceneManager::getInstance().getScene(), SCENE_GAME_OVER);
     EXPECT_EQ(game.getSpeedMode(), 2);
     RandomGenerator expected(battle.random.state());
@@ -77,8 +86,26 @@ TEST_F(GameTest, ABattleTakesTheGeneratorAndSpeedAndHandsThemBack) {
     EXPECT_EQ(game.randomGenerator().state(), expected.state());
 
     game.returnToMenu();
-    SceneManager::getInstance().setScene(2);
+    game.startStage(2);
     game.frame();
     EXPECT_EQ(game.getBattleScene()->battle.setup.random, expected.state());
     EXPECT_EQ(game.getBattleScene()->battle.setup.speed, 2);
+}
+
+// Scene ids do not follow stage numbers: a won battle of any stage, the last
+// one too, ends on the clear scene, which marks that stage cleared.
+TEST_F(GameTest, AWonBattleOfEveryStageEndsOnTheClearScene) {
+    SceneManager& scenes = SceneManager::getInstance();
+    SaveData& save = SaveData::getInstance();
+    Game game;  // loads the save: the difficulty is set after
+    save.setDifficulty(3);
+    for (int stage = 1; stage <= STAGE_COUNT; ++stage) {
+        game.startStage(stage);
+        game.getBattleScene()->battle.state.won = true;
+        for (int frame = 0; frame < 1000 && scenes.getScene() == SCENE_BATTLE; ++frame) game.frame();
+        ASSERT_EQ(scenes.getScene(), SCENE_CLEAR) << "stage " << stage;
+        game.frame();  // the clear scene pays on its first frame
+        EXPECT_TRUE(save.isCleared(stage - 1, 3)) << "stage " << stage;
+        game.returnToMenu();
+    }
 }

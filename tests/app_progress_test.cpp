@@ -117,7 +117,7 @@ TEST_F(ProgressTest, EveryChangeReachesTheDiskAtOnce) {
     game->getClearScene()->setResult(won, game->randomGenerator());
     SceneManager::getInstance().setScene(SCENE_CLEAR);
     frame(EMPTY_SPACE);
-    EXPECT_EQ(onDisk(100 + 2 * 5 + 0), 1);
+    EXPECT_EQ(onDisk(save_layout::clearedIndex(0, 2)), 1);
     EXPECT_EQ(onDisk(120), save().getCandy());
     SceneManager::getInstance().setScene(SCENE_GAME_OVER);
     frame(EMPTY_SPACE);
@@ -147,7 +147,7 @@ TEST_F(ProgressTest, AStageShowsAllyRecruitedSinceItsLastVisit) {
     save().addCandy(90);
     click(EMPTY_SPACE);
     click(STAGE_1);
-    while (SceneManager::getInstance().getScene() != 1) frame(EMPTY_SPACE);
+    while (SceneManager::getInstance().getScene() != SCENE_BATTLE) frame(EMPTY_SPACE);
     frame(EMPTY_SPACE);
     game->returnToMenu();
     click(EMPTY_SPACE);
@@ -156,7 +156,7 @@ TEST_F(ProgressTest, AStageShowsAllyRecruitedSinceItsLastVisit) {
     ASSERT_EQ(save().get(ORIEL), 1);
     click(BACK_BUTTON);
     click(STAGE_1);
-    while (SceneManager::getInstance().getScene() != 1) frame(EMPTY_SPACE);
+    while (SceneManager::getInstance().getScene() != SCENE_BATTLE) frame(EMPTY_SPACE);
     const std::vector<int> ids = panelIds();
     EXPECT_TRUE(has(ids, ORIEL_CARD));
     EXPECT_EQ(std::count(ids.begin(), ids.end(), EMPTY_SLOT), 3);

@@ -4,8 +4,10 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "../tools/artgen/Paper.h"
+#include "assets/StageTable.h"
 #include "support/ArtPixels.h"
 
 namespace {
@@ -15,8 +17,10 @@ constexpr int kScreenW = 1024, kScreenH = 768;
 }  // namespace
 
 TEST(Backgrounds, AreOpaqueEverywhere) {
-    for (const char* path : {"r/stage1.png", "r/stage2.png", "r/stage3.png", "r/stage4.png", "r/stage5.png",
-                             "r/title.png", "r/menu.png", "r/menu_candy.png", "r/clear.png", "r/gameover.png"}) {
+    std::vector<const char*> backgrounds = {"r/title.png", "r/menu.png", "r/menu_candy.png", "r/clear.png",
+                                            "r/gameover.png"};
+    for (const Stage& stage : STAGES) backgrounds.push_back(stage.background);
+    for (const char* path : backgrounds) {
         const Picture p = Picture::art(path);
         ASSERT_TRUE(p.ok()) << path;
         int holes = 0, firstX = -1, firstY = -1;
@@ -36,8 +40,8 @@ TEST(Backgrounds, AreOpaqueEverywhere) {
 TEST(Backgrounds, TheMagicReadoutReadsOverEveryBattlefield) {
     constexpr int boxLeft = 60, boxTop = 65, boxRight = 400, boxBottom = 114, darkness = 100, maxCamera = 1024;
     const double text = luminance({170 / 255.0, 187 / 255.0, 204 / 255.0, 1});
-    for (int stage = 1; stage <= 5; ++stage) {
-        const Picture p = Picture::art("r/stage" + std::to_string(stage) + ".png");
+    for (int stage = 1; stage <= STAGE_COUNT; ++stage) {
+        const Picture p = Picture::art(stageRow(stage).background);
         ASSERT_TRUE(p.ok()) << stage;
         double worst = 21;
         int worstX = 0, worstY = 0;

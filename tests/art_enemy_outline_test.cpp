@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "battle/CharacterTypes.h"
+#include "assets/StageTable.h"
 #include "battle_fixture.h"
 #include "support/ArtPixels.h"
 
@@ -133,8 +134,8 @@ class EnemyOutline : public BattleTest {};
 TEST_F(EnemyOutline, EveryEnemyStandsOutFromEveryStageItAppearsOn) {
     double lowest = 21;
     std::string lowestWhere;
-    for (int stage = 1; stage <= 5; ++stage) {
-        const Picture ground = Picture::art("r/stage" + std::to_string(stage) + ".png");
+    for (int stage = 1; stage <= STAGE_COUNT; ++stage) {
+        const Picture ground = Picture::art(stageRow(stage).background);
         ASSERT_TRUE(ground.ok()) << "stage " << stage;
         const auto images = enemyImagesOfStage(stage);
         ASSERT_FALSE(images.empty()) << "stage " << stage;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <utility>
 #include <vector>
 
+#include "assets/StageTable.h"
 #include "battle_fixture.h"
 
 namespace {
@@ -22,8 +24,10 @@ TEST_F(BattleWaves, EveryStageSpawnsItsWholeScriptAndOneEssentialBoss) {
         std::size_t total;
         int boss;
     };
-    for (const Case& c : {Case{1, 20, unit::KEDAMA_BIG}, Case{2, 31, unit::GORM}, Case{3, 29, unit::VELK},
-                          Case{4, 168, unit::TRUDI}, Case{5, 42, unit::HASK}}) {
+    const Case cases[] = {{1, 20, unit::KEDAMA_BIG}, {2, 31, unit::GORM}, {3, 29, unit::VELK},
+                          {4, 168, unit::TRUDI},      {5, 42, unit::HASK}};
+    ASSERT_EQ(std::size(cases), std::size_t(STAGE_COUNT)) << "a case for every stage";
+    for (const Case& c : cases) {
         Battle s(savedSetup(c.stage));
         runScript(s, 3000);
         EXPECT_EQ(s.enemies.size(), c.total) << "stage " << c.stage;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "assets/ButtonTable.h"
+#include "assets/StageTable.h"
 #include "support/Fixtures.h"
 #include "support/Headless.h"
 
@@ -38,25 +40,31 @@ private:
     std::filesystem::path previous;
 };
 
-// The buttons and pictures of the menu and the result scenes.
-inline const std::vector<ImageStub> SCENE_IMAGES = {
-    // path                      width height
-    {"r/menu_stage1.png", 280, 100},  {"r/menu_stage2.png", 280, 100}, {"r/menu_stage3.png", 280, 100},
-    {"r/menu_stage4.png", 280, 100},  {"r/menu_stage5.png", 280, 100}, {"r/proceed_to_candy.png", 160, 70},
-    {"r/tNom1.png", 100, 80},         {"r/brisa1.png", 100, 80},       {"r/oriel1.png", 100, 80},
-    {"r/pimma1.png", 100, 80},        {"r/dessa1.png", 100, 80},       {"r/kova1.png", 100, 80},
-    {"r/easy.png", 300, 60},          {"r/normal.png", 300, 60},       {"r/hard.png", 300, 60},
-    {"r/lunatic.png", 300, 60},       {"r/back.png", 110, 60},         {"r/title.png", 1024, 768},
-    {"r/menu.png", 1024, 768},        {"r/menu_candy.png", 1024, 768}, {"r/candy_small.png", 48, 48},
-    {"r/clear.png", 1024, 768},       {"r/gameover.png", 1024, 768},   {"r/tex_easy.png", 320, 90},
-    {"r/tex_normal.png", 320, 90},    {"r/tex_hard.png", 320, 90},     {"r/tex_lunatic.png", 320, 90},
-    {"r/clear_easy.png", 30, 38},     {"r/clear_normal.png", 30, 38},  {"r/clear_hard.png", 30, 38},
-    {"r/clear_lunatic.png", 30, 38},  {"r/clear_easy_before.png", 30, 38},
-    {"r/clear_normal_before.png", 30, 38}, {"r/clear_hard_before.png", 30, 38},
-    {"r/clear_lunatic_before.png", 30, 38}, {"r/stage1.png", 2048, 768}, {"r/stage2.png", 2048, 768},
-    {"r/stage3.png", 2048, 768},      {"r/stage4.png", 2048, 768},     {"r/stage5.png", 2048, 768},
-    {"r/card_tavi.png", 1024, 768},   {"r/card_tavi_a.png", 1024, 768}, {"r/hit.png", 600, 100},
-};
+// The buttons and pictures of the menu and the result scenes, with each stage's
+// button and battlefield.
+inline const std::vector<ImageStub> SCENE_IMAGES = [] {
+    std::vector<ImageStub> stubs = {
+        // path                      width height
+        {"r/proceed_to_candy.png", 160, 70},
+        {"r/tNom1.png", 100, 80},         {"r/brisa1.png", 100, 80},       {"r/oriel1.png", 100, 80},
+        {"r/pimma1.png", 100, 80},        {"r/dessa1.png", 100, 80},       {"r/kova1.png", 100, 80},
+        {"r/easy.png", 300, 60},          {"r/normal.png", 300, 60},       {"r/hard.png", 300, 60},
+        {"r/lunatic.png", 300, 60},       {"r/back.png", 110, 60},         {"r/title.png", 1024, 768},
+        {"r/menu.png", 1024, 768},        {"r/menu_candy.png", 1024, 768}, {"r/candy_small.png", 48, 48},
+        {"r/clear.png", 1024, 768},       {"r/gameover.png", 1024, 768},   {"r/tex_easy.png", 320, 90},
+        {"r/tex_normal.png", 320, 90},    {"r/tex_hard.png", 320, 90},     {"r/tex_lunatic.png", 320, 90},
+        {"r/clear_easy.png", 30, 38},     {"r/clear_normal.png", 30, 38},  {"r/clear_hard.png", 30, 38},
+        {"r/clear_lunatic.png", 30, 38},  {"r/clear_easy_before.png", 30, 38},
+        {"r/clear_normal_before.png", 30, 38}, {"r/clear_hard_before.png", 30, 38},
+        {"r/clear_lunatic_before.png", 30, 38},
+        {"r/card_tavi.png", 1024, 768},   {"r/card_tavi_a.png", 1024, 768}, {"r/hit.png", 600, 100},
+    };
+    for (const Stage& stage : STAGES) {
+        stubs.push_back({buttonRow(stage.button)->normal, 280, 100});
+        stubs.push_back({stage.background, 2048, 768});
+    }
+    return stubs;
+}();
 
 // The records of one kind from the last frame.
 inline std::vector<DrawCall> callsOf(DrawCall::Op op) {

@@ -7,6 +7,7 @@
 #include "base/Input.h"
 #include "base/SceneManager.h"
 #include "assets/FontHandler.h"
+#include "assets/StageTable.h"
 #include "battle/StageScene.h"
 #include "menu_art_folder.h"
 #include "save/SaveData.h"
@@ -73,9 +74,12 @@ TEST_F(MenuTest, PagesHoldTheirPicturesAndButtons) {
         std::vector<int> buttons;
         Point firstButton, lastButton;
     };
+    std::vector<int> stageSelect;
+    for (const Stage& stage : STAGES) stageSelect.push_back(stage.button);
+    stageSelect.push_back(66);
     const Case cases[] = {
         {0, {"r/title.png"}, {55}, {0, 0}, {0, 0}},
-        {1, {"r/menu.png"}, {57, 58, 59, 60, 61, 66}, {30, 195}, {846, 25}},
+        {1, {"r/menu.png"}, stageSelect, {30, 195}, {846, 25}},
         {2,
          {"r/menu_candy.png", "r/candy_small.png"},
          {68, 69, 70, 71, 72, 73, 83, 62, 63, 64, 65},
@@ -187,26 +191,29 @@ TEST_F(MenuTest, StageSelectShowsDifficultyPictureMarksAndCandy) {
     toStageSelect();
     frame(EMPTY_SPACE);
     std::vector<DrawCall> images = callsOf(DrawCall::IMAGE);
-    // The page picture and six buttons, then the overlays.
-    ASSERT_EQ(images.size(), 1u + 6u + 1u + 20u);
-    EXPECT_EQ(images[7].file, "r/tex_hard.png");
-    EXPECT_EQ(images[7].x, 0);
-    EXPECT_EQ(images[7].y, 0);
+    // The page picture, a button per stage and the candy page's, then the
+    // difficulty picture and four marks per stage.
+    ASSERT_EQ(images.size(), 1u + STAGE_COUNT + 1u + 1u + 4u * STAGE_COUNT);
+    const std::size_t label = 2u + STAGE_COUNT;
+    EXPECT_EQ(images[label].file, "r/tex_hard.png");
+    EXPECT_EQ(images[label].x, 0);
+    EXPECT_EQ(images[label].y, 0);
     struct Mark {
-        int index;
+        int stage, difficulty;  // the stage's index
         const char* file;
         int x, y;
     };
-    const Mark marks[] = {{8, "r/clear_easy_before.png", 318, 200},
-                          {9, "r/clear_normal_before.png", 350, 200},
-                          {10, "r/clear_hard_before.png", 318, 240},
-                          {11, "r/clear_lunatic_before.png", 350, 240},
-                          {15, "r/clear_lunatic.png", 350, 350},
-                          {27, "r/clear_lunatic_before.png", 350, 680}};
+    const Mark marks[] = {{0, 0, "r/clear_easy_before.png", 318, 200},
+                          {0, 1, "r/clear_normal_before.png", 350, 200},
+                          {0, 2, "r/clear_hard_before.png", 318, 240},
+                          {0, 3, "r/clear_lunatic_before.png", 350, 240},
+                          {1, 3, "r/clear_lunatic.png", 350, 350},
+                          {4, 3, "r/clear_lunatic_before.png", 350, 680}};
     for (const Mark& m : marks) {
-        EXPECT_EQ(images[m.index].file, m.file) << m.index;
-        EXPECT_EQ(images[m.index].x, m.x) << m.index;
-        EXPECT_EQ(images[m.index].y, m.y) << m.index;
+        const std::size_t i = label + 1 + 4 * m.stage + m.difficulty;
+        EXPECT_EQ(images[i].file, m.file) << i;
+        EXPECT_EQ(images[i].x, m.x) << i;
+        EXPECT_EQ(images[i].y, m.y) << i;
     }
     const DrawCall* candy = findText(" 10");
     ASSERT_NE(candy, nullptr);
@@ -288,12 +295,12 @@ TEST_F(MenuTest, ChosenStageOpensAfterTheWhiteFade) {
     click(stageButton(5));  // a second stage click changes the stage, not the fade
     EXPECT_EQ(game->getChosenStage(), 5);
     EXPECT_EQ(game->getFadeFrames(), 5);
-    while (scenes.getScene() == 0 && game->getFadeFrames() < 100) {
+    while (scenes.getScene() == SCENE_MENU && game->getFadeFrames() < 100) {
         frame(EMPTY_SPACE);
         strengths.push_back(fadeStrength());
     }
     EXPECT_EQ(game->getFadeFrames(), 61);
-    EXPECT_EQ(scenes.getScene(), 5);
+    EXPECT_EQ(scenes.getScene(), SCENE_BATTLE);
     EXPECT_EQ(strengths.front(), 0);
     EXPECT_EQ(strengths[1], 8);  // (1 - (59/60)^2) * 255 = 8.4
     EXPECT_EQ(strengths.back(), 255);
@@ -310,10 +317,10 @@ TEST_F(MenuTest, ReturningResetsTheMenu) {
     SceneManager& scenes = SceneManager::getInstance();
     toCandyPage();
     frame({300, 300}, true);
-    game->createScene(6);
-    scenes.setScene(6);
+    game->createScene(SCENE_CLEAR);
+    scenes.setScene(SCENE_CLEAR);
     game->returnToMenu();
-    EXPECT_EQ(scenes.getScene(), 0);
+    EXPECT_EQ(scenes.getScene(), SCENE_MENU);
     EXPECT_EQ(game->getMenuPage(), 0);
     EXPECT_TRUE(game->getMenuEffects().empty());
     EXPECT_FALSE(game->isLaunching());

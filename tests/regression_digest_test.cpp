@@ -23,6 +23,7 @@
 
 #include "BattleRun.h"
 #include "PanelGreedyPlayer.h"
+#include "assets/StageTable.h"
 #include "battle/StageScene.h"
 #include "support/Headless.h"
 
@@ -91,7 +92,7 @@ struct Case {
 
 std::vector<Case> cases() {
     std::vector<Case> out;
-    for (int stage = 1; stage <= 5; ++stage) {
+    for (int stage = 1; stage <= STAGE_COUNT; ++stage) {
         for (unsigned seed : {1u, 2u}) {
             Case easy{"stage" + std::to_string(stage) + "-easy-seed" + std::to_string(seed), {}};
             easy.setup.stage = stage;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/Game.h"
+#include "assets/StageTable.h"
 #include "base/SceneManager.h"
 #include "assets/FontHandler.h"
 #include "menu_art_folder.h"
@@ -93,7 +94,7 @@ TEST_F(ClearTest, LevelRollsFollowTheDrawsInOrder) {
 
 TEST_F(ClearTest, CandyGrowsWithTheStageSquaredAndTheDifficulty) {
     SaveData& save = SaveData::getInstance();
-    for (int stage = 1; stage <= 5; ++stage) {
+    for (int stage = 1; stage <= STAGE_COUNT; ++stage) {
         for (int difficulty = 0; difficulty < 4; ++difficulty) {
             const unsigned seed = 100 + stage * 7 + difficulty;
             save.setDefaults();
@@ -104,7 +105,7 @@ TEST_F(ClearTest, CandyGrowsWithTheStageSquaredAndTheDifficulty) {
             frame(scene);
             EXPECT_EQ(scene.getRewardCandy(), expected) << stage << " " << difficulty;
             EXPECT_EQ(save.getCandy(), 10 + expected);
-            for (int s = 0; s < 5; ++s)
+            for (int s = 0; s < STAGE_COUNT; ++s)
                 for (int d = 0; d < 4; ++d)
                     EXPECT_EQ(save.isCleared(s, d), s == stage - 1 && d == difficulty) << s << " " << d;
         }
@@ -207,7 +208,7 @@ TEST_F(ClearTest, BackButtonComesOnFrame202AndClicksBringItNearer) {
 TEST_F(ClearTest, BackReturnsToTheMenuAndRearms) {
     SceneManager& scenes = SceneManager::getInstance();
     Game game;
-    scenes.setScene(6);
+    scenes.setScene(SCENE_CLEAR);
     auto run = [&](int x, int y, bool down) {
         headless().setMouse(x, y, down ? 1 : 0);
         game.frame();
@@ -215,7 +216,7 @@ TEST_F(ClearTest, BackReturnsToTheMenuAndRearms) {
     for (int f = 1; f <= 202; ++f) run(10, 10, false);
     run(950, 640, true);
     run(950, 640, false);
-    EXPECT_EQ(scenes.getScene(), 0);
+    EXPECT_EQ(scenes.getScene(), SCENE_MENU);
     EXPECT_EQ(game.getClearScene()->getResultFrame(), 0);
     EXPECT_FALSE(game.getClearScene()->isDone());
     ASSERT_EQ(game.getClearScene()->getLayer().getButtons().size(), 1u);

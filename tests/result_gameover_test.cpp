@@ -89,8 +89,8 @@ TEST_F(GameOverTest, BackReturnsToTheMenuAndTheNextVisitStartsAfresh) {
     SceneManager& scenes = SceneManager::getInstance();
     SaveData& save = SaveData::getInstance();
     Game game;
-    game.createScene(2);
-    scenes.setScene(7);
+    game.startStage(2);
+    scenes.setScene(SCENE_GAME_OVER);
     auto run = [&](bool down) {
         headless().setMouse(950, 630, down ? 1 : 0);
         game.frame();
@@ -98,7 +98,7 @@ TEST_F(GameOverTest, BackReturnsToTheMenuAndTheNextVisitStartsAfresh) {
     for (int f = 1; f <= 30; ++f) run(f == 30);
     const int afterFirst = save.getCandy();
     run(false);
-    EXPECT_EQ(scenes.getScene(), 0);
+    EXPECT_EQ(scenes.getScene(), SCENE_MENU);
     EXPECT_EQ(game.getMenuPage(), 0);
     EXPECT_EQ(game.getGameOverScene()->getResultFrame(), 0);
     EXPECT_TRUE(game.getGameOverScene()->getLayer().getButtons().empty());
@@ -107,7 +107,7 @@ TEST_F(GameOverTest, BackReturnsToTheMenuAndTheNextVisitStartsAfresh) {
     // The game's generator goes on where the first loss left it.
     RandomGenerator next = game.randomGenerator();
     const int second = next.below(30);
-    scenes.setScene(7);
+    scenes.setScene(SCENE_GAME_OVER);
     run(false);
     EXPECT_EQ(save.getCandy(), afterFirst + second);
 }

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
 
 #include "BattleRun.h"
+#include "assets/StageTable.h"
 #include "battle/StageScene.h"
 #include "support/Headless.h"
 
@@ -52,7 +54,8 @@ struct Digest {
 
 TEST_F(SimBattle, EachStageSpawnsItsEnemiesInThreeThousandUpdates) {
     const int totals[] = {20, 31, 29, 168, 42};
-    for (int stage = 1; stage <= 5; ++stage) {
+    ASSERT_EQ(std::size(totals), std::size_t(STAGE_COUNT)) << "a total for every stage";
+    for (int stage = 1; stage <= STAGE_COUNT; ++stage) {
         BattleRunSetup setup;
         setup.stage = stage;
         setup.maxUpdates = 3000;

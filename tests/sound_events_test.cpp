@@ -218,7 +218,7 @@ TEST_F(SoundEventTest, MusicFollowsTheScreens) {
     gameFrame(700, 150);
     EXPECT_EQ(headless().sounds.size(), calls) << "the same track is not started again";
 
-    SceneManager::getInstance().setScene(2);
+    game->startStage(2);
     gameFrame(700, 150);
     EXPECT_EQ(lastMusicCall(), static_cast<int>(MusicId::Stage2));
     game->getBattleScene()->battle.bossPresent = true;

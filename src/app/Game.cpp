@@ -13,10 +13,6 @@
 #include "scenes/GameOverScene.h"
 #include "scenes/NewBattle.h"
 
-namespace {
-bool isStageScene(int id) { return id >= 1 && id <= 5; }
-}  // namespace
-
 Game::Game() {
     resetMenu();
     SaveData::getInstance().load();
@@ -51,9 +47,10 @@ void Game::runScene() {
         menuFrame();
     } else {
         if (!sceneOf(id)) createScene(id);
+        if (!sceneOf(id)) return;  // a battle is only ever started with its stage
         Scene& scene = *sceneOf(id);
         scene.frame();
-        if (scene.isDone() && isStageScene(id)) {
+        if (scene.isDone() && id == SCENE_BATTLE) {
             finishBattle();
         } else if (scene.isDone()) {
             returnToMenu();
@@ -67,16 +64,14 @@ void Game::runScene() {
 }
 
 Scene* Game::sceneOf(int id) const {
-    if (isStageScene(id)) return battleScene && battleScene->stageNumber() == id ? battleScene.get() : nullptr;
+    if (id == SCENE_BATTLE) return battleScene.get();
     if (id == SCENE_CLEAR) return clearScene.get();
     if (id == SCENE_GAME_OVER) return gameOverScene.get();
     return nullptr;
 }
 
 void Game::createScene(int id) {
-    if (isStageScene(id)) {
-        battleScene = std::make_unique<StageScene>(nextBattleSetup(id));
-    } else if (id == SCENE_CLEAR) {
+    if (id == SCENE_CLEAR) {
         clearScene = std::make_unique<ClearScene>();
         clearScene->setResult(BattleResult{}, random);
     } else if (id == SCENE_GAME_OVER) {
@@ -103,10 +98,12 @@ BattleSetup Game::nextBattleSetup(int stage) const {
 }
 
 void Game::startChosenStage() {
-    if (fadeFrames > 60) {
-        createScene(chosenStage);
-        SceneManager::getInstance().setScene(chosenStage);
-    }
+    if (fadeFrames > 60) startStage(chosenStage);
+}
+
+void Game::startStage(int stage) {
+    battleScene = std::make_unique<StageScene>(nextBattleSetup(stage));
+    SceneManager::getInstance().setScene(SCENE_BATTLE);
 }
 
 // The generator goes on from where the battle left it, the speed carries over,

@@ -26,9 +26,12 @@ public:
     // One frame of the whole game: sample input, answer the mute controls, run
     // exactly one scene, then show the speaker and keep the scene's music on.
     void frame();
+    // A result scene of this id, made now; a battle is made by startStage.
     void createScene(int id);
     void returnToMenu();
     void startChosenStage();
+    // A new battle on stage 1 to STAGE_COUNT; it runs from the next frame.
+    void startStage(int stage);
 
     // The menu (title page, stage select, candy page).
     void menuFrame();
@@ -92,7 +95,7 @@ private:
     void keepProgress();
     bool saveFailureShown = false;
 
-    // The scene object of an id (1 to 7), null until it is made.
+    // The scene object of an id (SCENE_BATTLE to SCENE_GAME_OVER), null until it is made.
     Scene* sceneOf(int id) const;
     // A finished battle hands its result to the result scene it leads to.
     void finishBattle();

@@ -4,6 +4,7 @@
 
 #include "assets/ButtonTable.h"
 #include "assets/PageImages.h"
+#include "assets/StageTable.h"
 #include "assets/TextureTable.h"
 #include "battle/CharacterTypes.h"
 #include "platform/PngHeader.h"
@@ -17,6 +18,7 @@ std::vector<std::string> gameImages() {
     };
     for (const char* page : PAGE_IMAGES) add(page);
     for (const TextureEntry& texture : TEXTURE_TABLE) add(texture.path);
+    for (const Stage& stage : STAGES) add(stage.background);
     for (const ButtonEntry& button : BUTTON_TABLE) {
         add(button.normal);
         add(button.pressed);

@@ -5,15 +5,11 @@
 #include "base/Input.h"
 #include "base/SceneManager.h"
 #include "base/SoundPlayer.h"
+#include "assets/StageTable.h"
 #include "battle/BattleAids.h"
 #include "battle/StageScene.h"
 #include "save/SoundSettings.h"
 #include "scenes/MenuTables.h"
-
-namespace {
-
-bool isStage(int scene) { return scene >= 1 && scene <= 5; }
-}  // namespace
 
 bool Game::speakerSpot(int scene, Spot& spot) const {
     if (scene == SCENE_MENU && !launching && menuPage == PAGE_TITLE) {
@@ -24,7 +20,7 @@ bool Game::speakerSpot(int scene, Spot& spot) const {
         spot = {SPEAKER_STAGES_X, SPEAKER_STAGES_Y};
         return true;
     }
-    if (isStage(scene)) {
+    if (scene == SCENE_BATTLE) {
         spot = {SPEAKER_X, SPEAKER_Y};
         return true;
     }
@@ -57,10 +53,9 @@ void Game::chooseMusic(int scene) {
     SoundPlayer& sound = SoundPlayer::getInstance();
     if (scene == SCENE_MENU) {
         sound.playMusic(MusicId::Title);
-    } else if (isStage(scene)) {
-        const MusicId theme = STAGE_MUSIC[scene - 1];
-        const StageScene* stage = battleScene.get();
-        sound.playMusic(stage && stage->battle.bossPresent ? bossVariation(theme) : theme);
+    } else if (scene == SCENE_BATTLE && battleScene) {
+        const Stage& stage = stageRow(battleScene->stageNumber());
+        sound.playMusic(battleScene->battle.bossPresent ? stage.bossMusic : stage.music);
     } else {
         sound.stopMusic();
     }

@@ -1,11 +1,12 @@
 #pragma once
 
 // Ids of the buttons (ButtonTable.h). A layer reports the id of the button
-// clicked, -1 for none. Runs read by offset are consecutive, checked in
-// ButtonTable.h.
+// clicked, -1 for none.
 namespace btn {
 inline constexpr int FULL_SCREEN = 55;  // invisible, over the whole screen
-inline constexpr int STAGE_1 = 57;      // stage select, stages 1 to 5
+// The stage select's buttons, named by the stage table's rows; a further stage
+// takes any free id.
+inline constexpr int STAGE_1 = 57;
 inline constexpr int STAGE_2 = 58;
 inline constexpr int STAGE_3 = 59;
 inline constexpr int STAGE_4 = 60;

@@ -1,5 +1,6 @@
 #pragma once
 #include "assets/ButtonIds.h"
+#include "assets/StageTable.h"
 #include "base/FindRow.h"
 
 // Each button id with its normal, pressed and hover images. A null pressed or
@@ -54,9 +55,13 @@ inline constexpr ButtonEntry BUTTON_TABLE[] = {
 // The button's row, or null for an id without one.
 constexpr const ButtonEntry* buttonRow(int id) { return findRow(BUTTON_TABLE, &ButtonEntry::id, id); }
 
-// The stage select reads its buttons by offset from the first.
-static_assert(btn::STAGE_2 == btn::STAGE_1 + 1 && btn::STAGE_3 == btn::STAGE_1 + 2 && btn::STAGE_4 == btn::STAGE_1 + 3 &&
-              btn::STAGE_5 == btn::STAGE_1 + 4);
+// Every stage's button has its images here.
+constexpr bool stageButtonsHaveRows() {
+    for (const Stage& stage : STAGES)
+        if (!hasRow(BUTTON_TABLE, &ButtonEntry::id, stage.button)) return false;
+    return true;
+}
+static_assert(stageButtonsHaveRows(), "every stage's button has a row here");
 
 // A layer's "no button" is -1 and the first row of an id wins, so ids are
 // not negative and each has one row.

@@ -1,8 +1,8 @@
 #pragma once
 
-// Ids of the shared images (TextureTable.h). Where a run of ids is read by
-// offset (the difficulty labels, the stage previews, the cleared marks), the
-// run is consecutive and TextureTable.h checks it.
+// Ids of the shared images (TextureTable.h; the stage previews: StageTable.h).
+// Where a run of ids is read by offset (the difficulty labels), the run is
+// consecutive and TextureTable.h checks it.
 namespace tex {
 inline constexpr int ICE = 33;
 inline constexpr int BULLET_CYAN = 38;
@@ -52,7 +52,8 @@ inline constexpr int NOT_CLEARED_NORMAL = 129;
 inline constexpr int NOT_CLEARED_HARD = 130;
 inline constexpr int NOT_CLEARED_LUNATIC = 131;
 
-// By stage, 1 to 5.
+// The stage previews, named by the stage table's rows; a further stage takes
+// any free id.
 inline constexpr int STAGE_PREVIEW_1 = 119;
 inline constexpr int STAGE_PREVIEW_2 = 120;
 inline constexpr int STAGE_PREVIEW_3 = 121;

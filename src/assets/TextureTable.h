@@ -2,7 +2,8 @@
 #include "assets/TextureIds.h"
 #include "base/FindRow.h"
 
-// Shared images by texture id, in the order they are loaded at start-up.
+// Shared images by texture id, in the order they are loaded at start-up. The
+// stage previews are the stage table's (StageTable.h), loaded after these.
 struct TextureEntry {
     int id;
     const char* path;
@@ -42,11 +43,6 @@ inline constexpr TextureEntry TEXTURE_TABLE[] = {
     {tex::DIFFICULTY_NORMAL,     "r/tex_normal.png"},
     {tex::DIFFICULTY_HARD,       "r/tex_hard.png"},
     {tex::DIFFICULTY_LUNATIC,    "r/tex_lunatic.png"},
-    {tex::STAGE_PREVIEW_1,       "r/stage1.png"},
-    {tex::STAGE_PREVIEW_2,       "r/stage2.png"},
-    {tex::STAGE_PREVIEW_3,       "r/stage3.png"},
-    {tex::STAGE_PREVIEW_4,       "r/stage4.png"},
-    {tex::STAGE_PREVIEW_5,       "r/stage5.png"},
     {tex::CLEARED_EASY,          "r/clear_easy.png"},
     {tex::CLEARED_NORMAL,        "r/clear_normal.png"},
     {tex::CLEARED_HARD,          "r/clear_hard.png"},
@@ -64,8 +60,6 @@ inline constexpr TextureEntry TEXTURE_TABLE[] = {
 // The menu picks these by offset from the first.
 static_assert(tex::DIFFICULTY_NORMAL == tex::DIFFICULTY_EASY + 1 && tex::DIFFICULTY_HARD == tex::DIFFICULTY_EASY + 2 &&
               tex::DIFFICULTY_LUNATIC == tex::DIFFICULTY_EASY + 3);
-static_assert(tex::STAGE_PREVIEW_2 == tex::STAGE_PREVIEW_1 + 1 && tex::STAGE_PREVIEW_3 == tex::STAGE_PREVIEW_1 + 2 &&
-              tex::STAGE_PREVIEW_4 == tex::STAGE_PREVIEW_1 + 3 && tex::STAGE_PREVIEW_5 == tex::STAGE_PREVIEW_1 + 4);
 
 // Whether an image with this id is loaded at start-up.
 constexpr bool isSharedTexture(int id) { return hasRow(TEXTURE_TABLE, &TextureEntry::id, id); }

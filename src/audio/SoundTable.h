@@ -67,10 +67,10 @@ struct SoundFile {
     bool rapid;        // heard many times a second: a new one may cut an old one short
 };
 
+// Which stage plays which track, and its boss's: the stage table (assets/StageTable.h).
 struct MusicFile {
     MusicId id;
     const char* path;
-    MusicId boss;  // what plays once the stage's boss is in; itself when none
 };
 
 // clang-format off
@@ -111,18 +111,18 @@ inline constexpr SoundFile SOUND_FILES[] = {
 };
 
 inline constexpr MusicFile MUSIC_FILES[] = {
-    // id                   file                                 boss variation
-    {MusicId::Title,        "r/sound/music_title.ogg",           MusicId::Title},
-    {MusicId::Stage1,       "r/sound/music_stage1.ogg",          MusicId::Stage1Boss},
-    {MusicId::Stage2,       "r/sound/music_stage2.ogg",          MusicId::Stage2Boss},
-    {MusicId::Stage3,       "r/sound/music_stage3.ogg",          MusicId::Stage3Boss},
-    {MusicId::Stage4,       "r/sound/music_stage4.ogg",          MusicId::Stage4Boss},
-    {MusicId::Stage5,       "r/sound/music_stage5.ogg",          MusicId::Stage5Boss},
-    {MusicId::Stage1Boss,   "r/sound/music_stage1_boss.ogg",     MusicId::Stage1Boss},
-    {MusicId::Stage2Boss,   "r/sound/music_stage2_boss.ogg",     MusicId::Stage2Boss},
-    {MusicId::Stage3Boss,   "r/sound/music_stage3_boss.ogg",     MusicId::Stage3Boss},
-    {MusicId::Stage4Boss,   "r/sound/music_stage4_boss.ogg",     MusicId::Stage4Boss},
-    {MusicId::Stage5Boss,   "r/sound/music_stage5_boss.ogg",     MusicId::Stage5Boss},
+    // id                   file
+    {MusicId::Title,        "r/sound/music_title.ogg"},
+    {MusicId::Stage1,       "r/sound/music_stage1.ogg"},
+    {MusicId::Stage2,       "r/sound/music_stage2.ogg"},
+    {MusicId::Stage3,       "r/sound/music_stage3.ogg"},
+    {MusicId::Stage4,       "r/sound/music_stage4.ogg"},
+    {MusicId::Stage5,       "r/sound/music_stage5.ogg"},
+    {MusicId::Stage1Boss,   "r/sound/music_stage1_boss.ogg"},
+    {MusicId::Stage2Boss,   "r/sound/music_stage2_boss.ogg"},
+    {MusicId::Stage3Boss,   "r/sound/music_stage3_boss.ogg"},
+    {MusicId::Stage4Boss,   "r/sound/music_stage4_boss.ogg"},
+    {MusicId::Stage5Boss,   "r/sound/music_stage5_boss.ogg"},
 };
 // clang-format on
 
@@ -147,10 +147,3 @@ static_assert(sound_table_detail::rowsInIdOrder(MUSIC_FILES), "music rows in id 
 
 constexpr const char* soundPath(SoundId id) { return SOUND_FILES[static_cast<std::size_t>(id)].path; }
 constexpr const char* musicPath(MusicId id) { return MUSIC_FILES[static_cast<std::size_t>(id)].path; }
-
-// The theme of each stage, 1 to 5.
-inline constexpr MusicId STAGE_MUSIC[5] = {MusicId::Stage1, MusicId::Stage2, MusicId::Stage3, MusicId::Stage4,
-                                           MusicId::Stage5};
-
-// What plays once a stage's boss is on the field.
-constexpr MusicId bossVariation(MusicId id) { return MUSIC_FILES[static_cast<std::size_t>(id)].boss; }

@@ -1,8 +1,7 @@
 #include "battle/StageScene.h"
 
-#include <string>
-
 #include "assets/PageImages.h"
+#include "assets/StageTable.h"
 #include "battle/BattleAids.h"
 
 StageScene::StageScene(const BattleSetup& setup) : battle(setup) { build(); }
@@ -23,7 +22,7 @@ void StageScene::build() {
 // The stage's background, which scrolls, and the panel's backing, which does not.
 void StageScene::addBackdrops() {
     worldLayer.addScrollingImage(Battle::FIELD_WIDTH / 2, SCREEN_HEIGHT / 2,
-                                 "r/stage" + std::to_string(battle.stageNumber()) + ".png");
+                                 stageRow(battle.stageNumber()).background);
     panelLayer.addFixedImage(285, 670, PANEL_BACK_IMAGE);
     panelLayer.addFixedImage(605, 670, PANEL_END_IMAGE);
 }

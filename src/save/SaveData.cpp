@@ -14,9 +14,8 @@
 namespace {
 static_assert(alliesFitTypeTable(SaveData::CLEARED), "an ally's level sits below the cleared marks");
 
-constexpr int LEVELS = 100;
-constexpr int MARKS = 20;
-constexpr int DIFFICULTIES = 4;
+using save_layout::DIFFICULTIES;
+using save_layout::LEVELS;
 constexpr int MAX_LISTED = 6;  // changes named in the report; the rest are counted
 
 // A value a game cannot produce, and what it becomes.
@@ -26,7 +25,7 @@ struct Repair {
 
 const char* fieldName(int i) {
     if (i < LEVELS) return "level";
-    if (i < SaveData::CANDY) return "cleared mark";
+    if (save_layout::isClearedMark(i)) return "cleared mark";
     return i == SaveData::CANDY ? "candy" : "difficulty";
 }
 
@@ -93,8 +92,8 @@ void SaveData::bringIntoRange() {
     };
     for (int i = 0; i < LEVELS; ++i)
         if (data[i] < 0) fix(i, 0);
-    for (int i = CLEARED; i < CLEARED + MARKS; ++i)
-        if (data[i] != 0) fix(i, 1);
+    for (int i = 0; i < SIZE; ++i)
+        if (save_layout::isClearedMark(i) && data[i] != 0) fix(i, 1);
     if (data[CANDY] < 0) fix(CANDY, 0);
     if (data[DIFFICULTY] < 0 || data[DIFFICULTY] >= DIFFICULTIES) fix(DIFFICULTY, 0);
     reportRepairs(path, repairs);

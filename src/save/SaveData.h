@@ -5,24 +5,21 @@
 #include "assets/AllyTable.h"
 #include "base/Singleton.h"
 #include "save/SaveFile.h"
+#include "save/SaveLayout.h"
 #include "save/SaveWriter.h"
 
-// All progress: 122 ints, stored as the file "savedata" (488 bytes, each value a
-// signed 32-bit little-endian int, no header). Read once at start-up; written
-// after every frame that changed it (when autosave is on) and once more at exit.
-//   0..99    level of the character type with that id (0 = not recruited)
-//   100..119 cleared marks: 100 + difficulty * 5 + stage (stage 0..4)
-//   120      candy held
-//   121      chosen difficulty, 0 EASY .. 3 LUNATIC
+// All progress, stored as the file "savedata" (its layout: SaveLayout.h). Read
+// once at start-up; written after every frame that changed it (when autosave is
+// on) and once more at exit.
 class SaveData : public Singleton<SaveData> {
     friend class Singleton<SaveData>;
 
 public:
-    static constexpr int SIZE = 122;
-    static constexpr int CANDY = 120;
-    static constexpr int DIFFICULTY = 121;
-    static constexpr int CLEARED = 100;
-    static constexpr int FILE_BYTES = SIZE * 4;
+    static constexpr int SIZE = save_layout::SIZE;
+    static constexpr int CANDY = save_layout::CANDY;
+    static constexpr int DIFFICULTY = save_layout::DIFFICULTY;
+    static constexpr int CLEARED = save_layout::CLEARED;
+    static constexpr int FILE_BYTES = save_layout::FILE_BYTES;
     static_assert(FILE_BYTES == sizeof(SaveBytes));
 
     void setDefaults();
@@ -50,8 +47,9 @@ public:
     // Stops at INT_MAX.
     void levelUp(int i);
     bool isSkillUpgraded(int i) const { return isSkillUpgradedAt(data[i]); }
-    void setCleared(int stage, int difficulty) { change(CLEARED + difficulty * 5 + stage, 1); }
-    bool isCleared(int stage, int difficulty) const { return data[CLEARED + difficulty * 5 + stage] != 0; }
+    // stage is the stage's index, 0 for stage 1.
+    void setCleared(int stage, int difficulty) { change(save_layout::clearedIndex(stage, difficulty), 1); }
+    bool isCleared(int stage, int difficulty) const { return data[save_layout::clearedIndex(stage, difficulty)] != 0; }
     int getDifficulty() const { return data[DIFFICULTY]; }
     void setDifficulty(int d) { change(DIFFICULTY, d); }
 

@@ -2,8 +2,10 @@
 #include <array>
 #include <string>
 
-// The bytes of the save file: 122 signed 32-bit little-endian ints, no header.
-using SaveBytes = std::array<unsigned char, 488>;
+#include "save/SaveLayout.h"
+
+// The bytes of the save file (SaveLayout.h).
+using SaveBytes = std::array<unsigned char, save_layout::FILE_BYTES>;
 
 // Writes the bytes to a temporary file beside `path`, flushes it and renames it
 // over `path`, so a reader sees the old file or the new one, never a torn one.

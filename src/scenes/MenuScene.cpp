@@ -10,13 +10,13 @@
 #include "assets/AllyTable.h"
 #include "assets/ButtonIds.h"
 #include "assets/FontHandler.h"
+#include "assets/StageTable.h"
 #include "assets/TextureHandler.h"
 #include "assets/TextureIds.h"
 #include "battle/EffectIds.h"
 #include "battle/EffectList.h"
 #include "save/SaveData.h"
 #include "scenes/MenuTables.h"
-#include "scenes/StageStories.h"
 
 namespace {
 
@@ -54,8 +54,8 @@ void Game::buildPage(int page) {
         menuLayer.addButton(0, 0, btn::FULL_SCREEN);
     } else if (page == PAGE_STAGES) {
         menuLayer.addFixedImage(SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2, STAGE_SELECT_IMAGE);
-        for (int i = 0; i < 5; ++i)
-            menuLayer.addButton(STAGE_BUTTON_X, STAGE_BUTTON_Y + STAGE_BUTTON_STEP * i, btn::STAGE_1 + i);
+        for (int i = 0; i < STAGE_COUNT; ++i)
+            menuLayer.addButton(stageButtonSpot(i).x, stageButtonSpot(i).y, STAGES[i].button);
         menuLayer.addButton(846, 25, btn::CANDY_PAGE);
     } else if (page == PAGE_CANDY) {
         menuLayer.addFixedImage(SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2, CANDY_PAGE_IMAGE);
@@ -98,9 +98,9 @@ void Game::buyLevel(int type) {
 void Game::handleMenuClick(int clicked) {
     if (clicked == btn::FULL_SCREEN || clicked == btn::CANDY_PAGE || clicked == btn::BACK) play(SoundId::UiClick);
     if (clicked == btn::FULL_SCREEN) buildPage(PAGE_STAGES);
-    if (clicked >= btn::STAGE_1 && clicked < btn::STAGE_1 + 5) {
+    if (stageOfButton(clicked) != 0) {
         launching = true;
-        chosenStage = clicked - btn::STAGE_1 + 1;
+        chosenStage = stageOfButton(clicked);
         play(SoundId::StageChosen);
     }
     for (int d = 0; d < 4; ++d) {
@@ -139,11 +139,12 @@ void Game::drawStageSelect() {
 
 void Game::drawClearedMarks() {
     const SaveData& save = SaveData::getInstance();
-    for (int stage = 0; stage < 5; ++stage) {
+    for (int stage = 0; stage < STAGE_COUNT; ++stage) {
+        const TraySpot spot = stageButtonSpot(stage);
         for (int d = 0; d < 4; ++d) {
             const ClearedMark& mark = CLEARED_MARKS[d];
             const int id = save.isCleared(stage, d) ? mark.clearedTexture : mark.beforeTexture;
-            platform().drawImage(mark.x, mark.y + STAGE_BUTTON_STEP * stage, texture(id), true);
+            platform().drawImage(mark.x + spot.x - STAGE_BUTTON_X, mark.y + spot.y - STAGE_BUTTON_Y, texture(id), true);
         }
     }
 }
@@ -162,13 +163,13 @@ void Game::countHoverFrames() {
 // settles after 60 frames, with its story below.
 void Game::drawStagePreview() {
     const int hovered = menuLayer.hoveredButton();
-    if (hovered < btn::STAGE_1 || hovered >= btn::STAGE_1 + 5) return;
-    const int stage = hovered - btn::STAGE_1 + 1;
+    const int stage = stageOfButton(hovered);
+    if (stage == 0) return;
     const double g = tanEase(hoverFrames, HOVER_FRAMES_MAX);
-    platform().drawImageRotated(static_cast<int>(900 * g * g + 890), 340, 0.4, 0.0,
-                                texture(tex::STAGE_PREVIEW_1 + stage - 1), true);
-    for (int line = 0; line < 4; ++line)
-        platform().drawText(470, 570 + 30 * line, rgb(34, 34, 34), font(fontsize::PX24), "%s", STAGE_STORIES[stage - 1][line]);
+    platform().drawImageRotated(static_cast<int>(900 * g * g + 890), 340, 0.4, 0.0, texture(stageRow(stage).preview),
+                                true);
+    for (int line = 0; line < STORY_LINES; ++line)
+        platform().drawText(470, 570 + 30 * line, rgb(34, 34, 34), font(fontsize::PX24), "%s", stageRow(stage).story[line]);
 }
 
 void Game::drawCandyPage() {

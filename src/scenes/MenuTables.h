@@ -1,6 +1,7 @@
 #pragma once
 #include "assets/ButtonIds.h"
 #include "assets/TextureIds.h"
+#include "platform/Screen.h"
 
 // Where the menu pages put their buttons and texts.
 
@@ -14,17 +15,30 @@ constexpr int PAGE_CANDY = 2;
 constexpr int SPEAKER_TITLE_X = 952, SPEAKER_TITLE_Y = 16;
 constexpr int SPEAKER_STAGES_X = 532, SPEAKER_STAGES_Y = 28;
 
-// Stage select: one button per stage, stacked from the top.
+// Stage select: one button per row of the stage table, stacked from the top;
+// once a column is full down to the screen's bottom the next starts to its right.
 constexpr int STAGE_BUTTON_X = 30;
 constexpr int STAGE_BUTTON_Y = 195;
 constexpr int STAGE_BUTTON_STEP = 110;
+constexpr int STAGE_COLUMN_STEP = 360;
+constexpr int STAGE_TRAY_ROWS = (SCREEN_HEIGHT - STAGE_BUTTON_Y) / STAGE_BUTTON_STEP;
+
+struct TraySpot {
+    int x, y;
+};
+// Where the button of the stage with this index (0 for stage 1) stands; its
+// cleared marks keep their places beside it.
+constexpr TraySpot stageButtonSpot(int index) {
+    return {STAGE_BUTTON_X + STAGE_COLUMN_STEP * (index / STAGE_TRAY_ROWS),
+            STAGE_BUTTON_Y + STAGE_BUTTON_STEP * (index % STAGE_TRAY_ROWS)};
+}
 
 // The four cleared marks beside each stage button, one per difficulty.
 struct ClearedMark {
     int clearedTexture;  // texture id once cleared at that difficulty
     int beforeTexture;   // texture id before
     int x;
-    int y;  // for stage 1; each further stage is STAGE_BUTTON_STEP lower
+    int y;  // for stage 1; a further stage's moves with its button
 };
 inline constexpr ClearedMark CLEARED_MARKS[4] = {
     // cleared               before                     x    y

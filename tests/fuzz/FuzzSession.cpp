@@ -6,6 +6,7 @@
 
 #include "app/Game.h"
 #include "assets/AllyTable.h"
+#include "assets/StageTable.h"
 #include "base/Input.h"
 #include "base/SceneManager.h"
 #include "battle/CharacterIds.h"
@@ -36,8 +37,8 @@ private:
 std::string checkRecord(const SaveData& save) {
     for (int i = 0; i < 100; ++i)
         if (save.get(i) < 0) return "negative level at " + std::to_string(i);
-    for (int i = SaveData::CLEARED; i < SaveData::CANDY; ++i)
-        if (save.get(i) != 0 && save.get(i) != 1) return "cleared mark out of range at " + std::to_string(i);
+    for (int i = 0; i < SaveData::SIZE; ++i)
+        if (save_layout::isClearedMark(i) && save.get(i) != 0 && save.get(i) != 1) return "cleared mark out of range at " + std::to_string(i);
     if (save.getCandy() < 0) return "negative candy";
     if (save.getDifficulty() < 0 || save.getDifficulty() > 3) return "difficulty out of range";
     return "";
@@ -45,8 +46,8 @@ std::string checkRecord(const SaveData& save) {
 
 void playStage(Game& game, int stage, Choices& choices) {
     SceneManager& scenes = SceneManager::getInstance();
-    scenes.setScene(stage);
-    game.frame();  // builds the scene
+    game.startStage(stage);
+    game.frame();  // runs the battle's first update
     Battle& battle = game.getBattleScene()->battle;
     battle.speedMode = choices.next() % 2 + 1;
     for (const Ally& ally : ALLIES)
@@ -55,9 +56,9 @@ void playStage(Game& game, int stage, Choices& choices) {
     for (int update = 0; update < UPDATES_PER_STAGE; ++update) {
         if (update % 60 == 0) battle.activateSkill(ALLIES[choices.next() % ALLY_COUNT].type);
         game.frame();
-        if (scenes.getScene() != stage) break;  // won or lost: the result scene is next
+        if (scenes.getScene() != SCENE_BATTLE) break;  // won or lost: the result scene is next
     }
-    scenes.setScene(stage);
+    scenes.setScene(SCENE_BATTLE);
 }
 
 void showResult(Game& game, int scene, const BattleResult& result) {
@@ -91,9 +92,9 @@ std::string runFuzzSession(const std::uint8_t* data, std::size_t size, const std
         if (!(broken = checkRecord(save)).empty()) return "on load: " + broken;
         for (int purchase = 0; purchase < 8; ++purchase) game.buyLevel(ALLIES[choices.next() % ALLY_COUNT].type);
         save.setDifficulty(choices.next() % 4);
-        for (int stage = 1; stage <= 5; ++stage) playStage(game, stage, choices);
+        for (int stage = 1; stage <= STAGE_COUNT; ++stage) playStage(game, stage, choices);
         BattleResult result;
-        result.stage = choices.next() % 5 + 1;
+        result.stage = choices.next() % STAGE_COUNT + 1;
         result.difficulty = save.getDifficulty();
         result.won = true;
         showResult(game, SCENE_CLEAR, result);

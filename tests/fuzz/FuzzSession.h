@@ -10,6 +10,6 @@
 // backend; `folder` is where the save file goes. Returns "" when every check
 // held, else what broke. Undefined behaviour is the sanitizers' to catch.
 //
-// Input: the first 488 bytes are the save file (shorter is a short file), the
+// Input: the first SaveData::FILE_BYTES bytes are the save file (shorter is a short file), the
 // bytes after it choose purchases, the difficulty, summons and skills.
 std::string runFuzzSession(const std::uint8_t* data, std::size_t size, const std::string& folder);

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "Registry.h"
+#include "assets/ButtonTable.h"
+#include "assets/StageTable.h"
 #include "Scenery.h"
 #include "Widgets.h"
 
@@ -39,6 +41,12 @@ void stageButton(cairo_t* cr, int w, int h, int stage, ButtonState s) {
     text(cr, stageName(stage), cx, f.y + f.h * 0.76,
          {.size = 15, .fill = lighten(stageColour(stage), 0.85), .outline = darken(stageColour(stage), 0.5),
           .outlineWidth = 1.6});
+}
+
+// The file of a button's image in one state, as the button table names it.
+const char* stateImage(const ButtonEntry& button, ButtonState s) {
+    if (s == ButtonState::Hover) return button.hover;
+    return s == ButtonState::Pressed ? button.pressed : button.normal;
 }
 
 void difficultyButton(cairo_t* cr, int w, int h, int d, ButtonState s) {
@@ -161,8 +169,8 @@ void clearMark(cairo_t* cr, int w, int h, int d, bool cleared) {
 void addButtons(Registry& reg) {
     for (ButtonState s : kStates) {
         std::string suf(stateSuffix(s));
-        for (int stage = 1; stage <= 5; ++stage) {
-            reg.add("r/menu_stage" + std::to_string(stage) + suf + ".png",
+        for (int stage = 1; stage <= STAGE_COUNT; ++stage) {
+            reg.add(stateImage(*buttonRow(stageRow(stage).button), s),
                     [stage, s](cairo_t* cr, int w, int h) { stageButton(cr, w, h, stage, s); });
         }
         for (int d = 0; d < 4; ++d) {

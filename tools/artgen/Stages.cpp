@@ -1,11 +1,13 @@
-// The five battlefields, 2048 x 768 each, one palette per stage. Units walk
+// The battlefields, one per row of the stage table, 2048 x 768 each, one palette per stage. Units walk
 // across y 200..600, so the ground there stays calm. Every one is opaque and
 // carries the rail the magic readout sits on.
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "Registry.h"
+#include "assets/StageTable.h"
 #include "Scenery.h"
 #include "Widgets.h"
 
@@ -359,14 +361,15 @@ void readoutRail(cairo_t* cr) {
 
 using StageFn = void (*)(cairo_t*, int, int);
 constexpr StageFn kStageFns[] = {stage1, stage2, stage3, stage4, stage5};
+static_assert(std::size(kStageFns) == STAGE_COUNT, "one battlefield per row of the stage table");
 
 }  // namespace
 
 void drawStage(cairo_t* cr, int stage) { kStageFns[stage - 1](cr, int(kW), int(kH)); }
 
 void addStages(Registry& reg) {
-    for (int stage = 1; stage <= 5; ++stage) {
-        reg.add("r/stage" + std::to_string(stage) + ".png", [stage](cairo_t* cr, int, int) {
+    for (int stage = 1; stage <= STAGE_COUNT; ++stage) {
+        reg.add(stageRow(stage).background, [stage](cairo_t* cr, int, int) {
             drawStage(cr, stage);
             readoutRail(cr);
         });

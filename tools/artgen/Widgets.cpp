@@ -1,6 +1,9 @@
 #include "Widgets.h"
 
 #include <cmath>
+#include <iterator>
+
+#include "assets/StageTable.h"
 
 namespace artgen {
 
@@ -83,15 +86,21 @@ std::string_view difficultyKey(int d) {
     return n[d];
 }
 
-Rgb stageColour(int stage) {
-    static const Rgb c[] = {hex(0x5aaee6), hex(0xf08c6c), hex(0x8a72d2), hex(0xf0b53c), hex(0x4a5fc0)};
-    return c[stage - 1];
-}
+namespace {
+// The stage buttons' colour and name, one per row of the stage table.
+struct StageLook {
+    Rgb colour;
+    std::string_view name;
+};
+constexpr StageLook kStageLooks[] = {
+    {hex(0x5aaee6), "Snowy Meadow"}, {hex(0xf08c6c), "Velom Town"}, {hex(0x8a72d2), "Velk's Crags"},
+    {hex(0xf0b53c), "Sky Garden"},   {hex(0x4a5fc0), "Hask's Palace"},
+};
+static_assert(std::size(kStageLooks) == STAGE_COUNT, "a colour and a name per row of the stage table");
+}  // namespace
 
-std::string_view stageName(int stage) {
-    static const std::string_view n[] = {"Snowy Meadow", "Velom Town", "Velk's Crags", "Sky Garden",
-                                         "Hask's Palace"};
-    return n[stage - 1];
-}
+Rgb stageColour(int stage) { return kStageLooks[stage - 1].colour; }
+
+std::string_view stageName(int stage) { return kStageLooks[stage - 1].name; }
 
 }  // namespace artgen

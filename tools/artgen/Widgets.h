@@ -29,11 +29,11 @@ Rgb difficultyColour(int d);
 std::string_view difficultyName(int d);  // "EASY" ...
 std::string_view difficultyKey(int d);   // "easy" ...
 
-// The five stage colours and names shown on the stage buttons.
-Rgb stageColour(int stage);  // 1..5
+// The stage colours and names shown on the stage buttons, stage 1 to STAGE_COUNT.
+Rgb stageColour(int stage);
 std::string_view stageName(int stage);
 
-// Draws battlefield n (1..5) at the origin, 2048 x 768: its scenery, without the readout rail.
+// Draws battlefield n (1 to STAGE_COUNT) at the origin, 2048 x 768: its scenery, without the readout rail.
 void drawStage(cairo_t* cr, int stage);
 
 }  // namespace artgen

@@ -16,7 +16,7 @@ class StageScene;
 
 // A battle to run: its setup with the generator seeded, and when to stop.
 struct BattleRunSetup {
-    int stage = 1;                // 1 to STAGE_COUNT
+    int stage = 1;                // 1 to STAGE_COUNT (assets/StageTable.h)
     int difficulty = 0;           // 0 EASY to 3 LUNATIC
     unsigned seed = 1;            // the generator's seed as the battle starts
     int speed = 1;                // 1 normal, 2 double speed

@@ -4,13 +4,15 @@
 #include <climits>
 #include <cstdlib>
 #include <sstream>
+#include <string>
 
 #include "SimPlayers.h"
+#include "assets/StageTable.h"
 
 const char* const SIM_USAGE =
     "usage: quenmire-sim [options]\n"
     "Runs battles headless and prints one JSON object per battle per line.\n"
-    "  --stage N          stage 1 to 5 (1)\n"
+    "  --stage N          stage, 1 to the stage table's last (1)\n"
     "  --difficulty D     0 EASY, 1 NORMAL, 2 HARD, 3 LUNATIC (0)\n"
     "  --seed S           random seed of the first battle (1)\n"
     "  --speed 1|2        normal or double speed (1)\n"
@@ -91,9 +93,9 @@ bool parseSimOptions(const std::vector<std::string>& args, SimOptions& options, 
         bool ok = true;
         std::string expected;
         if (name == "--stage") {
-            ok = parseLong(text, 1, 5, v);
+            ok = parseLong(text, 1, STAGE_COUNT, v);
             options.battle.stage = static_cast<int>(v);
-            expected = "1 to 5";
+            expected = "1 to " + std::to_string(STAGE_COUNT);
         } else if (name == "--difficulty") {
             ok = parseLong(text, 0, 3, v);
             options.battle.difficulty = static_cast<int>(v);
