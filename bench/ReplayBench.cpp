@@ -39,11 +39,9 @@ void playBattle(benchmark::State& state, bool recording) {
         auto battle = std::make_unique<Battle>(replay.setup);
         std::unique_ptr<ReplayRecorder> recorder;
         if (recording) recorder = std::make_unique<ReplayRecorder>(replay.setup);
-        std::size_t next = 0;
+        ReplayCommandFeed feed(replay);
         for (int frame = 1; frame <= replay.result.frames; ++frame) {
-            BattleCommands commands;
-            if (next < replay.commands.size() && replay.commands[next].frame == frame)
-                commands = replay.commands[next++].commands;
+            const BattleCommands commands = feed.at(frame);
             battle->frame(commands);
             if (recorder) recorder->afterFrame(frame, commands, *battle);
         }

@@ -8,8 +8,7 @@
 
 #include "PanelGreedyPlayer.h"
 #include "ReplayRun.h"
-#include "assets/TextureHandler.h"
-#include "battle/Battle.h"
+#include "battle_fixture.h"
 #include "replay/GameVersion.h"
 #include "replay/ReplayFile.h"
 #include "replay/ReplayVerify.h"
@@ -18,15 +17,8 @@
 #include "support/Headless.h"
 
 namespace {
-class ReplayTest : public ::testing::Test {
+class ReplayTest : public BattleTest {
 protected:
-    void SetUp() override {
-        resetGameState();
-        headless().setRecording(false);
-        TextureHandler::getInstance().loadAll();
-    }
-    void TearDown() override { resetGameState(); }
-
     // A whole stage 1 battle of the greedy player, recorded once for every test.
     static const Replay& greedyReplay() {
         static const Replay replay = [] {
@@ -45,11 +37,9 @@ int firstPartingUpdate(const Replay& a, const Replay& b) {
     auto play = [](const Replay& r) {
         auto battle = std::make_unique<Battle>(r.setup);
         std::vector<std::pair<int, std::uint64_t>> after;
-        std::size_t next = 0;
+        ReplayCommandFeed feed(r);
         for (int frame = 1; frame <= r.result.frames; ++frame) {
-            BattleCommands c;
-            if (next < r.commands.size() && r.commands[next].frame == frame) c = r.commands[next++].commands;
-            battle->frame(c);
+            battle->frame(feed.at(frame));
             after.push_back({battle->state.frameCount, battleDigest(*battle)});
         }
         return after;
@@ -65,6 +55,16 @@ int checkpointAtOrAfter(const Replay& replay, int update) {
     for (const ReplayCheckpoint& point : replay.checkpoints)
         if (point.update >= update) return point.update;
     return replay.result.updates;
+}
+
+// The changed replay parts from the original somewhere, and its playback
+// fails at the first checkpoint at or after that update.
+void expectDesyncWhereTheyPart(const Replay& original, const Replay& changed, const char* name) {
+    const int parts = firstPartingUpdate(original, changed);
+    ASSERT_GT(parts, 0) << name << ": the battles never part";
+    const ReplayCheck check = verifyReplay(changed);
+    EXPECT_EQ(check.status, ReplayCheck::DESYNC) << name;
+    EXPECT_EQ(check.update, checkpointAtOrAfter(original, parts)) << name << " (parts at " << parts << ")";
 }
 
 std::string sealed(std::string body) {
@@ -126,11 +126,7 @@ TEST_F(ReplayTest, AChangedCommandFailsAtTheFirstCheckpointAfterIt) {
     for (const Change& change : changes) {
         Replay changed = original;
         change.apply(changed.commands[card]);
-        const int parts = firstPartingUpdate(original, changed);
-        ASSERT_GT(parts, 0) << change.name << ": the battles never part";
-        const ReplayCheck check = verifyReplay(changed);
-        EXPECT_EQ(check.status, ReplayCheck::DESYNC) << change.name;
-        EXPECT_EQ(check.update, checkpointAtOrAfter(original, parts)) << change.name << " (parts at " << parts << ")";
+        expectDesyncWhereTheyPart(original, changed, change.name);
     }
 }
 
@@ -155,11 +151,7 @@ TEST_F(ReplayTest, AChangedSetupByteFailsAtTheFirstCheckpointAfterTheBattlesPart
         Replay changed;
         std::string error;
         ASSERT_TRUE(decodeReplay(sealed(body), changed, error)) << c.name << ": " << error;
-        const int parts = firstPartingUpdate(original, changed);
-        ASSERT_GT(parts, 0) << c.name << ": the battles never part";
-        const ReplayCheck check = verifyReplay(changed);
-        EXPECT_EQ(check.status, ReplayCheck::DESYNC) << c.name;
-        EXPECT_EQ(check.update, checkpointAtOrAfter(original, parts)) << c.name << " (parts at " << parts << ")";
+        expectDesyncWhereTheyPart(original, changed, c.name);
     }
 }
 

@@ -48,3 +48,17 @@ struct Replay {
 };
 
 const char* replayEndName(ReplayEnd end);
+
+// A replay's commands frame by frame, for a playback that asks for frames 1, 2, 3...
+class ReplayCommandFeed {
+public:
+    explicit ReplayCommandFeed(const Replay& replay) : commands(replay.commands) {}
+    BattleCommands at(int frame) {
+        if (next < commands.size() && commands[next].frame == frame) return commands[next++].commands;
+        return {};
+    }
+
+private:
+    const std::vector<ReplayCommand>& commands;
+    std::size_t next = 0;
+};

@@ -32,13 +32,10 @@ ReplayEnd endOf(const Battle& battle) {
 ReplayCheck play(const Replay& replay) {
     // A battle is large: it lives on the heap.
     auto battle = std::make_unique<Battle>(replay.setup);
-    std::size_t nextCommand = 0;
+    ReplayCommandFeed feed(replay);
     std::size_t nextCheckpoint = 0;
     for (int frame = 1; frame <= replay.result.frames; ++frame) {
-        BattleCommands commands;
-        if (nextCommand < replay.commands.size() && replay.commands[nextCommand].frame == frame)
-            commands = replay.commands[nextCommand++].commands;
-        battle->frame(commands);
+        battle->frame(feed.at(frame));
         if (nextCheckpoint == replay.checkpoints.size()) continue;
         const ReplayCheckpoint& point = replay.checkpoints[nextCheckpoint];
         const int update = battle->state.frameCount;
