@@ -6,25 +6,13 @@
 
 #include <cstdlib>
 
-#include "platform/HeadlessPlatform.h"
+#include "BenchPlatform.h"
 #include "BattleRun.h"
 #include "assets/TextureHandler.h"
 #include "battle/PanelPrice.h"
 #include "battle/StageScene.h"
 
 namespace {
-HeadlessPlatform& backend() {
-    static HeadlessPlatform b;
-    static bool installed = [] {
-        b.setRecording(false);
-        b.initialise();
-        setPlatform(&b);
-        return true;
-    }();
-    (void)installed;
-    return b;
-}
-
 // Summons every ally the magic pays for, by the panel's price rule, and keeps
 // the base alive so the battle reaches its peak with both sides at full strength.
 void summonWhatMagicPays(Battle& s) {
@@ -49,7 +37,7 @@ struct Peak {
 };
 
 void battleUpdateAt(benchmark::State& state, Peak peak) {
-    backend();
+    benchBackend();
     BattleRunSetup setup;
     setup.stage = peak.stage;
     setup.difficulty = peak.difficulty;

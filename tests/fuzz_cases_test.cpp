@@ -1,6 +1,6 @@
-// The fuzz target's session as a normal test: every input of the seed corpus
-// (and every input that ever failed, which goes there), and the save files
-// with the largest and smallest values in every field.
+// The fuzz targets as a normal test: every input of the seed corpora (and
+// every input that ever failed, which goes there), and the save files with
+// the largest and smallest values in every field.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/FuzzReplay.h"
 #include "fuzz/FuzzSession.h"
 #include "support/Fixtures.h"
 #include "support/Headless.h"
@@ -47,4 +48,16 @@ TEST(FuzzCases, TheLimitsInEveryField) {
     const std::string choices = std::string("\x07\x00\x01\x02\x03\x04\x05\x00\x00\x03", 10) + std::string(64, '\x02');
     for (std::int32_t value : {INT_MAX, INT_MIN, INT_MAX - 1, -20, 50000})
         EXPECT_EQ(run(everyField(value, choices)), "") << value;
+}
+
+TEST(FuzzCases, EveryReplayCorpusInputIsReadSafely) {
+    const std::filesystem::path corpus = std::filesystem::path(QUENMIRE_SOURCE_DIR) / "tests/fuzz/replay_corpus";
+    int inputs = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+        const std::string bytes = readFileBytes(entry.path().string());
+        EXPECT_EQ(runReplayFuzz(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), "") << entry.path();
+        resetGameState();
+        ++inputs;
+    }
+    EXPECT_GT(inputs, 0) << "no corpus in " << corpus;
 }

@@ -25,57 +25,17 @@
 #include "PanelGreedyPlayer.h"
 #include "assets/StageTable.h"
 #include "battle/StageScene.h"
+#include "replay/StateDigest.h"
 #include "support/Headless.h"
 
 namespace {
 const std::string DIGEST_FILE = std::string(QUENMIRE_SOURCE_DIR) + "/tests/data/regression_digests.txt";
 constexpr long CHECKPOINT_UPDATES = 500;
 
-// FNV-1a over the bytes of every value added.
-struct Digest {
-    std::uint64_t value = 1469598103934665603ull;
-    void bytes(const void* data, std::size_t n) {
-        const unsigned char* p = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < n; ++i) value = (value ^ p[i]) * 1099511628211ull;
-    }
-    void add(double v) { bytes(&v, sizeof v); }
-    void add(long v) { bytes(&v, sizeof v); }
-    void add(const std::string& s) { bytes(s.data(), s.size()); }
-
-    void add(const Character& c) {
-        for (double v : {c.x, c.y, c.hp, c.speed, c.heading, c.knockback, c.attackFactor, c.damageTakenFactor,
-                         c.powerFactor})
-            add(v);
-        for (long v : {c.type, c.maxHp, c.reach, c.attackTimer, c.freezeFrames, c.regenFrames, c.hasteFrames,
-                       c.invincibleFrames, static_cast<int>(c.essential)})
-            add(v);
-    }
-    void add(const Battle& s) {
-        const BattleState& b = s.state;
-        for (long v : {b.frameCount, b.magic, static_cast<int>(b.won), static_cast<int>(b.lost), b.endFrames,
-                       s.bossFrames, static_cast<int>(s.bossPresent)})
-            add(v);
-        for (int cooldown : b.skillCooldown) add(static_cast<long>(cooldown));
-        add(s.cameraX);
-        for (const auto* list : {&s.allies, &s.enemies}) {
-            add(static_cast<long>(list->size()));
-            for (const Character& c : *list) add(c);
-        }
-        for (const auto* list : {&s.allyBullets, &s.enemyBullets}) {
-            add(static_cast<long>(list->size()));
-            for (const Bullet& bullet : *list) {
-                add(bullet);
-                add(bullet.power);
-            }
-        }
-        add(static_cast<long>(s.effects.size()));
-        for (const Effect& e : s.effects) {
-            add(e.x);
-            add(e.y);
-            add(static_cast<long>(e.id));
-            add(static_cast<long>(e.life));
-        }
-    }
+// The battle's state digest, with the run's outcome on top.
+struct Digest : Fnv1a {
+    using Fnv1a::add;
+    void add(const Battle& s) { addBattleState(*this, s); }
     void add(const BattleOutcome& o) {
         add(o.result);
         for (long v : {o.updates, o.frames, static_cast<long>(o.enemiesTotal), static_cast<long>(o.skillsFired),

@@ -127,4 +127,5 @@ private:
     void fireTrudiPattern(Character& boss, double angle);
 
     std::vector<char> bulletUsed;  // scratch of hitUnits, kept to save allocations
+    int firingType = -1;           // the unit type whose volley is being fired, for the tally
 };

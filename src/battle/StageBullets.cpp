@@ -22,6 +22,7 @@ void Battle::spawnBullet(double x, double y, double heading, double power, int b
     Bullet bullet(x, y, heading, bulletType);
     const BulletKind* kind = giveBulletKind(bullet, bulletType);
     bullet.power = power;
+    bullet.shooter = firingType;
     (side == SIDE_ALLY ? allyBullets : enemyBullets).push_back(std::move(bullet));
     ++tally.bulletsFired;
     if (kind) SoundPlayer::getInstance().play(kind->shot);
@@ -66,7 +67,9 @@ void Battle::hitUnits(std::vector<Character>& units, std::vector<Bullet>& bullet
 void Battle::applyHit(Character& unit, const Bullet& bullet) {
     addEffect(effects, bullet.x, bullet.y, fx::HIT);
     double damage = bullet.power * unit.damageTakenFactor * (unit.freezeFrames > 0 ? 2 : 1);
+    const double hpBefore = unit.hp;
     unit.takeDamage(damage);
+    tally.addDamage(bullet.shooter, hpBefore, unit.hp);
     // Pushed even when invincible.
     unit.addKnockback(bullet.push);
     SoundPlayer::getInstance().play(unit.type == unit::BASE ? SoundId::BaseHit : SoundId::Hit);

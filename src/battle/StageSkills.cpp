@@ -13,9 +13,13 @@ namespace {
 constexpr double CUT_IN_X = 0.0, CUT_IN_Y = 400.0;
 
 // Skill damage is plain: only invincibility stops it; freezing and the
-// unit's factors play no part.
-void damageEach(std::vector<Character>& units, int amount) {
-    for (Character& unit : units) unit.takeDamage(amount);
+// unit's factors play no part. The tally credits it to the skill's ally.
+void damageEach(std::vector<Character>& units, int amount, BattleTally& tally, int type) {
+    for (Character& unit : units) {
+        const double hpBefore = unit.hp;
+        unit.takeDamage(amount);
+        tally.addDamage(type, hpBefore, unit.hp);
+    }
 }
 }  // namespace
 
@@ -33,7 +37,7 @@ void Battle::activateSkill(int type) {
                 addEffect(effects, enemy.x, enemy.y, fx::ICE);
                 enemy.freezeFrames += static_cast<int>(step.first);
             }
-            damageEach(enemies, step.second);
+            damageEach(enemies, step.second, tally, type);
             break;
         case unit::BRISA:
             for (Character& ally : allies) {
@@ -53,11 +57,11 @@ void Battle::activateSkill(int type) {
             break;
         case unit::DESSA:
             for (Character& ally : allies) ally.reach = truncateToInt(ally.reach * step.first);
-            damageEach(enemies, step.second);
+            damageEach(enemies, step.second, tally, type);
             break;
         case unit::KOVA:
             for (Character& ally : allies) ally.multiplyAttackFactor(step.first);
-            damageEach(enemies, step.second);
+            damageEach(enemies, step.second, tally, type);
             break;
     }
     addEffect(effects, CUT_IN_X, CUT_IN_Y, text->cutIn);

@@ -61,5 +61,7 @@ void Battle::removeDead() {
         return removed;
     };
     sweep(allies, state.lost);
+    const std::size_t enemiesBefore = enemies.size();
     if (sweep(enemies, state.won)) SoundPlayer::getInstance().play(SoundId::EnemyDefeated);
+    tally.enemiesDefeated += static_cast<int>(enemiesBefore - enemies.size());
 }

@@ -14,6 +14,7 @@ void Battle::fireVolley(Character& unit, double angle, int side) {
     const double powerA = unit.attack;
     const double factorF = unit.attackFactor;
     const int kind = unit.bulletType;
+    firingType = unit.type;
 
     switch (volleyOf(unit.type)) {
     case Volley::AIMED_P:
@@ -61,4 +62,5 @@ void Battle::fireVolley(Character& unit, double angle, int side) {
         spawnBullet(x, y, angle, powerE, kind, side);
         break;
     }
+    firingType = -1;
 }

@@ -33,6 +33,11 @@ const char* const SIM_USAGE =
     "                     write every N-th frame as a PNG; needs --shot-dir\n"
     "  --shot-dir DIR     folder for the PNGs, made if missing; names are\n"
     "                     stage<S>-seed<seed>-frame<NNNNNN>.png\n"
+    "  --record DIR       write each battle's replay to DIR (made if missing) as\n"
+    "                     stage<S>-d<D>-seed<seed>-<result>.qmr\n"
+    "  --verify-replay FILE...  play the replays back instead of running battles: exits 0\n"
+    "                     when every checkpoint of every file matches, 1 at the first\n"
+    "                     file that differs (naming it and the update) or is refused\n"
     "  --help             this text\n";
 
 namespace {
@@ -72,6 +77,14 @@ bool parseSimOptions(const std::vector<std::string>& args, SimOptions& options, 
             options.help = true;
             continue;
         }
+        if (name == "--verify-replay") {
+            while (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) options.verifyFiles.push_back(args[++i]);
+            if (options.verifyFiles.empty()) {
+                error = "--verify-replay needs at least one file";
+                return false;
+            }
+            continue;
+        }
         if (name == "--keep-going") {
             options.battle.keepGoing = true;
             continue;
@@ -79,7 +92,7 @@ bool parseSimOptions(const std::vector<std::string>& args, SimOptions& options, 
         const bool takesValue = name == "--stage" || name == "--difficulty" || name == "--seed" ||
                                 name == "--speed" || name == "--levels" || name == "--player" ||
                                 name == "--max-updates" || name == "--runs" || name == "--run-dir" ||
-                                name == "--shot-every" || name == "--shot-dir";
+                                name == "--shot-every" || name == "--shot-dir" || name == "--record";
         if (!takesValue) {
             error = "unknown argument '" + name + "'";
             return false;
@@ -128,6 +141,10 @@ bool parseSimOptions(const std::vector<std::string>& args, SimOptions& options, 
         } else if (name == "--shot-every") {
             ok = parseLong(text, 1, LONG_MAX, options.shotEvery);
             expected = "a count of 1 or more";
+        } else if (name == "--record") {
+            ok = !text.empty();
+            options.recordDir = text;
+            expected = "a folder";
         } else if (name == "--shot-dir") {
             ok = !text.empty();
             options.shotDir = text;

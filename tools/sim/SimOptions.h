@@ -12,6 +12,8 @@ struct SimOptions {
     std::string runDir;          // empty: the current working directory
     long shotEvery = 0;          // 0: no screenshots; N: every N-th drawn frame
     std::string shotDir;         // where the screenshots go
+    std::string recordDir;       // empty: no replays; else one replay per battle goes there
+    std::vector<std::string> verifyFiles;  // replays to check instead of running battles
     bool help = false;
 };
 

@@ -7,11 +7,53 @@
 #include <string>
 #include <vector>
 
+#include "ReplayRun.h"
 #include "SimOptions.h"
 #include "SimPlayers.h"
 #include "SimReport.h"
 #include "SimScreen.h"
+#include "assets/TextureHandler.h"
 #include "platform/HeadlessPlatform.h"
+#include "replay/ReplayFile.h"
+#include "replay/ReplayVerify.h"
+
+namespace {
+// A folder named from where the simulator was started, made if missing; empty if it cannot be.
+std::string madeFolder(const std::string& name) {
+    std::error_code ec;
+    std::filesystem::create_directories(name, ec);
+    const std::string folder = std::filesystem::absolute(name, ec).string();
+    if (ec || !std::filesystem::is_directory(folder)) return "";
+    return folder;
+}
+
+// Every file in turn, opened at its path and named as given; the first one
+// that differs or is refused ends the run.
+int verifyReplays(const std::vector<std::string>& paths, const std::vector<std::string>& names) {
+    TextureHandler::getInstance().loadAll();
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        const std::string& file = names[i];
+        const ReplayCheck check = verifyReplayFile(paths[i]);
+        if (!check.note.empty()) std::fprintf(stderr, "quenmire-sim: %s: %s\n", file.c_str(), check.note.c_str());
+        if (check.status == ReplayCheck::REFUSED) {
+            std::fprintf(stderr, "quenmire-sim: %s: refused: %s\n", file.c_str(), check.reason.c_str());
+            return 1;
+        }
+        if (check.status == ReplayCheck::DESYNC) {
+            std::fprintf(stderr, "quenmire-sim: %s: desync at update %d: %s\n", file.c_str(), check.update,
+                         check.reason.c_str());
+            return 1;
+        }
+        std::printf("%s: ok\n", file.c_str());
+    }
+    return 0;
+}
+
+std::string replayName(const BattleRunSetup& setup, const BattleOutcome& outcome) {
+    return "stage" + std::to_string(setup.stage) + "-d" + std::to_string(setup.difficulty) + "-seed" +
+           std::to_string(setup.seed) + "-" + outcome.result + ".qmr";
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     SimOptions options;
@@ -24,16 +66,21 @@ int main(int argc, char** argv) {
         std::fputs(SIM_USAGE, stdout);
         return 0;
     }
-    // The shot folder is named from where the simulator was started.
+    // Folders and files are named from where the simulator was started.
     std::string shotDir;
-    if (options.shotEvery > 0) {
+    if (options.shotEvery > 0 && (shotDir = madeFolder(options.shotDir)).empty()) {
+        std::fprintf(stderr, "quenmire-sim: bad --shot-dir value '%s' (cannot make it)\n", options.shotDir.c_str());
+        return 2;
+    }
+    std::string recordDir;
+    if (!options.recordDir.empty() && (recordDir = madeFolder(options.recordDir)).empty()) {
+        std::fprintf(stderr, "quenmire-sim: bad --record value '%s' (cannot make it)\n", options.recordDir.c_str());
+        return 2;
+    }
+    std::vector<std::string> verifyFiles;
+    for (const std::string& file : options.verifyFiles) {
         std::error_code ec;
-        std::filesystem::create_directories(options.shotDir, ec);
-        shotDir = std::filesystem::absolute(options.shotDir, ec).string();
-        if (ec || !std::filesystem::is_directory(shotDir)) {
-            std::fprintf(stderr, "quenmire-sim: bad --shot-dir value '%s' (cannot make it)\n", options.shotDir.c_str());
-            return 2;
-        }
+        verifyFiles.push_back(std::filesystem::absolute(file, ec).string());
     }
     // Image paths are relative to the run folder ("r/...").
     if (!options.runDir.empty() && ::chdir(options.runDir.c_str()) != 0) {
@@ -52,6 +99,7 @@ int main(int argc, char** argv) {
         if (!screen->open()) return 1;
         setPlatform(screen.get());
     }
+    if (!verifyFiles.empty()) return verifyReplays(verifyFiles, options.verifyFiles);
 
     for (int run = 0; run < options.runs; ++run) {
         BattleRunSetup setup = options.battle;
@@ -63,7 +111,18 @@ int main(int argc, char** argv) {
             shots = std::make_unique<ShotWriter>(*screen, shotDir, options.shotEvery, setup.stage, setup.seed);
             observer = [&shots](const StageScene&, long frame) { shots->afterFrame(frame); };
         }
-        BattleOutcome outcome = runBattle(setup, player.get(), observer);
+        BattleOutcome outcome;
+        if (recordDir.empty()) {
+            outcome = runBattle(setup, player.get(), observer);
+        } else {
+            RecordedBattle recorded = recordBattle(setup, player.get(), observer);
+            outcome = recorded.outcome;
+            const std::string path = recordDir + "/" + replayName(setup, outcome);
+            if (!writeReplayFile(path, recorded.replay, error)) {
+                std::fprintf(stderr, "quenmire-sim: %s\n", error.c_str());
+                return 1;
+            }
+        }
         std::printf("%s\n", formatReport(options, setup.seed, outcome).c_str());
         std::fflush(stdout);
     }

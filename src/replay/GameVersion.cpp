@@ -1,0 +1,3 @@
+#include "replay/GameVersion.h"
+
+const char* gameVersion() { return QUENMIRE_VERSION; }

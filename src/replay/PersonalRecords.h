@@ -1,0 +1,46 @@
+#pragma once
+#include <map>
+#include <string>
+#include <utility>
+
+#include "battle/BattleResult.h"
+
+// The player's best wins per stage and difficulty, kept in records.txt beside
+// the save: a comment line, then one line per stage and difficulty that was
+// ever won, "stage difficulty fastest-updates fewest-summons". The save record
+// itself is untouched by them.
+struct PersonalRecord {
+    int fastestWin = 0;     // battle updates of the fastest win
+    int fewestSummons = 0;  // allies summoned in the win with fewest
+    bool operator==(const PersonalRecord&) const = default;
+};
+
+struct PersonalRecords {
+    std::map<std::pair<int, int>, PersonalRecord> byStage;  // (stage, difficulty)
+    bool operator==(const PersonalRecords&) const = default;
+};
+
+// Which records a result beat, with what stood before (0: none yet).
+struct RecordsBeaten {
+    bool fastestWin = false;
+    bool fewestSummons = false;
+    PersonalRecord before;
+    bool any() const { return fastestWin || fewestSummons; }
+};
+
+// Folds a result in: only a win sets records; the first win of a stage and
+// difficulty beats both.
+RecordsBeaten foldResult(PersonalRecords& records, const BattleResult& result);
+
+// Allies summoned in a battle, the hut not counted.
+int summonsOf(const BattleResult& result);
+
+std::string formatRecords(const PersonalRecords& records);
+// False with a line in error on any line it cannot read: a damaged file gives no records at all.
+bool parseRecords(const std::string& text, PersonalRecords& records, std::string& error);
+
+// records.txt in the save's folder.
+std::string recordsPathBeside(const std::string& savePath);
+// A missing file is no records, silently; a damaged one is no records and one line on stderr.
+PersonalRecords loadRecords(const std::string& path);
+bool saveRecords(const std::string& path, const PersonalRecords& records, std::string& error);

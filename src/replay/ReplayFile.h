@@ -1,0 +1,36 @@
+#pragma once
+#include <cstddef>
+#include <string>
+
+#include "replay/Replay.h"
+
+// A replay's file, little-endian, every count bounded, checked as a whole by
+// the closing checksum:
+//   header     "QMRP", format version (u16), game version (u8 length, at most
+//              32 printable ASCII bytes), rules hash (u64)
+//   setup      stage, difficulty, speed (u8 each), six levels (varint),
+//              the generator's 31 words (u32) and rear (u8)
+//   commands   count (varint), then per command the frames since the last
+//              one (varint, at least 1), a byte of flags (1 card, 2 skill,
+//              4 speed, 8 pause toggle, 16 press) and the fields they name:
+//              card, skill, speed (u8 each), press x and y (zigzag varint)
+//   checkpoints count (varint), then per checkpoint the updates since the
+//              last one (varint, at least 1) and the digest (u64)
+//   result     end (u8: 0 unfinished, 1 won, 2 lost), frames, updates
+//              (varint), speed (u8), final digest (u64)
+//   checksum   FNV-1a (u64) of every byte before it
+// Varints are unsigned LEB128 of at most five bytes.
+inline constexpr std::size_t MAX_REPLAY_BYTES = 1 << 20;
+inline constexpr int MAX_REPLAY_FRAMES = 1 << 22;  // about 19 hours of frames
+inline constexpr int MAX_REPLAY_LEVEL = 1 << 20;
+inline constexpr int MAX_PRESS_COORDINATE = 1 << 16;
+inline constexpr std::size_t MAX_GAME_VERSION_LENGTH = 32;
+
+// The replay's bytes. The replay must be one the reader takes (a recorder's is).
+std::string encodeReplay(const Replay& replay);
+// The replay in bytes, or false with one line in error saying what is wrong
+// and where; nothing is trusted before it is checked.
+bool decodeReplay(const std::string& bytes, Replay& replay, std::string& error);
+
+bool writeReplayFile(const std::string& path, const Replay& replay, std::string& error);
+bool readReplayFile(const std::string& path, Replay& replay, std::string& error);

@@ -1,0 +1,65 @@
+#include "replay/RulesHash.h"
+
+#include <iterator>
+
+#include "assets/AllyTable.h"
+#include "battle/Battle.h"
+#include "battle/BulletKinds.h"
+#include "battle/CharacterTypes.h"
+#include "battle/DifficultyScaling.h"
+#include "battle/EffectKinds.h"
+#include "battle/PanelPrice.h"
+#include "battle/SkillAmounts.h"
+#include "battle/VolleyKinds.h"
+#include "battle/WaveScripts.h"
+#include "replay/StateDigest.h"
+
+namespace {
+void addInt(Fnv1a& h, long v) { h.add(v); }
+
+std::uint64_t computeRulesHash() {
+    Fnv1a h;
+    for (const CharacterType& t : CHARACTER_TYPES) {
+        h.add(std::string(t.name));
+        for (long v : {t.id, static_cast<int>(t.kind), t.hp, t.hpPerLevel, t.interval, t.intervalPerLevel,
+                       t.bulletType, t.reach, t.reachPerLevel, t.cost})
+            addInt(h, v);
+        for (double v : {t.attack, t.attackPerLevel, t.attackDivisor, t.speed}) h.add(v);
+    }
+    for (const BulletKind& k : BULLET_KINDS) {
+        addInt(h, k.kind);
+        for (double v : {k.speed, k.accel, k.push}) h.add(v);
+    }
+    for (const DifficultyScale& s : DIFFICULTY_SCALES)
+        for (double v : {s.speed, s.hp, s.attackFactor}) h.add(v);
+    for (const SkillAmounts& a : SKILL_AMOUNTS) {
+        addInt(h, a.type);
+        for (const SkillStep& step : a.version) {
+            h.add(step.first);
+            addInt(h, step.second);
+        }
+    }
+    for (const VolleyRow& v : VOLLEYS) {
+        addInt(h, v.type);
+        addInt(h, static_cast<int>(v.volley));
+    }
+    for (const EffectKind& e : EFFECT_KINDS) {
+        addInt(h, e.id);
+        addInt(h, e.life);
+    }
+    for (const Ally& a : ALLIES) {
+        addInt(h, a.type);
+        addInt(h, a.recruited ? 1 : 0);
+    }
+    for (long v : {PRICE_STEP, SKILL_MAGIC_NEEDED, SKILL_COOLDOWN, SKILL_UPGRADE_LEVEL, Battle::END_DELAY,
+                   static_cast<int>(std::size(WAVE_SCRIPTS))})
+        addInt(h, v);
+    for (double v : {Battle::FIELD_WIDTH, Battle::VIEW_WIDTH}) h.add(v);
+    return h.value;
+}
+}  // namespace
+
+std::uint64_t rulesHash() {
+    static const std::uint64_t hash = computeRulesHash();
+    return hash;
+}

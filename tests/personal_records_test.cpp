@@ -1,0 +1,86 @@
+// Personal records: what a result beats, and records.txt beside the save.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "battle/CharacterIds.h"
+#include "replay/PersonalRecords.h"
+#include "support/Fixtures.h"
+
+namespace {
+BattleResult result(int stage, int difficulty, bool won, int updates, int summons) {
+    BattleResult r;
+    r.stage = stage;
+    r.difficulty = difficulty;
+    r.won = won;
+    r.updates = updates;
+    r.tally.alliesSpawned[unit::BASE] = 1;  // the hut is no summon
+    if (summons > 0) r.tally.alliesSpawned[unit::TAVI] = summons;
+    return r;
+}
+}  // namespace
+
+TEST(PersonalRecords, AResultBeatsWhatItImprovesOn) {
+    const struct {
+        const char* name;
+        BattleResult result;
+        bool fastest, fewest;
+        PersonalRecord after;
+    } steps[] = {
+        // In order, on the same records: stage 2 at HARD, then others.
+        {"the first win beats both", result(2, 2, true, 3000, 20), true, true, {3000, 20}},
+        {"a loss beats nothing", result(2, 2, false, 100, 0), false, false, {3000, 20}},
+        {"slower with more summons", result(2, 2, true, 3100, 25), false, false, {3000, 20}},
+        {"equal is no record", result(2, 2, true, 3000, 20), false, false, {3000, 20}},
+        {"faster only", result(2, 2, true, 2500, 30), true, false, {2500, 20}},
+        {"fewer only", result(2, 2, true, 2600, 12), false, true, {2500, 12}},
+        {"no summons at all", result(2, 2, true, 2400, 0), true, true, {2400, 0}},
+    };
+    PersonalRecords records;
+    for (const auto& step : steps) {
+        const PersonalRecord before = records.byStage[{2, 2}];
+        const RecordsBeaten beaten = foldResult(records, step.result);
+        EXPECT_EQ(beaten.fastestWin, step.fastest) << step.name;
+        EXPECT_EQ(beaten.fewestSummons, step.fewest) << step.name;
+        if (step.result.won) {
+            EXPECT_EQ(beaten.before, before) << step.name;
+        }
+        EXPECT_EQ((records.byStage[{2, 2}]), step.after) << step.name;
+    }
+    // Other stages and difficulties keep their own.
+    EXPECT_TRUE(foldResult(records, result(2, 3, true, 9000, 50)).any());
+    EXPECT_TRUE(foldResult(records, result(3, 2, true, 9000, 50)).any());
+    EXPECT_EQ((records.byStage[{2, 2}]), (PersonalRecord{2400, 0}));
+}
+
+TEST(PersonalRecords, TheFileRoundTripsAndADamagedOneGivesNone) {
+    const std::string folder = makeTempDir();
+    const std::string path = recordsPathBeside(folder + "/save.dat");
+    EXPECT_EQ(path, folder + "/records.txt");
+
+    // No file: no records and nothing said.
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(loadRecords(path).byStage.empty());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+    PersonalRecords records;
+    foldResult(records, result(1, 0, true, 1892, 14));
+    foldResult(records, result(5, 3, true, 4100, 60));
+    std::string error;
+    ASSERT_TRUE(saveRecords(path, records, error)) << error;
+    EXPECT_EQ(readFileBytes(path),
+              "# Quenmire personal records: stage difficulty fastest-win-updates fewest-summons\n"
+              "1 0 1892 14\n5 3 4100 60\n");
+    EXPECT_EQ(loadRecords(path), records);
+
+    for (const char* damaged : {"1 0 1892\n", "1 0 1892 14 7\n", "1 0 0 14\n", "0 0 10 1\n", "1 0 -5 1\n",
+                                "1 0 10 1\n1 0 20 2\n", "x y z w\n", "1 0 99999999999999999999 1\n"}) {
+        writeFileBytes(path, std::string("# records\n") + damaged);
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(loadRecords(path).byStage.empty()) << damaged;
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("records.txt: line "), std::string::npos) << said;
+        EXPECT_NE(said.find(" is not a record"), std::string::npos) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    }
+}

@@ -1,0 +1,242 @@
+// Replays: a recorded battle plays back checkpoint for checkpoint; a changed
+// command or setup fails at the first checkpoint after the battles part; a
+// damaged, foreign or hostile file is refused with its reason.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "PanelGreedyPlayer.h"
+#include "ReplayRun.h"
+#include "battle_fixture.h"
+#include "replay/GameVersion.h"
+#include "replay/ReplayFile.h"
+#include "replay/ReplayVerify.h"
+#include "replay/StateDigest.h"
+#include "support/Fixtures.h"
+#include "support/Headless.h"
+
+namespace {
+class ReplayTest : public BattleTest {
+protected:
+    // A whole stage 1 battle of the greedy player, recorded once for every test.
+    static const Replay& greedyReplay() {
+        static const Replay replay = [] {
+            BattleRunSetup setup;
+            setup.seed = 5;
+            PanelGreedyPlayer player;
+            return recordBattle(setup, &player).replay;
+        }();
+        return replay;
+    }
+};
+
+// The update count after each frame and whether the state after it equals
+// the other replay's: the first frame where two plays part.
+int firstPartingUpdate(const Replay& a, const Replay& b) {
+    auto play = [](const Replay& r) {
+        auto battle = std::make_unique<Battle>(r.setup);
+        std::vector<std::pair<int, std::uint64_t>> after;
+        ReplayCommandFeed feed(r);
+        for (int frame = 1; frame <= r.result.frames; ++frame) {
+            battle->frame(feed.at(frame));
+            after.push_back({battle->state.frameCount, battleDigest(*battle)});
+        }
+        return after;
+    };
+    const auto left = play(a), right = play(b);
+    for (std::size_t i = 0; i < left.size() && i < right.size(); ++i)
+        if (left[i] != right[i]) return left[i].first;
+    return -1;
+}
+
+// The checkpoint a playback of a battle that parts at this update first fails.
+int checkpointAtOrAfter(const Replay& replay, int update) {
+    for (const ReplayCheckpoint& point : replay.checkpoints)
+        if (point.update >= update) return point.update;
+    return replay.result.updates;
+}
+
+// The changed replay parts from the original somewhere, and its playback
+// fails at the first checkpoint at or after that update.
+void expectDesyncWhereTheyPart(const Replay& original, const Replay& changed, const char* name) {
+    const int parts = firstPartingUpdate(original, changed);
+    ASSERT_GT(parts, 0) << name << ": the battles never part";
+    const ReplayCheck check = verifyReplay(changed);
+    EXPECT_EQ(check.status, ReplayCheck::DESYNC) << name;
+    EXPECT_EQ(check.update, checkpointAtOrAfter(original, parts)) << name << " (parts at " << parts << ")";
+}
+
+std::string sealed(std::string body) {
+    Fnv1a sum;
+    sum.bytes(body.data(), body.size());
+    for (int i = 0; i < 8; ++i) body.push_back(static_cast<char>(sum.value >> (8 * i)));
+    return body;
+}
+
+std::string unsealed(const std::string& bytes) { return bytes.substr(0, bytes.size() - 8); }
+
+// The first byte of the setup: after magic, version, length, version text and rules hash.
+std::size_t setupOffset(const Replay& replay) { return 4 + 2 + 1 + replay.gameVersion.size() + 8; }
+}  // namespace
+
+TEST_F(ReplayTest, AGreedyBattleIsSmallRoundTripsAndVerifies) {
+    const Replay& replay = greedyReplay();
+    EXPECT_EQ(replay.result.end, ReplayEnd::WON);
+    EXPECT_EQ(replay.gameVersion, gameVersion());
+    ASSERT_GE(replay.checkpoints.size(), 3u);
+    EXPECT_EQ(replay.checkpoints[0].update, REPLAY_CHECKPOINT_UPDATES);
+    for (const ReplayCommand& c : replay.commands) EXPECT_TRUE(c.commands.any()) << "frame " << c.frame;
+
+    const std::string bytes = encodeReplay(replay);
+    EXPECT_LT(bytes.size(), 8192u);
+    Replay back;
+    std::string error;
+    ASSERT_TRUE(decodeReplay(bytes, back, error)) << error;
+    EXPECT_EQ(back.setup.random, replay.setup.random);
+    EXPECT_EQ(back.setup.levels, replay.setup.levels);
+    EXPECT_EQ(back.commands, replay.commands);
+    EXPECT_EQ(back.checkpoints, replay.checkpoints);
+    EXPECT_EQ(back.result, replay.result);
+
+    const ReplayCheck check = verifyReplay(back);
+    EXPECT_EQ(check.status, ReplayCheck::OK) << check.reason;
+    EXPECT_EQ(check.note, "");
+}
+
+TEST_F(ReplayTest, AChangedCommandFailsAtTheFirstCheckpointAfterIt) {
+    const Replay& original = greedyReplay();
+    // The middle card command, whose summon went through.
+    std::size_t card = original.commands.size() / 2;
+    while (original.commands[card].commands.card < 0) ++card;
+    struct Change {
+        const char* name;
+        void (*apply)(ReplayCommand&);
+    };
+    const Change changes[] = {
+        {"the other card", [](ReplayCommand& c) { c.commands.card = c.commands.card == 0 ? 1 : 0; }},
+        {"a ring pressed elsewhere",
+         [](ReplayCommand& c) {
+             c.commands.pressed = true;
+             c.commands.pressX = 500;
+             c.commands.pressY = 300;
+         }},
+        {"a frame late", [](ReplayCommand& c) { ++c.frame; }},
+    };
+    for (const Change& change : changes) {
+        Replay changed = original;
+        change.apply(changed.commands[card]);
+        expectDesyncWhereTheyPart(original, changed, change.name);
+    }
+}
+
+TEST_F(ReplayTest, AChangedSetupByteFailsAtTheFirstCheckpointAfterTheBattlesPart) {
+    const Replay& original = greedyReplay();
+    const std::string bytes = encodeReplay(original);
+    const std::size_t setup = setupOffset(original);
+    // stage, difficulty, speed, six one-byte levels, then the generator's words.
+    const struct {
+        const char* name;
+        std::size_t at;
+        char value;
+    } cases[] = {
+        {"difficulty", setup + 1, 2},
+        {"tavi's level", setup + 3, 5},
+        {"a generator byte", setup + 9 + 4 * 7 + 1, 0x5a},
+    };
+    for (const auto& c : cases) {
+        std::string body = unsealed(bytes);
+        ASSERT_NE(body[c.at], c.value) << c.name;
+        body[c.at] = c.value;
+        Replay changed;
+        std::string error;
+        ASSERT_TRUE(decodeReplay(sealed(body), changed, error)) << c.name << ": " << error;
+        expectDesyncWhereTheyPart(original, changed, c.name);
+    }
+}
+
+TEST_F(ReplayTest, OtherRulesAreRefusedAndAnotherGameVersionIsNoted) {
+    Replay otherRules = greedyReplay();
+    otherRules.rulesHash ^= 1;
+    const ReplayCheck refused = verifyReplay(otherRules);
+    EXPECT_EQ(refused.status, ReplayCheck::REFUSED);
+    EXPECT_NE(refused.reason.find("other rules"), std::string::npos) << refused.reason;
+
+    Replay otherVersion = greedyReplay();
+    otherVersion.gameVersion = "0.0.9";
+    const ReplayCheck noted = verifyReplay(otherVersion);
+    EXPECT_EQ(noted.status, ReplayCheck::OK) << noted.reason;
+    EXPECT_NE(noted.note.find("version 0.0.9"), std::string::npos) << noted.note;
+}
+
+TEST_F(ReplayTest, DamagedAndHostileFilesAreRefusedWithTheirReason) {
+    const Replay& replay = greedyReplay();
+    const std::string good = encodeReplay(replay);
+    const std::size_t setup = setupOffset(replay);
+    auto withByte = [&](std::size_t at, char value, bool reseal) {
+        std::string body = reseal ? unsealed(good) : good;
+        body[at] = value;
+        return reseal ? sealed(body) : body;
+    };
+    std::string versionTwo = good;
+    versionTwo[4] = 2;
+    // A command count far past what the bytes hold, sealed so only the bound stops it.
+    std::string body = unsealed(good);
+    const std::size_t commandCount = setup + 9 + 4 * RandomGenerator::WORDS + 1;
+    std::size_t countBytes = 1;
+    while (static_cast<unsigned char>(body[commandCount + countBytes - 1]) & 0x80) ++countBytes;
+    body.replace(commandCount, countBytes, "\xff\xff\xff\x01");
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* reason;
+    } cases[] = {
+        {"empty", "", "truncated: the file ends inside the header"},
+        {"cut in the header", good.substr(0, 5), "truncated: the file ends inside the header"},
+        {"cut short", good.substr(0, good.size() - 20), "damaged: the checksum does not match"},
+        {"one byte flipped", withByte(setup + 20, 0x33, false), "damaged: the checksum does not match"},
+        {"another file", "PNG\x0d" + good.substr(4), "not a replay"},
+        {"a later format", versionTwo, "unsupported replay format version 2 (this game reads 1)"},
+        {"stage 9, sealed", withByte(setup, 9, true), "damaged: the stage 9 is outside 1 to 5"},
+        {"speed 3, sealed", withByte(setup + 2, 3, true), "damaged: the speed 3 is outside 1 to 2"},
+        {"a huge command count, sealed", sealed(body), "damaged: the command count is more than the file holds"},
+        {"trailing bytes, sealed", sealed(unsealed(good) + "xyz"), "bytes after the result"},
+        {"too large", std::string(MAX_REPLAY_BYTES + 1, 'Q'), "too large"},
+    };
+    for (const auto& c : cases) {
+        Replay out;
+        std::string error;
+        EXPECT_FALSE(decodeReplay(c.bytes, out, error)) << c.name;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
+    }
+}
+
+TEST_F(ReplayTest, FilesAreWrittenWholeAndReadBack) {
+    const std::string folder = makeTempDir();
+    const std::string path = folder + "/battle.qmr";
+    std::string error;
+    ASSERT_TRUE(writeReplayFile(path, greedyReplay(), error)) << error;
+    ReplayCheck check = verifyReplayFile(path);
+    EXPECT_EQ(check.status, ReplayCheck::OK) << check.reason;
+
+    writeFileBytes(path, readFileBytes(path).substr(0, 40));
+    check = verifyReplayFile(path);
+    EXPECT_EQ(check.status, ReplayCheck::REFUSED);
+    EXPECT_NE(check.reason.find("damaged"), std::string::npos) << check.reason;
+    EXPECT_EQ(verifyReplayFile(folder + "/missing.qmr").status, ReplayCheck::REFUSED);
+    EXPECT_EQ(verifyReplayFile(folder).status, ReplayCheck::REFUSED);
+
+    // Nothing is left behind by a write that cannot happen, and a setup the
+    // reader would refuse is never written.
+    EXPECT_FALSE(writeReplayFile(folder + "/no/such/folder/x.qmr", greedyReplay(), error));
+    Replay unreadable = greedyReplay();
+    unreadable.setup.levels[0] = MAX_REPLAY_LEVEL + 1;
+    EXPECT_FALSE(writeReplayFile(folder + "/high.qmr", unreadable, error));
+    EXPECT_NE(error.find("a level"), std::string::npos) << error;
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        (void)entry;
+        ++files;
+    }
+    EXPECT_EQ(files, 1);
+}
