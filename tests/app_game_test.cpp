@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/Game.h"
-#include "base/SceneManager.h"
 #include "battle/StageScene.h"
 #include "save/SaveData.h"
+#include "scenes/ClearScene.h"
 #include "scenes/GameOverScene.h"
 #include "support/Fixtures.h"
 #include "support/Headless.h"
@@ -11,64 +11,83 @@
 namespace {
 class GameTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        resetGameState();
-        SaveData::getInstance().setPath(makeTempDir() + "/savedata");
-    }
-    void TearDown() override { SaveData::getInstance().setPath("savedata"); }
+    void SetUp() override { resetGameState(); }
+    const std::string file = makeTempDir() + "/savedata";
 };
+
+BattleResult lost() { return BattleResult{}; }
 }  // namespace
 
 TEST_F(GameTest, StartsOnTheTitlePageAtNormalSpeed) {
-    Game game;
-    EXPECT_EQ(SceneManager::getInstance().getScene(), 0);
+    Game game(file);
+    EXPECT_EQ(game.currentScene(), SceneId::Menu);
+    EXPECT_EQ(game.sceneDepth(), 1u);
     EXPECT_EQ(game.getSpeedMode(), 1);
-    EXPECT_EQ(game.getMenuPage(), 0);
-    ASSERT_EQ(game.getMenuLayer().getButtons().size(), 1u);
-    EXPECT_EQ(game.getMenuLayer().getButtons()[0].id, 55);
+    EXPECT_EQ(game.menu().getPage(), 0);
+    ASSERT_EQ(game.menu().getLayer().getButtons().size(), 1u);
+    EXPECT_EQ(game.menu().getLayer().getButtons()[0].id, 55);
+    EXPECT_EQ(game.saveData().getPath(), file);
 }
 
 TEST_F(GameTest, SceneObjectsAreMadeOnFirstUseAndKept) {
-    Game game;
+    Game game(file);
     EXPECT_EQ(game.getGameOverScene(), nullptr);
-    SceneManager::getInstance().setScene(7);
-    game.frame();
+    game.showResult(lost());
     GameOverScene* first = game.getGameOverScene();
     ASSERT_NE(first, nullptr);
     game.frame();
+    EXPECT_EQ(game.currentScene(), SceneId::GameOver);
+    game.returnToMenu();
+    game.showResult(lost());
+    game.frame();
     EXPECT_EQ(game.getGameOverScene(), first);
+    EXPECT_EQ(game.getClearScene(), nullptr);
 
-    SceneManager::getInstance().setScene(2);
+    game.startStage(2);
     game.frame();  // built and run in the same frame
     ASSERT_NE(game.getBattleScene(), nullptr);
     EXPECT_EQ(game.getBattleScene()->stageNumber(), 2);
+    EXPECT_EQ(game.getBattleScene()->battle.state.frameCount, 1);
 }
 
-TEST_F(GameTest, UnknownSceneRunsNothing) {
-    Game game;
-    SceneManager::getInstance().setScene(42);
-    headless().clearScreen();
-    std::size_t before = headless().calls.size();
+// Changes asked for between frames apply in order at the next frame; the
+// menu stays at the bottom, and uncovering it puts it back on the title page.
+TEST_F(GameTest, TheStackChangesBetweenFramesAndKeepsTheMenuAtTheBottom) {
+    Game game(file);
+    game.menu().buildPage(2);
+    game.startStage(1);
+    EXPECT_EQ(game.currentScene(), SceneId::Menu) << "nothing changes before the frame";
+    game.showResult(lost());
     game.frame();
-    EXPECT_EQ(headless().calls.size(), before);
-    EXPECT_EQ(game.getGameOverScene(), nullptr);
-    EXPECT_EQ(game.getClearScene(), nullptr);
+    EXPECT_EQ(game.currentScene(), SceneId::GameOver);
+    EXPECT_EQ(game.sceneDepth(), 3u);
+    EXPECT_EQ(game.menu().getPage(), 2) << "a covered menu is left as it was";
+    EXPECT_EQ(game.getGameOverScene()->getResultFrame(), 1);
+
+    game.returnToMenu();
+    game.returnToMenu();  // a pop stops at the menu
+    game.frame();
+    EXPECT_EQ(game.currentScene(), SceneId::Menu);
+    EXPECT_EQ(game.sceneDepth(), 1u);
+    EXPECT_EQ(game.menu().getPage(), 0);
+    EXPECT_EQ(game.getGameOverScene()->getResultFrame(), 0) << "a result scene leaving is rearmed";
 }
 
 // A battle starts from the game's generator and speed, and hands both back:
 // the result scene's draws and the next battle go on from where it left them.
 TEST_F(GameTest, ABattleTakesTheGeneratorAndSpeedAndHandsThemBack) {
-    Game game;
+    Game game(file);
     game.randomGenerator().reseed(5);
-    SceneManager::getInstance().setScene(1);
+    game.startStage(1);
     game.frame();
     ASSERT_NE(game.getBattleScene(), nullptr);
     Battle& battle = game.getBattleScene()->battle;
     EXPECT_EQ(battle.setup.random, RandomGenerator(5).state());
     battle.speedMode = 2;
     battle.allies[0].hp = 0;  // the hut falls
-    while (SceneManager::getInstance().getScene() == 1) game.frame();
-    EXPECT_EQ(SceneManager::getInstance().getScene(), SCENE_GAME_OVER);
+    while (game.currentScene() == SceneId::Battle) game.frame();
+    EXPECT_EQ(game.currentScene(), SceneId::GameOver);
+    EXPECT_EQ(game.sceneDepth(), 2u) << "the result takes the battle's place";
     EXPECT_EQ(game.getSpeedMode(), 2);
     RandomGenerator expected(battle.random.state());
     const int consolation = expected.below(30);
@@ -77,7 +96,7 @@ TEST_F(GameTest, ABattleTakesTheGeneratorAndSpeedAndHandsThemBack) {
     EXPECT_EQ(game.randomGenerator().state(), expected.state());
 
     game.returnToMenu();
-    SceneManager::getInstance().setScene(2);
+    game.startStage(2);
     game.frame();
     EXPECT_EQ(game.getBattleScene()->battle.setup.random, expected.state());
     EXPECT_EQ(game.getBattleScene()->battle.setup.speed, 2);

@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "BattleRun.h"
-#include "base/SceneManager.h"
 #include "battle/StageScene.h"
 #include "support/Headless.h"
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "assets/AllyTable.h"
-#include "base/Singleton.h"
 #include "save/SaveFile.h"
 #include "save/SaveWriter.h"
 
@@ -14,9 +13,8 @@
 //   100..119 cleared marks: 100 + difficulty * 5 + stage (stage 0..4)
 //   120      candy held
 //   121      chosen difficulty, 0 EASY .. 3 LUNATIC
-class SaveData : public Singleton<SaveData> {
-    friend class Singleton<SaveData>;
-
+// Game owns the one record of a session and hands it to what reads or changes it.
+class SaveData {
 public:
     static constexpr int SIZE = 122;
     static constexpr int CANDY = 120;
@@ -24,6 +22,15 @@ public:
     static constexpr int CLEARED = 100;
     static constexpr int FILE_BYTES = SIZE * 4;
     static_assert(FILE_BYTES == sizeof(SaveBytes));
+
+    // The one place that says where progress is kept; tests and tools point the
+    // record at another file. Unless told, it is DEFAULT_PATH, in the working folder.
+    static constexpr const char* DEFAULT_PATH = "savedata";
+
+    // A new game's record (nothing read yet), kept at path.
+    explicit SaveData(std::string path = DEFAULT_PATH);
+    SaveData(const SaveData&) = delete;
+    SaveData& operator=(const SaveData&) = delete;
 
     void setDefaults();
     // Values no game can produce (negative levels or candy, cleared marks other
@@ -55,14 +62,10 @@ public:
     int getDifficulty() const { return data[DIFFICULTY]; }
     void setDifficulty(int d) { change(DIFFICULTY, d); }
 
-    // The one place that says where progress is kept; tests and tools point the
-    // record at another file. Until then it is DEFAULT_PATH, in the working folder.
-    static constexpr const char* DEFAULT_PATH = "savedata";
     void setPath(const std::string& p) { path = p; }
     const std::string& getPath() const { return path; }
 
 private:
-    SaveData();
     void change(int i, int value);
     void bringIntoRange();
     SaveBytes encode() const;
