@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,12 +9,12 @@
 #include "app/SceneChange.h"
 #include "assets/SpeakerButton.h"
 #include "base/RandomGenerator.h"
+#include "base/Scene.h"
 #include "battle/BattleResult.h"
 #include "battle/BattleSetup.h"
 #include "save/SaveData.h"
 #include "scenes/MenuScene.h"
 
-class Scene;
 class StageScene;
 class ClearScene;
 class GameOverScene;

@@ -37,7 +37,7 @@ long long levelPrice(int level) { return level == 0 ? RECRUIT_PRICE : 3LL * leve
 MenuScene::MenuScene(SaveData& save) : save(save) { rearm(); }
 
 void MenuScene::rearm() {
-    effects.clear();
+    menuEffects.clear();
     buildPage(PAGE_TITLE);
     chosenStage = 0;
     hoverFrames = 0;
@@ -45,8 +45,8 @@ void MenuScene::rearm() {
 }
 
 std::optional<ScreenSpot> MenuScene::speakerSpot() const {
-    if (page == PAGE_TITLE) return ScreenSpot{SPEAKER_TITLE_X, SPEAKER_TITLE_Y};
-    if (page == PAGE_STAGES) return ScreenSpot{SPEAKER_STAGES_X, SPEAKER_STAGES_Y};
+    if (menuPage == PAGE_TITLE) return ScreenSpot{SPEAKER_TITLE_X, SPEAKER_TITLE_Y};
+    if (menuPage == PAGE_STAGES) return ScreenSpot{SPEAKER_STAGES_X, SPEAKER_STAGES_Y};
     return std::nullopt;
 }
 
@@ -56,37 +56,37 @@ int MenuScene::takeChosenStage() {
     return stage;
 }
 
-void MenuScene::buildPage(int shown) {
-    layer.clear();
-    page = shown;
+void MenuScene::buildPage(int page) {
+    menuLayer.clear();
+    menuPage = page;
     if (page == PAGE_TITLE) {
-        layer.addFixedImage(SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2, TITLE_IMAGE);
-        layer.addButton(0, 0, btn::FULL_SCREEN);
+        menuLayer.addFixedImage(SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2, TITLE_IMAGE);
+        menuLayer.addButton(0, 0, btn::FULL_SCREEN);
     } else if (page == PAGE_STAGES) {
-        layer.addFixedImage(SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2, STAGE_SELECT_IMAGE);
+        menuLayer.addFixedImage(SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2, STAGE_SELECT_IMAGE);
         for (int i = 0; i < 5; ++i)
-            layer.addButton(STAGE_BUTTON_X, STAGE_BUTTON_Y + STAGE_BUTTON_STEP * i, btn::STAGE_1 + i);
-        layer.addButton(846, 25, btn::CANDY_PAGE);
+            menuLayer.addButton(STAGE_BUTTON_X, STAGE_BUTTON_Y + STAGE_BUTTON_STEP * i, btn::STAGE_1 + i);
+        menuLayer.addButton(846, 25, btn::CANDY_PAGE);
     } else if (page == PAGE_CANDY) {
-        layer.addFixedImage(SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2, CANDY_PAGE_IMAGE);
-        layer.addFixedImage(150, 220, CANDY_ICON_IMAGE);
+        menuLayer.addFixedImage(SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2, CANDY_PAGE_IMAGE);
+        menuLayer.addFixedImage(150, 220, CANDY_ICON_IMAGE);
         for (int i = 0; i < ALLY_COUNT; ++i)
-            layer.addButton(CANDY_ROW_X, CANDY_ROW_Y + CANDY_ROW_STEP * i, ALLIES[i].portrait);
-        layer.addButton(900, 30, btn::BACK);
-        for (const DifficultyRow& row : DIFFICULTY_ROWS) layer.addButton(DIFFICULTY_BUTTON_X, row.y, row.button);
+            menuLayer.addButton(CANDY_ROW_X, CANDY_ROW_Y + CANDY_ROW_STEP * i, ALLIES[i].portrait);
+        menuLayer.addButton(900, 30, btn::BACK);
+        for (const DifficultyRow& row : DIFFICULTY_ROWS) menuLayer.addButton(DIFFICULTY_BUTTON_X, row.y, row.button);
     }
 }
 
 void MenuScene::frame() {
-    handleClick(layer.clickedButton());
+    handleMenuClick(menuLayer.clickedButton());
     tickOnNewHover();
     addClickRing();
-    updateEffects(effects);
-    layer.draw();
-    if (page == PAGE_TITLE) drawTitleHint();
-    if (page == PAGE_STAGES) drawStageSelect();
-    if (page == PAGE_CANDY) drawCandyPage();
-    drawEffects(effects, 0);
+    updateEffects(menuEffects);
+    menuLayer.draw();
+    if (menuPage == PAGE_TITLE) drawTitleHint();
+    if (menuPage == PAGE_STAGES) drawStageSelect();
+    if (menuPage == PAGE_CANDY) drawCandyPage();
+    drawEffects(menuEffects, 0);
 }
 
 void MenuScene::buyLevel(int type) {
@@ -102,7 +102,7 @@ void MenuScene::buyLevel(int type) {
 
 // Clicks keep working during the fade into a battle, so a later stage click
 // changes the stage that opens.
-void MenuScene::handleClick(int clicked) {
+void MenuScene::handleMenuClick(int clicked) {
     if (clicked == btn::FULL_SCREEN || clicked == btn::CANDY_PAGE || clicked == btn::BACK) play(SoundId::UiClick);
     if (clicked == btn::FULL_SCREEN) buildPage(PAGE_STAGES);
     if (clicked >= btn::STAGE_1 && clicked < btn::STAGE_1 + 5) {
@@ -124,14 +124,14 @@ void MenuScene::handleClick(int clicked) {
 // A light tick each time the mouse comes onto another button; the title page's
 // whole-screen button is always under it and makes none.
 void MenuScene::tickOnNewHover() {
-    const int hovered = layer.hoveredButton();
+    const int hovered = menuLayer.hoveredButton();
     if (hovered != lastHovered && hovered != -1 && hovered != btn::FULL_SCREEN) play(SoundId::UiHover);
     lastHovered = hovered;
 }
 
 void MenuScene::addClickRing() {
     const Input& input = Input::getInstance();
-    if (input.getLeft() == 1) addEffect(effects, input.getMouseX(), input.getMouseY(), fx::CLICK_RING);
+    if (input.getLeft() == 1) addEffect(menuEffects, input.getMouseX(), input.getMouseY(), fx::CLICK_RING);
 }
 
 void MenuScene::drawStageSelect() {
@@ -155,7 +155,7 @@ void MenuScene::drawClearedMarks() {
 // The counter runs on while the mouse goes from one button to a neighbouring
 // one and resets only over empty space.
 void MenuScene::countHoverFrames() {
-    if (layer.hoveredButton() != -1)
+    if (menuLayer.hoveredButton() != -1)
         hoverFrames += 1;
     else
         hoverFrames = 0;
@@ -165,7 +165,7 @@ void MenuScene::countHoverFrames() {
 // The hovered stage's battlefield slides in from beyond the right edge and
 // settles after 60 frames, with its story below.
 void MenuScene::drawStagePreview() {
-    const int hovered = layer.hoveredButton();
+    const int hovered = menuLayer.hoveredButton();
     if (hovered < btn::STAGE_1 || hovered >= btn::STAGE_1 + 5) return;
     const int stage = hovered - btn::STAGE_1 + 1;
     const double g = tanEase(hoverFrames, HOVER_FRAMES_MAX);

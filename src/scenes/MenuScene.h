@@ -27,13 +27,13 @@ public:
     void buyLevel(int type);
 
     // Read access for tests.
-    int getPage() const { return page; }
+    int getPage() const { return menuPage; }
     int getHoverFrames() const { return hoverFrames; }
-    const Layer& getLayer() const { return layer; }
-    const EffectVector& getEffects() const { return effects; }
+    const Layer& getLayer() const { return menuLayer; }
+    const EffectVector& getEffects() const { return menuEffects; }
 
 private:
-    void handleClick(int clicked);
+    void handleMenuClick(int clicked);
     void addClickRing();
     void drawStageSelect();
     void drawClearedMarks();
@@ -44,9 +44,9 @@ private:
     void tickOnNewHover();
 
     SaveData& save;
-    EffectVector effects;
-    Layer layer;
-    int page = 0;
+    EffectVector menuEffects;
+    Layer menuLayer;
+    int menuPage = 0;
     int chosenStage = 0;
     int hoverFrames = 0;
     int lastHovered = -1;  // the button under the mouse last frame, for the hover tick
