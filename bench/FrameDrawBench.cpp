@@ -20,7 +20,6 @@
 
 #include "SimScreen.h"
 #include "assets/TextureHandler.h"
-#include "base/SceneManager.h"
 #include "BattleRun.h"
 #include "PanelGreedyPlayer.h"
 #include "battle/StageScene.h"

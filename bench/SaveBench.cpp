@@ -23,22 +23,19 @@ std::string saveFile() {
 
 // The frame's share of an autosave: one purchase's changes handed over.
 void BM_AutosaveHandOver(benchmark::State& state) {
-    SaveData& save = SaveData::getInstance();
-    save.setPath(saveFile());
+    SaveData save(saveFile());
     save.setAutosave(true);
     for (auto _ : state) {
         save.addCandy(1);
         save.saveIfChanged();
     }
     save.waitForWrites();
-    save.setAutosave(false);
 }
 BENCHMARK(BM_AutosaveHandOver);
 
 // Writing, flushing and renaming on the calling thread.
 void BM_SaveOnTheSpot(benchmark::State& state) {
-    SaveData& save = SaveData::getInstance();
-    save.setPath(saveFile());
+    SaveData save(saveFile());
     for (auto _ : state) {
         save.addCandy(1);
         benchmark::DoNotOptimize(save.save());

@@ -7,7 +7,6 @@
 
 #include "app/GamePaths.h"
 #include "app/Launch.h"
-#include "save/SaveData.h"
 #include "support/Fixtures.h"
 
 namespace fs = std::filesystem;
@@ -126,7 +125,6 @@ protected:
         fs::current_path(before);
         if (xdgBefore) ::setenv("XDG_DATA_HOME", xdgBefore->c_str(), 1);
         else ::unsetenv("XDG_DATA_HOME");
-        SaveData::getInstance().setPath("savedata");
     }
     std::optional<int> launch(std::vector<std::string> args) {
         args.insert(args.begin(), "quenmire");
@@ -134,11 +132,12 @@ protected:
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
         CommandLine options;
-        return prepareLaunch(static_cast<int>(args.size()), argv.data(), options);
+        return prepareLaunch(static_cast<int>(args.size()), argv.data(), options, savePath);
     }
     fs::path before;
     std::optional<std::string> xdgBefore;
     fs::path root;
+    std::string savePath = "unset";
 };
 
 TEST_F(LaunchTest, EntersTheDataFolderAndSavesInTheXdgFolder) {
@@ -146,7 +145,7 @@ TEST_F(LaunchTest, EntersTheDataFolderAndSavesInTheXdgFolder) {
     EXPECT_EQ(launch({"--data-dir", "data"}), std::nullopt);  // relative to where the player stood
     EXPECT_EQ(fs::current_path(), root / "data");
     EXPECT_TRUE(fs::is_directory(root / "xdg" / "quenmire"));
-    EXPECT_EQ(SaveData::getInstance().getPath(), (root / "xdg" / "quenmire" / "savedata").string());
+    EXPECT_EQ(savePath, (root / "xdg" / "quenmire" / "savedata").string());
 }
 
 TEST_F(LaunchTest, SaveDirIsTakenAsGivenAndMade) {
@@ -154,7 +153,7 @@ TEST_F(LaunchTest, SaveDirIsTakenAsGivenAndMade) {
     EXPECT_EQ(launch({"--data-dir", (root / "data").string(), "--save-dir", "mine/progress"}), std::nullopt);
     EXPECT_TRUE(fs::is_directory(root / "mine" / "progress"));
     EXPECT_FALSE(fs::exists(root / "xdg"));
-    EXPECT_EQ(SaveData::getInstance().getPath(), (root / "mine" / "progress" / "savedata").string());
+    EXPECT_EQ(savePath, (root / "mine" / "progress" / "savedata").string());
 }
 
 TEST_F(LaunchTest, EndsBeforeAnyWindowWhenItCannotRun) {
@@ -168,5 +167,5 @@ TEST_F(LaunchTest, EndsBeforeAnyWindowWhenItCannotRun) {
     // None of these touched the player's folder or moved the game.
     EXPECT_FALSE(fs::exists(root / "xdg"));
     EXPECT_EQ(fs::current_path(), root);
-    EXPECT_EQ(SaveData::getInstance().getPath(), "savedata");
+    EXPECT_EQ(savePath, "unset");
 }

@@ -2,9 +2,9 @@
 
 #include "app/Game.h"
 #include "assets/StageTable.h"
-#include "base/SceneManager.h"
 #include "battle/StageScene.h"
 #include "save/SaveData.h"
+#include "scenes/ClearScene.h"
 #include "scenes/GameOverScene.h"
 #include "support/Fixtures.h"
 #include "support/Headless.h"
@@ -12,62 +12,72 @@
 namespace {
 class GameTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        resetGameState();
-        SaveData::getInstance().setPath(makeTempDir() + "/savedata");
-    }
-    void TearDown() override { SaveData::getInstance().setPath("savedata"); }
+    void SetUp() override { resetGameState(); }
+    const std::string file = makeTempDir() + "/savedata";
 };
+
+BattleResult lost() { return BattleResult{}; }
 }  // namespace
 
 TEST_F(GameTest, StartsOnTheTitlePageAtNormalSpeed) {
-    Game game;
-    EXPECT_EQ(SceneManager::getInstance().getScene(), 0);
+    Game game(file);
+    EXPECT_EQ(game.currentScene(), SceneId::Menu);
+    EXPECT_EQ(game.sceneDepth(), 1u);
     EXPECT_EQ(game.getSpeedMode(), 1);
-    EXPECT_EQ(game.getMenuPage(), 0);
-    ASSERT_EQ(game.getMenuLayer().getButtons().size(), 1u);
-    EXPECT_EQ(game.getMenuLayer().getButtons()[0].id, 55);
+    EXPECT_EQ(game.menu().getPage(), 0);
+    ASSERT_EQ(game.menu().getLayer().getButtons().size(), 1u);
+    EXPECT_EQ(game.menu().getLayer().getButtons()[0].id, 55);
+    EXPECT_EQ(game.saveData().getPath(), file);
 }
 
 TEST_F(GameTest, SceneObjectsAreMadeOnFirstUseAndKept) {
-    Game game;
+    Game game(file);
     EXPECT_EQ(game.getGameOverScene(), nullptr);
-    SceneManager::getInstance().setScene(SCENE_GAME_OVER);
-    game.frame();
+    game.showResult(lost());
     GameOverScene* first = game.getGameOverScene();
     ASSERT_NE(first, nullptr);
     game.frame();
+    EXPECT_EQ(game.currentScene(), SceneId::GameOver);
+    game.returnToMenu();
+    game.showResult(lost());
+    game.frame();
     EXPECT_EQ(game.getGameOverScene(), first);
+    EXPECT_EQ(game.getClearScene(), nullptr);
 
     game.startStage(2);
+    game.frame();  // built and run in the same frame
     ASSERT_NE(game.getBattleScene(), nullptr);
     EXPECT_EQ(game.getBattleScene()->stageNumber(), 2);
-    EXPECT_EQ(SceneManager::getInstance().getScene(), SCENE_BATTLE);
-    StageScene* battle = game.getBattleScene();
-    game.frame();
-    EXPECT_EQ(game.getBattleScene(), battle) << "the battle is kept while it runs";
     EXPECT_EQ(game.getBattleScene()->battle.state.frameCount, 1);
 }
 
-// A battle comes only from startStage, which names its stage.
-TEST_F(GameTest, UnknownSceneOrABattleWithoutAStageRunsNothing) {
-    for (int id : {42, SCENE_BATTLE}) {
-        Game game;
-        SceneManager::getInstance().setScene(id);
-        headless().clearScreen();
-        std::size_t before = headless().calls.size();
-        game.frame();
-        EXPECT_EQ(headless().calls.size(), before) << id;
-        EXPECT_EQ(game.getGameOverScene(), nullptr);
-        EXPECT_EQ(game.getClearScene(), nullptr);
-        EXPECT_EQ(game.getBattleScene(), nullptr);
-    }
+// Changes asked for between frames apply in order at the next frame; the
+// menu stays at the bottom, and uncovering it puts it back on the title page.
+TEST_F(GameTest, TheStackChangesBetweenFramesAndKeepsTheMenuAtTheBottom) {
+    Game game(file);
+    game.menu().buildPage(2);
+    game.startStage(1);
+    EXPECT_EQ(game.currentScene(), SceneId::Menu) << "nothing changes before the frame";
+    game.showResult(lost());
+    game.frame();
+    EXPECT_EQ(game.currentScene(), SceneId::GameOver);
+    EXPECT_EQ(game.sceneDepth(), 3u);
+    EXPECT_EQ(game.menu().getPage(), 2) << "a covered menu is left as it was";
+    EXPECT_EQ(game.getGameOverScene()->getResultFrame(), 1);
+
+    game.returnToMenu();
+    game.returnToMenu();  // a pop stops at the menu
+    game.frame();
+    EXPECT_EQ(game.currentScene(), SceneId::Menu);
+    EXPECT_EQ(game.sceneDepth(), 1u);
+    EXPECT_EQ(game.menu().getPage(), 0);
+    EXPECT_EQ(game.getGameOverScene()->getResultFrame(), 0) << "a result scene leaving is rearmed";
 }
 
 // A battle starts from the game's generator and speed, and hands both back:
 // the result scene's draws and the next battle go on from where it left them.
 TEST_F(GameTest, ABattleTakesTheGeneratorAndSpeedAndHandsThemBack) {
-    Game game;
+    Game game(file);
     game.randomGenerator().reseed(5);
     game.startStage(1);
     game.frame();
@@ -76,8 +86,9 @@ TEST_F(GameTest, ABattleTakesTheGeneratorAndSpeedAndHandsThemBack) {
     EXPECT_EQ(battle.setup.random, RandomGenerator(5).state());
     battle.speedMode = 2;
     battle.allies[0].hp = 0;  // the hut falls
-    while (SceneManager::getInstance().getScene() == SCENE_BATTLE) game.frame();
-    EXPECT_EQ(SceneManager::getInstance().getScene(), SCENE_GAME_OVER);
+    while (game.currentScene() == SceneId::Battle) game.frame();
+    EXPECT_EQ(game.currentScene(), SceneId::GameOver);
+    EXPECT_EQ(game.sceneDepth(), 2u) << "the result takes the battle's place";
     EXPECT_EQ(game.getSpeedMode(), 2);
     RandomGenerator expected(battle.random.state());
     const int consolation = expected.below(30);
@@ -95,17 +106,18 @@ TEST_F(GameTest, ABattleTakesTheGeneratorAndSpeedAndHandsThemBack) {
 // Scene ids do not follow stage numbers: a won battle of any stage, the last
 // one too, ends on the clear scene, which marks that stage cleared.
 TEST_F(GameTest, AWonBattleOfEveryStageEndsOnTheClearScene) {
-    SceneManager& scenes = SceneManager::getInstance();
-    SaveData& save = SaveData::getInstance();
-    Game game;  // loads the save: the difficulty is set after
+    Game game(file);
+    SaveData& save = game.saveData();
     save.setDifficulty(3);
     for (int stage = 1; stage <= STAGE_COUNT; ++stage) {
         game.startStage(stage);
+        game.frame();  // built and run
         game.getBattleScene()->battle.state.won = true;
-        for (int frame = 0; frame < 1000 && scenes.getScene() == SCENE_BATTLE; ++frame) game.frame();
-        ASSERT_EQ(scenes.getScene(), SCENE_CLEAR) << "stage " << stage;
+        for (int frame = 0; frame < 1000 && game.currentScene() == SceneId::Battle; ++frame) game.frame();
+        ASSERT_EQ(game.currentScene(), SceneId::Clear) << "stage " << stage;
         game.frame();  // the clear scene pays on its first frame
         EXPECT_TRUE(save.isCleared(stage - 1, 3)) << "stage " << stage;
         game.returnToMenu();
+        game.frame();
     }
 }

@@ -11,7 +11,6 @@
 
 #include "app/Game.h"
 #include "app/QuitSignals.h"
-#include "base/SceneManager.h"
 #include "battle/StageScene.h"
 #include "scenes/ClearScene.h"
 #include "menu_art_folder.h"
@@ -40,17 +39,15 @@ protected:
         resetGameState();
         art.emplace(SCENE_IMAGES);
         file = makeTempDir() + "/savedata";
-        save().setPath(file);
-        game.emplace();
+        game.emplace(file);
         save().setAutosave(true);
     }
     void TearDown() override {
         game.reset();
         resetGameState();
-        save().setPath("savedata");
         art.reset();
     }
-    static SaveData& save() { return SaveData::getInstance(); }
+    SaveData& save() { return game->saveData(); }
 
     void frame(Point p, bool down = false) {
         headless().setMouse(p.x, p.y, down ? 1 : 0);
@@ -113,13 +110,11 @@ TEST_F(ProgressTest, EveryChangeReachesTheDiskAtOnce) {
     BattleResult won;
     won.won = true;
     won.difficulty = 2;
-    game->createScene(SCENE_CLEAR);
-    game->getClearScene()->setResult(won, game->randomGenerator());
-    SceneManager::getInstance().setScene(SCENE_CLEAR);
+    game->showResult(won);
     frame(EMPTY_SPACE);
     EXPECT_EQ(onDisk(save_layout::clearedIndex(0, 2)), 1);
     EXPECT_EQ(onDisk(120), save().getCandy());
-    SceneManager::getInstance().setScene(SCENE_GAME_OVER);
+    game->showResult(BattleResult{});
     frame(EMPTY_SPACE);
     EXPECT_EQ(onDisk(120), save().getCandy());
 }
@@ -147,7 +142,7 @@ TEST_F(ProgressTest, AStageShowsAllyRecruitedSinceItsLastVisit) {
     save().addCandy(90);
     click(EMPTY_SPACE);
     click(STAGE_1);
-    while (SceneManager::getInstance().getScene() != SCENE_BATTLE) frame(EMPTY_SPACE);
+    while (game->currentScene() != SceneId::Battle) frame(EMPTY_SPACE);
     frame(EMPTY_SPACE);
     game->returnToMenu();
     click(EMPTY_SPACE);
@@ -156,7 +151,7 @@ TEST_F(ProgressTest, AStageShowsAllyRecruitedSinceItsLastVisit) {
     ASSERT_EQ(save().get(ORIEL), 1);
     click(BACK_BUTTON);
     click(STAGE_1);
-    while (SceneManager::getInstance().getScene() != SCENE_BATTLE) frame(EMPTY_SPACE);
+    while (game->currentScene() != SceneId::Battle) frame(EMPTY_SPACE);
     const std::vector<int> ids = panelIds();
     EXPECT_TRUE(has(ids, ORIEL_CARD));
     EXPECT_EQ(std::count(ids.begin(), ids.end(), EMPTY_SLOT), 3);

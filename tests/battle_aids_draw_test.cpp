@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "assets/FontHandler.h"
-#include "base/SceneManager.h"
 #include "battle/BattleAids.h"
 #include "battle_fixture.h"
 #include "panel_support.h"

@@ -2,7 +2,6 @@
 // a paused frame only draws.
 #include <vector>
 
-#include "base/SceneManager.h"
 #include "battle/BattleAids.h"
 #include "battle/PanelSlots.h"
 #include "battle/EffectKinds.h"

@@ -14,14 +14,12 @@ namespace {
 class BattleTypes : public BattleTest {
 protected:
     // A unit of a type at the level the save record holds now.
-    static Character make(int type) {
-        const SaveData& save = SaveData::getInstance();
-        return makeUnit(-200, -200, type, save.get(type), save.getDifficulty());
-    }
-    static void setLevel(int type, int level) {
-        SaveData& save = SaveData::getInstance();
+    Character make(int type) const { return makeUnit(-200, -200, type, save.get(type), save.getDifficulty()); }
+    void setLevel(int type, int level) {
         while (save.get(type) < level) save.levelUp(type);
     }
+
+    SaveData save;  // a new game's
 };
 }  // namespace
 
@@ -41,7 +39,7 @@ TEST_F(BattleTypes, EnemiesScaleWithDifficulty) {
         {unit::HASK, 2, 6000, -1.4, 3.0},   {unit::HASK, 3, 16000, -1.6, 8.0},
     };
     for (const Case& c : cases) {
-        SaveData::getInstance().setDifficulty(c.difficulty);
+        save.setDifficulty(c.difficulty);
         Character u = make(c.type);
         EXPECT_EQ(u.maxHp, c.hp) << c.type << " at " << c.difficulty;
         EXPECT_EQ(u.hp, c.hp);
@@ -66,7 +64,7 @@ TEST_F(BattleTypes, AlliesFollowTheirLevelAndIgnoreDifficulty) {
         {unit::KOVA, 62, 1.075, 34, 500, 90},  {unit::ORIEL, 55, 1.05, 30, 500, 90},
     };
     for (int type : {unit::PIMMA, unit::DESSA, unit::KOVA, unit::ORIEL}) setLevel(type, 1);
-    SaveData::getInstance().setDifficulty(3);
+    save.setDifficulty(3);
     for (const Case& c : levelOne) {
         Character u = make(c.type);
         EXPECT_EQ(u.maxHp, c.hp) << c.type;
@@ -157,7 +155,6 @@ TEST_F(BattleTypes, LevelsOfAnySizeNeverWrap) {
         {unit::ORIEL, INT_MAX, INT_MAX, 30, 500},
     };
     const std::string file = makeTempDir() + "/savedata";
-    SaveData& save = SaveData::getInstance();
     save.setPath(file);
     for (const Case& c : cases) {
         std::string bytes(488, '\0');
@@ -171,5 +168,4 @@ TEST_F(BattleTypes, LevelsOfAnySizeNeverWrap) {
         EXPECT_EQ(u.reach, c.reach) << c.type << " at " << c.level;
         EXPECT_EQ(u.currentReach(), c.reach);
     }
-    save.setPath("savedata");
 }

@@ -122,9 +122,9 @@ TEST_F(EffectDrawTest, IceShrinksEveryFourUpdatesToThreeQuarters) {
 
 // A skill's cut-in as the battle makes it, for an ally at a level.
 EffectVector cutInAt(int type, int level) {
-    for (int i = 0; i < ALLY_COUNT; ++i)
-        while (ALLIES[i].type == type && SaveData::getInstance().get(type) < level) SaveData::getInstance().levelUp(type);
-    Battle battle(savedSetup(1));
+    SaveData save;
+    while (save.get(type) < level) save.levelUp(type);
+    Battle battle(savedSetup(save, 1));
     battle.effects.clear();
     battle.activateSkill(type);
     return battle.effects;
@@ -141,7 +141,6 @@ TEST_F(EffectDrawTest, CutInNamesTheSkillVersionOfTheAllysLevel) {
                           {109, 15, "Pelthis", "Drumane"}, {110, 6, "Gastrel", "Feodane"},
                           {111, 9, "Ulverin", "Vortelle"}, {112, 12, "Sabrith", "Mirrowen"}};
     for (const Case& c : cases) {
-        SaveData::getInstance().setDefaults();
         for (int level : {9, 10}) {
             EffectVector effects = cutInAt(c.type, level);
             ASSERT_EQ(effects.back().id, c.effect);

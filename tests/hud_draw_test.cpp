@@ -61,8 +61,9 @@ protected:
 // Magic display, then the labels of the present cards and the covers of the
 // skills cooling down; past the opening second there is nothing more.
 TEST_F(HudTest, MagicLabelsAndCoversFollowThePanel) {
-    setLevel(unit::ORIEL, 1);
-    StageScene s(savedSetup(1));
+    SaveData save;
+    setLevel(save, unit::ORIEL, 1);
+    StageScene s(savedSetup(save, 1));
     s.battle.spawn(300, 500, unit::TAVI, SIDE_ALLY);
     s.battle.spawn(300, 500, unit::TAVI, SIDE_ALLY);
     s.battle.spawn(300, 500, unit::BRISA, SIDE_ALLY);

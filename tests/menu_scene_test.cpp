@@ -5,7 +5,6 @@
 
 #include "app/Game.h"
 #include "base/Input.h"
-#include "base/SceneManager.h"
 #include "assets/FontHandler.h"
 #include "assets/StageTable.h"
 #include "battle/StageScene.h"
@@ -87,9 +86,9 @@ TEST_F(MenuTest, PagesHoldTheirPicturesAndButtons) {
          {550, 655}},
     };
     for (const Case& c : cases) {
-        game->buildPage(c.page);
-        const Layer& layer = game->getMenuLayer();
-        EXPECT_EQ(game->getMenuPage(), c.page);
+        game->menu().buildPage(c.page);
+        const Layer& layer = game->menu().getLayer();
+        EXPECT_EQ(game->menu().getPage(), c.page);
         ASSERT_EQ(layer.getImages().size(), c.images.size());
         for (std::size_t i = 0; i < c.images.size(); ++i)
             EXPECT_EQ(headless().fileOf(layer.getImages()[i].handle), c.images[i]);
@@ -99,24 +98,24 @@ TEST_F(MenuTest, PagesHoldTheirPicturesAndButtons) {
         EXPECT_EQ(layer.getButtons().back().x, c.lastButton.x);
         EXPECT_EQ(layer.getButtons().back().y, c.lastButton.y);
     }
-    game->buildPage(1);
-    EXPECT_EQ(game->getMenuLayer().getButtons()[4].y, 195 + 440);
-    game->buildPage(2);
-    EXPECT_EQ(game->getMenuLayer().getButtons()[5].y, 260 + 425);
-    EXPECT_EQ(game->getMenuLayer().getImages()[1].x, 150);
-    EXPECT_EQ(game->getMenuLayer().getImages()[1].y, 220);
+    game->menu().buildPage(1);
+    EXPECT_EQ(game->menu().getLayer().getButtons()[4].y, 195 + 440);
+    game->menu().buildPage(2);
+    EXPECT_EQ(game->menu().getLayer().getButtons()[5].y, 260 + 425);
+    EXPECT_EQ(game->menu().getLayer().getImages()[1].x, 150);
+    EXPECT_EQ(game->menu().getLayer().getImages()[1].y, 220);
 }
 
 TEST_F(MenuTest, ClicksMoveBetweenThePages) {
-    EXPECT_EQ(game->getMenuPage(), 0);
+    EXPECT_EQ(game->menu().getPage(), 0);
     toStageSelect();
-    EXPECT_EQ(game->getMenuPage(), 1);
+    EXPECT_EQ(game->menu().getPage(), 1);
     click(CANDY_PAGE_BUTTON);
-    EXPECT_EQ(game->getMenuPage(), 2);
+    EXPECT_EQ(game->menu().getPage(), 2);
     click(BACK_BUTTON);
-    EXPECT_EQ(game->getMenuPage(), 1);
+    EXPECT_EQ(game->menu().getPage(), 1);
     click(EMPTY_SPACE);
-    EXPECT_EQ(game->getMenuPage(), 1);
+    EXPECT_EQ(game->menu().getPage(), 1);
 }
 
 TEST_F(MenuTest, PriceIsTenToRecruitThenThreeTimesTheLevel) {
@@ -125,12 +124,12 @@ TEST_F(MenuTest, PriceIsTenToRecruitThenThreeTimesTheLevel) {
     };
     const Case cases[] = {{0, 10, 1, 0}, {0, 9, 0, 9}, {1, 10, 2, 7}, {2, 7, 3, 1},
                           {2, 5, 2, 5},  {20, 60, 21, 0}, {25, 74, 25, 74}};
-    SaveData& save = SaveData::getInstance();
+    SaveData& save = game->saveData();
     for (const Case& c : cases) {
         save.setDefaults();
         save.addCandy(c.candy - save.getCandy());
         while (save.get(9) < c.level) save.levelUp(9);
-        game->buyLevel(9);
+        game->menu().buyLevel(9);
         EXPECT_EQ(save.get(9), c.levelAfter) << c.level << " " << c.candy;
         EXPECT_EQ(save.getCandy(), c.candyAfter) << c.level << " " << c.candy;
     }
@@ -138,7 +137,7 @@ TEST_F(MenuTest, PriceIsTenToRecruitThenThreeTimesTheLevel) {
 
 TEST_F(MenuTest, EachPortraitBuysItsOwnAlly) {
     const int types[6] = {0, 3, 15, 6, 9, 12};
-    SaveData& save = SaveData::getInstance();
+    SaveData& save = game->saveData();
     toCandyPage();
     for (int row = 0; row < 6; ++row) {
         save.setDefaults();
@@ -153,7 +152,7 @@ TEST_F(MenuTest, EachPortraitBuysItsOwnAlly) {
 
 TEST_F(MenuTest, CandyPageShowsDifficultyCandyAndPrices) {
     const char* names[4] = {"EASY", "NORMAL", "HARD", "LUNATIC"};
-    SaveData& save = SaveData::getInstance();
+    SaveData& save = game->saveData();
     for (int i = 0; i < 12; ++i) save.levelUp(3);  // brisa at 13
     toCandyPage();
     for (int d = 3; d >= 0; --d) {
@@ -185,7 +184,7 @@ TEST_F(MenuTest, CandyPageShowsDifficultyCandyAndPrices) {
 }
 
 TEST_F(MenuTest, StageSelectShowsDifficultyPictureMarksAndCandy) {
-    SaveData& save = SaveData::getInstance();
+    SaveData& save = game->saveData();
     save.setDifficulty(2);
     save.setCleared(1, 3);  // stage 2 at LUNATIC
     toStageSelect();
@@ -232,7 +231,7 @@ TEST_F(MenuTest, PreviewFollowsTheHoverCounter) {
         return rotated.empty() ? std::optional<DrawCall>() : std::optional<DrawCall>(rotated[0]);
     };
     frame(stageButton(1));
-    EXPECT_EQ(game->getHoverFrames(), 1);
+    EXPECT_EQ(game->menu().getHoverFrames(), 1);
     ASSERT_TRUE(preview());
     EXPECT_EQ(preview()->x, 1621);
     EXPECT_EQ(preview()->y, 340);
@@ -241,11 +240,11 @@ TEST_F(MenuTest, PreviewFollowsTheHoverCounter) {
     frame(stageButton(1));
     EXPECT_EQ(preview()->x, 1487);
     for (int i = 0; i < 70; ++i) frame(stageButton(1));
-    EXPECT_EQ(game->getHoverFrames(), 60);
+    EXPECT_EQ(game->menu().getHoverFrames(), 60);
     EXPECT_EQ(preview()->x, 890);
 
     frame(stageButton(4));
-    EXPECT_EQ(game->getHoverFrames(), 60);
+    EXPECT_EQ(game->menu().getHoverFrames(), 60);
     EXPECT_EQ(preview()->file, "r/stage4.png");
     EXPECT_EQ(preview()->x, 890);
     const DrawCall* story = findText("天界に遊びに行こう...やっぱり毛玉！");
@@ -259,31 +258,30 @@ TEST_F(MenuTest, PreviewFollowsTheHoverCounter) {
     EXPECT_EQ(last->y, 660);
 
     frame(CANDY_PAGE_BUTTON);  // a button, but not a stage: no preview, counter runs
-    EXPECT_EQ(game->getHoverFrames(), 60);
+    EXPECT_EQ(game->menu().getHoverFrames(), 60);
     EXPECT_FALSE(preview());
     frame(EMPTY_SPACE);
-    EXPECT_EQ(game->getHoverFrames(), 0);
+    EXPECT_EQ(game->menu().getHoverFrames(), 0);
     EXPECT_FALSE(preview());
 }
 
 TEST_F(MenuTest, PressAddsAClickRingAtThePointer) {
     frame({321, 456}, true);
-    ASSERT_EQ(game->getMenuEffects().size(), 1u);
+    ASSERT_EQ(game->menu().getEffects().size(), 1u);
     const std::vector<DrawCall> rings = callsOf(DrawCall::ELLIPSE);
     ASSERT_EQ(rings.size(), 2u);
     EXPECT_EQ(rings[0].x, 321);
     EXPECT_EQ(rings[0].y, 456);
     frame({321, 456}, true);  // held: no second ring
-    EXPECT_EQ(game->getMenuEffects().size(), 1u);
+    EXPECT_EQ(game->menu().getEffects().size(), 1u);
 }
 
 // The fade is drawn on 61 frames; the battle opens on the frame after the last.
 TEST_F(MenuTest, ChosenStageOpensAfterTheWhiteFade) {
-    SceneManager& scenes = SceneManager::getInstance();
     toStageSelect();
     click(stageButton(3));  // the release frame draws fade frame 0
-    EXPECT_TRUE(game->isLaunching());
-    EXPECT_EQ(game->getChosenStage(), 3);
+    EXPECT_TRUE(game->launchFade().running());
+    EXPECT_EQ(game->launchFade().stage(), 3);
     std::vector<int> strengths;
     auto fadeStrength = [] {
         const std::vector<DrawCall> boxes = callsOf(DrawCall::BOX);
@@ -293,14 +291,15 @@ TEST_F(MenuTest, ChosenStageOpensAfterTheWhiteFade) {
     frame(EMPTY_SPACE);
     strengths.push_back(fadeStrength());
     click(stageButton(5));  // a second stage click changes the stage, not the fade
-    EXPECT_EQ(game->getChosenStage(), 5);
-    EXPECT_EQ(game->getFadeFrames(), 5);
-    while (scenes.getScene() == SCENE_MENU && game->getFadeFrames() < 100) {
+    EXPECT_EQ(game->launchFade().stage(), 5);
+    EXPECT_EQ(game->launchFade().frames(), 5);
+    while (game->currentScene() == SceneId::Menu && game->launchFade().frames() < 100) {
         frame(EMPTY_SPACE);
         strengths.push_back(fadeStrength());
     }
-    EXPECT_EQ(game->getFadeFrames(), 61);
-    EXPECT_EQ(scenes.getScene(), SCENE_BATTLE);
+    EXPECT_EQ(game->launchFade().frames(), 61);
+    EXPECT_EQ(game->currentScene(), SceneId::Battle);
+    EXPECT_FALSE(game->launchFade().running());
     EXPECT_EQ(strengths.front(), 0);
     EXPECT_EQ(strengths[1], 8);  // (1 - (59/60)^2) * 255 = 8.4
     EXPECT_EQ(strengths.back(), 255);
@@ -314,17 +313,21 @@ TEST_F(MenuTest, ChosenStageOpensAfterTheWhiteFade) {
 }
 
 TEST_F(MenuTest, ReturningResetsTheMenu) {
-    SceneManager& scenes = SceneManager::getInstance();
     toCandyPage();
     frame({300, 300}, true);
-    game->createScene(SCENE_CLEAR);
-    scenes.setScene(SCENE_CLEAR);
+    BattleResult won;
+    won.won = true;
+    won.stage = 1;
+    game->showResult(won);
+    frame({300, 300}, true);  // held: no click anywhere
+    EXPECT_EQ(game->currentScene(), SceneId::Clear);
     game->returnToMenu();
-    EXPECT_EQ(scenes.getScene(), SCENE_MENU);
-    EXPECT_EQ(game->getMenuPage(), 0);
-    EXPECT_TRUE(game->getMenuEffects().empty());
-    EXPECT_FALSE(game->isLaunching());
-    EXPECT_EQ(game->getHoverFrames(), 0);
+    frame({300, 300}, true);
+    EXPECT_EQ(game->currentScene(), SceneId::Menu);
+    EXPECT_EQ(game->menu().getPage(), 0);
+    EXPECT_TRUE(game->menu().getEffects().empty());
+    EXPECT_FALSE(game->launchFade().running());
+    EXPECT_EQ(game->menu().getHoverFrames(), 0);
     toStageSelect();
-    EXPECT_EQ(game->getMenuPage(), 1);
+    EXPECT_EQ(game->menu().getPage(), 1);
 }

@@ -24,6 +24,7 @@ std::vector<Placed> panelOf(const StageScene& s) {
 
 // Which cards, skill buttons and empty slots the levels give, in drawing order.
 TEST_F(PanelTest, PanelFollowsTheLevelsInItsOrder) {
+    SaveData save;
     struct Case {
         int oriel, pimma, dessa, kova;
         std::vector<Placed> buttons;
@@ -42,12 +43,12 @@ TEST_F(PanelTest, PanelFollowsTheLevelsInItsOrder) {
          {card(0), card(1), skill(0), skill(1), empty(2), skill(3), card(3), empty(4), skill(5), card(5), x2, x1}},
     };
     for (const Case& c : cases) {
-        SaveData::getInstance().setDefaults();
-        setLevel(unit::ORIEL, c.oriel);
-        setLevel(unit::PIMMA, c.pimma);
-        setLevel(unit::DESSA, c.dessa);
-        setLevel(unit::KOVA, c.kova);
-        StageScene s(savedSetup(2));
+        save.setDefaults();
+        setLevel(save, unit::ORIEL, c.oriel);
+        setLevel(save, unit::PIMMA, c.pimma);
+        setLevel(save, unit::DESSA, c.dessa);
+        setLevel(save, unit::KOVA, c.kova);
+        StageScene s(savedSetup(save, 2));
         EXPECT_EQ(panelOf(s), c.buttons) << "levels " << c.oriel << c.pimma << c.dessa << c.kova;
     }
 }
@@ -55,14 +56,15 @@ TEST_F(PanelTest, PanelFollowsTheLevelsInItsOrder) {
 // The panel is the setup's: recruiting since the battle began shows in the
 // next battle, not in this one or its restart.
 TEST_F(PanelTest, PanelIsFixedByTheBattlesSetup) {
-    StageScene s(savedSetup(1));
+    SaveData save;
+    StageScene s(savedSetup(save, 1));
     const std::vector<Placed> before = panelOf(s);
-    setLevel(unit::ORIEL, 1);
+    setLevel(save, unit::ORIEL, 1);
     for (int i = 0; i < 5; ++i) s.frame();
     s.restart();
     EXPECT_EQ(panelOf(s), before);
     EXPECT_EQ(panelButton(s, btn::SUMMON_ORIEL), nullptr);
-    const StageScene next(savedSetup(1));
+    const StageScene next(savedSetup(save, 1));
     EXPECT_NE(panelButton(next, btn::SUMMON_ORIEL), nullptr);
     EXPECT_NE(panelButton(next, btn::SKILL_ORIEL), nullptr);
 }
@@ -70,6 +72,7 @@ TEST_F(PanelTest, PanelIsFixedByTheBattlesSetup) {
 // Strictly more magic than the price: the base cost plus 90 for every living
 // ally of the same type.
 TEST_F(PanelTest, SummonNeedsMoreMagicThanThePrice) {
+    SaveData save;
     struct Case {
         int type;
         int sameLiving;
@@ -83,11 +86,11 @@ TEST_F(PanelTest, SummonNeedsMoreMagicThanThePrice) {
         {unit::PIMMA, 2, 0, 270, false}, {unit::PIMMA, 2, 0, 271, true}, {unit::KOVA, 0, 3, 91, true},
         {unit::ORIEL, 1, 2, 180, false},
     };
-    setLevel(unit::PIMMA, 1);
-    setLevel(unit::KOVA, 1);
-    setLevel(unit::ORIEL, 1);
+    setLevel(save, unit::PIMMA, 1);
+    setLevel(save, unit::KOVA, 1);
+    setLevel(save, unit::ORIEL, 1);
     for (const Case& c : cases) {
-        StageScene s(savedSetup(1));
+        StageScene s(savedSetup(save, 1));
         for (int i = 0; i < c.sameLiving; ++i) s.battle.spawn(300, 500, c.type, SIDE_ALLY);
         for (int i = 0; i < c.otherLiving; ++i) s.battle.spawn(300, 500, unit::BRISA, SIDE_ALLY);
         s.battle.cameraX = 123.75;

@@ -1,4 +1,3 @@
-#include "base/SceneManager.h"
 #include "PanelGreedyPlayer.h"
 #include "battle_fixture.h"
 #include "panel_support.h"
@@ -13,6 +12,7 @@ void playFrame(StageScene& s, PanelGreedyPlayer& player) { s.play(player.command
 // Skills first, in panel order, while magic is above 100; otherwise the first
 // card whose price is below magic.
 TEST_F(GreedyPlayerTest, ChoosesSkillsThenTheFirstCardItCanPay) {
+    SaveData save;
     struct Case {
         int magic;
         int taviCooldown, brisaCooldown;
@@ -27,16 +27,16 @@ TEST_F(GreedyPlayerTest, ChoosesSkillsThenTheFirstCardItCanPay) {
         {90, 5, 5, 1, true, -1},
     };
     for (const Case& c : cases) {
-        SaveData::getInstance().setDefaults();
-        if (c.orielRecruited) setLevel(unit::ORIEL, 1);
-        StageScene s(savedSetup(1));
+        save.setDefaults();
+        if (c.orielRecruited) setLevel(save, unit::ORIEL, 1);
+        StageScene s(savedSetup(save, 1));
         s.battle.state.magic = c.magic;
         s.battle.state.skillCooldown[unit::TAVI] = c.taviCooldown;
         s.battle.state.skillCooldown[unit::BRISA] = c.brisaCooldown;
         for (int i = 0; i < c.livingTavis; ++i) s.battle.spawn(300, 500, unit::TAVI, SIDE_ALLY);
         EXPECT_EQ(PanelGreedyPlayer().choose(s), c.choice) << "magic " << c.magic;
     }
-    StageScene s(savedSetup(1));
+    StageScene s(savedSetup(save, 1));
     EXPECT_EQ(PanelGreedyPlayer(true).choose(s), btn::SPEED_X2);
 }
 

@@ -2,7 +2,6 @@
 // step, the same tests of price and cooldown, the same random draw.
 #include <vector>
 
-#include "base/SceneManager.h"
 #include "battle/EffectKinds.h"
 #include "battle/PanelSlots.h"
 #include "battle_fixture.h"
@@ -42,9 +41,9 @@ struct Case {
 // Two command steps each: press then release over the button, or an idle step
 // then the key, so both draw the same random numbers.
 Outcome byClick(const Case& c) {
-    SaveData::getInstance().setDefaults();
-    setLevel(unit::ORIEL, c.orielLevel);
-    BattleSetup setup = savedSetup(1, 7);
+    SaveData save;
+    setLevel(save, unit::ORIEL, c.orielLevel);
+    BattleSetup setup = savedSetup(save, 1, 7);
     setup.speed = c.speed;
     StageScene s(setup);
     s.battle.state.magic = c.magic;
@@ -58,9 +57,9 @@ Outcome byClick(const Case& c) {
 }
 
 Outcome byKey(const Case& c) {
-    SaveData::getInstance().setDefaults();
-    setLevel(unit::ORIEL, c.orielLevel);
-    BattleSetup setup = savedSetup(1, 7);
+    SaveData save;
+    setLevel(save, unit::ORIEL, c.orielLevel);
+    BattleSetup setup = savedSetup(save, 1, 7);
     setup.speed = c.speed;
     StageScene s(setup);
     s.battle.state.magic = c.magic;
@@ -103,9 +102,9 @@ TEST_F(PanelKeysTest, KeysDoWhatClicksOnTheirButtonsDo) {
 
 // Keys for slots 4 to 6 follow their cards the same way.
 TEST_F(PanelKeysTest, EveryKeyNamesItsSlotsButtons) {
-    SaveData::getInstance().setDefaults();
-    for (int type : {unit::ORIEL, unit::PIMMA, unit::DESSA, unit::KOVA}) setLevel(type, 1);
-    StageScene s(savedSetup(1));
+    SaveData save;
+    for (int type : {unit::ORIEL, unit::PIMMA, unit::DESSA, unit::KOVA}) setLevel(save, type, 1);
+    StageScene s(savedSetup(save, 1));
     for (const PanelSlot& slot : PANEL_SLOTS) {
         headless().pushKey(slot.cardKey);
         frameInput(0, 0, false);

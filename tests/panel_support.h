@@ -8,9 +8,8 @@
 #include "save/SaveData.h"
 #include "support/Headless.h"
 
-// Raises an ally type's level from a new game's record.
-inline void setLevel(int type, int level) {
-    SaveData& save = SaveData::getInstance();
+// Raises an ally type's level in the record to level.
+inline void setLevel(SaveData& save, int type, int level) {
     while (save.get(type) < level) save.levelUp(type);
 }
 

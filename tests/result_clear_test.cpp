@@ -6,7 +6,6 @@
 
 #include "app/Game.h"
 #include "assets/StageTable.h"
-#include "base/SceneManager.h"
 #include "assets/FontHandler.h"
 #include "menu_art_folder.h"
 #include "save/SaveData.h"
@@ -48,8 +47,8 @@ protected:
     }
     RandomGenerator random;
 
-    static void setLevel(int type, int level) {
-        SaveData& save = SaveData::getInstance();
+    SaveData save;  // a new game's
+    void setLevel(int type, int level) {
         while (save.get(type) < level) save.levelUp(type);
     }
     static void frame(ClearScene& scene, int x = 500, int y = 300, bool down = false) {
@@ -72,11 +71,10 @@ protected:
 TEST_F(ClearTest, LevelRollsFollowTheDrawsInOrder) {
     const int levels[6] = {1, 20, 0, 19, 10, 5};
     for (unsigned seed = 1; seed <= 40; ++seed) {
-        SaveData& save = SaveData::getInstance();
         save.setDefaults();
         for (int i = 0; i < 6; ++i) setLevel(ALLY_ORDER[i], levels[i]);
         const Draws draws = drawsOf(seed);
-        ClearScene scene;
+        ClearScene scene(save);
         report(scene, seed);
         frame(scene);
         for (int i = 0; i < 6; ++i) {
@@ -93,14 +91,13 @@ TEST_F(ClearTest, LevelRollsFollowTheDrawsInOrder) {
 }
 
 TEST_F(ClearTest, CandyGrowsWithTheStageSquaredAndTheDifficulty) {
-    SaveData& save = SaveData::getInstance();
     for (int stage = 1; stage <= STAGE_COUNT; ++stage) {
         for (int difficulty = 0; difficulty < 4; ++difficulty) {
             const unsigned seed = 100 + stage * 7 + difficulty;
             save.setDefaults();
             save.setDifficulty(difficulty);
             const int expected = (drawsOf(seed).candy + 4 * stage * stage) * (difficulty + 1);
-            ClearScene scene;
+            ClearScene scene(save);
             report(scene, seed, stage, difficulty);
             frame(scene);
             EXPECT_EQ(scene.getRewardCandy(), expected) << stage << " " << difficulty;
@@ -113,8 +110,7 @@ TEST_F(ClearTest, CandyGrowsWithTheStageSquaredAndTheDifficulty) {
 }
 
 TEST_F(ClearTest, RewardIsPaidOnceAndAgainAfterRearming) {
-    SaveData& save = SaveData::getInstance();
-    ClearScene scene;
+    ClearScene scene(save);
     frame(scene);
     const int afterFirst = save.getCandy();
     for (int i = 0; i < 50; ++i) frame(scene);
@@ -132,10 +128,9 @@ TEST_F(ClearTest, RewardIsPaidOnceAndAgainAfterRearming) {
 }
 
 TEST_F(ClearTest, CandyLineShowsBeforeRewardAndAfter) {
-    SaveData& save = SaveData::getInstance();
     save.addCandy(2);  // 12 held
     const int reward = drawsOf(9).candy + 4;
-    ClearScene scene;
+    ClearScene scene(save);
     report(scene, 9);
     frame(scene);
     const std::string expected = "飴 " + std::to_string(reward) + " 個ゲット! 所持 12 + 取得 " +
@@ -152,7 +147,7 @@ TEST_F(ClearTest, CandyLineShowsBeforeRewardAndAfter) {
 // level gained and grey otherwise.
 TEST_F(ClearTest, LevelLinesAppearOneAfterAnother) {
     setLevel(3, 20);  // brisa never rises
-    ClearScene scene;
+    ClearScene scene(save);
     std::vector<int> lineCounts;
     for (int f = 1; f <= 200; ++f) {
         frame(scene);
@@ -182,7 +177,7 @@ TEST_F(ClearTest, BackButtonComesOnFrame202AndClicksBringItNearer) {
     };
     const Case cases[] = {{0, 202}, {5, 102}};
     for (const Case& c : cases) {
-        ClearScene scene;
+        ClearScene scene(save);
         int frameNo = 0;
         auto ids = [&] {
             std::vector<int> out;
@@ -206,9 +201,10 @@ TEST_F(ClearTest, BackButtonComesOnFrame202AndClicksBringItNearer) {
 
 // Through the root object: the back button returns to the menu and rearms.
 TEST_F(ClearTest, BackReturnsToTheMenuAndRearms) {
-    SceneManager& scenes = SceneManager::getInstance();
     Game game;
-    scenes.setScene(SCENE_CLEAR);
+    BattleResult won;
+    won.won = true;
+    game.showResult(won);
     auto run = [&](int x, int y, bool down) {
         headless().setMouse(x, y, down ? 1 : 0);
         game.frame();
@@ -216,7 +212,7 @@ TEST_F(ClearTest, BackReturnsToTheMenuAndRearms) {
     for (int f = 1; f <= 202; ++f) run(10, 10, false);
     run(950, 640, true);
     run(950, 640, false);
-    EXPECT_EQ(scenes.getScene(), SCENE_MENU);
+    EXPECT_EQ(game.currentScene(), SceneId::Menu);
     EXPECT_EQ(game.getClearScene()->getResultFrame(), 0);
     EXPECT_FALSE(game.getClearScene()->isDone());
     ASSERT_EQ(game.getClearScene()->getLayer().getButtons().size(), 1u);

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "app/Game.h"
-#include "base/SceneManager.h"
 #include "assets/FontHandler.h"
 #include "menu_art_folder.h"
 #include "save/SaveData.h"
@@ -36,11 +35,11 @@ int consolationOf(unsigned seed) {
 }  // namespace
 
 TEST_F(GameOverTest, ConsolationIsTheNextDrawBelowThirty) {
-    SaveData& save = SaveData::getInstance();
+    SaveData save;
     for (unsigned seed = 1; seed <= 30; ++seed) {
         save.setDefaults();
         const int expected = consolationOf(seed);
-        GameOverScene scene;
+        GameOverScene scene(save);
         RandomGenerator random(seed);
         scene.setResult(BattleResult{}, random);
         for (int i = 0; i < 40; ++i) frame(scene);
@@ -53,10 +52,10 @@ TEST_F(GameOverTest, ConsolationIsTheNextDrawBelowThirty) {
 
 // Lines from frame 11, the back button from frame 31, usable on that very frame.
 TEST_F(GameOverTest, LinesThenOneBackButton) {
-    SaveData& save = SaveData::getInstance();
+    SaveData save;
     save.addCandy(2);  // 12 held
     const int reward = consolationOf(5);
-    GameOverScene scene;
+    GameOverScene scene(save);
     RandomGenerator random(5);
     scene.setResult(BattleResult{}, random);
     for (int f = 1; f <= 10; ++f) frame(scene);
@@ -86,11 +85,9 @@ TEST_F(GameOverTest, LinesThenOneBackButton) {
 
 // Through the root object: back to the title page, and the next loss pays again.
 TEST_F(GameOverTest, BackReturnsToTheMenuAndTheNextVisitStartsAfresh) {
-    SceneManager& scenes = SceneManager::getInstance();
-    SaveData& save = SaveData::getInstance();
     Game game;
-    game.startStage(2);
-    scenes.setScene(SCENE_GAME_OVER);
+    SaveData& save = game.saveData();
+    game.showResult(BattleResult{});
     auto run = [&](bool down) {
         headless().setMouse(950, 630, down ? 1 : 0);
         game.frame();
@@ -98,8 +95,8 @@ TEST_F(GameOverTest, BackReturnsToTheMenuAndTheNextVisitStartsAfresh) {
     for (int f = 1; f <= 30; ++f) run(f == 30);
     const int afterFirst = save.getCandy();
     run(false);
-    EXPECT_EQ(scenes.getScene(), SCENE_MENU);
-    EXPECT_EQ(game.getMenuPage(), 0);
+    EXPECT_EQ(game.currentScene(), SceneId::Menu);
+    EXPECT_EQ(game.menu().getPage(), 0);
     EXPECT_EQ(game.getGameOverScene()->getResultFrame(), 0);
     EXPECT_TRUE(game.getGameOverScene()->getLayer().getButtons().empty());
     EXPECT_FALSE(game.getGameOverScene()->isDone());
@@ -107,7 +104,7 @@ TEST_F(GameOverTest, BackReturnsToTheMenuAndTheNextVisitStartsAfresh) {
     // The game's generator goes on where the first loss left it.
     RandomGenerator next = game.randomGenerator();
     const int second = next.below(30);
-    scenes.setScene(SCENE_GAME_OVER);
+    game.showResult(BattleResult{});
     run(false);
     EXPECT_EQ(save.getCandy(), afterFirst + second);
 }

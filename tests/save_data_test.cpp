@@ -25,11 +25,11 @@ protected:
     void SetUp() override {
         resetGameState();
         file = makeTempDir() + "/savedata";
-        SaveData::getInstance().setPath(file);
+        record.setPath(file);
     }
-    void TearDown() override { SaveData::getInstance().setPath("savedata"); }
-    SaveData& save() { return SaveData::getInstance(); }
+    SaveData& save() { return record; }
     std::string file;
+    SaveData record;
 };
 }  // namespace
 

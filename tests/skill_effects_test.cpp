@@ -28,8 +28,8 @@ struct After {
 };
 
 struct Field {
-    Battle scene{savedSetup(1)};
-    Field() {
+    Battle scene;
+    explicit Field(const SaveData& save = SaveData()) : scene(savedSetup(save, 1)) {
         Character& ally = scene.allies.emplace_back(makeUnit(300, 500, unit::TAVI, scene.setup.levelOf(unit::TAVI), 0));
         ally.hp = 10;
         ally.maxHp = 100;
@@ -75,9 +75,9 @@ TEST_F(SkillTest, EachSkillAtBothVersions) {
     };
     // clang-format on
     for (const Case& c : cases) {
-        SaveData::getInstance().setDefaults();
-        setLevel(c.type, c.level);
-        Field f;
+        SaveData save;
+        setLevel(save, c.type, c.level);
+        Field f(save);
         f.scene.activateSkill(c.type);
         const After& a = c.after;
         SCOPED_TRACE(testing::Message() << "type " << c.type << " level " << c.level);
@@ -114,7 +114,6 @@ TEST_F(SkillTest, EachSkillAtBothVersions) {
 // multiply again, and the damage factor never falls below 0.1.
 TEST_F(SkillTest, RepeatedFirings) {
     Field f;
-    setLevel(unit::PIMMA, 10);
     for (int i = 0; i < 12; ++i) f.scene.activateSkill(unit::PIMMA);
     EXPECT_DOUBLE_EQ(f.ally().damageTakenFactor, 0.1);
     f.scene.activateSkill(unit::KOVA);
@@ -131,8 +130,9 @@ TEST_F(SkillTest, RepeatedFirings) {
 // Skill damage stops only at invincibility, and a unit it kills leaves with
 // the dead; skills on an empty field still show their cut-in.
 TEST_F(SkillTest, SkillDamageAndAnEmptyField) {
-    setLevel(unit::TAVI, 10);
-    Field f;
+    SaveData save;
+    setLevel(save, unit::TAVI, 10);
+    Field f(save);
     f.scene.enemies[0].invincibleFrames = 5;
     f.scene.spawn(950, 500, unit::KEDAMA1, SIDE_ENEMY);  // 5 hit points
     f.scene.activateSkill(unit::TAVI);
@@ -140,7 +140,7 @@ TEST_F(SkillTest, SkillDamageAndAnEmptyField) {
     f.scene.removeDead();
     EXPECT_EQ(f.scene.enemies.size(), 1u);
 
-    Battle empty(savedSetup(1));
+    Battle empty(savedSetup(save, 1));
     empty.allies.clear();
     empty.activateSkill(unit::ORIEL);
     empty.activateSkill(99);

@@ -11,7 +11,6 @@
 
 #include "app/Game.h"
 #include "assets/TextureHandler.h"
-#include "base/SceneManager.h"
 #include "base/SoundPlayer.h"
 #include "battle/CharacterIds.h"
 #include "battle/StageScene.h"
@@ -59,7 +58,6 @@ protected:
     void TearDown() override {
         game.reset();
         art.reset();
-        SaveData::getInstance().setPath("savedata");
     }
 
     // One frame of the whole game with the mouse at (x, y).
@@ -173,9 +171,9 @@ TEST_F(SoundEventTest, MutedEffectsAreNotStartedButTheMusicKeepsItsPlace) {
 }
 
 TEST_F(SoundEventTest, WinOpensWithItsJingleAndEachLevelLineTicks) {
-    SaveData& save = SaveData::getInstance();
+    SaveData save;
     save.levelUp(unit::TAVI);  // tavi level 2, brisa level 1; the rest not recruited
-    ClearScene scene;
+    ClearScene scene(save);
     frameInput(500, 300, false);
     scene.frame();
     EXPECT_EQ(effectsPlayed(), std::vector<SoundId>{SoundId::WinJingle});
@@ -189,7 +187,8 @@ TEST_F(SoundEventTest, WinOpensWithItsJingleAndEachLevelLineTicks) {
 }
 
 TEST_F(SoundEventTest, LossOpensWithItsJingle) {
-    GameOverScene scene;
+    SaveData save;
+    GameOverScene scene(save);
     frameInput(500, 300, false);
     scene.frame();
     scene.frame();
@@ -198,13 +197,13 @@ TEST_F(SoundEventTest, LossOpensWithItsJingle) {
 
 TEST_F(SoundEventTest, CandyPurchaseAndRefusal) {
     game.emplace();
-    SaveData& save = SaveData::getInstance();
+    SaveData& save = game->saveData();
     save.addCandy(-save.getCandy() + 10);
-    game->buyLevel(unit::ORIEL);  // recruiting costs 10
+    game->menu().buyLevel(unit::ORIEL);  // recruiting costs 10
     EXPECT_EQ(effectsPlayed(), std::vector<SoundId>{SoundId::CandySpent});
     EXPECT_EQ(save.get(unit::ORIEL), 1);
     headless().sounds.clear();
-    game->buyLevel(unit::KOVA);  // no candy left
+    game->menu().buyLevel(unit::KOVA);  // no candy left
     EXPECT_EQ(effectsPlayed(), std::vector<SoundId>{SoundId::PurchaseRefused});
     EXPECT_EQ(save.get(unit::KOVA), 0);
     EXPECT_EQ(save.getCandy(), 0);
@@ -225,7 +224,7 @@ TEST_F(SoundEventTest, MusicFollowsTheScreens) {
     gameFrame(700, 150);
     EXPECT_EQ(lastMusicCall(), static_cast<int>(MusicId::Stage2Boss));
 
-    SceneManager::getInstance().setScene(SCENE_GAME_OVER);
+    game->showResult(BattleResult{});
     gameFrame(700, 150);
     EXPECT_EQ(lastMusicCall(), -2);
     EXPECT_EQ(countOf(SoundId::LoseJingle), 1);
@@ -233,8 +232,7 @@ TEST_F(SoundEventTest, MusicFollowsTheScreens) {
 
 TEST_F(SoundEventTest, MKeyAndSpeakerMuteAndUnmuteAndTheChoiceIsKept) {
     const std::string dir = makeTempDir();
-    SaveData::getInstance().setPath(dir + "/savedata");
-    game.emplace();
+    game.emplace(dir + "/savedata");
     SoundPlayer& sound = SoundPlayer::getInstance();
 
     headless().pushKey(KEY_M);
@@ -249,7 +247,7 @@ TEST_F(SoundEventTest, MKeyAndSpeakerMuteAndUnmuteAndTheChoiceIsKept) {
     // the page under it.
     gameClick(980, 44);
     EXPECT_FALSE(sound.isMuted());
-    EXPECT_EQ(game->getMenuPage(), 0);
+    EXPECT_EQ(game->menu().getPage(), 0);
     ASSERT_TRUE(file.load(dir + "/settings.ini"));
     EXPECT_EQ(file.getInt("muted", -1, 0, 1), 0);
     const SoundCall& last = headless().sounds.back();
@@ -258,7 +256,7 @@ TEST_F(SoundEventTest, MKeyAndSpeakerMuteAndUnmuteAndTheChoiceIsKept) {
 
     // Elsewhere the click goes on to the page as before.
     gameClick(500, 400);
-    EXPECT_EQ(game->getMenuPage(), 1);
+    EXPECT_EQ(game->menu().getPage(), 1);
     EXPECT_FALSE(sound.isMuted());
 }
 
@@ -273,4 +271,57 @@ TEST_F(SoundEventTest, MenuTicksOnANewButtonAndClicksWithTheirOwnSounds) {
     headless().sounds.clear();
     gameClick(170, 245);
     EXPECT_EQ(countOf(SoundId::StageChosen), 1);
+}
+
+// The speaker stands on the title page, the stage select and the battle screen,
+// nowhere else: not on the candy page, not while the fade into a battle runs,
+// not on a result screen.
+TEST_F(SoundEventTest, TheSpeakerStandsOnTheTitleTheStageSelectAndTheBattle) {
+    game.emplace();
+    struct Spot {
+        int x, y;
+        bool operator==(const Spot&) const = default;
+    };
+    // Where the last frame drew the speaker (its body's first box, inked), if anywhere.
+    auto speaker = [] {
+        std::optional<Spot> at;
+        for (const DrawCall& c : headless().calls)
+            if (c.op == DrawCall::BOX && c.colour == rgb(58, 42, 72) && c.x2 - c.x == 48 && c.y2 - c.y == 56)
+                at = Spot{c.x - 4, c.y};
+        return at;
+    };
+    auto frameAt = [&](int x, int y, bool down = false) {
+        headless().calls.clear();
+        gameFrame(x, y, down);
+    };
+    auto clickAt = [&](int x, int y) {
+        frameAt(x, y);
+        frameAt(x, y, true);
+        frameAt(x, y);
+    };
+    const Spot TITLE{952, 16}, STAGES{532, 28}, BATTLE{240, 0};
+
+    frameAt(700, 150);
+    EXPECT_EQ(speaker(), TITLE);
+    clickAt(700, 150);
+    EXPECT_EQ(speaker(), STAGES) << "on the frame the page changes";
+    clickAt(926, 60);
+    EXPECT_EQ(speaker(), std::nullopt) << "candy page";
+    clickAt(955, 60);
+    EXPECT_EQ(speaker(), STAGES);
+    clickAt(170, 245);
+    ASSERT_TRUE(game->launchFade().running());
+    while (game->currentScene() == SceneId::Menu) {
+        EXPECT_EQ(speaker(), std::nullopt) << "fade frame " << game->launchFade().frames();
+        frameAt(700, 150);
+    }
+    EXPECT_EQ(speaker(), std::nullopt) << "the fade's last frame";
+    frameAt(700, 150);
+    EXPECT_EQ(speaker(), BATTLE);
+    game->showResult(BattleResult{});
+    frameAt(700, 150);
+    EXPECT_EQ(speaker(), std::nullopt) << "result screen";
+    game->returnToMenu();
+    frameAt(700, 150);
+    EXPECT_EQ(speaker(), TITLE);
 }

@@ -18,32 +18,32 @@ protected:
     void SetUp() override {
         resetGameState();
         dir = makeTempDir();
-        SaveData::getInstance().setPath(dir + "/savedata");
+        save.setPath(dir + "/savedata");
     }
-    void TearDown() override { SaveData::getInstance().setPath("savedata"); }
 
     std::string file() const { return dir + "/settings.ini"; }
     // Start-up and the end of the game as main does them: the file loaded and
     // the sound choices applied; at the end, the choices stored and the file saved.
     void startUp() {
-        const bool read = settings.load(settingsPath());
-        applySoundSettings(settings, settingsPath(), read);
+        const bool read = settings.load(path());
+        applySoundSettings(settings, path(), read);
     }
     void endGame() {
         storeSoundSettings(settings);
-        ASSERT_TRUE(settings.save(settingsPath()));
+        ASSERT_TRUE(settings.save(path()));
     }
 
-    Settings settings;
+    std::string path() const { return settingsPath(save.getPath()); }
 
+    Settings settings;
+    SaveData save;
     std::string dir;
 };
 }  // namespace
 
 TEST_F(SoundSettingsTest, LiveBesideTheSaveFile) {
-    EXPECT_EQ(settingsPath(), file());
-    SaveData::getInstance().setPath("savedata");
-    EXPECT_EQ(settingsPath(), "settings.ini");
+    EXPECT_EQ(path(), file());
+    EXPECT_EQ(settingsPath("savedata"), "settings.ini");
 }
 
 TEST_F(SoundSettingsTest, MissingFileGivesTheDefaultsAndIsWrittenAtTheEnd) {
@@ -76,7 +76,6 @@ TEST_F(SoundSettingsTest, DamagedChoicesGiveTheirDefaultsAndAreRewrittenAtOnce) 
 }
 
 TEST_F(SoundSettingsTest, AChoiceIsKeptAtOnceBesideTheOtherLinesAndTheSaveIsUntouched) {
-    SaveData& save = SaveData::getInstance();
     save.addCandy(33);
     ASSERT_TRUE(save.save());
     const std::string saveBytes = readFileBytes(dir + "/savedata");
@@ -86,7 +85,7 @@ TEST_F(SoundSettingsTest, AChoiceIsKeptAtOnceBesideTheOtherLinesAndTheSaveIsUnto
     sound.setMusicVolume(25);
     sound.setEffectsVolume(90);
     sound.setMuted(true);
-    ASSERT_TRUE(saveSoundSettings());
+    ASSERT_TRUE(saveSoundSettings(path()));
     const std::string written = readFileBytes(file());
     EXPECT_EQ(written, "window_x=12\nfullscreen=1\nfrom_a_newer_game=x\nmusic_volume=25\neffects_volume=90\nmuted=1\n");
 

@@ -2,20 +2,17 @@
 
 #include <string>
 
-#include "base/Input.h"
-#include "platform/Platform.h"
-#include "base/SceneManager.h"
-#include "base/SoundPlayer.h"
 #include "assets/TextureHandler.h"
+#include "base/Input.h"
+#include "base/SoundPlayer.h"
 #include "battle/StageScene.h"
-#include "save/SaveData.h"
+#include "platform/Platform.h"
 #include "scenes/ClearScene.h"
 #include "scenes/GameOverScene.h"
 #include "scenes/NewBattle.h"
 
-Game::Game() {
-    resetMenu();
-    SaveData::getInstance().load();
+Game::Game(const std::string& savePath) : save(savePath), menuScene(std::make_unique<MenuScene>(save)) {
+    save.load();
     TextureHandler::getInstance().loadAll();
 }
 
@@ -24,6 +21,7 @@ Game::~Game() = default;
 void Game::frame() {
     Input::getInstance().update();
     SoundPlayer::getInstance().beginFrame();
+    applySceneChanges();  // those asked for between frames (tests, tools)
     runScene();
     keepProgress();
 }
@@ -31,7 +29,6 @@ void Game::frame() {
 // Every change of the record reaches the disk at the end of its frame. A write
 // that fails is shown once a session; later autosaves try again quietly.
 void Game::keepProgress() {
-    SaveData& save = SaveData::getInstance();
     save.saveIfChanged();
     const std::string why = save.takeAutosaveFailure();
     if (why.empty() || saveFailureShown) return;
@@ -39,84 +36,121 @@ void Game::keepProgress() {
     platform().showMessageBox("Quenmire could not save your progress: " + why);
 }
 
+// The speaker is answered before the scene runs, so that a click on it reaches
+// nothing under it, and drawn over the scene and the fade. The music follows
+// the scene that will run next frame.
 void Game::runScene() {
-    const int id = SceneManager::getInstance().getScene();
-    if (id < SCENE_MENU || id > SCENE_GAME_OVER) return;
-    handleSoundControls(id);
-    if (id == SCENE_MENU) {
-        menuFrame();
-    } else {
-        if (!sceneOf(id)) createScene(id);
-        if (!sceneOf(id)) return;  // a battle is only ever started with its stage
-        Scene& scene = *sceneOf(id);
-        scene.frame();
-        if (scene.isDone() && id == SCENE_BATTLE) {
-            finishBattle();
-        } else if (scene.isDone()) {
-            returnToMenu();
-            // Leaving the game-over scene rearms it once more (the clear scene was
-            // rearmed by returnToMenu alone).
-            if (id == SCENE_GAME_OVER) scene.rearm();
+    handleSoundControls();
+    Scene& scene = sceneOf(currentScene());
+    scene.frame();
+    answerScene(scene);
+    if (fade.running()) fade.draw();
+    drawSpeaker();
+    if (fade.running() && fade.over()) {
+        fade.stop();
+        startStage(fade.stage());
+    }
+    applySceneChanges();
+    chooseMusic();
+}
+
+// What follows a scene's frame: the menu's chosen stage starts (or redirects)
+// the fade; a decided battle leads to its result; a result leads back.
+void Game::answerScene(Scene& scene) {
+    switch (currentScene()) {
+    case SceneId::Menu:
+        if (const int stage = menuScene->takeChosenStage()) fade.choose(stage);
+        break;
+    case SceneId::Battle:
+        if (scene.isDone()) finishBattle();
+        break;
+    case SceneId::Clear:
+    case SceneId::GameOver:
+        if (scene.isDone()) returnToMenu();
+        break;
+    }
+}
+
+Scene& Game::sceneOf(SceneId id) const {
+    switch (id) {
+    case SceneId::Battle:
+        return *battleScene;
+    case SceneId::Clear:
+        return *clearScene;
+    case SceneId::GameOver:
+        return *gameOverScene;
+    case SceneId::Menu:
+        break;
+    }
+    return *menuScene;
+}
+
+void Game::startStage(int stage) { pending.push_back({SceneChange::Kind::Push, SceneId::Battle, stage}); }
+
+void Game::showResult(const BattleResult& result) {
+    pending.push_back({SceneChange::Kind::Push, prepareResult(result), 0});
+}
+
+void Game::returnToMenu() { pending.push_back({SceneChange::Kind::Pop, SceneId::Menu, 0}); }
+
+// The result scenes are made on first use and kept; each takes the result and
+// draws from the game's generator.
+SceneId Game::prepareResult(const BattleResult& result) {
+    if (result.won) {
+        if (!clearScene) clearScene = std::make_unique<ClearScene>(save);
+        clearScene->setResult(result, random);
+        return SceneId::Clear;
+    }
+    if (!gameOverScene) gameOverScene = std::make_unique<GameOverScene>(save);
+    gameOverScene->setResult(result, random);
+    return SceneId::GameOver;
+}
+
+// In the order asked. The menu stays at the bottom: a replace there pushes,
+// a pop stops there, and the menu starts afresh whenever a pop uncovers it.
+void Game::applySceneChanges() {
+    std::vector<SceneChange> changes;
+    changes.swap(pending);
+    for (const SceneChange& change : changes) {
+        switch (change.kind) {
+        case SceneChange::Kind::Push:
+            enter(change);
+            break;
+        case SceneChange::Kind::Replace:
+            if (stack.size() > 1) leaveTop();
+            enter(change);
+            break;
+        case SceneChange::Kind::Pop:
+            while (stack.size() > 1 && currentScene() != change.id) leaveTop();
+            if (currentScene() == SceneId::Menu) menuScene->rearm();
+            break;
         }
     }
-    drawSpeaker(id);
-    chooseMusic(SceneManager::getInstance().getScene());
 }
 
-Scene* Game::sceneOf(int id) const {
-    if (id == SCENE_BATTLE) return battleScene.get();
-    if (id == SCENE_CLEAR) return clearScene.get();
-    if (id == SCENE_GAME_OVER) return gameOverScene.get();
-    return nullptr;
+// A battle is built for each stage; the result scenes and the menu are kept.
+void Game::enter(const SceneChange& change) {
+    if (change.id == SceneId::Menu) return;
+    if (change.id == SceneId::Battle) battleScene = std::make_unique<StageScene>(nextBattleSetup(change.stage));
+    stack.push_back(change.id);
 }
 
-void Game::createScene(int id) {
-    if (id == SCENE_CLEAR) {
-        clearScene = std::make_unique<ClearScene>();
-        clearScene->setResult(BattleResult{}, random);
-    } else if (id == SCENE_GAME_OVER) {
-        gameOverScene = std::make_unique<GameOverScene>();
-        gameOverScene->setResult(BattleResult{}, random);
-    }
-}
-
-void Game::returnToMenu() {
-    SceneManager& scenes = SceneManager::getInstance();
-    if (scenes.getScene() == SCENE_CLEAR) {
-        if (clearScene) clearScene->rearm();
-    } else if (gameOverScene) {
-        gameOverScene->rearm();
-    }
-    scenes.setScene(SCENE_MENU);
-    resetMenu();
+// A result scene leaving is rearmed for its next entry.
+void Game::leaveTop() {
+    const SceneId leaving = currentScene();
+    stack.pop_back();
+    if (leaving == SceneId::Clear || leaving == SceneId::GameOver) sceneOf(leaving).rearm();
 }
 
 // Every battle starts from the save's difficulty and levels of this moment and
 // the generator where the last draw left it.
-BattleSetup Game::nextBattleSetup(int stage) const {
-    return newBattleSetup(SaveData::getInstance(), stage, speedMode, random.state());
-}
-
-void Game::startChosenStage() {
-    if (fadeFrames > 60) startStage(chosenStage);
-}
-
-void Game::startStage(int stage) {
-    battleScene = std::make_unique<StageScene>(nextBattleSetup(stage));
-    SceneManager::getInstance().setScene(SCENE_BATTLE);
-}
+BattleSetup Game::nextBattleSetup(int stage) const { return newBattleSetup(save, stage, speedMode, random.state()); }
 
 // The generator goes on from where the battle left it, the speed carries over,
-// and the result scene applies the result to the save.
+// and the result scene, in the battle's place, applies the result to the save.
 void Game::finishBattle() {
     const BattleResult result = battleScene->battle.result();
     random = RandomGenerator(result.random);
     speedMode = result.speed;
-    const SceneId next = result.won ? SCENE_CLEAR : SCENE_GAME_OVER;
-    if (!sceneOf(next)) createScene(next);
-    if (result.won)
-        clearScene->setResult(result, random);
-    else
-        gameOverScene->setResult(result, random);
-    SceneManager::getInstance().setScene(next);
+    pending.push_back({SceneChange::Kind::Replace, prepareResult(result), 0});
 }

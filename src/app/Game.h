@@ -1,105 +1,98 @@
 #pragma once
-#include <array>
+#include <cstddef>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
-#include "assets/Layer.h"
+#include "app/LaunchFade.h"
+#include "app/SceneChange.h"
 #include "assets/SpeakerButton.h"
 #include "base/RandomGenerator.h"
+#include "base/Scene.h"
 #include "battle/BattleResult.h"
 #include "battle/BattleSetup.h"
-#include "battle/Effect.h"
+#include "save/SaveData.h"
+#include "scenes/MenuScene.h"
 
-class Scene;
 class StageScene;
 class ClearScene;
 class GameOverScene;
 
-// The root object: owns every scene and runs one of them per frame. It is also
-// the menu scene, whose state and frame are members here.
+// The root object: owns the save record, the scenes and the stack that says
+// which of them runs, and runs the top one once per frame.
 class Game {
 public:
-    Game();
+    // Loads the record kept at savePath; autosave stays off until turned on.
+    explicit Game(const std::string& savePath = SaveData::DEFAULT_PATH);
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    // One frame of the whole game: sample input, answer the mute controls, run
-    // exactly one scene, then show the speaker and keep the scene's music on.
+    // One frame of the whole game: sample input, apply the scene changes asked
+    // for since the last frame, answer the mute controls, run the top scene
+    // (with the launch fade over the menu), show the speaker, apply the changes
+    // the frame asked for, keep the top scene's music on, then hand a changed
+    // record to the writer.
     void frame();
-    // A result scene of this id, made now; a battle is made by startStage.
-    void createScene(int id);
-    void returnToMenu();
-    void startChosenStage();
-    // A new battle on stage 1 to STAGE_COUNT; it runs from the next frame.
+
+    // Changes of the stack, applied between frames. A battle of stage (1 to 5)
+    // over the menu, built from the save as it then stands:
     void startStage(int stage);
+    // A result scene for result over the top scene, drawing from the game's
+    // generator (the battle's own end replaces the battle with it instead):
+    void showResult(const BattleResult& result);
+    // Every scene above the menu popped; the menu starts again on the title page:
+    void returnToMenu();
 
-    // The menu (title page, stage select, candy page).
-    void menuFrame();
-    void buildPage(int page);
-    void buyLevel(int type);
+    SceneId currentScene() const { return stack.back(); }
+    std::size_t sceneDepth() const { return stack.size(); }
 
-    // Read access for tests and tools.
-    int getMenuPage() const { return menuPage; }
-    bool isLaunching() const { return launching; }
-    int getChosenStage() const { return chosenStage; }
-    int getFadeFrames() const { return fadeFrames; }
+    // The record of this session: the scenes read and change it, the entry
+    // point saves it at exit.
+    SaveData& saveData() { return save; }
+    MenuScene& menu() { return *menuScene; }
+    const LaunchFade& launchFade() const { return fade; }
     int getSpeedMode() const { return speedMode; }
-    int getHoverFrames() const { return hoverFrames; }
-    const Layer& getMenuLayer() const { return menuLayer; }
-    const EffectVector& getMenuEffects() const { return menuEffects; }
     // The battle now running or last played, null before the first.
     StageScene* getBattleScene() const { return battleScene.get(); }
     // The game's one generator: each battle starts from its state and hands
     // its state back; the result scenes draw from it.
     RandomGenerator& randomGenerator() { return random; }
+    // Made on first use and kept.
     ClearScene* getClearScene() const { return clearScene.get(); }
     GameOverScene* getGameOverScene() const { return gameOverScene.get(); }
 
 private:
     // Sound controls and music (src/app/GameSound.cpp).
-    struct Spot {
-        int x, y;
-    };
-    // Where the speaker stands on the screen now shown; false where it has none.
-    bool speakerSpot(int scene, Spot& spot) const;
-    void handleSoundControls(int scene);
-    void drawSpeaker(int scene) const;
-    void chooseMusic(int scene);
-
-    // Steps of the menu frame (src/scenes/MenuScene.cpp).
-    void resetMenu();
-    void handleMenuClick(int clicked);
-    void addClickRing();
-    void drawStageSelect();
-    void drawClearedMarks();
-    void countHoverFrames();
-    void drawStagePreview();
-    void drawCandyPage();
-    void drawLaunchFade();
-    void drawTitleHint();
-    void tickOnNewHover();
-
-    // Menu state.
-    EffectVector menuEffects;
-    Layer menuLayer;
-    int menuPage = 0;
-    bool launching = false;
-    int chosenStage = 0;
-    int fadeFrames = 0;
-    int hoverFrames = 0;
-    int lastHovered = -1;  // the button under the mouse last frame, for the hover tick
-    SpeakerButton speaker;
+    std::optional<ScreenSpot> speakerSpot() const;
+    void handleSoundControls();
+    void drawSpeaker() const;
+    void chooseMusic();
 
     // Steps of a frame.
     void runScene();
+    void answerScene(Scene& scene);
+    void runLaunchFade();
     void keepProgress();
     bool saveFailureShown = false;
 
-    // The scene object of an id (SCENE_BATTLE to SCENE_GAME_OVER), null until it is made.
-    Scene* sceneOf(int id) const;
+    // The scene stack.
+    Scene& sceneOf(SceneId id) const;
+    void applySceneChanges();
+    void enter(const SceneChange& change);
+    void leaveTop();
+    SceneId prepareResult(const BattleResult& result);
     // A finished battle hands its result to the result scene it leads to.
     void finishBattle();
     BattleSetup nextBattleSetup(int stage) const;
+
+    SaveData save;
+    std::unique_ptr<MenuScene> menuScene;  // the bottom of the stack, always there
+    std::vector<SceneId> stack{SceneId::Menu};
+    std::vector<SceneChange> pending;
+    LaunchFade fade;
+    SpeakerButton speaker;
 
     RandomGenerator random;
     int speedMode = 1;  // chosen in a battle, kept for the next one

@@ -3,60 +3,55 @@
 // keeps its music on.
 #include "app/Game.h"
 #include "base/Input.h"
-#include "base/SceneManager.h"
-#include "base/SoundPlayer.h"
 #include "assets/StageTable.h"
+#include "base/SoundPlayer.h"
 #include "battle/BattleAids.h"
 #include "battle/StageScene.h"
 #include "save/SoundSettings.h"
 #include "scenes/MenuTables.h"
 
-bool Game::speakerSpot(int scene, Spot& spot) const {
-    if (scene == SCENE_MENU && !launching && menuPage == PAGE_TITLE) {
-        spot = {SPEAKER_TITLE_X, SPEAKER_TITLE_Y};
-        return true;
-    }
-    if (scene == SCENE_MENU && !launching && menuPage == PAGE_STAGES) {
-        spot = {SPEAKER_STAGES_X, SPEAKER_STAGES_Y};
-        return true;
-    }
-    if (scene == SCENE_BATTLE) {
-        spot = {SPEAKER_X, SPEAKER_Y};
-        return true;
-    }
-    return false;
+// Where the top scene shows the speaker; nowhere while the fade into a battle runs.
+std::optional<ScreenSpot> Game::speakerSpot() const {
+    if (fade.running()) return std::nullopt;
+    return sceneOf(currentScene()).speakerSpot();
 }
 
 // Before the scene runs, so that a click on the speaker reaches nothing under it.
-void Game::handleSoundControls(int scene) {
+void Game::handleSoundControls() {
     Input& input = Input::getInstance();
     bool toggle = input.wasPressed(KEY_M);
-    Spot spot{};
-    if (speakerSpot(scene, spot) && speaker.clicked(spot.x, spot.y)) {
+    const std::optional<ScreenSpot> spot = speakerSpot();
+    if (spot && speaker.clicked(spot->x, spot->y)) {
         toggle = true;
         input.takeRelease();
     }
     if (!toggle) return;
     SoundPlayer::getInstance().toggleMuted();
-    saveSoundSettings();
+    saveSoundSettings(settingsPath(save.getPath()));
 }
 
-void Game::drawSpeaker(int scene) const {
-    Spot spot{};
-    if (speakerSpot(scene, spot)) speaker.draw(spot.x, spot.y, SoundPlayer::getInstance().isMuted());
+void Game::drawSpeaker() const {
+    if (const std::optional<ScreenSpot> spot = speakerSpot())
+        speaker.draw(spot->x, spot->y, SoundPlayer::getInstance().isMuted());
 }
 
 // The menu has the title theme; a battle its stage's theme, and the boss
 // variation once the boss is on the field; the result screens play their
 // jingles over silence.
-void Game::chooseMusic(int scene) {
+void Game::chooseMusic() {
     SoundPlayer& sound = SoundPlayer::getInstance();
-    if (scene == SCENE_MENU) {
+    switch (currentScene()) {
+    case SceneId::Menu:
         sound.playMusic(MusicId::Title);
-    } else if (scene == SCENE_BATTLE && battleScene) {
+        break;
+    case SceneId::Battle: {
         const Stage& stage = stageRow(battleScene->stageNumber());
         sound.playMusic(battleScene->battle.bossPresent ? stage.bossMusic : stage.music);
-    } else {
+        break;
+    }
+    case SceneId::Clear:
+    case SceneId::GameOver:
         sound.stopMusic();
+        break;
     }
 }

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "app/GamePaths.h"
-#include "save/SaveData.h"
 
 #ifndef QUENMIRE_VERSION
 #define QUENMIRE_VERSION "unknown"
@@ -51,7 +50,7 @@ int fail(int status, const std::string& line) {
 }
 }  // namespace
 
-std::optional<int> prepareLaunch(int argc, char** argv, CommandLine& options) {
+std::optional<int> prepareLaunch(int argc, char** argv, CommandLine& options, std::string& savePath) {
     std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     const std::string program = argc > 0 && argv[0][0] ? fs::path(argv[0]).filename().string() : "quenmire";
     options = parseCommandLine(args);
@@ -85,6 +84,6 @@ std::optional<int> prepareLaunch(int argc, char** argv, CommandLine& options) {
 
     if (::chdir(data->c_str()) != 0)
         return fail(1, "cannot enter the game's data folder " + data->string() + ": " + std::strerror(errno));
-    SaveData::getInstance().setPath((saveFolder / "savedata").string());
+    savePath = (saveFolder / "savedata").string();
     return std::nullopt;
 }

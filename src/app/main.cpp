@@ -70,10 +70,11 @@ bool gameDataUsable(Platform& p) {
 int main(int argc, char** argv) {
     catchQuitSignals();
     CommandLine options;
-    if (auto status = prepareLaunch(argc, argv, options)) return *status;
+    std::string savePath;
+    if (auto status = prepareLaunch(argc, argv, options, savePath)) return *status;
 
     Settings settings;
-    const std::string settingsFile = settingsPath();
+    const std::string settingsFile = settingsPath(savePath);
     const bool settingsRead = settings.load(settingsFile);
     SdlPlatform::Options backend;
     backend.window = rememberedWindow(settings);
@@ -98,9 +99,10 @@ int main(int argc, char** argv) {
 
     bool saved = false;
     {
-        Game game;
+        Game game(savePath);
         game.randomGenerator().reseed(static_cast<unsigned>(std::time(nullptr)));
-        SaveData::getInstance().setAutosave(true);
+        SaveData& save = game.saveData();
+        save.setAutosave(true);
         while (true) {
             if (p.processMessages() != 0 || quitSignalled()) break;
             p.clearScreen();
@@ -109,7 +111,7 @@ int main(int argc, char** argv) {
         }
         // The process may be on its way out (a logout): a failure goes to stderr
         // only, and the exit status says it.
-        saved = SaveData::getInstance().save();
+        saved = save.save();
     }
     rememberWindow(settings, sdl.windowPlacement());
     storeSoundSettings(settings);

@@ -6,6 +6,8 @@
 
 StageScene::StageScene(const BattleSetup& setup) : battle(setup) { build(); }
 
+std::optional<ScreenSpot> StageScene::speakerSpot() const { return ScreenSpot{SPEAKER_X, SPEAKER_Y}; }
+
 void StageScene::restart() {
     battle.restart();
     build();

@@ -23,6 +23,8 @@ public:
     void play(const BattleCommands& commands);
     bool isDone() const override { return battle.isOver(); }
     void rearm() override { restart(); }
+    // The battle screen always shows the speaker, beside the panel.
+    std::optional<ScreenSpot> speakerSpot() const override;
 
     // What the mouse and keys of this frame ask of the battle.
     BattleCommands readCommands() const;

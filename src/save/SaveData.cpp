@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/SafeMath.h"
@@ -42,7 +43,7 @@ void reportRepairs(const std::string& path, const std::vector<Repair>& repairs) 
 }
 }  // namespace
 
-SaveData::SaveData() { setDefaults(); }
+SaveData::SaveData(std::string path) : path(std::move(path)) { setDefaults(); }
 
 void SaveData::setDefaults() {
     data.fill(0);

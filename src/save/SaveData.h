@@ -3,7 +3,6 @@
 #include <string>
 
 #include "assets/AllyTable.h"
-#include "base/Singleton.h"
 #include "save/SaveFile.h"
 #include "save/SaveLayout.h"
 #include "save/SaveWriter.h"
@@ -11,9 +10,8 @@
 // All progress, stored as the file "savedata" (its layout: SaveLayout.h). Read
 // once at start-up; written after every frame that changed it (when autosave is
 // on) and once more at exit.
-class SaveData : public Singleton<SaveData> {
-    friend class Singleton<SaveData>;
-
+// Game owns the one record of a session and hands it to what reads or changes it.
+class SaveData {
 public:
     static constexpr int SIZE = save_layout::SIZE;
     static constexpr int CANDY = save_layout::CANDY;
@@ -21,6 +19,15 @@ public:
     static constexpr int CLEARED = save_layout::CLEARED;
     static constexpr int FILE_BYTES = save_layout::FILE_BYTES;
     static_assert(FILE_BYTES == sizeof(SaveBytes));
+
+    // The one place that says where progress is kept; tests and tools point the
+    // record at another file. Unless told, it is DEFAULT_PATH, in the working folder.
+    static constexpr const char* DEFAULT_PATH = "savedata";
+
+    // A new game's record (nothing read yet), kept at path.
+    explicit SaveData(std::string path = DEFAULT_PATH);
+    SaveData(const SaveData&) = delete;
+    SaveData& operator=(const SaveData&) = delete;
 
     void setDefaults();
     // Values no game can produce (negative levels or candy, cleared marks other
@@ -53,14 +60,10 @@ public:
     int getDifficulty() const { return data[DIFFICULTY]; }
     void setDifficulty(int d) { change(DIFFICULTY, d); }
 
-    // The one place that says where progress is kept; tests and tools point the
-    // record at another file. Until then it is DEFAULT_PATH, in the working folder.
-    static constexpr const char* DEFAULT_PATH = "savedata";
     void setPath(const std::string& p) { path = p; }
     const std::string& getPath() const { return path; }
 
 private:
-    SaveData();
     void change(int i, int value);
     void bringIntoRange();
     SaveBytes encode() const;

@@ -1,7 +1,6 @@
 #include "save/SoundSettings.h"
 
 #include "base/SoundPlayer.h"
-#include "save/SaveData.h"
 #include "save/Settings.h"
 
 namespace {
@@ -11,8 +10,7 @@ constexpr const char* MUTED = "muted";
 constexpr int NOT_SET = -1;  // outside every valid range
 }  // namespace
 
-std::string settingsPath() {
-    const std::string& save = SaveData::getInstance().getPath();
+std::string settingsPath(const std::string& save) {
     const auto slash = save.rfind('/');
     return (slash == std::string::npos ? std::string() : save.substr(0, slash + 1)) + "settings.ini";
 }
@@ -37,9 +35,8 @@ void storeSoundSettings(Settings& settings) {
     settings.setInt(MUTED, sound.isMuted() ? 1 : 0);
 }
 
-bool saveSoundSettings() {
+bool saveSoundSettings(const std::string& path) {
     Settings settings;
-    const std::string path = settingsPath();
     settings.load(path);
     storeSoundSettings(settings);
     return settings.save(path);

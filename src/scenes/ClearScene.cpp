@@ -18,7 +18,7 @@ constexpr int CANDY_SPREAD = 50;
 int font(int index) { return FontHandler::getInstance().get(index); }
 }  // namespace
 
-ClearScene::ClearScene() { build(); }
+ClearScene::ClearScene(SaveData& save) : save(save) { build(); }
 
 void ClearScene::rearm() {
     layer.clear();
@@ -60,7 +60,6 @@ void ClearScene::tickNewLevelLines(int before) const {
 
 // Candy: (0..49 + 4 s^2) times (difficulty + 1), drawn after the level rolls.
 void ClearScene::payClearReward() {
-    SaveData& save = SaveData::getInstance();
     const int stage = result.stage;
     const int difficulty = result.difficulty;
     save.setCleared(stage - 1, difficulty);
@@ -72,7 +71,6 @@ void ClearScene::payClearReward() {
 // One roll per ally in the panel's order, recruited or not, so the draws stay
 // in step; wins never lift a level past 20.
 void ClearScene::rollLevelUps() {
-    SaveData& save = SaveData::getInstance();
     for (const ClearColumn& column : CLEAR_COLUMNS) oldLevel[column.type] = save.get(column.type);
     for (const ClearColumn& column : CLEAR_COLUMNS) {
         const int roll = random->below(LEVEL_ROLL);
@@ -99,7 +97,7 @@ void ClearScene::offerBackButton() {
 
 void ClearScene::draw() const {
     layer.draw();
-    const int candy = SaveData::getInstance().getCandy();
+    const int candy = save.getCandy();
     platform().drawText(100, 320, rgb(102, 119, 136), font(fontsize::PX32), "飴 %d 個ゲット! 所持 %d + 取得 %d → %d 個", rewardCandy,
                         candy - rewardCandy, rewardCandy, candy);
     drawLevelLines();

@@ -8,6 +8,8 @@
 #include "base/Scene.h"
 #include "battle/BattleResult.h"
 
+class SaveData;
+
 // The result after a won battle: on its first frame it marks the stage cleared,
 // rolls a level-up for every recruited ally and pays candy; it then shows the
 // candy line and the level lines one after another, and from its 202nd frame
@@ -15,7 +17,7 @@
 // opens it and each level line ticks as it appears.
 class ClearScene : public Scene {
 public:
-    ClearScene();
+    explicit ClearScene(SaveData& save);
     void frame() override;
     bool isDone() const override { return done; }
     // Makes the next entry start afresh.
@@ -34,6 +36,7 @@ public:
     const Layer& getLayer() const { return layer; }
 
 private:
+    SaveData& save;
     BattleResult result;
     RandomGenerator ownRandom;  // until a result is set
     RandomGenerator* random = &ownRandom;

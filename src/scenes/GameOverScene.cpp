@@ -15,7 +15,9 @@ constexpr int CONSOLATION_SPREAD = 30;  // 0..29 candy
 constexpr unsigned TEXT_COLOUR = rgb(136, 34, 85);
 }  // namespace
 
-GameOverScene::GameOverScene() { layer.addFixedImage(SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2, GAME_OVER_IMAGE); }
+GameOverScene::GameOverScene(SaveData& save) : save(save) {
+    layer.addFixedImage(SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2, GAME_OVER_IMAGE);
+}
 
 void GameOverScene::rearm() {
     layer.clearButtons();
@@ -39,13 +41,13 @@ void GameOverScene::frame() {
 
 void GameOverScene::payConsolation() {
     rewardCandy = random->below(CONSOLATION_SPREAD);
-    SaveData::getInstance().addCandy(rewardCandy);
+    save.addCandy(rewardCandy);
 }
 
 void GameOverScene::draw() const {
     layer.draw();
     if (resultFrame <= TEXT_AFTER) return;
-    const int candy = SaveData::getInstance().getCandy();
+    const int candy = save.getCandy();
     const int font = FontHandler::getInstance().get(fontsize::PX32);
     platform().drawText(40, 300, TEXT_COLOUR, font, "なけなしの飴 %d 個をゲット!", rewardCandy);
     platform().drawText(40, 350, TEXT_COLOUR, font, "所持 %d + 取得 %d → %d個", candy - rewardCandy, rewardCandy, candy);

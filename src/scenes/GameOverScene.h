@@ -4,12 +4,14 @@
 #include "base/Scene.h"
 #include "battle/BattleResult.h"
 
+class SaveData;
+
 // The result after a lost battle: a little consolation candy and a gentle
 // jingle on the first frame, its line from frame 11 and the back button from
 // frame 31.
 class GameOverScene : public Scene {
 public:
-    GameOverScene();
+    explicit GameOverScene(SaveData& save);
     void frame() override;
     bool isDone() const override { return done; }
     // Makes the next entry start afresh; the picture stays.
@@ -26,6 +28,7 @@ public:
     const Layer& getLayer() const { return layer; }
 
 private:
+    SaveData& save;
     BattleResult result;
     RandomGenerator ownRandom;  // until a result is set
     RandomGenerator* random = &ownRandom;

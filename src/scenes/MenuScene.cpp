@@ -1,7 +1,6 @@
-// The menu scene: the title page, the stage select and the candy page. Its state
-// and frame are members of Game.
+#include "scenes/MenuScene.h"
+
 #include "base/Easing.h"
-#include "app/Game.h"
 #include "assets/PageImages.h"
 #include "base/Input.h"
 #include "base/SoundPlayer.h"
@@ -21,7 +20,6 @@
 namespace {
 
 constexpr int HOVER_FRAMES_MAX = 60;
-constexpr int FADE_FRAMES = 60;
 constexpr int RECRUIT_PRICE = 10;
 
 constexpr unsigned BLACK = rgb(0, 0, 0);
@@ -36,17 +34,29 @@ void play(SoundId id) { SoundPlayer::getInstance().play(id); }
 long long levelPrice(int level) { return level == 0 ? RECRUIT_PRICE : 3LL * level; }
 }  // namespace
 
-void Game::resetMenu() {
+MenuScene::MenuScene(SaveData& save) : save(save) { rearm(); }
+
+void MenuScene::rearm() {
     menuEffects.clear();
     buildPage(PAGE_TITLE);
-    launching = false;
     chosenStage = 0;
-    fadeFrames = 0;
     hoverFrames = 0;
     lastHovered = -1;
 }
 
-void Game::buildPage(int page) {
+std::optional<ScreenSpot> MenuScene::speakerSpot() const {
+    if (menuPage == PAGE_TITLE) return ScreenSpot{SPEAKER_TITLE_X, SPEAKER_TITLE_Y};
+    if (menuPage == PAGE_STAGES) return ScreenSpot{SPEAKER_STAGES_X, SPEAKER_STAGES_Y};
+    return std::nullopt;
+}
+
+int MenuScene::takeChosenStage() {
+    const int stage = chosenStage;
+    chosenStage = 0;
+    return stage;
+}
+
+void MenuScene::buildPage(int page) {
     menuLayer.clear();
     menuPage = page;
     if (page == PAGE_TITLE) {
@@ -67,7 +77,7 @@ void Game::buildPage(int page) {
     }
 }
 
-void Game::menuFrame() {
+void MenuScene::frame() {
     handleMenuClick(menuLayer.clickedButton());
     tickOnNewHover();
     addClickRing();
@@ -77,12 +87,9 @@ void Game::menuFrame() {
     if (menuPage == PAGE_STAGES) drawStageSelect();
     if (menuPage == PAGE_CANDY) drawCandyPage();
     drawEffects(menuEffects, 0);
-    if (launching) drawLaunchFade();
-    startChosenStage();
 }
 
-void Game::buyLevel(int type) {
-    SaveData& save = SaveData::getInstance();
+void MenuScene::buyLevel(int type) {
     const long long price = levelPrice(save.get(type));
     if (save.getCandy() < price) {
         play(SoundId::PurchaseRefused);
@@ -93,19 +100,18 @@ void Game::buyLevel(int type) {
     play(SoundId::CandySpent);
 }
 
-// Clicks keep working during the fade, so a later stage click changes the
-// stage that opens.
-void Game::handleMenuClick(int clicked) {
+// Clicks keep working during the fade into a battle, so a later stage click
+// changes the stage that opens.
+void MenuScene::handleMenuClick(int clicked) {
     if (clicked == btn::FULL_SCREEN || clicked == btn::CANDY_PAGE || clicked == btn::BACK) play(SoundId::UiClick);
     if (clicked == btn::FULL_SCREEN) buildPage(PAGE_STAGES);
     if (stageOfButton(clicked) != 0) {
-        launching = true;
         chosenStage = stageOfButton(clicked);
         play(SoundId::StageChosen);
     }
     for (int d = 0; d < 4; ++d) {
         if (clicked == DIFFICULTY_ROWS[d].button) {
-            SaveData::getInstance().setDifficulty(d);
+            save.setDifficulty(d);
             play(SoundId::DifficultyChosen);
         }
     }
@@ -117,19 +123,18 @@ void Game::handleMenuClick(int clicked) {
 
 // A light tick each time the mouse comes onto another button; the title page's
 // whole-screen button is always under it and makes none.
-void Game::tickOnNewHover() {
+void MenuScene::tickOnNewHover() {
     const int hovered = menuLayer.hoveredButton();
     if (hovered != lastHovered && hovered != -1 && hovered != btn::FULL_SCREEN) play(SoundId::UiHover);
     lastHovered = hovered;
 }
 
-void Game::addClickRing() {
+void MenuScene::addClickRing() {
     const Input& input = Input::getInstance();
     if (input.getLeft() == 1) addEffect(menuEffects, input.getMouseX(), input.getMouseY(), fx::CLICK_RING);
 }
 
-void Game::drawStageSelect() {
-    const SaveData& save = SaveData::getInstance();
+void MenuScene::drawStageSelect() {
     platform().drawImage(0, 0, texture(tex::DIFFICULTY_EASY + save.getDifficulty()), true);
     drawClearedMarks();
     platform().drawText(680, 36, rgb(68, 0, 0), font(fontsize::PX64), " %d", save.getCandy());
@@ -137,8 +142,7 @@ void Game::drawStageSelect() {
     drawStagePreview();
 }
 
-void Game::drawClearedMarks() {
-    const SaveData& save = SaveData::getInstance();
+void MenuScene::drawClearedMarks() {
     for (int stage = 0; stage < STAGE_COUNT; ++stage) {
         const TraySpot spot = stageButtonSpot(stage);
         for (int d = 0; d < 4; ++d) {
@@ -151,7 +155,7 @@ void Game::drawClearedMarks() {
 
 // The counter runs on while the mouse goes from one button to a neighbouring
 // one and resets only over empty space.
-void Game::countHoverFrames() {
+void MenuScene::countHoverFrames() {
     if (menuLayer.hoveredButton() != -1)
         hoverFrames += 1;
     else
@@ -161,19 +165,18 @@ void Game::countHoverFrames() {
 
 // The hovered stage's battlefield slides in from beyond the right edge and
 // settles after 60 frames, with its story below.
-void Game::drawStagePreview() {
+void MenuScene::drawStagePreview() {
     const int hovered = menuLayer.hoveredButton();
     const int stage = stageOfButton(hovered);
     if (stage == 0) return;
     const double g = tanEase(hoverFrames, HOVER_FRAMES_MAX);
-    platform().drawImageRotated(static_cast<int>(900 * g * g + 890), 340, 0.4, 0.0, texture(stageRow(stage).preview),
-                                true);
+    platform().drawImageRotated(static_cast<int>(900 * g * g + 890), 340, 0.4, 0.0,
+                                texture(stageRow(stage).preview), true);
     for (int line = 0; line < STORY_LINES; ++line)
         platform().drawText(470, 570 + 30 * line, rgb(34, 34, 34), font(fontsize::PX24), "%s", stageRow(stage).story[line]);
 }
 
-void Game::drawCandyPage() {
-    const SaveData& save = SaveData::getInstance();
+void MenuScene::drawCandyPage() {
     for (const DifficultyRow& row : DIFFICULTY_ROWS)
         platform().drawText(DIFFICULTY_HINT_X, row.hintY, BLACK, font(fontsize::PX24), "%s", row.hint);
     platform().drawText(570, 210, BLACK, font(fontsize::PX32), "現在の難易度:%s", DIFFICULTY_ROWS[save.getDifficulty()].name);
@@ -190,17 +193,11 @@ void Game::drawCandyPage() {
 }
 
 // What the screen does not show: the keys and the full screen.
-void Game::drawTitleHint() {
+void MenuScene::drawTitleHint() {
     Platform& p = platform();
     p.setBlendMode(BLEND_DARKEN, 140);
     p.drawBox(0, 738, 1024, 768, BLACK, true);
     p.setBlendMode(BLEND_NONE, 0);
     p.drawString(24, 744, WHITE, font(0),
                  "Space/P/Esc: ポーズ   1-6: カード   Q W E R T Y: スキル   Tab: 速さ   F11 / Alt+Enter: 全画面");
-}
-
-// Fades to white over 61 frames; the last one is fully white.
-void Game::drawLaunchFade() {
-    drawScreenBox(BLEND_ADD, static_cast<int>(easeOutQuad(fadeFrames, FADE_FRAMES) * 255), WHITE);
-    fadeFrames += 1;
 }

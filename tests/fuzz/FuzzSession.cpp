@@ -8,7 +8,6 @@
 #include "assets/AllyTable.h"
 #include "assets/StageTable.h"
 #include "base/Input.h"
-#include "base/SceneManager.h"
 #include "battle/CharacterIds.h"
 #include "battle/StageScene.h"
 #include "scenes/ClearScene.h"
@@ -45,29 +44,23 @@ std::string checkRecord(const SaveData& save) {
 }
 
 void playStage(Game& game, int stage, Choices& choices) {
-    SceneManager& scenes = SceneManager::getInstance();
     game.startStage(stage);
-    game.frame();  // runs the battle's first update
+    game.frame();  // builds the scene
     Battle& battle = game.getBattleScene()->battle;
     battle.speedMode = choices.next() % 2 + 1;
     for (const Ally& ally : ALLIES)
-        if (SaveData::getInstance().get(ally.type) != 0)
+        if (game.saveData().get(ally.type) != 0)
             battle.spawn(120, 500 + choices.next() % 30, ally.type, SIDE_ALLY);
     for (int update = 0; update < UPDATES_PER_STAGE; ++update) {
         if (update % 60 == 0) battle.activateSkill(ALLIES[choices.next() % ALLY_COUNT].type);
         game.frame();
-        if (scenes.getScene() != SCENE_BATTLE) break;  // won or lost: the result scene is next
+        if (game.currentScene() != SceneId::Battle) break;  // won or lost: the result scene is next
     }
-    scenes.setScene(SCENE_BATTLE);
+    game.returnToMenu();
 }
 
-void showResult(Game& game, int scene, const BattleResult& result) {
-    game.createScene(scene);
-    if (result.won)
-        game.getClearScene()->setResult(result, game.randomGenerator());
-    else
-        game.getGameOverScene()->setResult(result, game.randomGenerator());
-    SceneManager::getInstance().setScene(scene);
+void showResult(Game& game, const BattleResult& result) {
+    game.showResult(result);
     for (int frame = 0; frame < RESULT_FRAMES; ++frame) game.frame();
     game.returnToMenu();
 }
@@ -81,33 +74,33 @@ std::string runFuzzSession(const std::uint8_t* data, std::size_t size, const std
                                                                    static_cast<std::streamsize>(saveBytes));
     resetGameState();
     headless().setRecording(false);
-    SaveData& save = SaveData::getInstance();
-    save.setPath(file);
     const unsigned seed = static_cast<unsigned>(choices.next());
 
     std::string broken;
+    std::array<int, SaveData::SIZE> before;
     {
-        Game game;  // loads the save
+        Game game(file);  // loads the save
+        SaveData& save = game.saveData();
         game.randomGenerator().reseed(seed);
         if (!(broken = checkRecord(save)).empty()) return "on load: " + broken;
-        for (int purchase = 0; purchase < 8; ++purchase) game.buyLevel(ALLIES[choices.next() % ALLY_COUNT].type);
+        for (int purchase = 0; purchase < 8; ++purchase)
+            game.menu().buyLevel(ALLIES[choices.next() % ALLY_COUNT].type);
         save.setDifficulty(choices.next() % 4);
         for (int stage = 1; stage <= STAGE_COUNT; ++stage) playStage(game, stage, choices);
         BattleResult result;
         result.stage = choices.next() % STAGE_COUNT + 1;
         result.difficulty = save.getDifficulty();
         result.won = true;
-        showResult(game, SCENE_CLEAR, result);
+        showResult(game, result);
         result.won = false;
-        showResult(game, SCENE_GAME_OVER, result);
+        showResult(game, result);
         if (!(broken = checkRecord(save)).empty()) return "after playing: " + broken;
+        if (!save.save()) return "the save could not be written back";
+        for (int i = 0; i < SaveData::SIZE; ++i) before[i] = save.get(i);
     }
-    if (!save.save()) return "the save could not be written back";
-    std::array<int, SaveData::SIZE> before;
-    for (int i = 0; i < SaveData::SIZE; ++i) before[i] = save.get(i);
-    save.setDefaults();
-    save.load();
+    SaveData reread(file);
+    reread.load();
     for (int i = 0; i < SaveData::SIZE; ++i)
-        if (save.get(i) != before[i]) return "value " + std::to_string(i) + " changed on the way to the disk";
+        if (reread.get(i) != before[i]) return "value " + std::to_string(i) + " changed on the way to the disk";
     return "";
 }

@@ -1,7 +1,6 @@
 #include "support/Headless.h"
 
 #include "base/Input.h"
-#include "base/SceneManager.h"
 #include "base/SoundPlayer.h"
 #include "save/SaveData.h"
 #include "scenes/NewBattle.h"
@@ -23,15 +22,6 @@ const bool installed = [] {
 }  // namespace
 
 void resetGameState() {
-    SaveData::getInstance().setAutosave(false);
-    SaveData::getInstance().waitForWrites();
-    SaveData::getInstance().takeAutosaveFailure();
-    SaveData::getInstance().setDefaults();
-    // As a fresh process has it: a test that pointed the record at its own file
-    // must not hand that file to the next test's game.
-    SaveData::getInstance().setPath(SaveData::DEFAULT_PATH);
-    SceneManager& sm = SceneManager::getInstance();
-    sm.setScene(0);
     Input::getInstance().reset();
     SoundPlayer::getInstance().reset();
     headless().setMouse(0, 0, 0);
@@ -42,9 +32,11 @@ void resetGameState() {
     headless().sounds.clear();
 }
 
-BattleSetup savedSetup(int stage, unsigned seed) {
-    return newBattleSetup(SaveData::getInstance(), stage, 1, RandomGenerator(seed).state());
+BattleSetup savedSetup(const SaveData& save, int stage, unsigned seed) {
+    return newBattleSetup(save, stage, 1, RandomGenerator(seed).state());
 }
+
+BattleSetup savedSetup(int stage, unsigned seed) { return savedSetup(SaveData(), stage, seed); }
 
 void frameInput(int x, int y, bool leftDown) {
     headless().setMouse(x, y, leftDown ? 1 : 0);

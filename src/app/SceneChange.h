@@ -1,0 +1,15 @@
+#pragma once
+
+// The scenes Game keeps on its stack. The menu is always at the bottom; a
+// battle is pushed over it, replaced by its result scene, and that is popped
+// to come back to the menu.
+enum class SceneId { Menu, Battle, Clear, GameOver };
+
+// A change of the stack asked for during a frame and applied between frames,
+// so the scene that asked finishes its frame first.
+struct SceneChange {
+    enum class Kind { Push, Replace, Pop };
+    Kind kind = Kind::Push;
+    SceneId id = SceneId::Menu;  // the scene brought on top (unused by Pop)
+    int stage = 0;               // for a battle, its stage
+};
