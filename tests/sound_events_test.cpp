@@ -227,7 +227,7 @@ TEST_F(SoundEventTest, MusicFollowsTheScreens) {
 
     SceneManager::getInstance().setScene(SCENE_GAME_OVER);
     gameFrame(700, 150);
-    EXPECT_EQ(lastMusicCall(), -2);
+    EXPECT_EQ(lastMusicCall(), static_cast<int>(MusicId::Results));
     EXPECT_EQ(countOf(SoundId::LoseJingle), 1);
 }
 

@@ -62,6 +62,6 @@ void Game::chooseMusic(int scene) {
         const StageScene* stage = battleScene.get();
         sound.playMusic(stage && stage->battle.bossPresent ? bossVariation(theme) : theme);
     } else {
-        sound.stopMusic();
+        sound.playMusic(MusicId::Results);
     }
 }
