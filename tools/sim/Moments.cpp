@@ -1,14 +1,15 @@
 // quenmire-moments: writes screenshots of chosen battle moments, for looking at
 // the battle screen as a player sees it. The greedy panel player plays; on top
-// of it the command line may press skills at given frames (their cost topped
-// up first: these pictures are for the eye, not a fair battle).
+// of it the command line may press skills at given frames (cooldown cleared and
+// magic topped up first: these pictures are for the eye, not a fair battle).
 //
 //   quenmire-moments --stage 5 --levels 10,10,10,10,10,10 --out DIR/name
 //       [--seed N] [--frames N] [--skill FRAME:SLOT]... [--shot FRAME]...
 //       [--most-effects] [--top-flyer] [--idle]
 //
 // --most-effects writes name-effects.png at the frame with the most effects on
-// the field; --idle leaves the panel alone but for the pressed skills; --top-flyer writes name-flyer.png at the first frame an enemy
+// the field while no cut-in shows; --idle leaves the panel alone but for the
+// pressed skills; --top-flyer writes name-flyer.png at the first frame an enemy
 // stands with its top edge in the top bar.
 #include <algorithm>
 #include <cstdio>
@@ -102,7 +103,8 @@ int main(int argc, char** argv) {
         stage.play(commands);
         const std::string base = o.out + "-";
         if (o.shots.count(frame)) screen.saveScreenshot(base + "frame" + std::to_string(frame) + ".png");
-        if (o.mostEffects && stage.battle.effects.size() > most) {
+        // the pile as the player sees it: not under a cut-in card
+        if (o.mostEffects && !stage.cutIns.showing() && stage.battle.effects.size() > most) {
             most = stage.battle.effects.size();
             screen.saveScreenshot(base + "effects.png");
             std::printf("most effects: %zu at frame %ld\n", most, frame);
