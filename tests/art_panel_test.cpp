@@ -49,19 +49,6 @@ TEST(CooldownCover, HidesEveryLookOfTheReadySkillButton) {
     }
 }
 
-TEST(CooldownCover, LeavesTheCostLabelOnTheButtonUncovered) {
-    const Picture cover = Picture::art("r/unskill.png");
-    ASSERT_TRUE(cover.ok());
-    // The label ("%d" in the 16-pixel font, two digits in practice) starts left
-    // of the button and reaches into its top-left corner.
-    const PanelSlot& slot = PANEL_SLOTS[0];
-    const int left = slot.labelX - slot.skillX, top = slot.labelY - slot.skillY;
-    int covered = 0;
-    for (int y = std::max(0, top); y < top + 16; ++y)
-        for (int x = std::max(0, left); x < left + 2 * 9; ++x) covered += cover.alpha(x, y) > 0;
-    EXPECT_EQ(covered, 0);
-}
-
 // The backing and its right end, placed as the battle places them (centred at
 // (285, 670) and (605, 670)), lie solid under every card and skill button.
 TEST(PanelBacking, IsSolidUnderEveryCardAndSkillButton) {

@@ -39,10 +39,10 @@ protected:
 // draws in order, so the later of two effects at one point is on top.
 TEST_F(EffectDrawTest, KindsDrawInListOrderUnderTheirOwnBlending) {
     EffectVector effects;
-    addEffect(effects, 500, 300, 87);
+    addEffect(effects, 200, 300, 87);
     addEffect(effects, 500, 300, 88);
     addEffect(effects, 500, 300, 86);
-    addEffect(effects, 500, 300, 133);
+    addEffect(effects, 800, 300, 133);
     ageAndDraw(effects, 1, 0);
     struct Drawn {
         DrawCall::Op op;
@@ -61,6 +61,36 @@ TEST_F(EffectDrawTest, KindsDrawInListOrderUnderTheirOwnBlending) {
     }
     EXPECT_EQ(headless().calls.back().op, DrawCall::BLEND);
     EXPECT_EQ(headless().calls.back().blendMode, BLEND_NONE);
+}
+
+// The heaviest pile a battle makes, sparks, glows and ice on one unit: the
+// light added over the unit's middle stays within what keeps it readable,
+// while a spark elsewhere still gets its own full light.
+TEST_F(EffectDrawTest, APileOfLightLeavesTheUnitUnderItVisible) {
+    EffectVector effects;
+    for (int i = 0; i < 40; ++i) addEffect(effects, 600 + i % 7 * 6 - 18, 400 + i % 5 * 6 - 12, i % 4 == 0 ? 88 : 87);
+    for (int i = 0; i < 8; ++i) addEffect(effects, 600, 400, i % 2 ? 132 : 133);
+    addEffect(effects, 100, 100, 87);
+    ageAndDraw(effects, 1, 50);
+    const int unitX = 600 - 50, unitY = 400;
+    int lightOnUnit = 0, lightElsewhere = 0;
+    for (const DrawCall& c : headless().calls) {
+        if (c.blendMode != BLEND_ADD) continue;
+        int x1 = c.x, y1 = c.y, x2 = c.x + c.srcW, y2 = c.y + c.srcH;
+        if (c.op == DrawCall::IMAGE_ROTATED) {
+            int w = 0, h = 0;
+            ASSERT_TRUE(headless().imageSize(c.handle, w, h));
+            x1 = c.x - static_cast<int>(w * c.scale / 2), x2 = c.x + static_cast<int>(w * c.scale / 2);
+            y1 = c.y - static_cast<int>(h * c.scale / 2), y2 = c.y + static_cast<int>(h * c.scale / 2);
+        } else if (c.op != DrawCall::IMAGE_PART) {
+            continue;
+        }
+        if (unitX >= x1 && unitX < x2 && unitY >= y1 && unitY < y2) lightOnUnit += c.blendStrength;
+        if (c.x == 100 - 50 - 50) lightElsewhere += c.blendStrength;
+    }
+    EXPECT_GE(lightOnUnit, 150);
+    EXPECT_LE(lightOnUnit, 170);
+    EXPECT_EQ(lightElsewhere, 150);
 }
 
 TEST_F(EffectDrawTest, SparksAndGlowsAreCentredOnTheWorldPointLessTheCamera) {

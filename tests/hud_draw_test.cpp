@@ -58,13 +58,13 @@ protected:
 };
 }  // namespace
 
-// Magic display, then the labels of the present cards and the covers of the
-// skills cooling down; past the opening second there is nothing more.
-TEST_F(HudTest, MagicLabelsAndCoversFollowThePanel) {
+// The magic readout, then the covers of the skills cooling down; no cost label
+// left of the skill buttons (the card's corner shows the price); past the
+// opening second there is nothing more.
+TEST_F(HudTest, MagicReadoutAndCoversFollowThePanel) {
     SaveData save;
     setLevel(save, unit::ORIEL, 1);
     StageScene s(savedSetup(save, 1));
-    s.battle.spawn(300, 500, unit::TAVI, SIDE_ALLY);
     s.battle.spawn(300, 500, unit::TAVI, SIDE_ALLY);
     s.battle.spawn(300, 500, unit::BRISA, SIDE_ALLY);
     s.battle.state.magic = 12345;
@@ -72,13 +72,7 @@ TEST_F(HudTest, MagicLabelsAndCoversFollowThePanel) {
     s.battle.state.skillCooldown[unit::BRISA] = 5;
     s.battle.state.skillCooldown[unit::ORIEL] = 720;
     const std::vector<std::string> expected = {
-        "blend 11 100",
-        "box 60,65-400,114 000000 filled",
-        "blend 0 0",
-        "text 60,65 48px aabbcc まりょく:1234",
-        "text 0,710 16px bbbbbb 24",
-        "text 100,710 16px bbbbbb 18",
-        "text 200,710 16px bbbbbb 9",
+        "text 74,65 48px c8e2ff まりょく:1234",
         "image 110,705 r/unskill.png transparent",
         "image 210,705 r/unskill.png transparent",
     };
@@ -94,12 +88,12 @@ TEST_F(HudTest, MagicIsShownInWholeUnitsRightAligned) {
         StageScene s(savedSetup(1));
         s.battle.state.frameCount = 60;
         s.battle.state.magic = c.magic;
-        EXPECT_EQ(afterPanel(s).at(3), std::string("text 60,65 48px aabbcc ") + c.text);
+        EXPECT_EQ(afterPanel(s).at(0), std::string("text 74,65 48px c8e2ff ") + c.text);
     }
 }
 
-// The opening flash and the end overlays, after the labels (the fourth and
-// fifth lines are the two fixed labels). A box at strength 0 is never drawn.
+// The opening flash and the end overlays, after the magic readout. A box at
+// strength 0 is never drawn.
 TEST_F(HudTest, OverlaysAtTheirMoments) {
     struct Case {
         int frameCount;
@@ -129,14 +123,14 @@ TEST_F(HudTest, OverlaysAtTheirMoments) {
         s.battle.state.lost = c.lost;
         s.battle.state.endFrames = c.endFrames;
         const std::vector<std::string> tail = afterPanel(s);
-        ASSERT_GE(tail.size(), 6u);
-        EXPECT_EQ(std::vector<std::string>(tail.begin() + 6, tail.end()), c.overlays)
+        ASSERT_GE(tail.size(), 1u);
+        EXPECT_EQ(std::vector<std::string>(tail.begin() + 1, tail.end()), c.overlays)
             << "frame " << c.frameCount << " won " << c.won << " lost " << c.lost << " end " << c.endFrames;
     }
 }
 
 // Back to front: background, allies, their bullets, enemies, their bullets,
-// effects, panel, the magic display.
+// effects, the top bar, panel, the magic readout.
 TEST_F(HudTest, LayersAreDrawnBackToFront) {
     StageScene s(savedSetup(1));
     s.battle.state.frameCount = 60;
@@ -148,11 +142,74 @@ TEST_F(HudTest, LayersAreDrawnBackToFront) {
     const std::vector<std::string> lines = draw(s);
     const char* order[] = {"r/stage1.png",      "r/base.png",         "r/tavi.png",
                            "r/bullet_cyan.png", "r/kedama1-1.png",    "r/bullet_purple.png",
-                           "r/hit.png",         "r/summon_back.png",  "r/summon_tavi.png",
+                           "r/hit.png",         "r/top_bar.png",      "r/summon_back.png",  "r/summon_tavi.png",
                            "r/speed_x1.png",    "まりょく"};
     std::size_t at = 0;
     for (const char* what : order) {
         while (at < lines.size() && lines[at].find(what) == std::string::npos) ++at;
         EXPECT_LT(at, lines.size()) << what << " missing or out of order";
     }
+}
+
+// Whatever stands or flies under the top bar or the panel is drawn before them,
+// and the bar's picture covers the place: the bar is never drawn over.
+TEST_F(HudTest, TopBarAndPanelCoverTheUnitsAndBulletsUnderThem) {
+    StageScene s(savedSetup(1));
+    s.battle.state.frameCount = 60;
+    s.battle.spawn(300, 40, unit::KEDAMA1, SIDE_ENEMY);        // under the magic readout
+    s.battle.spawnBullet(200, 60, 3, 1, 45, SIDE_ENEMY);
+    s.battle.spawn(150, 660, unit::KEDAMA1, SIDE_ENEMY);       // under the panel
+    headless().calls.clear();
+    s.drawBattle();
+    const std::vector<DrawCall>& calls = headless().calls;
+    auto firstOf = [&](const std::string& file) {
+        for (std::size_t i = 0; i < calls.size(); ++i)
+            if (calls[i].file == file) return i;
+        return calls.size();
+    };
+    const std::size_t bar = firstOf("r/top_bar.png"), panel = firstOf("r/summon_back.png");
+    ASSERT_LT(bar, calls.size());
+    ASSERT_LT(panel, calls.size());
+    int w = 0, h = 0;
+    ASSERT_TRUE(headless().imageSize(calls[bar].handle, w, h));
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        const DrawCall& c = calls[i];
+        if (c.file.find("kedama1") == std::string::npos && c.file != "r/bullet_purple.png") continue;
+        if (c.y < h) {
+            EXPECT_LT(i, bar) << c.file << " at " << c.x << "," << c.y;
+            EXPECT_LT(c.x, calls[bar].x + w);
+        } else {
+            EXPECT_LT(i, panel) << c.file << " at " << c.x << "," << c.y;
+        }
+    }
+}
+
+// Only hurt allies show a gauge, each clear of the others though they stand
+// on one spot; enemies keep theirs.
+TEST_F(HudTest, OnlyHurtAlliesShowGaugesKeptApart) {
+    StageScene s(savedSetup(1));
+    s.battle.state.frameCount = 60;
+    s.battle.allies.front().hp -= 1;  // the hut, hurt
+    for (int i = 0; i < 4; ++i) {
+        s.battle.spawn(400, 500 + i, unit::TAVI, SIDE_ALLY);
+        if (i > 0) s.battle.allies.back().hp = s.battle.allies.back().maxHp / 2.0;
+    }
+    s.battle.spawn(800, 500, unit::KEDAMA1, SIDE_ENEMY);
+    headless().calls.clear();
+    s.drawBattle();
+    std::vector<DrawCall> allyGauges;
+    int enemyGauges = 0;
+    for (const DrawCall& c : headless().calls) {
+        if (c.file != "r/hp_gauge_back.png") continue;
+        if (c.x > 600) ++enemyGauges;
+        else if (c.x > 200) allyGauges.push_back(c);
+    }
+    EXPECT_EQ(enemyGauges, 1);
+    ASSERT_EQ(allyGauges.size(), 3u);
+    for (std::size_t i = 0; i < allyGauges.size(); ++i)
+        for (std::size_t j = i + 1; j < allyGauges.size(); ++j) {
+            const DrawCall &a = allyGauges[i], &b = allyGauges[j];
+            const bool apart = a.y + a.srcH <= b.y || b.y + b.srcH <= a.y || a.x + a.srcW <= b.x || b.x + b.srcW <= a.x;
+            EXPECT_TRUE(apart) << i << " and " << j;
+        }
 }

@@ -226,7 +226,7 @@ TEST_F(SoundEventTest, MusicFollowsTheScreens) {
 
     game->showResult(BattleResult{});
     gameFrame(700, 150);
-    EXPECT_EQ(lastMusicCall(), -2);
+    EXPECT_EQ(lastMusicCall(), static_cast<int>(MusicId::Results));
     EXPECT_EQ(countOf(SoundId::LoseJingle), 1);
 }
 

@@ -36,8 +36,8 @@ void Game::drawSpeaker() const {
 }
 
 // The menu has the title theme; a battle its stage's theme, and the boss
-// variation once the boss is on the field; the result screens play their
-// jingles over silence.
+// variation once the boss is on the field; the result screens open with their
+// jingle over the calm results loop, which starts on chords alone.
 void Game::chooseMusic() {
     SoundPlayer& sound = SoundPlayer::getInstance();
     switch (currentScene()) {
@@ -51,7 +51,7 @@ void Game::chooseMusic() {
     }
     case SceneId::Clear:
     case SceneId::GameOver:
-        sound.stopMusic();
+        sound.playMusic(MusicId::Results);
         break;
     }
 }

@@ -20,6 +20,10 @@ inline constexpr int HEAL = 88;
 inline constexpr int STRENGTH = 132;
 inline constexpr int ICED = 133;
 inline constexpr int COOLDOWN_COVER = 134;
+// The battle's top bar, the rim on the speed in use, the big-wave warning.
+inline constexpr int TOP_BAR = 140;
+inline constexpr int SPEED_RIM = 141;
+inline constexpr int WAVE_WARNING = 142;
 
 // The skill cut-in pictures, and their second versions from level 10 on.
 inline constexpr int CARD_TAVI = 95;

@@ -52,6 +52,9 @@ inline constexpr TextureEntry TEXTURE_TABLE[] = {
     {tex::NOT_CLEARED_HARD,      "r/clear_hard_before.png"},
     {tex::NOT_CLEARED_LUNATIC,   "r/clear_lunatic_before.png"},
     {tex::COOLDOWN_COVER,        "r/unskill.png"},
+    {tex::TOP_BAR,               "r/top_bar.png"},
+    {tex::SPEED_RIM,             "r/speed_rim.png"},
+    {tex::WAVE_WARNING,          "r/wave_warning.png"},
     {tex::ICED,                  "r/iced.png"},
     {tex::STRENGTH,              "r/brave.png"},
 };

@@ -37,6 +37,7 @@ enum class SoundId : int {
     SkillKova,
     SkillOriel,
     SpeedSwitch,
+    WaveWarning,
     // results
     WinJingle,
     LoseJingle,
@@ -58,6 +59,8 @@ enum class MusicId : int {
     Stage3Boss,
     Stage4Boss,
     Stage5Boss,
+    // the clear and game-over scenes, after their jingles
+    Results,
     Count
 };
 
@@ -104,6 +107,7 @@ inline constexpr SoundFile SOUND_FILES[] = {
     {SoundId::SkillKova,          "r/sound/skill_kova.wav",          false},
     {SoundId::SkillOriel,         "r/sound/skill_oriel.wav",         false},
     {SoundId::SpeedSwitch,        "r/sound/speed_switch.wav",        false},
+    {SoundId::WaveWarning,        "r/sound/wave_warning.wav",        false},
     {SoundId::WinJingle,          "r/sound/win_jingle.wav",          false},
     {SoundId::LoseJingle,         "r/sound/lose_jingle.wav",         false},
     {SoundId::CandyTick,          "r/sound/candy_tick.wav",          true},
@@ -123,6 +127,7 @@ inline constexpr MusicFile MUSIC_FILES[] = {
     {MusicId::Stage3Boss,   "r/sound/music_stage3_boss.ogg"},
     {MusicId::Stage4Boss,   "r/sound/music_stage4_boss.ogg"},
     {MusicId::Stage5Boss,   "r/sound/music_stage5_boss.ogg"},
+    {MusicId::Results,      "r/sound/music_results.ogg"},
 };
 // clang-format on
 

@@ -1,9 +1,12 @@
 #include "battle/BattleAids.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "assets/FontHandler.h"
 #include "assets/Layer.h"
+#include "assets/TextureHandler.h"
+#include "assets/TextureIds.h"
 #include "battle/PanelPrice.h"
 #include "battle/PanelSlots.h"
 #include "platform/Platform.h"
@@ -12,16 +15,16 @@ namespace {
 constexpr int SCREEN_W = 1024, SCREEN_H = 768;
 constexpr int DIMMING = 120;                  // over a card or skill that cannot be used now
 constexpr int SELECTED_GLOW = 60;             // additive white over a selected button
-constexpr unsigned SELECTED_RIM = rgb(255, 214, 90);
 constexpr int PRICE_FONT = 4;                 // 24 px
 constexpr int PRICE_BADGE_W = 44, PRICE_BADGE_H = 28, PRICE_BADGE_DARKNESS = 150;
 constexpr unsigned PRICE_COLOUR = rgb(255, 244, 200);
 constexpr unsigned PRICE_WARNING_COLOUR = rgb(255, 92, 80);
 constexpr unsigned GAUGE_BACK = rgb(44, 16, 36);
-constexpr unsigned GAUGE_RIM = rgb(236, 240, 255);
+constexpr unsigned GAUGE_TEXT = rgb(255, 255, 255);
+constexpr unsigned REFUSAL_RED = rgb(255, 40, 30);
+constexpr int REFUSAL_GLOW = 150, REFUSAL_SHAKE = 5;
 constexpr unsigned GAUGE_HEALTHY = rgb(88, 200, 110);
 constexpr unsigned GAUGE_LOW = rgb(230, 60, 50);
-constexpr const char* HUT_ICON = "r/base.png";  // the hut's own picture, shrunk
 constexpr int PAUSE_DARKNESS = 150;
 constexpr unsigned PAUSE_TITLE_COLOUR = rgb(255, 255, 255);
 constexpr unsigned PAUSE_HINT_COLOUR = rgb(220, 228, 255);
@@ -48,8 +51,7 @@ void drawSelected(const Button& b) {
     p.setBlendMode(BLEND_ADD, SELECTED_GLOW);
     p.drawBox(x1, y1, x2, y2, rgb(255, 255, 255), true);
     p.setBlendMode(BLEND_NONE, 0);
-    p.drawBox(x1, y1, x2, y2, SELECTED_RIM, false);
-    p.drawBox(x1 + 1, y1 + 1, x2 - 1, y2 - 1, SELECTED_RIM, false);
+    p.drawImage(x1 - 2, y1 - 2, TextureHandler::getInstance().get(tex::SPEED_RIM), true);
 }
 }  // namespace
 
@@ -82,9 +84,6 @@ void drawSkillReadiness(const Layer& panel, const std::array<int, 100>& skillCoo
 
 void drawHutGauge(double hp, int maxHp) {
     Platform& p = platform();
-    const int iconSize = HUT_GAUGE_BOTTOM - HUT_GAUGE_TOP + 16;
-    p.drawImageRotated(HUT_GAUGE_LEFT - iconSize / 2 - 4, (HUT_GAUGE_TOP + HUT_GAUGE_BOTTOM) / 2,
-                       iconSize / 128.0, 0.0, p.loadImage(HUT_ICON), true);
     p.drawBox(HUT_GAUGE_LEFT, HUT_GAUGE_TOP, HUT_GAUGE_RIGHT, HUT_GAUGE_BOTTOM, GAUGE_BACK, true);
     const double share = maxHp > 0 && hp > 0 ? std::min(1.0, hp / maxHp) : 0.0;
     const int inner = HUT_GAUGE_RIGHT - HUT_GAUGE_LEFT - 4;
@@ -92,7 +91,22 @@ void drawHutGauge(double hp, int maxHp) {
     if (filled > 0)
         p.drawBox(HUT_GAUGE_LEFT + 2, HUT_GAUGE_TOP + 2, HUT_GAUGE_LEFT + 2 + filled, HUT_GAUGE_BOTTOM - 2,
                   share < 0.25 ? GAUGE_LOW : GAUGE_HEALTHY, true);
-    p.drawBox(HUT_GAUGE_LEFT, HUT_GAUGE_TOP, HUT_GAUGE_RIGHT, HUT_GAUGE_BOTTOM, GAUGE_RIM, false);
+    const int shown = hp > 0 ? static_cast<int>(std::ceil(hp)) : 0;
+    p.drawText(HUT_GAUGE_LEFT + 8, HUT_GAUGE_TOP + 2, GAUGE_TEXT, font(fontsize::PX16), "%d / %d", shown, maxHp);
+}
+
+void drawRefusal(const Layer& panel, int button, int framesLeft) {
+    const Button* b = panel.find(button);
+    if (!b || framesLeft <= 0) return;
+    Platform& p = platform();
+    // a shake that dies away, left and right every other frame
+    const int dx = (framesLeft % 4 < 2 ? 1 : -1) * REFUSAL_SHAKE * framesLeft / REFUSAL_FRAMES;
+    const int x1 = static_cast<int>(b->x) + dx, y1 = static_cast<int>(b->y);
+    const int x2 = x1 + static_cast<int>(b->width), y2 = y1 + static_cast<int>(b->height);
+    p.setBlendMode(BLEND_ADD, REFUSAL_GLOW * framesLeft / REFUSAL_FRAMES);
+    p.drawBox(x1, y1, x2, y2, REFUSAL_RED, true);
+    p.setBlendMode(BLEND_NONE, 0);
+    for (int i = 0; i < 3; ++i) p.drawBox(x1 + i, y1 + i, x2 - i, y2 - i, REFUSAL_RED, false);
 }
 
 void drawPauseButton(const Layer& pauseLayer, bool paused) {

@@ -35,6 +35,7 @@ void Battle::pressSkill(int type) {
     int& cooldown = state.skillCooldown[type];
     if (!skillReady(cooldown, state.magic)) {
         SoundPlayer::getInstance().play(SoundId::SummonRefused);
+        ++tally.refusals;
         return;
     }
     activateSkill(type);
@@ -47,6 +48,7 @@ void Battle::summonAlly(int type, int yOffset) {
     SoundPlayer& sound = SoundPlayer::getInstance();
     if (!canPay(state.magic, price)) {
         sound.play(SoundId::SummonRefused);
+        ++tally.refusals;
         return;
     }
     spawn(cameraX, SUMMON_Y + yOffset, type, SIDE_ALLY);

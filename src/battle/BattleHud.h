@@ -1,20 +1,22 @@
 #pragma once
 #include <array>
 
-#include "battle/BattleSetup.h"
-
-// The battle screen's own drawing above the panel, one call per step, in the
+// The battle screen's own drawing above the field, one call per step, in the
 // order drawBattle makes them. Screen coordinates, no camera.
 
-// "まりょく:%3d" in shown magic over a darkened strip.
-void drawMagicDisplay(int magic);
-// The next price under each recruited card and a cover over every skill
-// button still cooling down.
-void drawPanelLabels(const BattleSetup& setup, const std::array<int, 100>& alliesByType,
-                     const std::array<int, 100>& skillCooldown);
+// The top bar's backing, drawn over the field's units and bullets.
+void drawTopBar();
+// "まりょく:%3d" in shown magic in the top bar's framed readout.
+void drawMagicReadout(int magic);
+// A cover over every skill button still cooling down. (The price of each card
+// sits on the card's corner.)
+void drawCooldownCovers(const std::array<int, 100>& skillCooldown);
 // A white screen fading out over the first 60 updates.
 void drawOpeningFlash(int frameCount);
 // The screen turning white while the clear banner slides down.
 void drawWinOverlay(int endFrames);
 // The screen darkening while the defeat banner slides down.
 void drawLoseOverlay(int endFrames);
+
+// Where the readout's text stands.
+inline constexpr int MAGIC_TEXT_X = 74, MAGIC_TEXT_Y = 65;

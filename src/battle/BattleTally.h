@@ -4,12 +4,13 @@
 #include <map>
 
 // What entered a battle and what came of it, for the simulator, the
-// benchmark and the battle's statistics. The battle never reads it.
+// benchmark, the battle's statistics and the scene's drawing. The battle never reads it.
 struct BattleTally {
     std::map<int, int> alliesSpawned;   // by type id, the base included
     std::map<int, int> enemiesSpawned;  // by type id
     long bulletsFired = 0;
     int skillsFired = 0;
+    int refusals = 0;                   // cards and skill buttons pressed in vain
     int enemiesDefeated = 0;
     long magicSpent = 0;                // tenths, on summons
     // Hit points taken from the other side by each unit type's bullets and

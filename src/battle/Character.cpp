@@ -11,6 +11,8 @@ namespace {
 constexpr double FIELD_RIGHT_LIMIT = 2000.0;
 constexpr double REGEN_PER_UPDATE = 2.0;
 constexpr int GAUGE_HALF_WIDTH_LIMIT = 100;
+constexpr int GAUGE_ABOVE = 90;  // the gauge's top above the unit's centre
+constexpr int GAUGE_HEIGHT = 10;
 
 void countDown(int& frames) {
     if (frames > 0) --frames;
@@ -74,16 +76,31 @@ void Character::multiplyDamageTaken(double k) {
 }
 
 void Character::draw(double cameraX) const {
-    Platform& p = platform();
+    drawSprite(cameraX);
+    drawGauge(gaugeLeft(cameraX), gaugeTop());
+}
+
+void Character::drawSprite(double cameraX) const {
     const int cam = static_cast<int>(cameraX);
     if (frameIndex < frames.size())
-        p.drawImage(static_cast<int>(x - width / 2) - cam, static_cast<int>(y - height / 2), frames[frameIndex],
-                    true);
-    // Centred up to 200 maximum hit points; wider gauges grow to the right.
+        platform().drawImage(static_cast<int>(x - width / 2) - cam, static_cast<int>(y - height / 2),
+                             frames[frameIndex], true);
+}
+
+// Centred up to 200 maximum hit points; wider gauges grow to the right.
+int Character::gaugeLeft(double cameraX) const {
     const int half = std::min(maxHp / 2, GAUGE_HALF_WIDTH_LIMIT);
-    const int left = static_cast<int>(x - cam - half);
-    const int top = static_cast<int>(y - 90);
+    return static_cast<int>(x - static_cast<int>(cameraX) - half);
+}
+
+int Character::gaugeTop() const { return static_cast<int>(y - GAUGE_ABOVE); }
+
+// The gauge's pictures are 200 pixels wide: a longer part is cut at their edge.
+int Character::gaugeWidth() const { return std::min(maxHp, 2 * GAUGE_HALF_WIDTH_LIMIT); }
+
+void Character::drawGauge(int left, int top) const {
+    Platform& p = platform();
     const TextureHandler& textures = TextureHandler::getInstance();
-    p.drawImagePart(left, top, 0, 0, maxHp, 10, textures.get(tex::HP_GAUGE_BACK), false);
-    p.drawImagePart(left, top, 0, 0, static_cast<int>(hp), 10, textures.get(tex::HP_GAUGE_FILL), false);
+    p.drawImagePart(left, top, 0, 0, maxHp, GAUGE_HEIGHT, textures.get(tex::HP_GAUGE_BACK), false);
+    p.drawImagePart(left, top, 0, 0, static_cast<int>(hp), GAUGE_HEIGHT, textures.get(tex::HP_GAUGE_FILL), false);
 }

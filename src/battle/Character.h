@@ -57,6 +57,13 @@ struct Character {
     // Reach as every rule reads it.
     int currentReach() const { return truncateToInt(reach * reachFactor); }
 
-    // Sprite and hit-point gauge.
+    // Sprite and hit-point gauge over it.
     void draw(double cameraX) const;
+    void drawSprite(double cameraX) const;
+    // The gauge with its top left corner here, screen pixels; gaugeWidth wide.
+    void drawGauge(int left, int top) const;
+    int gaugeWidth() const;
+    // Where draw puts the gauge: centred over the unit up to 200 hit points.
+    int gaugeLeft(double cameraX) const;
+    int gaugeTop() const;
 };

@@ -16,15 +16,14 @@ struct PanelSlot {
     int skill;        // skill button id
     int cardX, cardY;     // top-left corners, screen pixels
     int skillX, skillY;   // the cooldown cover sits here too
-    int labelX, labelY;   // the cost label
     bool always;      // present whatever the save data says
     Key cardKey;      // presses the card from the keyboard
     Key skillKey;     // presses the skill button
 };
 
 // Slot i: its card at (SLOT_STEP * i, CARD_Y), its skill button under the card
-// and a little to the right, its cost label at the card's left edge.
-inline constexpr int SLOT_STEP = 100, CARD_Y = 600, SKILL_INSET_X = 10, SKILL_Y = 705, LABEL_Y = 710;
+// and a little to the right.
+inline constexpr int SLOT_STEP = 100, CARD_Y = 600, SKILL_INSET_X = 10, SKILL_Y = 705;
 
 // Keys of slot i: the number row presses the cards, the letter row under it
 // (Q W E R T Y) their skill buttons.
@@ -35,7 +34,7 @@ static_assert(CARD_KEYS.size() == ALLY_COUNT && SKILL_KEYS.size() == ALLY_COUNT,
 constexpr PanelSlot panelSlot(int i) {
     const Ally& ally = ALLIES[i];
     const int x = SLOT_STEP * i;
-    return {ally.type, ally.card, ally.skill, x, CARD_Y, x + SKILL_INSET_X, SKILL_Y, x, LABEL_Y, ally.recruited,
+    return {ally.type, ally.card, ally.skill, x, CARD_Y, x + SKILL_INSET_X, SKILL_Y, ally.recruited,
             CARD_KEYS[i], SKILL_KEYS[i]};
 }
 

@@ -1,11 +1,16 @@
+#include "battle/AllyGauges.h"
 #include "battle/BattleAids.h"
 #include "battle/BattleHud.h"
 #include "battle/CharacterIds.h"
 #include "battle/EffectList.h"
 #include "battle/PanelSlots.h"
 #include "battle/StageScene.h"
+#include "battle/WaveWarning.h"
 
 namespace {
+void drawSprites(const std::vector<Character>& units, double cameraX) {
+    for (const Character& unit : units) unit.drawSprite(cameraX);
+}
 void drawUnits(const std::vector<Character>& units, double cameraX) {
     for (const Character& unit : units) unit.draw(cameraX);
 }
@@ -14,19 +19,23 @@ void drawBullets(const std::vector<Bullet>& bullets, double cameraX) {
 }
 }  // namespace
 
-// The battle screen, back to front.
+// The battle screen, back to front: the field with everything on it, the
+// effects, the cut-in showing, then the top bar and the panel over all of it.
 void StageScene::drawBattle() const {
     const double cameraX = battle.cameraX;
     const BattleState& state = battle.state;
     worldLayer.draw(cameraX);
-    drawUnits(battle.allies, cameraX);
+    drawSprites(battle.allies, cameraX);
     drawBullets(battle.allyBullets, cameraX);
     drawUnits(battle.enemies, cameraX);
     drawBullets(battle.enemyBullets, cameraX);
-    drawEffects(battle.effects, static_cast<int>(cameraX));
+    drawAllyGauges(battle.allies, cameraX);
+    drawFieldEffects(battle.effects, static_cast<int>(cameraX));
+    cutIns.draw();
+    drawTopBar();
     panelLayer.draw(cameraX);
-    drawMagicDisplay(state.magic);
-    drawPanelLabels(battle.setup, battle.countAlliesByType(), state.skillCooldown);
+    drawMagicReadout(state.magic);
+    drawCooldownCovers(state.skillCooldown);
     drawOpeningFlash(state.frameCount);
     if (state.won) drawWinOverlay(state.endFrames);
     if (state.lost) drawLoseOverlay(state.endFrames);
@@ -42,6 +51,7 @@ void StageScene::drawAids() const {
         for (const PanelSlot& slot : PANEL_SLOTS) prices[slot.type] = battle.priceOf(slot.type);
         drawCardPrices(panelLayer, prices, state.magic);
         drawSkillReadiness(panelLayer, state.skillCooldown, state.magic);
+        drawRefusal(panelLayer, refusedButton, refusalFrames);
         double hutHp = 0.0;
         int hutMaxHp = 0;
         for (const Character& ally : battle.allies)
@@ -51,6 +61,8 @@ void StageScene::drawAids() const {
                 break;
             }
         drawHutGauge(hutHp, hutMaxHp);
+        drawScriptProgress(timetable(), state.frameCount);
+        if (warningShown(timetable(), state.frameCount)) drawWaveWarning(state.frameCount);
     }
     if (battle.paused) drawPauseOverlay();
     drawPauseButton(pauseLayer, battle.paused);

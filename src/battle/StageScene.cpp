@@ -2,7 +2,10 @@
 
 #include "assets/PageImages.h"
 #include "assets/StageTable.h"
+#include "base/SoundPlayer.h"
 #include "battle/BattleAids.h"
+#include "battle/PanelSlots.h"
+#include "battle/WaveWarning.h"
 
 StageScene::StageScene(const BattleSetup& setup) : battle(setup) { build(); }
 
@@ -14,6 +17,9 @@ void StageScene::restart() {
 }
 
 void StageScene::build() {
+    cutIns.clear();
+    refusedButton = -1;
+    refusalFrames = 0;
     worldLayer.clear();
     panelLayer.clear();
     buildPanel();
@@ -35,7 +41,25 @@ void StageScene::buildPause() {
 }
 
 void StageScene::play(const BattleCommands& commands) {
+    const BattleTally before = battle.tally;
+    const int clockBefore = battle.state.frameCount;
     battle.frame(commands);
+    followBattle(commands, before, clockBefore);
     drawBattle();
     drawAids();
+}
+
+const WaveTimetable& StageScene::timetable() const { return waveTimetable(battle.stageNumber()); }
+
+void StageScene::followBattle(const BattleCommands& commands, const BattleTally& before, int clockBefore) {
+    const int clock = battle.state.frameCount;
+    cutIns.follow(battle.effects, battle.tally.skillsFired - before.skillsFired, clock - clockBefore);
+    if (refusalFrames > 0) --refusalFrames;
+    if (battle.tally.refusals > before.refusals) {
+        // the battle has sounded the refusal; the screen shows which button
+        const bool card = commands.card >= 0 && commands.card < ALLY_COUNT && battle.setup.onPanel(commands.card);
+        refusedButton = card ? PANEL_SLOTS[commands.card].card : PANEL_SLOTS[commands.skill].skill;
+        refusalFrames = REFUSAL_FRAMES;
+    }
+    if (warningBegins(timetable(), clockBefore, clock)) SoundPlayer::getInstance().play(SoundId::WaveWarning);
 }

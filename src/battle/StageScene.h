@@ -2,6 +2,8 @@
 #include "assets/Layer.h"
 #include "base/Scene.h"
 #include "battle/Battle.h"
+#include "battle/CutInQueue.h"
+#include "battle/WaveTimetable.h"
 
 // The scene around one battle: it turns the mouse on the panel and the keys
 // into the battle's commands, steps the battle once per drawn frame and draws
@@ -9,7 +11,9 @@
 // has run; Game then reads the battle's result.
 //
 // Files: StageScene.cpp (building, frame), StageInput.cpp (mouse and keys to
-// commands), PanelBuild.cpp, StageDrawing.cpp.
+// commands), PanelBuild.cpp, StageDrawing.cpp. What the screen shows beyond
+// the battle itself (the cut-ins one at a time, a refused button's shake, the
+// big-wave warning) is the scene's own drawing state, followed in play.
 class StageScene : public Scene {
 public:
     explicit StageScene(const BattleSetup& setup);
@@ -33,7 +37,8 @@ public:
     int keyedButton() const;
     void drawBattle() const;
     // Drawn over the battle screen: the selected speed, prices and readiness,
-    // the hut gauge, the pause button and, while paused, the pause overlay.
+    // a refused button's shake, the hut gauge, the script's progress and the
+    // big-wave warning, the pause button and, while paused, the pause overlay.
     void drawAids() const;
 
     int stageNumber() const { return battle.stageNumber(); }
@@ -42,8 +47,14 @@ public:
     Layer worldLayer;   // scrolls with the camera: the background
     Layer panelLayer;   // fixed: the deployment panel
     Layer pauseLayer;   // the pause button, apart from the panel
+    CutInQueue cutIns;  // the skill cut-ins as shown, one at a time
+    int refusedButton = -1;  // the card or skill button last refused
+    int refusalFrames = 0;   // drawn frames its shake has left
 
 private:
+    // After the battle's frame: what the screen shows of the commands' effects.
+    void followBattle(const BattleCommands& commands, const BattleTally& before, int clockBefore);
+    const WaveTimetable& timetable() const;
     void build();
     void buildPanel();
     void addBackdrops();

@@ -23,6 +23,7 @@ Registry buildRegistry() {
     addEnemies(reg);
     addButtons(reg);
     addPanel(reg);
+    addTopBar(reg);
     addEffects(reg);
     addBullets(reg);
     addCards(reg);

@@ -30,6 +30,7 @@ void addAllies(Registry& reg);    // ally sheets, portraits, the base
 void addEnemies(Registry& reg);   // fuzzballs, fairies, bosses
 void addButtons(Registry& reg);   // menu buttons and labels
 void addPanel(Registry& reg);     // battle panel, cards, gauges
+void addTopBar(Registry& reg);    // battle top bar, speed rim, wave warning
 void addEffects(Registry& reg);   // effect strips and result banners
 void addBullets(Registry& reg);
 void addCards(Registry& reg);     // skill cut-ins

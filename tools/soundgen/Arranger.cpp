@@ -173,6 +173,13 @@ private:
                 }
             }
         }
+        if (const SongPart& own = song_.signature; own.pattern && level >= 2) {
+            for (int bar = 0; bar < bars; ++bar)
+                for (int t = 0; t < ticksPerBar_ && own.pattern[t]; ++t)
+                    if (own.pattern[t] == 'x')
+                        mix_.add(drum(own.drum), at(startTick + bar * ticksPerBar_ + t),
+                                 own.gain * (t % 4 == 0 ? 1.0f : 0.8f) * humanize(0.08f), own.pan, 0.12f);
+        }
         int lastBar = startTick + (bars - 1) * ticksPerBar_;
         if (level == 3) {
             // The drive opens on a timpani stroke and a cymbal and closes on a tom run.

@@ -48,6 +48,7 @@ Mono skillDessa();
 Mono skillKova();
 Mono skillOriel();
 Mono speedSwitch();
+Mono waveWarning();
 // results
 Mono winJingle();
 Mono loseJingle();

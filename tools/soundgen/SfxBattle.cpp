@@ -197,4 +197,16 @@ Mono speedSwitch() {
                    glide(1350, 1350, 0.03, 0.01), 0.06);
 }
 
+Mono waveWarning() {
+    // A low horn call twice over a drum roll: something big is on its way.
+    Mono m;
+    for (int i = 0; i < 6; ++i) put(m, renderDrum(Drum::Tom, 0.8f, 70 + i), 0.06 * i, 0.25f + 0.05f * i);
+    for (double at : {0.1, 0.55}) {
+        put(m, note(Voice::Brass, 57, 0.25), at, 0.7f);
+        put(m, note(Voice::Brass, 64, 0.25), at, 0.45f);
+    }
+    room(m, 0.3f);
+    return m;
+}
+
 }  // namespace soundgen::sfx

@@ -29,6 +29,15 @@ struct Section {
     int drums;  // 0 none, 1 light, 2 groove, 3 the boss's drive
 };
 
+// A percussion line of the song's own, heard wherever its grooves play (drum
+// levels 2 and 3), so that each stage is told from the others by its beat too.
+struct SongPart {
+    const char* pattern = nullptr;  // a char per sixteenth of a bar, 'x' hits; none when null
+    Drum drum = Drum::Tom;
+    float gain = 0.0f;
+    float pan = 0.0f;
+};
+
 struct Song {
     const char* name;
     std::uint64_t seed;
@@ -45,6 +54,7 @@ struct Song {
     Drum accent;              // the light percussion that marks the beats
     std::vector<Section> sections;
     std::vector<Section> bossSections;  // the boss variation of the same song
+    SongPart signature{};
 };
 
 // Stereo loop of the song (or its boss variation), levelled for the game.

@@ -46,6 +46,8 @@ const Song kStage1{
      {'A', Voice::Glock, kFull | kHarmony | kSparkle, 2}},
     {{'B', Voice::Chip, kDrive | kHarmony, 3},
      {'A', Voice::Chip, kDrive | kSparkle, 3}},
+    // its own part: a skipping clap
+    {"..x.....x.x.....", Drum::Clap, 0.16f, -0.25f},
 };
 
 // Stage 2: a waltz on the frozen lake.
@@ -67,6 +69,8 @@ const Song kStage2{
     {{'A', Voice::Chip, kDrive, 3},
      {'B', Voice::Brass, kDrive | kHarmony, 3},
      {'A', Voice::Chip, kDrive | kSparkle, 3}},
+    // its own part: the waltz's low tom
+    {"x...x.x.....", Drum::Tom, 0.2f, 0.25f},
 };
 
 // Stage 3: a lilting tune through the crystal hollow.
@@ -85,6 +89,8 @@ const Song kStage3{
      {'A', Voice::Bell, kFull | kHarmony | kSparkle, 2}},
     {{'B', Voice::Chip, kDrive | kHarmony, 3},
      {'A', Voice::Brass, kDrive | kSparkle, 3}},
+    // its own part: a shaker in three-three-two
+    {"x..x..x...x.x...", Drum::Shaker, 0.22f, -0.2f},
 };
 
 // Stage 4: a bright climb under the aurora.
@@ -104,6 +110,8 @@ const Song kStage4{
      {'A', Voice::Glock, kFull | kHarmony | kSparkle, 2}},
     {{'B', Voice::Chip, kDrive | kHarmony, 3},
      {'A', Voice::Chip, kDrive | kSparkle, 3}},
+    // its own part: a tom climbing to each bar line
+    {"x.......x.x.x.x.", Drum::Tom, 0.2f, 0.2f},
 };
 
 // Stage 5: the last summit, in the minor for a start but never gloomy.
@@ -123,6 +131,24 @@ const Song kStage5{
      {'A', Voice::Bell, kFull | kHarmony | kSparkle, 2}},
     {{'A', Voice::Chip, kDrive, 3},
      {'B', Voice::Brass, kDrive | kHarmony, 3}},
+    // its own part: a timpani beat
+    {"x.......x..x....", Drum::Timpani, 0.3f, 0.0f},
+};
+
+// The result screens: a calm loop that opens on its chords alone, under the
+// jingle, then lets a music box and a flute in.
+const Song kResults{
+    "results", 0x2E5017, 5, 80.0, 4,
+    "e5:8 g5:8 | f5:8 d5:8 | c5:4 e5:4 g5:8 | a5:12 r:4 | f5:8 a5:8 | g5:4 e5:4 c5:8 | d5:4 e5:4 f5:4 d5:4 | c5:16",
+    "C | G | Am | F | F | C | Dm7 G7 | C",
+    "a5:8 c6:8 | b5:8 g5:8 | a5:4 g5:4 f5:8 | e5:12 r:4 | d5:8 f5:8 | e5:4 g5:4 c6:8 | b5:4 a5:4 g5:4 b5:4 | c6:16",
+    "F | G | Dm | Am | Dm | C | G | C",
+    Voice::MusicBox, "0...1...2...1...", "0.......5.......", Drum::Triangle,
+    {{'A', Voice::MusicBox, kPad | kBass | kLeadRest, 0},
+     {'A', Voice::MusicBox, kPad | kBass | kArp, 1},
+     {'B', Voice::Flute, kPad | kBass | kArp | kEcho, 1},
+     {'A', Voice::Bell, kPad | kBass | kArp | kSparkle, 1}},
+    {},
 };
 
 constexpr MusicRecipe kRecipes[] = {
@@ -138,6 +164,7 @@ constexpr MusicRecipe kRecipes[] = {
     {MusicId::Stage3Boss, &kStage3, true},
     {MusicId::Stage4Boss, &kStage4, true},
     {MusicId::Stage5Boss, &kStage5, true},
+    {MusicId::Results,    &kResults, false},
 };
 // clang-format on
 static_assert(std::size(kRecipes) == MUSIC_COUNT, "a recipe per music track");

@@ -1,0 +1,30 @@
+#include "battle/AllyGauges.h"
+
+namespace {
+constexpr int GAUGE_HEIGHT = 10, GAP = 2;
+
+struct Place {
+    int left, top, right, bottom;
+    bool overlaps(const Place& o) const {
+        return left < o.right + GAP && o.left < right + GAP && top < o.bottom + GAP && o.top < bottom + GAP;
+    }
+};
+}  // namespace
+
+void drawAllyGauges(const std::vector<Character>& allies, double cameraX) {
+    std::vector<Place> placed;
+    for (const Character& ally : allies) {
+        if (ally.isDead() || ally.hp >= ally.maxHp) continue;
+        const int left = ally.gaugeLeft(cameraX);
+        Place at{left, ally.gaugeTop(), left + ally.gaugeWidth(), ally.gaugeTop() + GAUGE_HEIGHT};
+        for (int lift = 0; lift < GAUGE_MAX_LIFTS; ++lift) {
+            bool clear = true;
+            for (const Place& p : placed) clear = clear && !at.overlaps(p);
+            if (clear) break;
+            at.top -= GAUGE_LIFT;
+            at.bottom -= GAUGE_LIFT;
+        }
+        placed.push_back(at);
+        ally.drawGauge(at.left, at.top);
+    }
+}

@@ -1,0 +1,154 @@
+// What the battle screen shows of moments the player must read at a glance:
+// skill cut-ins one at a time, a refused button, the warning before each big
+// wave of a stage's script. None of it changes the battle.
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "assets/FontHandler.h"
+#include "battle/BattleAids.h"
+#include "battle/PanelSlots.h"
+#include "battle/WaveScripts.h"
+#include "battle/WaveWarning.h"
+#include "battle_fixture.h"
+#include "panel_support.h"
+
+namespace {
+class GlanceTest : public BattleTest {
+protected:
+    void SetUp() override {
+        BattleTest::SetUp();
+        FontHandler::getInstance();
+        headless().setRecording(true);
+    }
+    static bool drawn(const std::string& what) {
+        for (const DrawCall& c : headless().calls)
+            if (c.file == what || c.text.find(what) != std::string::npos) return true;
+        return false;
+    }
+    static int soundsOf(SoundId id) {
+        int n = 0;
+        for (const SoundCall& c : headless().sounds) n += c.op == SoundCall::EFFECT && c.id == static_cast<int>(id);
+        return n;
+    }
+    // One frame of the scene with these commands, its drawing recorded.
+    static void frame(StageScene& s, const BattleCommands& commands = {}) {
+        headless().calls.clear();
+        s.play(commands);
+    }
+    static BattleCommands skill(int slot) {
+        BattleCommands c;
+        c.skill = slot;
+        return c;
+    }
+};
+}  // namespace
+
+// Two skills fired a few frames apart: their names never share a frame, the
+// second shows once the first has gone, and each shows for a while.
+TEST_F(GlanceTest, SecondCutInWaitsForTheFirstToLeave) {
+    StageScene s(savedSetup(1));
+    s.battle.state.magic = 5000;
+    std::vector<int> shown;  // per frame: 0 none, 1 the first, 2 the second, 3 both
+    for (int f = 0; f < 200; ++f) {
+        frame(s, f == 0 ? skill(0) : f == 10 ? skill(1) : BattleCommands{});
+        shown.push_back((drawn("Kelvora") ? 1 : 0) | (drawn("Orrimel") ? 2 : 0));
+    }
+    ASSERT_EQ(s.battle.tally.skillsFired, 2);
+    int lastFirst = -1, firstSecond = -1, framesSecond = 0;
+    for (int f = 0; f < static_cast<int>(shown.size()); ++f) {
+        EXPECT_NE(shown[f], 3) << "both at frame " << f;
+        if (shown[f] == 1) lastFirst = f;
+        if (shown[f] == 2 && firstSecond < 0) firstSecond = f;
+        framesSecond += shown[f] == 2;
+    }
+    EXPECT_GT(lastFirst, 10);
+    EXPECT_EQ(firstSecond, lastFirst + 1);
+    EXPECT_GE(framesSecond, 30);
+}
+
+// A card the magic cannot pay flashes and shakes, with the refusal sound the
+// battle makes, and settles again; a paid card does not.
+TEST_F(GlanceTest, RefusedCardShakesForAMoment) {
+    StageScene s(savedSetup(1));
+    s.battle.state.frameCount = 60;
+    s.battle.state.magic = 0;
+    BattleCommands press;
+    press.card = 0;
+    headless().sounds.clear();
+    frame(s, press);
+    EXPECT_EQ(soundsOf(SoundId::SummonRefused), 1);
+    EXPECT_EQ(s.battle.tally.refusals, 1);
+    const Button* card = s.panelLayer.find(PANEL_SLOTS[0].card);
+    ASSERT_NE(card, nullptr);
+    auto redOverCard = [&] {
+        for (const DrawCall& c : headless().calls)
+            if (c.op == DrawCall::BOX && c.colour == rgb(255, 40, 30) && c.y == static_cast<int>(card->y) &&
+                std::abs(c.x - static_cast<int>(card->x)) <= 5)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(redOverCard());
+    for (int f = 0; f < REFUSAL_FRAMES; ++f) frame(s);
+    EXPECT_FALSE(redOverCard());
+    s.battle.state.magic = 100000;
+    frame(s, press);
+    EXPECT_EQ(s.battle.tally.refusals, 1);
+    EXPECT_FALSE(redOverCard());
+}
+
+// The timetable is the script's: each big wave starts sending enemies at its
+// time (within the 5 updates a flood's spacing allows) and sends a batch in
+// its first two seconds; the boss is marked at its time, not before.
+TEST_F(GlanceTest, TimetableMatchesWhatEachScriptSends) {
+    constexpr int SPAN = 120, START = 5, BATCH = 3;
+    for (int stage = 1; stage <= 5; ++stage) {
+        const WaveTimetable& table = waveTimetable(stage);
+        Battle battle(savedSetup(stage));
+        std::vector<int> sent(table.boss + 1, 0);
+        for (int t = 0; t <= table.boss; ++t) {
+            const std::size_t before = battle.enemies.size();
+            EXPECT_FALSE(battle.bossPresent) << "stage " << stage << " boss before " << t;
+            battle.runWaveScript(t);
+            sent[t] = static_cast<int>(battle.enemies.size() - before);
+        }
+        EXPECT_TRUE(battle.bossPresent) << "stage " << stage;
+        for (int wave : table.bigWaves) {
+            if (wave == 0) continue;
+            int first = 0, inWave = 0;
+            for (int t = wave; t < wave + SPAN && t < table.boss; ++t) {
+                inWave += sent[t];
+                if (t <= wave + START) first += sent[t];
+            }
+            EXPECT_GT(first, 0) << "stage " << stage << " wave at " << wave;
+            EXPECT_GE(inWave, BATCH) << "stage " << stage << " wave at " << wave;
+        }
+    }
+}
+
+// Stage 4's flood: the banner shows from WAVE_WARNING_LEAD updates before it
+// until it starts, at either speed, and its sound plays once as it appears.
+TEST_F(GlanceTest, WarningShowsAheadOfStageFoursFlood) {
+    const int flood = waveTimetable(4).bigWaves[0];
+    for (int speed : {1, 2}) {
+        BattleSetup setup = savedSetup(4);
+        setup.speed = speed;
+        StageScene s(setup);
+        headless().sounds.clear();
+        int first = -1, last = -1, soundAt = -1;
+        while (s.battle.state.frameCount < flood + 60) {
+            const int before = soundsOf(SoundId::WaveWarning);
+            frame(s);
+            const int clock = s.battle.state.frameCount;
+            if (drawn("r/wave_warning.png")) {
+                if (first < 0) first = clock;
+                last = clock;
+            }
+            if (soundsOf(SoundId::WaveWarning) > before) soundAt = clock;
+        }
+        EXPECT_EQ(first, flood - WAVE_WARNING_LEAD) << "speed " << speed;
+        EXPECT_EQ(last, flood - speed) << "speed " << speed;
+        EXPECT_EQ(soundAt, first) << "speed " << speed;
+        EXPECT_EQ(soundsOf(SoundId::WaveWarning), 1) << "speed " << speed;
+    }
+}
