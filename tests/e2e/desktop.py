@@ -6,6 +6,7 @@ A failure ends the script with status 1 after a line "FAIL: ..."; a test that
 cannot run on this machine ends with SKIP.
 """
 import contextlib
+import json
 import os
 import random
 import select
@@ -19,17 +20,33 @@ SKIP = 77
 # Larger than the window: the game never opens a window bigger than the screen.
 SCREEN_SIZE = "1280x1024x24"
 
-# Middles of the buttons the tests click, in game pixels.
-ANYWHERE = (512, 384)
-CANDY_PAGE = (926, 60)
-BACK = (955, 60)
-PAUSE = (198, 28)
-STAGE_1 = (170, 245)
-TAVI_PORTRAIT = (80, 300)
-ORIEL_PORTRAIT = (80, 470)
-NORMAL = (700, 435)
-FIRST_CARD = (48, 650)
-TAVI_SKILL = (50, 733)
+
+
+def _button_layout():
+    """Middles of the buttons the tests click, in game pixels, as the build wrote
+    them from the game's own layers (quenmire-sim --layout-json) into the run
+    folder: QUENMIRE_LAYOUT names the file, or it is layout.json in --art."""
+    path = os.environ.get("QUENMIRE_LAYOUT")
+    if not path and "--art" in sys.argv[:-1]:
+        path = os.path.join(sys.argv[sys.argv.index("--art") + 1], "layout.json")
+    if not path or not os.path.isfile(path):
+        print("FAIL: no layout.json from the build (%s): build the layout target" % path, flush=True)
+        sys.exit(1)
+    with open(path) as f:
+        return {name: tuple(place) for name, place in json.load(f).items()}
+
+
+_LAYOUT = _button_layout()
+ANYWHERE = _LAYOUT["ANYWHERE"]
+CANDY_PAGE = _LAYOUT["CANDY_PAGE"]
+BACK = _LAYOUT["BACK"]
+PAUSE = _LAYOUT["PAUSE"]
+STAGE_1 = _LAYOUT["STAGE_1"]
+TAVI_PORTRAIT = _LAYOUT["TAVI_PORTRAIT"]
+ORIEL_PORTRAIT = _LAYOUT["ORIEL_PORTRAIT"]
+NORMAL = _LAYOUT["NORMAL"]
+FIRST_CARD = _LAYOUT["FIRST_CARD"]
+TAVI_SKILL = _LAYOUT["TAVI_SKILL"]
 
 
 def fail(message):

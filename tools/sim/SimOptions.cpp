@@ -38,6 +38,8 @@ const char* const SIM_USAGE =
     "  --verify-replay FILE...  play the replays back instead of running battles: exits 0\n"
     "                     when every checkpoint of every file matches, 1 at the first\n"
     "                     file that differs (naming it and the update) or is refused\n"
+    "  --layout-json FILE write the middles of the buttons the end-to-end tests click,\n"
+    "                     read from the layers the game builds, to FILE as JSON\n"
     "  --help             this text\n";
 
 namespace {
@@ -92,7 +94,8 @@ bool parseSimOptions(const std::vector<std::string>& args, SimOptions& options, 
         const bool takesValue = name == "--stage" || name == "--difficulty" || name == "--seed" ||
                                 name == "--speed" || name == "--levels" || name == "--player" ||
                                 name == "--max-updates" || name == "--runs" || name == "--run-dir" ||
-                                name == "--shot-every" || name == "--shot-dir" || name == "--record";
+                                name == "--shot-every" || name == "--shot-dir" || name == "--record" ||
+                                name == "--layout-json";
         if (!takesValue) {
             error = "unknown argument '" + name + "'";
             return false;
@@ -145,6 +148,10 @@ bool parseSimOptions(const std::vector<std::string>& args, SimOptions& options, 
             ok = !text.empty();
             options.recordDir = text;
             expected = "a folder";
+        } else if (name == "--layout-json") {
+            ok = !text.empty();
+            options.layoutFile = text;
+            expected = "a file";
         } else if (name == "--shot-dir") {
             ok = !text.empty();
             options.shotDir = text;

@@ -12,6 +12,7 @@
 #include "SimPlayers.h"
 #include "SimReport.h"
 #include "SimScreen.h"
+#include "LayoutDump.h"
 #include "assets/TextureHandler.h"
 #include "platform/HeadlessPlatform.h"
 #include "replay/ReplayFile.h"
@@ -55,6 +56,24 @@ std::string replayName(const BattleRunSetup& setup, const BattleOutcome& outcome
 }
 }  // namespace
 
+namespace {
+// The buttons' places for the end-to-end scripts; 1 when a page lacks one of them.
+int writeLayout(const std::string& file) {
+    try {
+        const std::string json = layoutJson();
+        std::FILE* out = std::fopen(file.c_str(), "w");
+        if (!out || std::fputs(json.c_str(), out) < 0 || std::fclose(out) != 0) {
+            std::fprintf(stderr, "quenmire-sim: cannot write %s\n", file.c_str());
+            return 1;
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "quenmire-sim: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
+}  // namespace
+
 int main(int argc, char** argv) {
     SimOptions options;
     std::string error;
@@ -77,6 +96,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quenmire-sim: bad --record value '%s' (cannot make it)\n", options.recordDir.c_str());
         return 2;
     }
+    std::string layoutFile;
+    if (!options.layoutFile.empty()) layoutFile = std::filesystem::absolute(options.layoutFile).string();
     std::vector<std::string> verifyFiles;
     for (const std::string& file : options.verifyFiles) {
         std::error_code ec;
@@ -100,6 +121,7 @@ int main(int argc, char** argv) {
         setPlatform(screen.get());
     }
     if (!verifyFiles.empty()) return verifyReplays(verifyFiles, options.verifyFiles);
+    if (!layoutFile.empty()) return writeLayout(layoutFile);
 
     for (int run = 0; run < options.runs; ++run) {
         BattleRunSetup setup = options.battle;

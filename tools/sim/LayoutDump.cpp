@@ -1,0 +1,61 @@
+#include "LayoutDump.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "assets/AllyTable.h"
+#include "assets/ButtonIds.h"
+#include "assets/Layer.h"
+#include "assets/TextureHandler.h"
+#include "battle/BattleAids.h"
+#include "battle/StageScene.h"
+#include "save/SaveData.h"
+#include "scenes/MenuScene.h"
+#include "scenes/MenuTables.h"
+#include "scenes/NewBattle.h"
+
+namespace {
+struct Place {
+    const char* name;  // as the end-to-end scripts call it
+    int button;
+};
+
+// What the scripts click, page by page.
+constexpr Place TITLE[] = {{"ANYWHERE", btn::FULL_SCREEN}};
+constexpr Place STAGE_SELECT[] = {{"STAGE_1", btn::STAGE_1}, {"CANDY_PAGE", btn::CANDY_PAGE}};
+constexpr Place CANDY[] = {{"BACK", btn::BACK},
+                           {"TAVI_PORTRAIT", btn::PORTRAIT_TAVI},
+                           {"ORIEL_PORTRAIT", btn::PORTRAIT_ORIEL},
+                           {"NORMAL", btn::NORMAL}};
+constexpr Place PANEL[] = {{"FIRST_CARD", btn::SUMMON_TAVI}, {"TAVI_SKILL", btn::SKILL_TAVI}};
+constexpr Place TOP_BAR[] = {{"PAUSE", PAUSE_BUTTON}};
+
+template <std::size_t N>
+void addPlaces(std::string& json, const Layer& layer, const Place (&places)[N]) {
+    for (const Place& place : places) {
+        const Button* button = layer.find(place.button);
+        if (!button) throw std::runtime_error(std::string("no button for ") + place.name);
+        char entry[96];
+        std::snprintf(entry, sizeof entry, "%s\n  \"%s\": [%d, %d]", json.size() > 1 ? "," : "", place.name,
+                      static_cast<int>(button->x + button->width / 2), static_cast<int>(button->y + button->height / 2));
+        json += entry;
+    }
+}
+}  // namespace
+
+std::string layoutJson() {
+    TextureHandler::getInstance().loadAll();
+    SaveData save;  // a new game's record: never loaded or saved here
+    MenuScene menu(save);
+    std::string json = "{";
+    menu.buildPage(PAGE_TITLE);
+    addPlaces(json, menu.getLayer(), TITLE);
+    menu.buildPage(PAGE_STAGES);
+    addPlaces(json, menu.getLayer(), STAGE_SELECT);
+    menu.buildPage(PAGE_CANDY);
+    addPlaces(json, menu.getLayer(), CANDY);
+    const StageScene battle(newBattleSetup(save, 1, 1, RandomGenerator(1).state()));
+    addPlaces(json, battle.panelLayer, PANEL);
+    addPlaces(json, battle.pauseLayer, TOP_BAR);
+    return json + "\n}\n";
+}
