@@ -124,7 +124,31 @@ TEST_F(AidsTest, DecidedBattleDrawsOnlyThePauseButton) {
     EXPECT_TRUE(boxOver(calls, HUT_GAUGE_LEFT, HUT_GAUGE_TOP, HUT_GAUGE_RIGHT, HUT_GAUGE_BOTTOM, BLEND_NONE, 0));
     for (const DrawCall& c : calls) EXPECT_NE(c.x, HUT_GAUGE_LEFT + 2) << "a filled part of an empty gauge";
     s.battle.state.lost = true;
+    s.battle.state.frameCount = 60;  // past the opening flash
     calls = draw(s);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].file, "r/pause.png");
+}
+
+// The opening second's white flash fades over everything the battle screen
+// shows, its aids too, so nothing pops out of the white; only the pause button
+// stays on top.
+TEST_F(AidsTest, TheOpeningFlashCoversTheAids) {
+    StageScene s(savedSetup(1));
+    const struct {
+        int frameCount, strength;
+    } cases[] = {{0, 255}, {1, 254}, {59, 8}, {60, 0}};
+    for (const auto& c : cases) {
+        s.battle.state.frameCount = c.frameCount;
+        const std::vector<DrawCall> calls = draw(s);
+        ASSERT_GE(calls.size(), 2u);
+        EXPECT_EQ(calls.back().file, "r/pause.png");
+        EXPECT_EQ(boxOver(calls, 0, 0, 1024, 768, BLEND_ADD, c.strength), c.strength > 0) << c.frameCount;
+        if (c.strength == 0) continue;
+        // Nothing but the pause button comes after the flash.
+        std::size_t flash = 0;
+        for (std::size_t i = 0; i < calls.size(); ++i)
+            if (calls[i].op == DrawCall::BOX && calls[i].x2 == 1024 && calls[i].y2 == 768) flash = i;
+        EXPECT_EQ(calls.size() - flash, 3u) << "the flash's box, the blend back, the pause button";
+    }
 }

@@ -103,10 +103,7 @@ TEST_F(HudTest, OverlaysAtTheirMoments) {
     };
     const std::string white = "box 0,0-1024,768 ffffff filled", black = "box 0,0-1024,768 000000 filled";
     const Case cases[] = {
-        {0, false, false, 0, {"blend 2 255", white, "blend 0 0"}},
-        {1, false, false, 0, {"blend 2 254", white, "blend 0 0"}},
-        {59, false, false, 0, {"blend 2 8", white, "blend 0 0"}},
-        {60, false, false, 0, {}},
+        {0, false, false, 0, {}},  // the opening flash comes over the aids too (AidsTest)
         {500, true, false, 0, {"image 0,-767 r/effect_clear.png transparent"}},
         {500, true, false, 1, {"blend 2 8", white, "blend 0 0", "image 0,-563 r/effect_clear.png transparent"}},
         {500, true, false, 30, {"blend 2 191", white, "blend 0 0", "image 0,0 r/effect_clear.png transparent"}},

@@ -36,13 +36,12 @@ void StageScene::drawBattle() const {
     panelLayer.draw(cameraX);
     drawMagicReadout(state.magic);
     drawCooldownCovers(state.skillCooldown);
-    drawOpeningFlash(state.frameCount);
     if (state.won) drawWinOverlay(state.endFrames);
     if (state.lost) drawLoseOverlay(state.endFrames);
 }
 
-// Over the finished battle screen. Once the battle is decided its banner owns
-// the screen, so only the pause is drawn.
+// Over the finished battle screen, then the opening flash over all of it. Once
+// the battle is decided its banner owns the screen, so only the pause is drawn.
 void StageScene::drawAids() const {
     const BattleState& state = battle.state;
     if (!state.won && !state.lost) {
@@ -64,6 +63,8 @@ void StageScene::drawAids() const {
         drawScriptProgress(timetable(), state.frameCount);
         if (warningShown(timetable(), state.frameCount)) drawWaveWarning(state.frameCount);
     }
+    // The whole screen, its aids too, fades in from white.
+    drawOpeningFlash(state.frameCount);
     if (battle.paused) drawPauseOverlay();
     drawPauseButton(pauseLayer, battle.paused);
 }
