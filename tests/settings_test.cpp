@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <climits>
+#include <filesystem>
 
 #include "save/Settings.h"
 #include "support/Fixtures.h"
@@ -54,4 +58,23 @@ TEST_F(SettingsTest, MissingFileGivesDefaultsAndCanBeWritten) {
     EXPECT_EQ(readFileBytes(dir + "/none.ini"), "window_w=900\n");
     // A folder that does not exist cannot hold the file; nothing else breaks.
     EXPECT_FALSE(s.save(dir + "/no/such/folder/settings.ini"));
+}
+
+// The temporary file goes through the game's one writer: a link placed there
+// is never written through, and a FIFO there cannot hold the game.
+TEST_F(SettingsTest, TheTemporaryFileNeitherFollowsALinkNorWaitsOnAFIFO) {
+    const std::string elsewhere = dir + "/elsewhere";
+    writeFileBytes(elsewhere, "keep");
+    ASSERT_EQ(::symlink(elsewhere.c_str(), (path + ".tmp").c_str()), 0);
+    Settings s;
+    s.setInt("window_w", 900);
+    ASSERT_TRUE(s.save(path));
+    ASSERT_EQ(readFileBytes(elsewhere), "keep");
+    ASSERT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)));
+    EXPECT_EQ(readFileBytes(path), "window_w=900\n");
+
+    ASSERT_EQ(::mkfifo((path + ".tmp").c_str(), 0644), 0);
+    s.setInt("window_w", 901);
+    EXPECT_TRUE(s.save(path));
+    EXPECT_EQ(readFileBytes(path), "window_w=901\n");
 }

@@ -5,10 +5,7 @@
 // The bytes of the save file: 122 signed 32-bit little-endian ints, no header.
 using SaveBytes = std::array<unsigned char, 488>;
 
-// Writes the bytes to a temporary file beside `path`, flushes it and renames it
-// over `path`, so a reader sees the old file or the new one, never a torn one.
-// Returns "" on success, else the reason ("cannot create savedata.tmp: No space
-// left on device"). A stale temporary file is removed first, and a special file
-// there (a FIFO, a device, a link) is refused instead of opened, so nothing can
-// block the write.
+// Writes the bytes through the game's one writer (platform/AtomicFile.h): a
+// reader sees the old file or the new one, never a torn one. Returns "" on
+// success, else the reason ("cannot create savedata.tmp: No space left on device").
 std::string writeSaveFile(const std::string& path, const SaveBytes& bytes);

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "platform/AtomicFile.h"
+
 namespace {
 std::string trim(const std::string& s) {
     const auto first = s.find_first_not_of(" \t\r");
@@ -39,27 +41,12 @@ bool Settings::load(const std::string& path) {
 }
 
 bool Settings::save(const std::string& path) const {
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::trunc);
-        if (!out) {
-            std::fprintf(stderr, "quenmire: cannot write %s\n", temporary.c_str());
-            return false;
-        }
-        for (const auto& [key, value] : entries) out << key << '=' << value << '\n';
-        out.flush();
-        if (!out) {
-            std::fprintf(stderr, "quenmire: cannot write %s\n", temporary.c_str());
-            std::remove(temporary.c_str());
-            return false;
-        }
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::fprintf(stderr, "quenmire: cannot replace %s\n", path.c_str());
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
+    std::string text;
+    for (const auto& [key, value] : entries) text += key + '=' + value + '\n';
+    const std::string why = writeFileAtomically(path, text.data(), text.size());
+    if (why.empty()) return true;
+    std::fprintf(stderr, "quenmire: could not save the settings: %s\n", why.c_str());
+    return false;
 }
 
 int Settings::getInt(const std::string& key, int fallback, int lo, int hi) const {

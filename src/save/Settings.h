@@ -11,8 +11,8 @@ class Settings {
 public:
     // False when the file is missing or unreadable; what could be read is kept.
     bool load(const std::string& path);
-    // Written to a temporary file beside it, then renamed over it, so a failure
-    // leaves the old file whole. False on failure.
+    // Through the game's one writer (platform/AtomicFile.h), so a failure leaves
+    // the old file whole. False on failure, with the reason on stderr.
     bool save(const std::string& path) const;
 
     // The value as an integer in lo..hi, or fallback when it is missing, not a

@@ -1,0 +1,67 @@
+// The game's one file writer replaces only what is the player's file.
+#include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/AtomicFile.h"
+#include "support/Fixtures.h"
+
+namespace {
+// A Unix socket bound at `path`: a file no open() can read.
+void makeSocket(const std::string& path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(path.size(), sizeof address.sun_path);
+    path.copy(address.sun_path, path.size());
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ::close(fd);
+}
+}  // namespace
+
+// What stands where the file goes: a file or a link to one is replaced (the
+// link itself, not what it points at); anything else is the player's and stays.
+TEST(AtomicFile, ReplacesOnlyAFileOrALink) {
+    const std::string dir = makeTempDir();
+    struct Case {
+        const char* name;
+        void (*make)(const std::string& path);
+        bool written;
+    };
+    const Case cases[] = {
+        {"nothing", [](const std::string&) {}, true},
+        {"a file", [](const std::string& p) { writeFileBytes(p, "old"); }, true},
+        {"a link", [](const std::string& p) {
+             writeFileBytes(p + ".real", "keep");
+             ASSERT_EQ(::symlink((p + ".real").c_str(), p.c_str()), 0);
+         }, true},
+        {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, false},
+        {"a socket", makeSocket, false},
+        {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); }, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string path = dir + "/f" + std::to_string(n++);
+        c.make(path);
+        const auto before = std::filesystem::symlink_status(path).type();
+        const std::string why = writeFileAtomically(path, "new", 3);
+        EXPECT_EQ(why.empty(), c.written) << c.name << ": " << why;
+        if (c.written) {
+            EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path))) << c.name;
+            EXPECT_EQ(readFileBytes(path), "new") << c.name;
+        } else {
+            EXPECT_EQ(std::filesystem::symlink_status(path).type(), before) << c.name;
+        }
+        if (std::filesystem::exists(path + ".real")) {
+            EXPECT_EQ(readFileBytes(path + ".real"), "keep") << c.name;
+        }
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path + ".tmp"))) << c.name;
+    }
+}
