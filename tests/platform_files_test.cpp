@@ -1,4 +1,5 @@
-// The game's one file writer replaces only what is the player's file.
+// The game's file reading and writing: only a regular file is read, never past a
+// limit and never blocking; the one writer replaces only what is the player's file.
 #include <gtest/gtest.h>
 
 #include <sys/socket.h>
@@ -10,9 +11,12 @@
 #include <string>
 
 #include "platform/AtomicFile.h"
+#include "platform/FileRead.h"
 #include "support/Fixtures.h"
 
 namespace {
+using Outcome = FileRead::Outcome;
+
 // A Unix socket bound at `path`: a file no open() can read.
 void makeSocket(const std::string& path) {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -25,6 +29,49 @@ void makeSocket(const std::string& path) {
     ::close(fd);
 }
 }  // namespace
+
+TEST(FileRead, OnlyARegularFileIsReadAndNeverPastTheLimit) {
+    const std::string dir = makeTempDir();
+    struct Case {
+        const char* name;
+        void (*make)(const std::string& path);
+        Outcome outcome;
+        std::string bytes;
+        bool cut;
+    };
+    const Case cases[] = {
+        {"nothing there", [](const std::string&) {}, Outcome::MISSING, "", false},
+        {"a link to nothing", [](const std::string& p) { ASSERT_EQ(::symlink("/no/such/file", p.c_str()), 0); },
+         Outcome::MISSING, "", false},
+        {"a small file", [](const std::string& p) { writeFileBytes(p, "abc"); }, Outcome::READ, "abc", false},
+        {"the limit exactly", [](const std::string& p) { writeFileBytes(p, "12345678"); }, Outcome::READ, "12345678",
+         false},
+        {"past the limit", [](const std::string& p) { writeFileBytes(p, "123456789abc"); }, Outcome::READ,
+         "12345678", true},
+        {"a link to a file", [](const std::string& p) {
+             writeFileBytes(p + ".real", "xyz");
+             ASSERT_EQ(::symlink((p + ".real").c_str(), p.c_str()), 0);
+         }, Outcome::READ, "xyz", false},
+        {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); }, Outcome::UNREADABLE, "",
+         false},
+        {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, Outcome::UNREADABLE, "",
+         false},
+        {"a link to a device that never ends",
+         [](const std::string& p) { ASSERT_EQ(::symlink("/dev/zero", p.c_str()), 0); }, Outcome::UNREADABLE, "",
+         false},
+        {"a socket", makeSocket, Outcome::UNREADABLE, "", false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string path = dir + "/f" + std::to_string(n++);
+        c.make(path);
+        const FileRead read = readFileUpTo(path, 8);
+        EXPECT_EQ(read.outcome, c.outcome) << c.name;
+        EXPECT_EQ(read.bytes, c.bytes) << c.name;
+        EXPECT_EQ(read.cut, c.cut) << c.name;
+        EXPECT_EQ(read.why.empty(), c.outcome != Outcome::UNREADABLE) << c.name << ": " << read.why;
+    }
+}
 
 // What stands where the file goes: a file or a link to one is replaced (the
 // link itself, not what it points at); anything else is the player's and stays.

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 
@@ -78,3 +79,29 @@ TEST_F(SettingsTest, TheTemporaryFileNeitherFollowsALinkNorWaitsOnAFIFO) {
     EXPECT_TRUE(s.save(path));
     EXPECT_EQ(readFileBytes(path), "window_w=901\n");
 }
+
+// Only a regular file is read, and only its first 64 KB; what is left out is
+// said once. Unknown keys are kept, the first 64 of them.
+TEST_F(SettingsTest, ReadsOnlyASaneFileAndKeepsABoundedNumberOfUnknownKeys) {
+    std::string big;
+    for (int i = 0; big.size() < 2 * Settings::LIMIT_BYTES; ++i) big += "key" + std::to_string(i) + "=" + std::to_string(i) + "\n";
+    writeFileBytes(path, "window_w=800\n" + big + "window_h=600\n");
+    Settings s;
+    ASSERT_TRUE(s.load(path));
+    ASSERT_EQ(s.loadNotes().size(), 1u);
+    EXPECT_NE(s.loadNotes()[0].find("64 KB"), std::string::npos) << s.loadNotes()[0];
+    EXPECT_EQ(s.getInt("window_w", 0, 0, 10000), 800);
+    EXPECT_EQ(s.getInt("window_h", 0, 0, 10000), 0) << "past the limit";
+    s.setInt("window_h", 700);
+    ASSERT_TRUE(s.save(path));
+    const std::string written = readFileBytes(path);
+    // The 64 kept are window_w (not set in this run) and key0 to key62; window_h was set.
+    EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 64 + 1);
+    EXPECT_NE(written.find("\nkey62=62\nwindow_h=700\n"), std::string::npos);
+
+    writeFileBytes(path, "a=" + std::string(Settings::LONGEST_LINE, 'x') + "\nb=2\n");
+    ASSERT_TRUE(s.load(path));
+    EXPECT_EQ(s.loadNotes().size(), 1u);
+    EXPECT_EQ(s.getInt("b", 0, 0, 9), 2);
+}
+
