@@ -105,3 +105,28 @@ TEST_F(SettingsTest, ReadsOnlyASaneFileAndKeepsABoundedNumberOfUnknownKeys) {
     EXPECT_EQ(s.getInt("b", 0, 0, 9), 2);
 }
 
+// A file that is there but cannot be read gives the defaults and is never
+// written over, not even by a save asked for later.
+TEST_F(SettingsTest, AFileThatCannotBeReadIsNeverWrittenOver) {
+    struct Case {
+        const char* name;
+        void (*make)(const std::string& path);
+    };
+    const Case cases[] = {
+        {"FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+        {"link to a device", [](const std::string& p) { ASSERT_EQ(::symlink("/dev/zero", p.c_str()), 0); }},
+        {"folder", [](const std::string& p) { std::filesystem::create_directory(p); }},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(path);
+        c.make(path);
+        const auto before = std::filesystem::symlink_status(path).type();
+        Settings s;
+        EXPECT_FALSE(s.load(path)) << c.name;
+        EXPECT_NE(s.readFailure(), "") << c.name;
+        EXPECT_EQ(s.getInt("window_w", 1024, 0, 10000), 1024) << c.name;
+        s.setInt("window_w", 900);
+        EXPECT_FALSE(s.save(path)) << c.name;
+        EXPECT_EQ(std::filesystem::symlink_status(path).type(), before) << c.name;
+    }
+}

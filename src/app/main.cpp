@@ -65,6 +65,29 @@ bool gameDataUsable(Platform& p) {
     p.showMessageBox(incompleteDataMessage(check, folder));
     return playable(check);
 }
+
+// What settings.ini's reading left out, and whether it could be read, one line each.
+void reportSettings(const Settings& settings, const std::string& file) {
+    for (const std::string& note : settings.loadNotes()) std::fprintf(stderr, "quenmire: %s\n", note.c_str());
+    if (!settings.readFailure().empty())
+        std::fprintf(stderr, "quenmire: cannot read the settings in %s (%s); playing with the defaults, and the "
+                     "file is left as it is\n", file.c_str(), settings.readFailure().c_str());
+}
+
+// A file of the player's that is there but could not be read is never written
+// over: one box says so for both (each was named on stderr as it was read).
+void showUnreadableFiles(Platform& p, const Settings& settings, const std::string& settingsFile) {
+    const SaveData& save = SaveData::getInstance();
+    std::string text;
+    const bool both = !save.readFailure().empty() && !settings.readFailure().empty();
+    if (!save.readFailure().empty())
+        text += "Quenmire cannot read your progress in " + save.getPath() + " (" + save.readFailure() + "). ";
+    if (!settings.readFailure().empty())
+        text += "Quenmire cannot read its settings in " + settingsFile + " (" + settings.readFailure() + "). ";
+    if (text.empty()) return;
+    p.showMessageBox(text + (both ? "The game plays on, but leaves both files as they are and saves nothing to them."
+                                  : "The game plays on, but leaves the file as it is and saves nothing to it."));
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,6 +98,7 @@ int main(int argc, char** argv) {
     Settings settings;
     const std::string settingsFile = settingsPath();
     const bool settingsRead = settings.load(settingsFile);
+    reportSettings(settings, settingsFile);
     SdlPlatform::Options backend;
     backend.window = rememberedWindow(settings);
     if (options.fullscreen) backend.window.fullscreen = *options.fullscreen;
@@ -100,6 +124,7 @@ int main(int argc, char** argv) {
     bool saved = false;
     {
         Game game;
+        showUnreadableFiles(p, settings, settingsFile);
         SaveData::getInstance().setAutosave(true);
         while (true) {
             if (p.processMessages() != 0 || quitSignalled()) break;
@@ -113,6 +138,7 @@ int main(int argc, char** argv) {
     }
     rememberWindow(settings, sdl.windowPlacement());
     storeSoundSettings(settings);
-    settings.save(settingsFile);
-    return saved ? 0 : 1;
+    // A settings file that could not be read is left as it is, and that fails the run too.
+    const bool settingsKept = settings.save(settingsFile);
+    return saved && settingsKept ? 0 : 1;
 }

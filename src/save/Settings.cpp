@@ -21,8 +21,10 @@ std::string_view trim(std::string_view s) {
 bool Settings::load(const std::string& path) {
     entries.clear();
     indexOf.clear();
+    unreadable.clear();
     notes.clear();
     const FileRead file = readFileUpTo(path, LIMIT_BYTES);
+    if (file.outcome == FileRead::Outcome::UNREADABLE) unreadable = file.why;
     if (file.outcome != FileRead::Outcome::READ) return false;
 
     std::string_view text = file.bytes;
@@ -57,6 +59,7 @@ bool Settings::load(const std::string& path) {
 }
 
 bool Settings::save(const std::string& path) const {
+    if (!unreadable.empty()) return false;
     std::string text;
     std::size_t others = 0;
     for (const Entry& e : entries)

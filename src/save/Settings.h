@@ -18,16 +18,20 @@ public:
     static constexpr std::size_t KEPT_OTHERS = 64;
     static constexpr std::size_t LONGEST_LINE = 1024;
 
-    // True when the file was read; a missing or unreadable file gives an empty
-    // set. Reading takes time linear in the file.
+    // True when the file was read. A missing file gives an empty set; a file
+    // that is there but cannot be read (see readFailure) gives an empty set that
+    // save() will not write over it. Reading takes time linear in the file.
     bool load(const std::string& path);
+    // Why the file could not be read at the last load, or "".
+    const std::string& readFailure() const { return unreadable; }
     // What the last load left out (past the size limit, overlong lines), one
     // line each for the caller to report; empty when nothing was.
     const std::vector<std::string>& loadNotes() const { return notes; }
 
     // Through the game's one writer (platform/AtomicFile.h), so a failure leaves
     // the old file whole: every key set here, and the first KEPT_OTHERS others.
-    // False on failure, with the reason on stderr.
+    // False on failure (the reason on stderr), and without writing when the file
+    // at the last load could not be read.
     bool save(const std::string& path) const;
 
     // The value as an integer in lo..hi, or fallback when it is missing, not a
@@ -44,5 +48,6 @@ private:
 
     std::vector<Entry> entries;                                 // in file order
     std::unordered_map<std::string, std::size_t> indexOf;      // key -> place in entries
+    std::string unreadable;
     std::vector<std::string> notes;
 };

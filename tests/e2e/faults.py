@@ -9,7 +9,9 @@
   --check exits   no display needed: SIGHUP and SIGQUIT save like SIGTERM, a save
                   that fails at exit gives status 1, a FIFO left where the
                   temporary file goes cannot hang the exit, damaged values are
-                  brought into range, and missing art is named and ends start-up
+                  brought into range, missing art is named and ends start-up, and
+                  a save or settings file the game cannot read is left as it is
+                  (status 1)
 
 Exit status: 0 passed, 1 failed, 77 skipped (no X tools or no generated art).
 """
@@ -19,6 +21,7 @@ import os
 import random
 import shutil
 import signal
+import stat
 import subprocess
 import sys
 import tempfile
@@ -56,10 +59,27 @@ def run_folder(art):
         shutil.rmtree(run, ignore_errors=True)
 
 
-def start_game(exe, run, env):
-    """The game with its save in `run`, its data in run/data and its stderr in run/stderr.txt."""
+def start_game(exe, run, env, runner=()):
+    """The game with its save in `run`, its data in run/data and its stderr in
+    run/stderr.txt; `runner` is a command the game runs under (setpriv)."""
     return Game(exe, run, env, args=["--data-dir", os.path.join(run, "data"), "--save-dir", run],
-                stderr_file="stderr.txt")
+                stderr_file="stderr.txt", runner=runner)
+
+
+NOBODY = 65534
+
+
+def as_player_without_permission(run, name):
+    """Makes `name` in `run` a file the game's player may not read, in a folder
+    the player may write; returns the command the game runs under. Root reads
+    anything, so as root the game runs as nobody."""
+    path = os.path.join(run, name)
+    if os.geteuid() != 0:
+        os.chmod(path, 0)
+        return ()
+    os.chmod(path, 0o600)
+    os.chown(run, NOBODY, NOBODY)
+    return ("setpriv", "--reuid=%d" % NOBODY, "--regid=%d" % NOBODY, "--clear-groups")
 
 
 X_REFUSED = "cannot initialise SDL video"
@@ -171,6 +191,25 @@ def check_exits(exe, art):
             os.remove(os.path.join(run, "data", "r", name))
         return prepare
 
+    progress = [0] * SAVE_INTS
+    progress[TAVI], progress[BRISA], progress[CANDY] = 42, 1, 777
+
+    def unreadable_save(run):
+        write_record(os.path.join(run, "savedata"), progress)
+        return as_player_without_permission(run, "savedata")
+
+    def save_left_alone(game, status):
+        os.chmod(os.path.join(game.run, "savedata"), 0o600)
+        return (status == 1 and "cannot read your progress" in game.stderr() and
+                read_save(os.path.join(game.run, "savedata")) == tuple(progress))
+
+    def settings_fifo(run):
+        os.mkfifo(os.path.join(run, "settings.ini"))
+
+    def settings_left_alone(game, status):
+        return (status == 1 and "cannot read the settings" in game.stderr() and
+                stat.S_ISFIFO(os.lstat(os.path.join(game.run, "settings.ini")).st_mode))
+
     def new_game_saved(game, status):
         record = saved(game.run)
         return status == 0 and record is not None and record[CANDY] == 10 and record[TAVI] == 1
@@ -181,8 +220,12 @@ def check_exits(exe, art):
         return (status == 0 and len(said) == 1 and min(record[:100]) == 0 and record[CANDY] == 0 and
                 set(record[100:120]) == {1})
 
-    # name, preparation of the run folder, signal (None: the game must end by itself), verdict
+    # name, preparation of the run folder (it may return a command to run the game
+    # under), signal (None: the game must end by itself), verdict
     cases = [
+        ("a save the player may not read is left as it is", unreadable_save, signal.SIGTERM, save_left_alone),
+        ("a FIFO as settings.ini neither hangs the start nor is replaced", settings_fifo, signal.SIGTERM,
+         settings_left_alone),
         ("SIGHUP saves", no_save, signal.SIGHUP, new_game_saved),
         ("SIGQUIT saves", no_save, signal.SIGQUIT, new_game_saved),
         ("SIGTERM saves", no_save, signal.SIGTERM, new_game_saved),
@@ -203,8 +246,8 @@ def check_exits(exe, art):
         for name, prepare, sig, verdict in cases:
             run = stack.enter_context(run_folder(art))
             write_save(os.path.join(run, "savedata"), candy=77)
-            prepare(run)
-            games.append(stack.enter_context(start_game(exe, run, env)))
+            runner = prepare(run) or ()
+            games.append(stack.enter_context(start_game(exe, run, env, runner)))
         time.sleep(2.0)
         for (name, prepare, sig, verdict), game in zip(cases, games):
             if sig is None:
