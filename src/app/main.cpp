@@ -8,7 +8,7 @@
 #include "app/Game.h"
 #include "app/GameData.h"
 #include "app/Launch.h"
-#include "app/QuitSignals.h"
+#include "platform/QuitSignals.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "save/SaveData.h"
 #include "save/Settings.h"

@@ -6,6 +6,9 @@
   --check kills   under Xvfb, SIGKILL at random moments around a purchase: the
                   save is always a whole 488-byte file, the old one or the new
                   one, and a purchase the game has made is never lost
+  --check boxes   under Xvfb, while a message box is up: SIGTERM, SIGINT and SIGHUP
+                  end the game as they would without the box, and no process of
+                  the game outlives it, even after SIGKILL
   --check exits   no display needed: SIGHUP and SIGQUIT save like SIGTERM, a save
                   that fails at exit gives status 1, a FIFO left where the
                   temporary file goes cannot hang the exit, damaged values are
@@ -171,6 +174,88 @@ def check_kills(exe, art, desk, runs, seed, budget):
     print("PASS kills: %d kills, the save whole every time, the second purchase on disk in %d" % (done, kept))
 
 
+def children_of(pid):
+    """The pids of the processes whose parent is `pid`, as /proc lists them."""
+    found = []
+    for name in os.listdir("/proc"):
+        if not name.isdigit():
+            continue
+        try:
+            with open("/proc/%s/stat" % name) as f:
+                fields = f.read().rsplit(")", 1)[1].split()
+        except OSError:
+            continue
+        if int(fields[1]) == pid and fields[0] != "Z":
+            found.append(int(name))
+    return found
+
+
+def alive(pid):
+    """Running, neither gone nor a zombie waiting to be reaped."""
+    try:
+        with open("/proc/%d/stat" % pid) as f:
+            return f.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except OSError:
+        return False
+
+
+def copy_of_art_without(art, run, name):
+    os.remove(os.path.join(run, "data"))
+    shutil.copytree(art, os.path.join(run, "data"), symlinks=True)
+    os.remove(os.path.join(run, "data", "r", name))
+
+
+def check_boxes(exe, art, desk):
+    """A message box is up (SDL shows it from a process of its own): a quit signal
+    ends the game as it would without the box, and no process of the game
+    outlives it, even after SIGKILL."""
+    env = dict(desk.env, SDL_AUDIODRIVER="dummy")
+
+    def incomplete_data(run):
+        copy_of_art_without(art, run, "menu_stage4.png")
+
+    def unreadable_save(run):
+        os.remove(os.path.join(run, "savedata"))
+        os.mkfifo(os.path.join(run, "savedata"))
+
+    # which box, how it is made, the signal, the status the game ends with (None: killed)
+    cases = [
+        ("incomplete data", incomplete_data, signal.SIGTERM, 0),
+        ("incomplete data", incomplete_data, signal.SIGINT, 0),
+        ("incomplete data", incomplete_data, signal.SIGHUP, 0),
+        ("unreadable save", unreadable_save, signal.SIGTERM, 1),
+        ("incomplete data", incomplete_data, signal.SIGKILL, None),
+    ]
+    for box, prepare, sig, expected in cases:
+        name = "%s box, %s" % (box, signal.Signals(sig).name)
+        with run_folder(art) as run:
+            write_save(os.path.join(run, "savedata"), candy=77)
+            prepare(run)
+            with start_game(exe, run, env) as game:
+                deadline = time.time() + 60
+                while not children_of(game.proc.pid):
+                    if time.time() > deadline or not game.running():
+                        fail("%s: no box came up\n%s" % (name, game.diagnosis()))
+                    time.sleep(0.1)
+                boxes = children_of(game.proc.pid)
+                time.sleep(0.5)  # the box is on screen
+                status = game.end(sig, timeout=10)
+                deadline = time.time() + 5
+                while any(alive(pid) for pid in boxes) and time.time() < deadline:
+                    time.sleep(0.05)
+                left = [pid for pid in boxes if alive(pid)]
+                for pid in left:
+                    os.kill(pid, signal.SIGKILL)
+                if left:
+                    fail("%s: the box's process %s outlived the game" % (name, left))
+                if expected is not None and status != expected:
+                    fail("%s: status %d, not %d\n%s" % (name, status, expected, game.diagnosis()))
+                if expected == 0 and saved(run)[CANDY] != 77:
+                    fail("%s: the progress was not saved" % name)
+            print("ok: " + name, flush=True)
+    print("PASS boxes")
+
+
 def check_exits(exe, art):
     env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
     env.pop("DISPLAY", None)
@@ -185,11 +270,7 @@ def check_exits(exe, art):
         write_record(os.path.join(run, "savedata"), record)
 
     def without_art(name):
-        def prepare(run):
-            os.remove(os.path.join(run, "data"))
-            shutil.copytree(art, os.path.join(run, "data"), symlinks=True)
-            os.remove(os.path.join(run, "data", "r", name))
-        return prepare
+        return lambda run: copy_of_art_without(art, run, name)
 
     progress = [0] * SAVE_INTS
     progress[TAVI], progress[BRISA], progress[CANDY] = 42, 1, 777
@@ -267,7 +348,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--game", required=True)
     parser.add_argument("--art", required=True, help="the build's run folder, holding r/")
-    parser.add_argument("--check", required=True, choices=["clicks", "kills", "exits"])
+    parser.add_argument("--check", required=True, choices=["clicks", "kills", "exits", "boxes"])
     parser.add_argument("--runs", type=int, default=20, help="kills: how many")
     parser.add_argument("--budget", type=float, default=90, help="kills: seconds after which no new run starts")
     parser.add_argument("--seed", type=int, default=int(time.time()))
@@ -281,6 +362,8 @@ def main():
     with virtual_desktop() as desk:
         if args.check == "clicks":
             check_clicks(args.game, args.art, desk)
+        elif args.check == "boxes":
+            check_boxes(args.game, args.art, desk)
         else:
             print("kills: seed %d" % args.seed)
             check_kills(args.game, args.art, desk, args.runs, args.seed, args.budget)

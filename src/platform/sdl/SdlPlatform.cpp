@@ -3,6 +3,7 @@
 #include "platform/PngHeader.h"
 #include "platform/WindowFit.h"
 #include "platform/sdl/SdlKeys.h"
+#include "platform/sdl/SdlMessageBox.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -71,8 +72,8 @@ void SdlPlatform::applyWindowIcon() {
 
 int SdlPlatform::initialise() {
     if (renderer) return 0;
-    // Window close, SIGINT and SIGTERM must all arrive as SDL_QUIT so the loop ends normally.
-    SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "0", SDL_HINT_OVERRIDE);
+    // Quit signals are the entry point's (QuitSignals.h), so a message box can watch for them too.
+    SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
     // Nearest sampling: cells of a strip must not bleed into each other when scaled.
     SDL_SetHintWithPriority(SDL_HINT_RENDER_SCALE_QUALITY, "0", SDL_HINT_OVERRIDE);
     if (options.offscreen)
@@ -493,7 +494,7 @@ void SdlPlatform::drawEllipse(int cx, int cy, int rx, int ry, unsigned colour, b
 // ---- Message box, mouse, frame read-back ----------------------------------
 
 void SdlPlatform::showMessageBox(const std::string& text) {
-    if (!options.offscreen && SDL_ShowSimpleMessageBox(0, "", text.c_str(), nullptr) == 0) return;
+    if (!options.offscreen && showSdlMessageBox(text)) return;
     std::fprintf(stderr, "quenmire: %s\n", text.c_str());
 }
 
