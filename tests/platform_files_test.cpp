@@ -1,5 +1,6 @@
 // The game's file reading and writing: only a regular file is read, never past a
-// limit and never blocking; the one writer replaces only what is the player's file.
+// limit and never blocking; the one writer replaces only what is the player's file;
+// one copy of the game per save folder.
 #include <gtest/gtest.h>
 
 #include <sys/socket.h>
@@ -12,6 +13,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/FileRead.h"
+#include "platform/FolderLock.h"
 #include "support/Fixtures.h"
 
 namespace {
@@ -111,4 +113,24 @@ TEST(AtomicFile, ReplacesOnlyAFileOrALink) {
         }
         EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path + ".tmp"))) << c.name;
     }
+}
+
+// One holder at a time, let go with its holder; a lock file that cannot be one
+// leaves the game without a lock rather than without a game.
+TEST(FolderLock, OneHolderAtATime) {
+    const std::string dir = makeTempDir();
+    {
+        FolderLock first;
+        ASSERT_EQ(first.take(dir), FolderLock::Outcome::TAKEN);
+        FolderLock second;
+        EXPECT_EQ(second.take(dir), FolderLock::Outcome::HELD_ELSEWHERE);
+    }
+    FolderLock after;
+    EXPECT_EQ(after.take(dir), FolderLock::Outcome::TAKEN) << "the first holder is gone";
+
+    const std::string other = makeTempDir();
+    ASSERT_EQ(::mkfifo((other + "/" + FolderLock::FILE_NAME).c_str(), 0600), 0);
+    FolderLock fifo;
+    EXPECT_EQ(fifo.take(other), FolderLock::Outcome::UNAVAILABLE);
+    EXPECT_NE(fifo.why().find(FolderLock::FILE_NAME), std::string::npos) << fifo.why();
 }

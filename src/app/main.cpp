@@ -8,7 +8,9 @@
 #include "app/Game.h"
 #include "app/GameData.h"
 #include "app/Launch.h"
+#include "platform/FolderLock.h"
 #include "platform/QuitSignals.h"
+#include "platform/sdl/SdlMessageBox.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "save/SaveData.h"
 #include "save/Settings.h"
@@ -66,6 +68,27 @@ bool gameDataUsable(Platform& p) {
     return playable(check);
 }
 
+// One copy of the game per save folder: a second one says so and ends before
+// it reads or writes anything there.
+bool lockSaveFolder(FolderLock& lock) {
+    const std::string folder = std::filesystem::path(SaveData::getInstance().getPath()).parent_path().string();
+    switch (lock.take(folder)) {
+    case FolderLock::Outcome::TAKEN:
+        return true;
+    case FolderLock::Outcome::UNAVAILABLE:
+        std::fprintf(stderr, "quenmire: %s; a second copy of the game on %s would not be noticed\n",
+                     lock.why().c_str(), folder.c_str());
+        return true;
+    case FolderLock::Outcome::HELD_ELSEWHERE:
+        break;
+    }
+    std::fprintf(stderr, "quenmire: the game is already running with the progress in %s; this copy ends\n",
+                 folder.c_str());
+    showSdlMessageBox("Quenmire is already running with your progress in " + folder +
+                      ". Only one copy can play at a time, so this one ends.");
+    return false;
+}
+
 // What settings.ini's reading left out, and whether it could be read, one line each.
 void reportSettings(const Settings& settings, const std::string& file) {
     for (const std::string& note : settings.loadNotes()) std::fprintf(stderr, "quenmire: %s\n", note.c_str());
@@ -94,6 +117,8 @@ int main(int argc, char** argv) {
     catchQuitSignals();
     CommandLine options;
     if (auto status = prepareLaunch(argc, argv, options)) return *status;
+    static FolderLock lock;  // held until the process ends
+    if (!lockSaveFolder(lock)) return 1;
 
     Settings settings;
     const std::string settingsFile = settingsPath();

@@ -14,7 +14,8 @@
                   temporary file goes cannot hang the exit, damaged values are
                   brought into range, missing art is named and ends start-up, and
                   a save or settings file the game cannot read is left as it is
-                  (status 1)
+                  (status 1), and a second copy on the same save folder ends
+                  at once
 
 Exit status: 0 passed, 1 failed, 77 skipped (no X tools or no generated art).
 """
@@ -168,7 +169,8 @@ def check_kills(exe, art, desk, runs, seed, budget):
             if delay > KEPT_AFTER and record[TAVI] != 3:
                 fail("run %d: killed %.2f s after the purchase, which is lost" % (attempt, delay))
             kept += record[TAVI] == 3
-            leftovers = [n for n in os.listdir(run) if n not in ("data", "savedata", "savedata.tmp", "stderr.txt")]
+            kept = ("data", "savedata", "savedata.tmp", "quenmire.lock", "stderr.txt")
+            leftovers = [n for n in os.listdir(run) if n not in kept]
             if leftovers:
                 fail("run %d: unexpected files %s" % (attempt, leftovers))
     print("PASS kills: %d kills, the save whole every time, the second purchase on disk in %d" % (done, kept))
@@ -341,7 +343,35 @@ def check_exits(exe, art):
             if not verdict(game, status):
                 fail("%s: status %d, stderr %r" % (name, status, game.stderr()))
             print("ok: " + name)
+    check_second_copy(exe, art, env)
     print("PASS exits")
+
+
+def check_second_copy(exe, art, env):
+    """A second copy of the game on the same save folder says the game is already
+    running and ends with status 1, touching nothing; the first plays on."""
+    with run_folder(art) as run:
+        write_save(os.path.join(run, "savedata"), candy=77)
+        with start_game(exe, run, env) as first:
+            time.sleep(2.0)
+            first.check_still_running()
+            before = sorted(os.listdir(run)), saved(run)
+            second = Game(exe, run, env, args=["--data-dir", os.path.join(run, "data"), "--save-dir", run],
+                          stderr_file="second.txt")
+            try:
+                status = second.proc.wait(timeout=30)
+            except subprocess.TimeoutExpired:
+                second.kill()
+                fail("a second copy on the same folder kept running")
+            second.kill()  # closes its stderr file
+            said = second.stderr()
+            after = sorted(n for n in os.listdir(run) if n != "second.txt"), saved(run)
+            if status != 1 or "already running" not in said or after != before:
+                fail("a second copy: status %d, stderr %r, folder %s then %s" % (status, said, before, after))
+            first.check_still_running()
+            if first.end(signal.SIGTERM, timeout=90) != 0:
+                fail("the first copy did not end well: %s" % first.stderr())
+    print("ok: a second copy on the same folder ends at once and touches nothing")
 
 
 def main():
