@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
     p.setWindowIcon("r/icon/icon_64.png");
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     p.registerFontFile("azuki.ttf");
-    if (p.initialise() == -1) return -1;
+    if (p.initialise() == -1) return 1;  // the backend said why, in one line
     if (!registerBundledFont(p)) {
         std::fprintf(stderr, "quenmire: cannot load the game's font r/azuki.ttf\n");
         p.showMessageBox("フォント読込失敗");

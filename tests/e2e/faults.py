@@ -86,7 +86,7 @@ def as_player_without_permission(run, name):
     return ("setpriv", "--reuid=%d" % NOBODY, "--regid=%d" % NOBODY, "--clear-groups")
 
 
-X_REFUSED = "cannot initialise SDL video"
+X_REFUSED = "cannot open a window on the display"
 
 
 def shown_game(exe, run, desk):

@@ -28,6 +28,26 @@ bool reporting() {
     static const bool on = std::getenv("QUENMIRE_REPORT") != nullptr;
     return on;
 }
+
+bool named(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+std::string windowDrivers() {
+    return std::string(named("DISPLAY") ? "x11," : "") + (named("WAYLAND_DISPLAY") ? "wayland," : "") + "KMSDRM";
+}
+
+// One line that says why no window could open.
+std::string noWindowReason(bool offscreen) {
+    if (offscreen) return std::string("cannot initialise SDL video: ") + SDL_GetError();
+    if (!named("DISPLAY") && !named("WAYLAND_DISPLAY") && !named("SDL_VIDEODRIVER"))
+        return "cannot open a window: no display (DISPLAY and WAYLAND_DISPLAY are not set)";
+    const char* display = named("DISPLAY")           ? std::getenv("DISPLAY")
+                          : named("WAYLAND_DISPLAY") ? std::getenv("WAYLAND_DISPLAY")
+                                                     : "";
+    return std::string("cannot open a window on the display ") + display + " (SDL: " + SDL_GetError() + ")";
+}
 }  // namespace
 
 SdlPlatform::SdlPlatform() : SdlPlatform(Options{}) {}
@@ -80,12 +100,13 @@ int SdlPlatform::initialise() {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
     else
         // Only drivers that show a window: without a display SDL would otherwise settle on
-        // its invisible "offscreen" driver and run with nothing on screen. SDL_VIDEODRIVER
-        // in the environment still wins.
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,KMSDRM", SDL_HINT_DEFAULT);
+        // its invisible "offscreen" driver and run with nothing on screen. A desktop's driver
+        // is tried only where its display is named (Wayland's library complains on stderr
+        // when there is none). SDL_VIDEODRIVER in the environment still wins.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, windowDrivers().c_str(), SDL_HINT_DEFAULT);
 
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "quenmire: cannot initialise SDL video: %s\n", SDL_GetError());
+        std::fprintf(stderr, "quenmire: %s\n", noWindowReason(options.offscreen).c_str());
         return -1;
     }
     sdlUp = true;
