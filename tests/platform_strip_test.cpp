@@ -25,7 +25,7 @@ std::string writeStrip(const std::string& dir) {
 
 struct StripCase {
     const char* what;
-    const char* file;  // "strip", "missing" or "text"
+    const char* file;  // "strip", "missing", "text" or "huge"
     int count, columns, cellW, cellH;
     bool loads;
 };
@@ -45,13 +45,17 @@ const StripCase STRIP_CASES[] = {
     {"one cell taller than the image", "strip", 1, 1, 8, 17, false},
     {"missing file", "missing", 2, 2, 16, 8, false},
     {"file that is no image", "text", 2, 2, 16, 8, false},
+    // A small file can declare 32768 x 32768 pixels: 4 GB to decode.
+    {"image larger than the game uses", "huge", 2, 2, 16, 8, false},
 };
 
 void expectStripCases(Platform& p, const std::string& dir, const char* backend) {
-    const std::string files[] = {writeStrip(dir), dir + "/missing.png", dir + "/text.png"};
+    const std::string files[] = {writeStrip(dir), dir + "/missing.png", dir + "/text.png", dir + "/huge.png"};
+    const std::string kinds[] = {"strip", "missing", "text", "huge"};
     writeFileBytes(files[2], "not a picture at all, but long enough to have a header");
+    writePngHeader(files[3], 32768, 32768);
     for (const StripCase& c : STRIP_CASES) {
-        const std::string& path = files[std::string(c.file) == "strip" ? 0 : std::string(c.file) == "missing" ? 1 : 2];
+        const std::string& path = files[std::find(std::begin(kinds), std::end(kinds), c.file) - std::begin(kinds)];
         int handles[8];
         std::fill(std::begin(handles), std::end(handles), 7);
         const int got = p.loadImageStrip(path, c.count, c.columns, 2, c.cellW, c.cellH, handles);

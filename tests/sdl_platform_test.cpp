@@ -266,6 +266,9 @@ TEST_F(SdlPlatformTest, ImagesDecodedBehindAreWaitedForBeforeDrawing) {
     sdl->clearScreen();
     sdl->drawImage(0, 0, broken, false);
     EXPECT_EQ(sdl->readPixel(5, 5), 0u);
+    // Named once, so the game can count it as missing.
+    EXPECT_EQ(sdl->takeUndecodedImages(), std::vector<std::string>{dir + "/broken.png"});
+    EXPECT_TRUE(sdl->takeUndecodedImages().empty());
 }
 
 TEST_F(SdlPlatformTest, StripCellsAreRegionsOfOneImage) {

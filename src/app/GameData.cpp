@@ -6,8 +6,7 @@
 #include "assets/PageImages.h"
 #include "assets/TextureTable.h"
 #include "battle/CharacterTypes.h"
-#include "platform/Platform.h"
-#include "platform/PngHeader.h"
+#include "platform/PngCheck.h"
 #include "scenes/ClearColumns.h"
 
 std::vector<std::string> gameImages() {
@@ -29,30 +28,19 @@ std::vector<std::string> gameImages() {
     return paths;
 }
 
-namespace {
-// Opens and starts like a PNG with a picture in it. Reading the header only
-// keeps start-up quick (decoding every image costs seconds on a busy machine);
-// the images are decoded when first used.
-bool readablePng(const std::string& path) {
-    Platform& p = platform();
-    int file = p.openFile(path);
-    if (file == 0) return false;
-    unsigned char head[PNG_HEADER_BYTES] = {};
-    const std::size_t got = p.readFile(head, sizeof head, file);
-    p.closeFile(file);
-    int width = 0, height = 0;
-    return got == sizeof head && pngSizeFromHeader(head, width, height);
-}
-}  // namespace
-
 GameDataCheck checkGameData() {
     GameDataCheck check;
     for (const std::string& path : gameImages()) {
-        if (readablePng(path)) continue;
-        check.missing.push_back(path);
-        if (path == TITLE_IMAGE) check.titleMissing = true;
+        const std::string fault = pngFileFault(path);
+        if (!fault.empty()) addUnusable(check, path, fault);
     }
     return check;
+}
+
+void addUnusable(GameDataCheck& check, const std::string& path, const std::string& fault) {
+    check.missing.push_back(path);
+    check.faults.push_back(fault);
+    if (path == TITLE_IMAGE) check.titleMissing = true;
 }
 
 bool playable(const GameDataCheck& check) {

@@ -54,18 +54,35 @@ void rememberWindow(Settings& settings, const SdlPlatform::WindowPlacement& w) {
     settings.setInt("fullscreen", w.fullscreen ? 1 : 0);
 }
 
-// Names every missing image on stderr and says so once in a box. False when
-// the game cannot be played without them.
-bool gameDataUsable(Platform& p) {
-    const GameDataCheck check = checkGameData();
-    if (check.missing.empty()) return true;
+std::string dataFolder() {
     std::error_code error;
-    const std::string folder = (std::filesystem::current_path(error) / "r").string();
-    for (const std::string& path : check.missing)
-        std::fprintf(stderr, "quenmire: missing or unreadable image: %s\n", path.c_str());
+    return (std::filesystem::current_path(error) / "r").string();
+}
+
+// Names every missing or damaged image on stderr and says so once in a box.
+// False when the game cannot be played without them.
+bool gameDataUsable(Platform& p, GameDataCheck& check) {
+    check = checkGameData();
+    if (check.missing.empty()) return true;
+    for (std::size_t i = 0; i < check.missing.size(); ++i)
+        std::fprintf(stderr, "quenmire: image %s: %s\n", check.missing[i].c_str(), check.faults[i].c_str());
     // Without a desktop to show it, the backend writes the box's text to stderr.
-    p.showMessageBox(incompleteDataMessage(check, folder));
+    p.showMessageBox(incompleteDataMessage(check, dataFolder()));
     return playable(check);
+}
+
+// An image that fails to decode while the game runs counts as a missing one:
+// named on stderr, and once the game cannot be played, the same box and the end.
+bool stillPlayable(Platform& p, SdlPlatform& sdl, GameDataCheck& check) {
+    const std::vector<std::string> failed = sdl.takeUndecodedImages();
+    if (failed.empty()) return true;
+    for (const std::string& path : failed) {
+        std::fprintf(stderr, "quenmire: image %s: does not decode\n", path.c_str());
+        addUnusable(check, path, "does not decode");
+    }
+    if (playable(check)) return true;
+    p.showMessageBox(incompleteDataMessage(check, dataFolder()));
+    return false;
 }
 
 // One copy of the game per save folder: a second one says so and ends before
@@ -142,11 +159,13 @@ int main(int argc, char** argv) {
         p.showMessageBox("フォント読込失敗");
     }
     p.setDefaultFont("あずきフォント");
-    if (!gameDataUsable(p)) return 1;
+    GameDataCheck data;
+    if (!gameDataUsable(p, data)) return 1;
     // Volumes and mute as the player left them.
     applySoundSettings(settings, settingsFile, settingsRead);
 
     bool saved = false;
+    bool dataLost = false;
     {
         Game game;
         showUnreadableFiles(p, settings, settingsFile);
@@ -156,6 +175,10 @@ int main(int argc, char** argv) {
             p.clearScreen();
             game.frame();
             p.present();
+            if (!stillPlayable(p, sdl, data)) {
+                dataLost = true;
+                break;
+            }
         }
         // The process may be on its way out (a logout): a failure goes to stderr
         // only, and the exit status says it.
@@ -165,5 +188,5 @@ int main(int argc, char** argv) {
     storeSoundSettings(settings);
     // A settings file that could not be read is left as it is, and that fails the run too.
     const bool settingsKept = settings.save(settingsFile);
-    return saved && settingsKept ? 0 : 1;
+    return saved && settingsKept && !dataLost ? 0 : 1;
 }

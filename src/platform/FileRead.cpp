@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -39,10 +40,15 @@ FileRead readFileUpTo(const std::string& path, std::size_t limit) {
         result.why = reasonOf(errno);
         return result;
     }
-    // One byte past the limit tells a file that is longer apart from one that fits.
-    result.bytes.resize(limit + 1);
+    // One byte past the limit tells a file that is longer apart from one that fits;
+    // the buffer starts at the file's size and grows only if the file does.
+    const std::size_t want = limit + 1;
+    struct stat st;
+    const std::size_t size = ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+    result.bytes.resize(std::min(want, size + 1));
     std::size_t got = 0;
-    while (got < result.bytes.size()) {
+    while (got < want) {
+        if (got == result.bytes.size()) result.bytes.resize(std::min(want, 2 * got + 4096));
         const ssize_t n = ::read(fd, result.bytes.data() + got, result.bytes.size() - got);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {

@@ -12,7 +12,8 @@
   --check exits   no display needed: SIGHUP and SIGQUIT save like SIGTERM, a save
                   that fails at exit gives status 1, a FIFO left where the
                   temporary file goes cannot hang the exit, damaged values are
-                  brought into range, missing art is named and ends start-up, and
+                  brought into range, missing, damaged or undecodable art is named
+                  and ends the game when too much is unusable, and
                   a save or settings file the game cannot read is left as it is
                   (status 1), and a second copy on the same save folder ends
                   at once
@@ -26,10 +27,12 @@ import random
 import shutil
 import signal
 import stat
+import struct
 import subprocess
 import sys
 import tempfile
 import time
+import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import ANYWHERE, CANDY_PAGE, TAVI_PORTRAIT, fail, skip_without, virtual_desktop  # noqa: E402
@@ -201,10 +204,38 @@ def alive(pid):
         return False
 
 
-def copy_of_art_without(art, run, name):
+def copy_of_art(art, run):
+    """run/data becomes a copy of the art that a case may damage."""
     os.remove(os.path.join(run, "data"))
     shutil.copytree(art, os.path.join(run, "data"), symlinks=True)
+
+
+def copy_of_art_without(art, run, name):
+    copy_of_art(art, run)
     os.remove(os.path.join(run, "data", "r", name))
+
+
+def cut_after_header(path):
+    with open(path, "rb") as f:
+        head = f.read(33)
+    with open(path, "wb") as f:
+        f.write(head)
+
+
+def undecodable(path):
+    """The PNG with its pixel data made nonsense and every CRC made to match: whole to
+    the eye of a structure check, and no decoder takes it."""
+    with open(path, "rb") as f:
+        data = bytearray(f.read())
+    at = 8
+    while at + 12 <= len(data):
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        if kind == b"IDAT":
+            data[at + 8:at + 8 + length] = b"\xff" * length
+            data[at + 8 + length:at + 12 + length] = struct.pack(">I", zlib.crc32(data[at + 4:at + 8 + length]))
+        at += 12 + length
+    with open(path, "wb") as f:
+        f.write(data)
 
 
 def check_boxes(exe, art, desk):
@@ -274,6 +305,14 @@ def check_exits(exe, art):
     def without_art(name):
         return lambda run: copy_of_art_without(art, run, name)
 
+    def damaged_art(how, *names):
+        def prepare(run):
+            copy_of_art(art, run)
+            for name in names or os.listdir(os.path.join(run, "data", "r")):
+                if name.endswith(".png"):
+                    how(os.path.join(run, "data", "r", name))
+        return prepare
+
     progress = [0] * SAVE_INTS
     progress[TAVI], progress[BRISA], progress[CANDY] = 42, 1, 777
 
@@ -322,6 +361,13 @@ def check_exits(exe, art):
          "incomplete" in game.stderr()),
         ("without the title image the game does not start", without_art("title.png"), None,
          lambda game, status: status == 1 and "r/title.png" in game.stderr()),
+        ("an image cut after its header is named", damaged_art(cut_after_header, "menu_stage4.png"),
+         signal.SIGTERM, lambda game, status: status == 0 and "r/menu_stage4.png: cut short" in game.stderr()),
+        ("with every image cut after its header the game does not start", damaged_art(cut_after_header), None,
+         lambda game, status: status == 1 and "r/title.png: cut short" in game.stderr()),
+        ("four images that do not decode are named and end the game",
+         damaged_art(undecodable, "ice.png", "hit.png", "heal.png", "bullet_blue.png"), None,
+         lambda game, status: status == 1 and game.stderr().count(": does not decode") == 4),
     ]
     # Every case runs at once: each is a game of its own in its own folder.
     with contextlib.ExitStack() as stack:

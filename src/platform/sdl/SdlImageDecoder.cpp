@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "platform/FileRead.h"
+#include "platform/PngCheck.h"
+#include "platform/PngHeader.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <utility>
@@ -103,6 +107,11 @@ void SdlImageDecoder::free(Decoded& d) {
     d = Decoded{};
 }
 
+std::string SdlImageDecoder::path(int job) {
+    std::lock_guard<std::mutex> hold(lock);
+    return job >= 0 && job < static_cast<int>(jobs.size()) ? jobs[job].path : std::string();
+}
+
 std::size_t SdlImageDecoder::outstanding() {
     std::lock_guard<std::mutex> hold(lock);
     return untaken;
@@ -129,7 +138,15 @@ PixelCoverage coverageOf(const std::uint32_t* pixels, int pitch, int w, int h) {
 
 SdlImageDecoder::Decoded SdlImageDecoder::decode(const std::string& path) {
     Decoded d;
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    // Read as the game reads every file (a regular file, within a limit), and decoded
+    // only when its header declares a size the game uses.
+    const FileRead file = readFileUpTo(path, PNG_LARGEST_FILE);
+    int w = 0, h = 0;
+    if (file.outcome != FileRead::Outcome::READ || file.cut || file.bytes.size() < PNG_HEADER_BYTES ||
+        !pngSizeFromHeader(reinterpret_cast<const unsigned char*>(file.bytes.data()), w, h))
+        return d;
+    SDL_RWops* rw = SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size()));
+    SDL_Surface* loaded = rw ? IMG_LoadTyped_RW(rw, 1, "PNG") : nullptr;
     if (!loaded) return d;
     d.argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     if (d.argb) d.coverage = coverageOf(static_cast<const std::uint32_t*>(d.argb->pixels), d.argb->pitch / 4, d.argb->w, d.argb->h);

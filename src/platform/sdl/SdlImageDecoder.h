@@ -47,8 +47,11 @@ public:
     std::vector<int> done();
     // Jobs not taken yet.
     std::size_t outstanding();
+    // The file a job decodes.
+    std::string path(int job);
 
-    // What a job does, on any thread.
+    // What a job does, on any thread: a PNG of a size the game uses (PngHeader.h)
+    // is read and decoded; anything else gives no pixels.
     static Decoded decode(const std::string& path);
     static void free(Decoded& decoded);
 

@@ -83,10 +83,10 @@ void SdlPlatform::setWindowIcon(const std::string& pngPath) {
 void SdlPlatform::applyWindowIcon() {
     iconShown = false;
     if (iconPath.empty()) return;
-    SDL_Surface* icon = IMG_Load(iconPath.c_str());
-    if (!icon) return;  // the desktop's default icon will do
-    SDL_SetWindowIcon(window, icon);
-    SDL_FreeSurface(icon);
+    SdlImageDecoder::Decoded icon = SdlImageDecoder::decode(iconPath);
+    if (!icon.argb) return;  // the desktop's default icon will do
+    SDL_SetWindowIcon(window, icon.argb);
+    SdlImageDecoder::free(icon);
     iconShown = true;
 }
 
@@ -370,6 +370,7 @@ void SdlPlatform::finishImage(int job) {
     SdlImage& whole = images[static_cast<std::size_t>(handles.front())];
     const bool made = decoded.argb && decoded.argb->w == whole.w && decoded.argb->h == whole.h &&
                       renderer->addImage(decoded.loaded, decoded.argb, decoded.coverage.translucent, whole);
+    if (!made) undecoded.push_back(decoder->path(job));
     if (made) {
         const PixelCoverage& c = decoded.coverage;
         whole.seen = {c.x, c.y, c.w, c.h};

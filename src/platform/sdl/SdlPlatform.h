@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ButtonQueue.h"
@@ -59,7 +60,11 @@ public:
     WindowPlacement windowPlacement() const { return placed; }
     void toggleFullscreen();
 
+    // An image whose header is sound gets its handle at once and is decoded
+    // behind (see SdlImageDecoder); one that then fails to decode draws nothing,
+    // and its path is handed out once here.
     int loadImage(const std::string& path) override;
+    std::vector<std::string> takeUndecodedImages() { return std::exchange(undecoded, {}); }
     bool imageSize(int handle, int& width, int& height) override;
     int loadImageStrip(const std::string& path, int count, int columns, int rows, int cellW, int cellH,
                        int* handles) override;
@@ -147,6 +152,7 @@ private:
     long shownFrames = 0;
     std::map<std::string, int> imageByPath;
     std::map<std::string, int> stripByKey;
+    std::vector<std::string> undecoded;  // see takeUndecodedImages
 
     int blendMode = 0;
 
