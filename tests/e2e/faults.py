@@ -10,7 +10,7 @@
                   end the game as they would without the box, and no process of
                   the game outlives it, even after SIGKILL
   --check exits   no display needed: SIGHUP and SIGQUIT save like SIGTERM, a save
-                  that fails at exit gives status 1, a FIFO left where the
+                  that fails at exit gives status 1, a FIFO left where a
                   temporary file goes cannot hang the exit, damaged values are
                   brought into range, missing, damaged or undecodable art is named
                   and ends the game when too much is unusable, and
@@ -355,6 +355,9 @@ def check_exits(exe, art):
          signal.SIGTERM, lambda game, status: status == 1 and "could not save" in game.stderr()),
         ("a FIFO as savedata.tmp cannot hang the exit", lambda run: os.mkfifo(os.path.join(run, "savedata.tmp")),
          signal.SIGTERM, lambda game, status: status == 0 and saved(game.run)[CANDY] == 77),
+        ("a FIFO as settings.ini.tmp cannot hang the exit",
+         lambda run: os.mkfifo(os.path.join(run, "settings.ini.tmp")), signal.SIGTERM,
+         lambda game, status: status == 0 and stat.S_ISREG(os.lstat(os.path.join(game.run, "settings.ini")).st_mode)),
         ("damaged values are brought into range and said once", damage, signal.SIGTERM, damage_repaired),
         ("a missing image is named", without_art("menu_stage4.png"), signal.SIGTERM,
          lambda game, status: status == 0 and "r/menu_stage4.png" in game.stderr() and
