@@ -181,7 +181,26 @@ bool SdlPlatform::createWindow() {
     }
     notePlacement();
     if (want.fullscreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    placing = x == want.x && y == want.y && !want.fullscreen;
     return true;
+}
+
+// A window asked for at (x, y) under a window manager that frames it gets its frame
+// there and its client area right and below by the frame's size, but the place kept
+// is the client area's: once the frame is known (a moment after the window shows),
+// the window moves back so the picture is where it was left, start after start.
+void SdlPlatform::settlePlacement() {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0 || (top == 0 && left == 0)) {
+        placing = ++placingFrames < SETTLE_FRAMES;  // no frame (no window manager): nothing to undo
+        return;
+    }
+    placing = false;
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(window, &x, &y);
+    if (x != options.window.x + left || y != options.window.y + top) return;
+    SDL_SetWindowPosition(window, options.window.x, options.window.y);
+    notePlacement();  // SDL sends no event for a move it made itself
 }
 
 // The windowed place and size are kept only while the window is windowed, so leaving
@@ -237,6 +256,7 @@ void SdlPlatform::onWindowEvent(int event) {
 
 int SdlPlatform::processMessages() {
     if (!sdlUp) return quit;
+    bool toggle = false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -271,7 +291,7 @@ int SdlPlatform::processMessages() {
             const SDL_Scancode code = e.key.keysym.scancode;
             const bool enter = code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER;
             if (code == SDL_SCANCODE_F11 || (enter && (e.key.keysym.mod & KMOD_ALT))) {
-                toggleFullscreen();
+                toggle = !toggle;
                 break;
             }
             Key key;
@@ -285,6 +305,10 @@ int SdlPlatform::processMessages() {
             break;
         }
     }
+    // Presses of a frame make one change at most: the window's changes are asynchronous,
+    // and SDL, asked for several at once, may keep a stale size.
+    if (toggle) toggleFullscreen();
+    if (placing) settlePlacement();
     return quit;
 }
 

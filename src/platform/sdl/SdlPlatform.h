@@ -129,6 +129,7 @@ private:
     bool readFrame(std::vector<std::uint32_t>& pixels);
     bool createWindow();
     void notePlacement();
+    void settlePlacement();
     void onWindowEvent(int event);
 
     Options options;
@@ -143,6 +144,9 @@ private:
     bool imgUp = false;
     int quit = 0;
     WindowPlacement placed;
+    static constexpr int SETTLE_FRAMES = 60;
+    bool placing = false;  // the remembered place still waits for the frame's size
+    int placingFrames = 0;
 
     std::unique_ptr<SdlImageDecoder> decoder;
     std::vector<SdlImage> images;
