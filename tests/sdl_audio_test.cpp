@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <cstdlib>
 #include <string>
 
 #include "platform/sdl/SdlAudio.h"
+#include "support/Fixtures.h"
 
 namespace {
 // Sets an environment variable for the life of the object.
@@ -73,4 +76,40 @@ TEST(SdlAudioTest, EveryGeneratedSoundLoadsAndPlays) {
     audio.close();
     EXPECT_FALSE(audio.isOpen());
     SDL_Quit();
+}
+
+// Heard through SDL's disk driver (the mixed sound, as the device gets it): every
+// effect started at once, many times over, with music, stays under full scale.
+TEST(SdlAudioTest, TheMixNeverReachesFullScale) {
+    ASSERT_EQ(SDL_Init(0), 0);
+    const std::string file = makeTempDir() + "/mix.raw";
+    ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+    ScopedEnv output("SDL_DISKAUDIOFILE", file.c_str());
+    SdlAudio audio;
+    testing::internal::CaptureStderr();
+    audio.open();
+    const std::string err = testing::internal::GetCapturedStderr();
+    if (!audio.isOpen()) GTEST_SKIP() << "SDL's disk audio driver did not open: " << err;
+    ASSERT_TRUE(audio.waitForEffects());
+    audio.setEffectsVolume(100);
+    audio.setMusicVolume(100);
+    audio.playMusic(MusicId::Stage4);
+    for (int round = 0; round < 4; ++round) {
+        for (const SoundFile& s : SOUND_FILES)
+            for (int i = 0; i < 4; ++i) audio.play(s.id);
+        SDL_Delay(250);
+    }
+    audio.close();
+    SDL_Quit();
+    // Floats, two channels, as the game opens the device.
+    const std::string bytes = readFileBytes(file);
+    ASSERT_GT(bytes.size(), 44100u * 2 * sizeof(float) / 2) << "half a second at least";
+    float peak = 0;
+    for (std::size_t at = 0; at + sizeof(float) <= bytes.size(); at += sizeof(float)) {
+        float sample;
+        std::memcpy(&sample, bytes.data() + at, sizeof sample);
+        peak = std::max(peak, std::isfinite(sample) ? std::fabs(sample) : 2.0f);
+    }
+    EXPECT_LT(peak, 1.0f);
+    EXPECT_GT(peak, 0.25f) << "the pile was heard";
 }

@@ -4,18 +4,20 @@
 #include <thread>
 
 #include "audio/SoundTable.h"
+#include "platform/PeakLimiter.h"
 
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
 
 // The SDL backend's sound: SDL2_mixer playing the generated effects and music
-// (r/sound). With no device (no sound card, a server, CI) it says so in one
+// (r/sound), mixed in floats and kept under full scale by a limiter. With no device (no sound card, a server, CI) it says so in one
 // line at start-up and every call does nothing; the game runs on silently.
 // The effects load on a thread of their own while the first frames are drawn
 // (an effect asked for before they are in is skipped); a music track loads the
 // first time it plays. No call allocates once the sounds are loaded.
 class SdlAudio {
 public:
+    static constexpr int RATE = 44100;
     SdlAudio() = default;
     ~SdlAudio() { close(); }
     SdlAudio(const SdlAudio&) = delete;
@@ -38,6 +40,8 @@ public:
 private:
     void applyVolumes();
     void loadEffects();
+    // SDL_mixer's last step on each block, on the audio thread.
+    static void limit(void* self, unsigned char* stream, int bytes);
 
     bool up = false;
     std::array<Mix_Chunk*, SOUND_COUNT> chunks{};  // written by the loader until `loaded`
@@ -48,4 +52,6 @@ private:
     int musicVolume = 100;
     int effectsVolume = 100;
     bool muted = false;
+    PeakLimiter limiter{RATE};  // the audio thread's while the device is open
+    int outChannels = 2;
 };
