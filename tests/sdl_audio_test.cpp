@@ -44,6 +44,19 @@ void everyCall(SdlAudio& audio) {
     audio.stopMusic();
 }
 
+// The loudest sample of what SDL's disk driver wrote: floats, as the game opens the
+// device. A sample that is no number counts as past full scale.
+float peakOfFloats(const std::string& file) {
+    const std::string bytes = readFileBytes(file);
+    float peak = 0;
+    for (std::size_t at = 0; at + sizeof(float) <= bytes.size(); at += sizeof(float)) {
+        float sample;
+        std::memcpy(&sample, bytes.data() + at, sizeof sample);
+        peak = std::max(peak, std::isfinite(sample) ? std::fabs(sample) : 2.0f);
+    }
+    return peak;
+}
+
 }  // namespace
 
 TEST(SdlAudioTest, WithoutADeviceItSaysSoOnceAndStaysSilent) {
@@ -101,15 +114,27 @@ TEST(SdlAudioTest, TheMixNeverReachesFullScale) {
     }
     audio.close();
     SDL_Quit();
-    // Floats, two channels, as the game opens the device.
-    const std::string bytes = readFileBytes(file);
-    ASSERT_GT(bytes.size(), 44100u * 2 * sizeof(float) / 2) << "half a second at least";
-    float peak = 0;
-    for (std::size_t at = 0; at + sizeof(float) <= bytes.size(); at += sizeof(float)) {
-        float sample;
-        std::memcpy(&sample, bytes.data() + at, sizeof sample);
-        peak = std::max(peak, std::isfinite(sample) ? std::fabs(sample) : 2.0f);
-    }
+    ASSERT_GT(readFileBytes(file).size(), 44100u * 2 * sizeof(float) / 2) << "half a second at least";
+    const float peak = peakOfFloats(file);
     EXPECT_LT(peak, 1.0f);
     EXPECT_GT(peak, 0.25f) << "the pile was heard";
+}
+
+// The game asks for its title music before the device is open (it opens after the
+// first frame); the music starts as the device opens.
+TEST(SdlAudioTest, MusicAskedForBeforeTheDeviceOpensStartsWithIt) {
+    ASSERT_EQ(SDL_Init(0), 0);
+    const std::string file = makeTempDir() + "/title.raw";
+    ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+    ScopedEnv output("SDL_DISKAUDIOFILE", file.c_str());
+    SdlAudio audio;
+    audio.playMusic(MusicId::Title);
+    testing::internal::CaptureStderr();
+    audio.open();
+    const std::string err = testing::internal::GetCapturedStderr();
+    if (!audio.isOpen()) GTEST_SKIP() << "SDL's disk audio driver did not open: " << err;
+    SDL_Delay(700);  // past the music's fade-in
+    audio.close();
+    SDL_Quit();
+    EXPECT_GT(peakOfFloats(file), 0.05f) << "the title music plays";
 }

@@ -76,6 +76,7 @@ void SdlAudio::open() {
     applyVolumes();
     // Reading and converting the effects takes a few hundred milliseconds: not
     // in front of the first frame.
+    if (wantedMusic) startMusic(*wantedMusic);
     loaded = false;
     loader = std::thread([this] {
         loadEffects();
@@ -140,7 +141,11 @@ void SdlAudio::play(SoundId id) {
 }
 
 void SdlAudio::playMusic(MusicId id) {
-    if (!up) return;
+    wantedMusic = id;
+    if (up) startMusic(id);
+}
+
+void SdlAudio::startMusic(MusicId id) {
     Mix_Music*& track = tracks[static_cast<std::size_t>(id)];
     if (!track) track = Mix_LoadMUS(musicPath(id));
     Mix_HaltMusic();
@@ -148,6 +153,7 @@ void SdlAudio::playMusic(MusicId id) {
 }
 
 void SdlAudio::stopMusic() {
+    wantedMusic.reset();
     if (up) Mix_HaltMusic();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <atomic>
+#include <optional>
 #include <thread>
 
 #include "audio/SoundTable.h"
@@ -23,7 +24,8 @@ public:
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
-    // After SDL_Init. Opens the device and starts loading every effect.
+    // After SDL_Init. Opens the device, starts the music asked for before, if
+    // any, and starts loading every effect.
     void open();
     void close();
     bool isOpen() const { return up; }
@@ -40,6 +42,7 @@ public:
 private:
     void applyVolumes();
     void loadEffects();
+    void startMusic(MusicId id);
     // SDL_mixer's last step on each block, on the audio thread.
     static void limit(void* self, unsigned char* stream, int bytes);
 
@@ -49,6 +52,7 @@ private:
     int missing = 0;  // effects that would not load; the loader's until `loaded`
     std::thread loader;
     std::array<Mix_Music*, MUSIC_COUNT> tracks{};
+    std::optional<MusicId> wantedMusic;  // playing, or to play once the device is open
     int musicVolume = 100;
     int effectsVolume = 100;
     bool muted = false;

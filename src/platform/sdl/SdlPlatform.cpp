@@ -125,7 +125,8 @@ int SdlPlatform::initialise() {
     decoder = std::make_unique<SdlImageDecoder>(std::thread::hardware_concurrency());
     applyWindowIcon();
     ensureTtf();
-    if (!options.offscreen) audio.open();
+    // The sound device opens after the first frame is up (see present): probing for it
+    // takes a good part of start-up on some machines.
     return 0;
 }
 
@@ -326,11 +327,15 @@ void SdlPlatform::present() {
     // Until the first frame is up, its own images are decoded as it draws them, with
     // the cores to itself; then the rest are decoded behind.
     if (decoder) decoder->start();
-    if (reporting() && ++shownFrames == 1) {
-        timespec now{};
-        clock_gettime(CLOCK_MONOTONIC, &now);
-        std::printf("first-frame-ns %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
-        std::fflush(stdout);
+    if (++shownFrames == 1) {
+        if (reporting()) {
+            timespec now{};
+            clock_gettime(CLOCK_MONOTONIC, &now);
+            std::printf("first-frame-ns %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+            std::fflush(stdout);
+        }
+        // The music asked for so far starts as the device opens.
+        if (!options.offscreen) audio.open();
     }
     finishDecoded();
 }
