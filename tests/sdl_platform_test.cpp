@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -308,6 +309,29 @@ TEST_F(SdlPlatformTest, FontMemoryThatIsNoFontIsRefused) {
     };
     for (const Case& c : cases) EXPECT_FALSE(sdl->registerFontMemory(c.data, c.size)) << c.what;
     EXPECT_FALSE(sdl->registerFontFile(dir + "/absent.ttf"));
+    // Nothing but a regular file is opened: a FIFO would never answer.
+    ASSERT_EQ(::mkfifo((dir + "/fifo.ttf").c_str(), 0644), 0);
+    EXPECT_FALSE(sdl->registerFontFile(dir + "/fifo.ttf"));
+    std::filesystem::create_directory(dir + "/folder.ttf");
+    EXPECT_FALSE(sdl->registerFontFile(dir + "/folder.ttf"));
+}
+
+// A font file is read as fonts need it, not ahead: its face is known and draws, and
+// the file must stay readable for that (the tests run in the run folder, which
+// holds the game's font).
+TEST_F(SdlPlatformTest, AFontFileRegisteredByPathDrawsItsFace) {
+    if (!std::filesystem::exists("r/azuki.ttf")) GTEST_SKIP() << "no r/azuki.ttf in the run folder";
+    ASSERT_TRUE(sdl->registerFontFile("r/azuki.ttf"));
+    const int font = sdl->createFont("MotoyaLMaru", 24, 100);
+    ASSERT_GE(font, 0);
+    const long before = sdl->textRenders();
+    sdl->clearScreen();
+    sdl->drawString(10, 10, rgb(255, 255, 255), font, "あずき");
+    EXPECT_EQ(sdl->textRenders(), before + 1);
+    int lit = 0;
+    for (int y = 10; y < 40; ++y)
+        for (int x = 10; x < 90; ++x) lit += sdl->readPixel(x, y) != 0;
+    EXPECT_GT(lit, 50);
 }
 
 TEST_F(SdlPlatformTest, TextIsRenderedOncePerFontColourAndText) {

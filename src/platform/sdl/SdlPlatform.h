@@ -108,14 +108,16 @@ public:
     bool hasWindowIcon() const { return iconShown; }
 
 private:
-    // Font data kept for the life of the process; fonts read it through RWops.
+    // Where a face's font comes from, for the life of the process: a file (path),
+    // or memory the caller keeps (data, size). Fonts read it through RWops.
     struct FontSource {
-        std::vector<unsigned char> owned;
-        const void* data;
-        std::size_t size;
+        std::string path;
+        const void* data = nullptr;
+        std::size_t size = 0;
         long faceIndex = 0;
         std::string family;
     };
+    static TTF_Font* openFont(const FontSource& source, long index, int pixels);
 
     bool ensureTtf();
     void applyWindowIcon();
