@@ -479,6 +479,28 @@ TEST_F(SdlPlatformTest, BlendedImagesMatchSdlsTextureBlends) {
 
 }  // namespace
 
+// An image asked for before start-up is decoded while the window is made; loaded
+// after, it is the same image. One that is missing leaves nothing waiting.
+TEST(SdlWindowTest, AnImagePrefetchedBeforeStartUpIsTheImageLoaded) {
+    const std::string dir = makeTempDir();
+    const std::string path = writePng(dir, "first.png", 40, 20, 20, 0xFF102030u, 0xFF405060u);
+    SdlPlatform::Options options;
+    options.offscreen = true;
+    options.pace = false;
+    SdlPlatform sdl(options);
+    sdl.prefetchImage(path);
+    sdl.prefetchImage(dir + "/missing.png");
+    if (sdl.initialise() != 0) GTEST_SKIP() << "SDL dummy video could not start: " << SDL_GetError();
+    const int image = sdl.loadImage(path);
+    ASSERT_GE(image, 0);
+    EXPECT_EQ(sdl.loadImage(dir + "/missing.png"), -1);
+    sdl.clearScreen();
+    sdl.drawImage(0, 0, image, false);
+    EXPECT_EQ(sdl.readPixel(5, 5), rgb(0x10, 0x20, 0x30));
+    EXPECT_EQ(sdl.readPixel(30, 5), rgb(0x40, 0x50, 0x60));
+    EXPECT_TRUE(sdl.takeUndecodedImages().empty());
+}
+
 // The icon is set on the window when its file is there, before start-up or after;
 // without it the window starts all the same.
 TEST(SdlWindowTest, TheWindowIconIsSetWhenItsFileIsThere) {

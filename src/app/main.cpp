@@ -2,12 +2,14 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <future>
 #include <string>
 #include <vector>
 
 #include "app/Game.h"
 #include "app/GameData.h"
 #include "app/Launch.h"
+#include "assets/PageImages.h"
 #include "platform/FolderLock.h"
 #include "platform/QuitSignals.h"
 #include "platform/sdl/SdlMessageBox.h"
@@ -62,7 +64,6 @@ std::string dataFolder() {
 // Names every missing or damaged image on stderr and says so once in a box.
 // False when the game cannot be played without them.
 bool gameDataUsable(Platform& p, GameDataCheck& check) {
-    check = checkGameData();
     if (check.missing.empty()) return true;
     for (std::size_t i = 0; i < check.missing.size(); ++i)
         std::fprintf(stderr, "quenmire: image %s: %s\n", check.missing[i].c_str(), check.faults[i].c_str());
@@ -149,6 +150,10 @@ int main(int argc, char** argv) {
     setPlatform(&sdl);
     Platform& p = platform();
 
+    // While the window and renderer are made: the title (the first frame shows it) is
+    // decoded, and every image checked, on threads of their own.
+    sdl.prefetchImage(TITLE_IMAGE);
+    std::future<GameDataCheck> dataChecked = std::async(std::launch::async, checkGameData);
     p.setWindowTitle("Quenmire");
     p.setWindowIcon("r/icon/icon_64.png");
     std::srand(static_cast<unsigned>(std::time(nullptr)));
@@ -159,7 +164,7 @@ int main(int argc, char** argv) {
         p.showMessageBox("フォント読込失敗");
     }
     p.setDefaultFont("あずきフォント");
-    GameDataCheck data;
+    GameDataCheck data = dataChecked.get();
     if (!gameDataUsable(p, data)) return 1;
     // Volumes and mute as the player left them.
     applySoundSettings(settings, settingsFile, settingsRead);

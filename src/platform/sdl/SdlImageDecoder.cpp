@@ -42,13 +42,17 @@ void SdlImageDecoder::start() {
     wake.notify_all();
 }
 
-int SdlImageDecoder::submit(std::string path) {
+int SdlImageDecoder::submit(std::string path) { return add(std::move(path), queue); }
+
+int SdlImageDecoder::submitNow(std::string path) { return add(std::move(path), urgent); }
+
+int SdlImageDecoder::add(std::string path, std::deque<int>& into) {
     int id;
     {
         std::lock_guard<std::mutex> hold(lock);
         id = static_cast<int>(jobs.size());
         jobs.emplace_back().path = std::move(path);
-        queue.push_back(id);
+        into.push_back(id);
         ++untaken;
     }
     wake.notify_one();
@@ -58,10 +62,11 @@ int SdlImageDecoder::submit(std::string path) {
 void SdlImageDecoder::work() {
     std::unique_lock<std::mutex> hold(lock);
     while (true) {
-        wake.wait(hold, [this] { return stopping || (started && !queue.empty()); });
+        wake.wait(hold, [this] { return stopping || !urgent.empty() || (started && !queue.empty()); });
         if (stopping) return;
-        const int id = queue.front();
-        queue.pop_front();
+        std::deque<int>& from = urgent.empty() ? queue : urgent;
+        const int id = from.front();
+        from.pop_front();
         jobs[id].state = State::RUNNING;
         const std::string path = jobs[id].path;
         hold.unlock();
@@ -80,7 +85,8 @@ SdlImageDecoder::Decoded SdlImageDecoder::take(int id) {
     Job& job = jobs[id];
     if (job.state == State::QUEUED) {
         // Wanted now: decoded here rather than waiting for its turn.
-        queue.erase(std::find(queue.begin(), queue.end(), id));
+        std::deque<int>& in = std::find(urgent.begin(), urgent.end(), id) != urgent.end() ? urgent : queue;
+        in.erase(std::find(in.begin(), in.end(), id));
         job.state = State::RUNNING;
         const std::string path = job.path;
         hold.unlock();

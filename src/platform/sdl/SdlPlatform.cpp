@@ -121,8 +121,7 @@ int SdlPlatform::initialise() {
     }
     renderer->windowResized();
     notePlacement();
-    imgUp = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
-    decoder = std::make_unique<SdlImageDecoder>(std::thread::hardware_concurrency());
+    makeDecoder();
     applyWindowIcon();
     ensureTtf();
     // The sound device opens after the first frame is up (see present): probing for it
@@ -359,6 +358,18 @@ void SdlPlatform::finishDecoded() {
 
 // ---- Images -------------------------------------------------------------
 
+void SdlPlatform::makeDecoder() {
+    if (decoder) return;
+    imgUp = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+    decoder = std::make_unique<SdlImageDecoder>(std::thread::hardware_concurrency());
+}
+
+void SdlPlatform::prefetchImage(const std::string& path) {
+    if (renderer || prefetched.count(path)) return;  // too late to gain anything, or done
+    makeDecoder();
+    prefetched[path] = decoder->submitNow(path);
+}
+
 const SdlImage* SdlPlatform::image(int handle) {
     if (handle < 0 || handle >= static_cast<int>(images.size())) return nullptr;
     // Never drawn without its pixels: an image still being decoded is waited for.
@@ -376,12 +387,18 @@ int SdlPlatform::loadImage(const std::string& path) {
     if (!renderer) return -1;
     int handle = -1;
     int w = 0, h = 0;
+    const auto early = prefetched.find(path);
+    const int earlyJob = early == prefetched.end() ? -1 : early->second;
     if (readPngSize(path, w, h)) {
         handle = static_cast<int>(images.size());
         images.push_back(SdlImage{-1, 0, 0, w, h, {0, 0, w, h}});
-        const int job = decoder->submit(path);
+        const int job = earlyJob >= 0 ? earlyJob : decoder->submit(path);
         decodeJob.push_back(job);
         handlesOfJob[job] = {handle};
+    }
+    if (handle < 0 && earlyJob >= 0) {
+        SdlImageDecoder::Decoded unused = decoder->take(earlyJob);
+        SdlImageDecoder::free(unused);
     }
     imageByPath[path] = handle;
     return handle;

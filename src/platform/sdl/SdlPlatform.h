@@ -65,6 +65,9 @@ public:
     // and its path is handed out once here.
     int loadImage(const std::string& path) override;
     std::vector<std::string> takeUndecodedImages() { return std::exchange(undecoded, {}); }
+    // An image the first frame draws: its decoding starts now, on a worker thread,
+    // while the window and renderer are still being made (before initialise).
+    void prefetchImage(const std::string& path);
     bool imageSize(int handle, int& width, int& height) override;
     int loadImageStrip(const std::string& path, int count, int columns, int rows, int cellW, int cellH,
                        int* handles) override;
@@ -125,6 +128,7 @@ private:
     const FontSource* systemFont();
     const SdlImage* image(int handle);
     bool drawing() const;  // a frame is wanted: offscreen, or the window can be seen
+    void makeDecoder();
     void finishImage(int job);
     void finishDecoded();
     static void fillCell(SdlImage& cell, const SdlImage& whole);
@@ -158,6 +162,7 @@ private:
     long shownFrames = 0;
     std::map<std::string, int> imageByPath;
     std::map<std::string, int> stripByKey;
+    std::map<std::string, int> prefetched;  // path -> decoding started by prefetchImage
     std::vector<std::string> undecoded;  // see takeUndecodedImages
 
     int blendMode = 0;
