@@ -81,7 +81,7 @@ TEST_F(SettingsTest, TheTemporaryFileNeitherFollowsALinkNorWaitsOnAFIFO) {
 }
 
 // Only a regular file is read, and only its first 64 KB; what is left out is
-// said once. Unknown keys are kept, the first 64 of them.
+// said once. Keys of another version are kept, the first 64 of them.
 TEST_F(SettingsTest, ReadsOnlyASaneFileAndKeepsABoundedNumberOfUnknownKeys) {
     std::string big;
     for (int i = 0; big.size() < 2 * Settings::LIMIT_BYTES; ++i) big += "key" + std::to_string(i) + "=" + std::to_string(i) + "\n";
@@ -95,9 +95,15 @@ TEST_F(SettingsTest, ReadsOnlyASaneFileAndKeepsABoundedNumberOfUnknownKeys) {
     s.setInt("window_h", 700);
     ASSERT_TRUE(s.save(path));
     const std::string written = readFileBytes(path);
-    // The 64 kept are window_w (not set in this run) and key0 to key62; window_h was set.
-    EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 64 + 1);
-    EXPECT_NE(written.find("\nkey62=62\nwindow_h=700\n"), std::string::npos);
+    // Every key of the game's own, and the first 64 of the others.
+    EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 64 + 2);
+    EXPECT_NE(written.find("\nkey63=63\nwindow_h=700\n"), std::string::npos);
+    // Saved again by a run that sets nothing (a sound choice saved on its own), the
+    // game's own keys stay beyond the 64 others.
+    Settings again;
+    ASSERT_TRUE(again.load(path));
+    ASSERT_TRUE(again.save(path));
+    EXPECT_EQ(readFileBytes(path), written);
 
     writeFileBytes(path, "a=" + std::string(Settings::LONGEST_LINE, 'x') + "\nb=2\n");
     ASSERT_TRUE(s.load(path));

@@ -15,6 +15,7 @@
 #include "platform/sdl/SdlMessageBox.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "save/SaveData.h"
+#include "save/SettingKeys.h"
 #include "save/Settings.h"
 #include "save/SoundSettings.h"
 
@@ -40,20 +41,20 @@ constexpr int FAR = 1000000;  // no screen reaches this far
 SdlPlatform::WindowPlacement rememberedWindow(const Settings& settings) {
     using Placement = SdlPlatform::WindowPlacement;
     Placement w;
-    w.x = settings.getInt("window_x", Placement::CENTRED, -FAR + 1, FAR);
-    w.y = settings.getInt("window_y", Placement::CENTRED, -FAR + 1, FAR);
-    w.w = settings.getInt("window_w", SdlPlatform::WIDTH, 1, FAR);
-    w.h = settings.getInt("window_h", SdlPlatform::HEIGHT, 1, FAR);
-    w.fullscreen = settings.getInt("fullscreen", 0, 0, 1) == 1;
+    w.x = settings.getInt(setting::WINDOW_X, Placement::CENTRED, -FAR + 1, FAR);
+    w.y = settings.getInt(setting::WINDOW_Y, Placement::CENTRED, -FAR + 1, FAR);
+    w.w = settings.getInt(setting::WINDOW_W, SdlPlatform::WIDTH, 1, FAR);
+    w.h = settings.getInt(setting::WINDOW_H, SdlPlatform::HEIGHT, 1, FAR);
+    w.fullscreen = settings.getInt(setting::FULLSCREEN, 0, 0, 1) == 1;
     return w;
 }
 
 void rememberWindow(Settings& settings, const SdlPlatform::WindowPlacement& w) {
-    settings.setInt("window_x", w.x);
-    settings.setInt("window_y", w.y);
-    settings.setInt("window_w", w.w);
-    settings.setInt("window_h", w.h);
-    settings.setInt("fullscreen", w.fullscreen ? 1 : 0);
+    settings.setInt(setting::WINDOW_X, w.x);
+    settings.setInt(setting::WINDOW_Y, w.y);
+    settings.setInt(setting::WINDOW_W, w.w);
+    settings.setInt(setting::WINDOW_H, w.h);
+    settings.setInt(setting::FULLSCREEN, w.fullscreen ? 1 : 0);
 }
 
 std::string dataFolder() {

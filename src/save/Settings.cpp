@@ -8,6 +8,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/FileRead.h"
+#include "save/SettingKeys.h"
 
 namespace {
 std::string_view trim(std::string_view s) {
@@ -15,6 +16,12 @@ std::string_view trim(std::string_view s) {
     if (first == std::string_view::npos) return {};
     const auto last = s.find_last_not_of(" \t\r");
     return s.substr(first, last - first + 1);
+}
+
+bool known(const std::string& key) {
+    for (const char* k : setting::KNOWN)
+        if (key == k) return true;
+    return false;
 }
 }  // namespace
 
@@ -62,8 +69,8 @@ bool Settings::save(const std::string& path) const {
     if (!unreadable.empty()) return false;
     std::string text;
     std::size_t others = 0;
-    for (const Entry& e : entries)
-        if (e.set || others++ < KEPT_OTHERS) text += e.key + '=' + e.value + '\n';
+    for (const auto& [key, value] : entries)
+        if (known(key) || others++ < KEPT_OTHERS) text += key + '=' + value + '\n';
     const std::string why = writeFileAtomically(path, text.data(), text.size());
     if (why.empty()) return true;
     std::fprintf(stderr, "quenmire: could not save the settings: %s\n", why.c_str());
@@ -73,7 +80,7 @@ bool Settings::save(const std::string& path) const {
 int Settings::getInt(const std::string& key, int fallback, int lo, int hi) const {
     const auto found = indexOf.find(key);
     if (found == indexOf.end()) return fallback;
-    const std::string& value = entries[found->second].value;
+    const std::string& value = entries[found->second].second;
     if (value.empty()) return fallback;
     char* end = nullptr;
     errno = 0;
@@ -82,15 +89,14 @@ int Settings::getInt(const std::string& key, int fallback, int lo, int hi) const
     return static_cast<int>(n);
 }
 
-void Settings::setInt(const std::string& key, int value) { put(key, std::to_string(value)).set = true; }
+void Settings::setInt(const std::string& key, int value) { put(key, std::to_string(value)); }
 
-Settings::Entry& Settings::put(const std::string& key, const std::string& value) {
+void Settings::put(const std::string& key, const std::string& value) {
     const auto found = indexOf.find(key);
     if (found != indexOf.end()) {
-        Entry& e = entries[found->second];
-        e.value = value;
-        return e;
+        entries[found->second].second = value;
+        return;
     }
     indexOf.emplace(key, entries.size());
-    return entries.emplace_back(Entry{key, value});
+    entries.emplace_back(key, value);
 }

@@ -2,14 +2,15 @@
 #include <cstddef>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 // Player settings that are not progress (the window's size and place, full
 // screen, sound): a text file of key=value lines beside the save. Lines keep
-// their order and keys this version does not know are kept, so an older and a
-// newer game can share the file: the first KEPT_OTHERS of them, each line at
-// most LONGEST_LINE bytes, so a bloated file shrinks back. A damaged value gives
-// its default.
+// their order and keys this version does not know (SettingKeys.h) are kept, so
+// an older and a newer game can share the file: the first KEPT_OTHERS of them,
+// each line at most LONGEST_LINE bytes, so a bloated file shrinks back. A
+// damaged value gives its default.
 class Settings {
 public:
     // Only the first LIMIT_BYTES of the file are read: a file that size holds
@@ -29,7 +30,7 @@ public:
     const std::vector<std::string>& loadNotes() const { return notes; }
 
     // Through the game's one writer (platform/AtomicFile.h), so a failure leaves
-    // the old file whole: every key set here, and the first KEPT_OTHERS others.
+    // the old file whole: every key this version knows, and the first KEPT_OTHERS others.
     // False on failure (the reason on stderr), and without writing when the file
     // at the last load could not be read.
     bool save(const std::string& path) const;
@@ -40,13 +41,9 @@ public:
     void setInt(const std::string& key, int value);
 
 private:
-    struct Entry {
-        std::string key, value;
-        bool set = false;  // by setInt: this game's own setting
-    };
-    Entry& put(const std::string& key, const std::string& value);
+    void put(const std::string& key, const std::string& value);
 
-    std::vector<Entry> entries;                                 // in file order
+    std::vector<std::pair<std::string, std::string>> entries;  // in file order
     std::unordered_map<std::string, std::size_t> indexOf;      // key -> place in entries
     std::string unreadable;
     std::vector<std::string> notes;
