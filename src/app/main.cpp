@@ -12,6 +12,7 @@
 #include "assets/PageImages.h"
 #include "platform/FolderLock.h"
 #include "platform/QuitSignals.h"
+#include "platform/sdl/SdlDisplayLoss.h"
 #include "platform/sdl/SdlMessageBox.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "save/SaveData.h"
@@ -174,6 +175,13 @@ int main(int argc, char** argv) {
     bool dataLost = false;
     {
         Game game;
+        // The display gone (the session closed) ends the game as a quit signal would.
+        setDisplayLossKeeper([&] {
+            const bool kept = SaveData::getInstance().save();
+            rememberWindow(settings, sdl.windowPlacement());
+            storeSoundSettings(settings);
+            return kept && settings.save(settingsFile) ? 0 : 1;
+        });
         showUnreadableFiles(p, settings, settingsFile);
         SaveData::getInstance().setAutosave(true);
         while (true) {
@@ -188,6 +196,7 @@ int main(int argc, char** argv) {
         }
         // The process may be on its way out (a logout): a failure goes to stderr
         // only, and the exit status says it.
+        setDisplayLossKeeper(nullptr);
         saved = SaveData::getInstance().save();
     }
     rememberWindow(settings, sdl.windowPlacement());

@@ -9,6 +9,8 @@
   --check boxes   under Xvfb, while a message box is up: SIGTERM, SIGINT and SIGHUP
                   end the game as they would without the box, and no process of
                   the game outlives it, even after SIGKILL
+  --check display under Xvfb, the X server killed under the game: it keeps the
+                  progress and ends within seconds
   --check exits   no display needed: SIGHUP and SIGQUIT save like SIGTERM, a save
                   that fails at exit gives status 1, a FIFO left where a
                   temporary file goes cannot hang the exit, damaged values are
@@ -289,6 +291,26 @@ def check_boxes(exe, art, desk):
     print("PASS boxes")
 
 
+def check_display_lost(exe, art):
+    """The X server goes away under the game (the session closed): the game keeps
+    the progress and ends within seconds, spinning on nothing."""
+    with run_folder(art) as run:  # a new game: its save at the end shows the progress was kept
+        with virtual_desktop() as desk:
+            with shown_game(exe, run, desk) as game:
+                desk.wait_first_frame(game, timeout=30, poll=0.1)
+                desk.server.kill()
+                desk.server.wait()
+                try:
+                    status = game.proc.wait(timeout=10)
+                except subprocess.TimeoutExpired:
+                    fail("the game kept running 10 s after its display went away\n" + game.diagnosis())
+                record = saved(run)
+                if status != 0 or record is None or record[CANDY] != 10 or "display went away" not in game.stderr():
+                    fail("the display went away: status %d, save %s\n%s" %
+                         (status, None if record is None else record[CANDY], game.diagnosis()))
+    print("PASS display: the game kept the progress and ended when its display went away")
+
+
 def check_exits(exe, art):
     env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
     env.pop("DISPLAY", None)
@@ -427,7 +449,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--game", required=True)
     parser.add_argument("--art", required=True, help="the build's run folder, holding r/")
-    parser.add_argument("--check", required=True, choices=["clicks", "kills", "exits", "boxes"])
+    parser.add_argument("--check", required=True, choices=["clicks", "kills", "exits", "boxes", "display"])
     parser.add_argument("--runs", type=int, default=20, help="kills: how many")
     parser.add_argument("--budget", type=float, default=90, help="kills: seconds after which no new run starts")
     parser.add_argument("--seed", type=int, default=int(time.time()))
@@ -437,6 +459,9 @@ def main():
     skip_without(() if args.check == "exits" else ("Xvfb", "xdotool", "import", "identify"), args.art)
     if args.check == "exits":
         check_exits(args.game, args.art)
+        return 0
+    if args.check == "display":
+        check_display_lost(args.game, args.art)
         return 0
     with virtual_desktop() as desk:
         if args.check == "clicks":

@@ -2,6 +2,7 @@
 
 #include "platform/PngHeader.h"
 #include "platform/WindowFit.h"
+#include "platform/sdl/SdlDisplayLoss.h"
 #include "platform/sdl/SdlKeys.h"
 #include "platform/sdl/SdlMessageBox.h"
 
@@ -110,6 +111,7 @@ int SdlPlatform::initialise() {
         return -1;
     }
     sdlUp = true;
+    if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) watchForDisplayLoss();
     if (!createWindow()) {
         std::fprintf(stderr, "quenmire: cannot create the window: %s\n", SDL_GetError());
         return -1;
