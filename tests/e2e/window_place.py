@@ -19,24 +19,12 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import fail, virtual_desktop  # noqa: E402
+from desktop import fail, virtual_desktop, window_manager  # noqa: E402
 from game_run import Game, player_folder, read_settings, save_path, walk_arguments  # noqa: E402
 
 SCREEN = "1600x1200x24"
 KEPT = {"window_x": "200", "window_y": "150", "window_w": "800", "window_h": "600"}
 STARTS = 10
-
-
-@contextlib.contextmanager
-def openbox(desk):
-    manager = subprocess.Popen(["openbox", "--sm-disable"], env=desk.env, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL)
-    try:
-        time.sleep(1.0)
-        yield
-    finally:
-        manager.terminate()
-        manager.wait()
 
 
 def write_settings(run, values):
@@ -64,7 +52,7 @@ def started(desk, exe, run):
 
 
 def check_place(exe, art_args):
-    with virtual_desktop(art_args.shots, screen=SCREEN) as desk, openbox(desk), player_folder(candy=10) as run:
+    with virtual_desktop(art_args.shots, screen=SCREEN) as desk, window_manager(desk), player_folder(candy=10) as run:
         write_settings(run, KEPT)
         wanted = tuple(int(KEPT[k]) for k in ("window_x", "window_y", "window_w", "window_h"))
         for start in range(STARTS):
@@ -110,7 +98,7 @@ def fresh_at(desk, exe, run, size, shot):
 def check_toggles(exe, args):
     for manager in ("none", "openbox"):
         with virtual_desktop(args.shots, screen="1920x1080x24") as desk, player_folder(candy=10) as run, \
-                (openbox(desk) if manager == "openbox" else contextlib.nullcontext()):
+                (window_manager(desk) if manager == "openbox" else contextlib.nullcontext()):
             toggled = os.path.join(args.shots, "toggled_%s.png" % manager)
             fresh = os.path.join(args.shots, "fresh_%s.png" % manager)
             size = toggled_then_resized(desk, exe, run, toggled)
