@@ -23,23 +23,10 @@ import threading
 import time
 
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(REPO, "tests", "e2e"))
+from desktop import start_xvfb  # noqa: E402  (a display number far from other X servers')
 TICK = os.sysconf("SC_CLK_TCK")
 MADE = []  # temporary folders, removed at the end
-
-
-def start_xvfb():
-    read, write = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                            pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write)
-    number = b""
-    while not number.endswith(b"\n"):
-        chunk = os.read(read, 16)
-        if not chunk:
-            sys.exit("Xvfb did not start")
-        number += chunk
-    os.close(read)
-    return xvfb, ":" + number.decode().strip()
 
 
 class Program:
@@ -214,7 +201,7 @@ def main():
     parser.add_argument("--max-updates", type=int, default=20000)
     args = parser.parse_args()
     args.build = os.path.abspath(args.build)
-    xvfb, display = start_xvfb()
+    xvfb, display = start_xvfb("1280x1024x24")
     try:
         {"startup": startup, "idle": idle, "memory": memory, "sim": sim}[args.what](args, display)
     finally:

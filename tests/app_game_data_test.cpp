@@ -1,8 +1,11 @@
 // Start-up finds every image the game loads, and names what is missing.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -64,4 +67,65 @@ TEST(GameData, AnUnreadableImageCountsAsMissing) {
     const std::string message = incompleteDataMessage(check, "/games/quenmire/r");
     EXPECT_NE(message.find("incomplete"), std::string::npos) << message;
     EXPECT_NE(message.find("/games/quenmire/r"), std::string::npos) << message;
+}
+
+// Damaged or oversized images count as missing ones, each with what is wrong;
+// with every image cut short after its header the game cannot start.
+TEST(GameData, DamagedAndOversizedImagesCountAsMissing) {
+    const std::vector<std::string> all = gameImages();
+    ArtFolder folder(everyImageBut(all, {}));
+    const std::string whole = readFileBytes("r/menu_stage4.png");
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> damage;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"cut after its header", [&](const std::string& p) { writeFileBytes(p, whole.substr(0, 33)); }, "cut short"},
+        {"cut in its pixels", [&](const std::string& p) { writeFileBytes(p, whole.substr(0, whole.size() - 20)); },
+         "cut short"},
+        {"a byte changed", [&](const std::string& p) {
+             std::string changed = whole;
+             changed[45] = static_cast<char>(changed[45] ^ 0x10);
+             writeFileBytes(p, changed);
+         }, "CRC"},
+        {"wider than the game uses", [](const std::string& p) { writeWholePng(p, 4097, 2); }, "4096"},
+        {"taller than the game uses", [](const std::string& p) { writeWholePng(p, 2, 32768); }, "4096"},
+        {"a folder", [](const std::string& p) {
+             std::filesystem::remove(p);
+             std::filesystem::create_directory(p);
+         }, "directory"},
+        {"a FIFO", [](const std::string& p) {
+             std::filesystem::remove(p);
+             ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0);
+         }, "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all("r/menu_stage4.png");
+        c.damage("r/menu_stage4.png");
+        const GameDataCheck check = checkGameData();
+        ASSERT_EQ(check.missing, std::vector<std::string>{"r/menu_stage4.png"}) << c.name;
+        EXPECT_NE(check.faults[0].find(c.fault), std::string::npos) << c.name << ": " << check.faults[0];
+        EXPECT_TRUE(playable(check)) << c.name;
+    }
+    std::filesystem::remove_all("r/menu_stage4.png");
+    writeWholePng("r/menu_stage4.png", 64, 64);
+    EXPECT_TRUE(checkGameData().missing.empty()) << "a whole image of a sane size";
+
+    for (const std::string& path : all) writeFileBytes(path, readFileBytes(path).substr(0, 33));
+    const GameDataCheck cut = checkGameData();
+    EXPECT_EQ(cut.missing.size(), all.size());
+    EXPECT_FALSE(playable(cut));
+}
+
+// An image found not to decode once the game runs counts like a missing one.
+TEST(GameData, ImagesThatDoNotDecodeCountAsMissing) {
+    GameDataCheck check;
+    for (const char* path : {"r/ice.png", "r/hit.png", "r/tavi.png"}) addUnusable(check, path, "does not decode");
+    EXPECT_TRUE(playable(check));
+    addUnusable(check, "r/menu_stage4.png", "does not decode");
+    EXPECT_FALSE(playable(check));
+    GameDataCheck title;
+    addUnusable(title, "r/title.png", "does not decode");
+    EXPECT_FALSE(playable(title));
 }

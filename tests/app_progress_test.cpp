@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/Game.h"
-#include "app/QuitSignals.h"
+#include "platform/QuitSignals.h"
 #include "battle/StageScene.h"
 #include "scenes/ClearScene.h"
 #include "menu_art_folder.h"

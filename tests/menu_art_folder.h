@@ -1,7 +1,7 @@
 #pragma once
-// A run folder of its own for scene tests: image stubs that declare the real
-// sizes (the headless backend reads only the PNG header), so buttons have hit
-// boxes whether or not the generated art exists. The working directory moves
+// A run folder of its own for scene tests: whole black and white PNGs of the
+// real sizes (the headless backend reads only the PNG header; start-up's check,
+// the whole file), so buttons have hit boxes whether or not the generated art exists. The working directory moves
 // there for the life of the object.
 #include <unistd.h>
 
@@ -25,7 +25,7 @@ public:
     explicit ArtFolder(const std::vector<ImageStub>& stubs) : previous(std::filesystem::current_path()) {
         const std::string dir = makeTempDir();
         std::filesystem::create_directory(dir + "/r");
-        for (const ImageStub& s : stubs) writePngHeader(dir + "/" + s.path, s.width, s.height);
+        for (const ImageStub& s : stubs) writeWholePng(dir + "/" + s.path, s.width, s.height);
         std::filesystem::current_path(dir);
         headless().resetImages();
     }

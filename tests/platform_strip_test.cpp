@@ -27,7 +27,7 @@ std::string writeStrip(const std::string& dir) {
 
 struct StripCase {
     const char* what;
-    const char* file;  // "strip", "missing", "text" or "broken"
+    const char* file;  // "strip", "missing", "text", "broken" or "huge"
     int count, columns, cellW, cellH;
     bool loads;
 };
@@ -50,6 +50,8 @@ const StripCase STRIP_CASES[] = {
     // An image is known by its header, whether or not its pixels decode later.
     {"header of the strip with no pixels behind", "broken", 4, 2, 16, 8, true},
     {"row wider than the broken image", "broken", 3, 3, 16, 8, false},
+    // A small file can declare 32768 x 32768 pixels: 4 GB to decode.
+    {"image larger than the game uses", "huge", 2, 2, 16, 8, false},
 };
 
 void expectStripCases(Platform& p, const std::string& dir, const char* backend) {
@@ -57,9 +59,11 @@ void expectStripCases(Platform& p, const std::string& dir, const char* backend) 
     const std::map<std::string, std::string> files = {{"strip", strip},
                                                       {"missing", dir + "/missing.png"},
                                                       {"text", dir + "/text.png"},
-                                                      {"broken", dir + "/broken.png"}};
+                                                      {"broken", dir + "/broken.png"},
+                                                      {"huge", dir + "/huge.png"}};
     writeFileBytes(files.at("text"), "not a picture at all, but long enough to have a header");
     writeFileBytes(files.at("broken"), readFileBytes(strip).substr(0, 40));
+    writePngHeader(files.at("huge"), 32768, 32768);
     // Drawn once, so the SDL backend has tried the broken file's pixels and failed.
     p.drawImage(0, 0, p.loadImage(files.at("broken")), false);
     for (const StripCase& c : STRIP_CASES) {

@@ -251,3 +251,63 @@ TEST_F(SaveDataTest, AFailedAutosaveGivesItsReason) {
     EXPECT_EQ(save().takeAutosaveFailure(), "") << "handed out once";
     save().setAutosave(false);
 }
+
+// A save that is there but cannot be read is the player's progress all the
+// same: the game says why, plays a new game's record, and neither autosave nor
+// the save at exit writes over the file.
+TEST_F(SaveDataTest, AFileThatCannotBeReadIsNeverWrittenOver) {
+    struct Case {
+        const char* name;
+        void (*make)(const std::string& path);
+    };
+    const Case cases[] = {
+        {"FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"link to a device", [](const std::string& p) { ASSERT_EQ(::symlink("/dev/zero", p.c_str()), 0); }},
+        {"folder", [](const std::string& p) { std::filesystem::create_directory(p); }},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(file);
+        c.make(file);
+        const auto before = std::filesystem::symlink_status(file).type();
+        save().addCandy(500);
+        testing::internal::CaptureStderr();
+        save().load();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(file), std::string::npos) << c.name << ": " << said;
+        EXPECT_NE(save().readFailure(), "") << c.name;
+        EXPECT_EQ(save().getCandy(), 10) << c.name << ": a new game's record";
+        save().setAutosave(true);
+        save().addCandy(7);
+        save().saveIfChanged();
+        save().waitForWrites();
+        save().setAutosave(false);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(save().save()) << c.name;
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::filesystem::symlink_status(file).type(), before) << c.name;
+        EXPECT_FALSE(std::filesystem::exists(file + ".tmp")) << c.name;
+    }
+}
+
+// The same for a file the player may not read: run as a user without permission
+// (root reads anything, so as root the check drops to "nobody" in a child).
+TEST_F(SaveDataTest, AFileThePlayerMayNotReadIsNeverWrittenOver) {
+    std::vector<std::int32_t> progress(122, 0);
+    progress[0] = 42;
+    progress[120] = 777;
+    const std::string dir = std::filesystem::path(file).parent_path().string();
+    writeFileBytes(file, encode(progress));
+    ASSERT_EQ(::chmod(file.c_str(), 0), 0);
+    ASSERT_EQ(::chmod(dir.c_str(), 0777), 0);  // the folder stays the player's to write
+    EXPECT_EXIT(
+        {
+            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(3);
+            save().load();
+            const bool refused = save().readFailure().find("Permission denied") != std::string::npos;
+            save().addCandy(1);
+            std::_Exit(refused && !save().save() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "cannot read your progress");
+    ASSERT_EQ(::chmod(file.c_str(), 0600), 0);
+    EXPECT_EQ(readFileBytes(file), encode(progress));
+}

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <cstdlib>
 #include <string>
 
 #include "platform/sdl/SdlAudio.h"
+#include "support/Fixtures.h"
 
 namespace {
 // Sets an environment variable for the life of the object.
@@ -41,6 +44,37 @@ void everyCall(SdlAudio& audio) {
     audio.stopMusic();
 }
 
+// Opens the device with its lines on stderr held back; returns them.
+std::string openQuietly(SdlAudio& audio) {
+    testing::internal::CaptureStderr();
+    audio.open();
+    return testing::internal::GetCapturedStderr();
+}
+
+// SDL's disk driver, writing what is mixed to a file of the test's own.
+class DiskAudioTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(SDL_Init(0), 0); }
+    void TearDown() override { SDL_Quit(); }
+
+    const std::string file = makeTempDir() + "/mix.raw";
+    ScopedEnv driver{"SDL_AUDIODRIVER", "disk"};
+    ScopedEnv output{"SDL_DISKAUDIOFILE", file.c_str()};
+};
+
+// The loudest sample of what SDL's disk driver wrote: floats, as the game opens the
+// device. A sample that is no number counts as past full scale.
+float peakOfFloats(const std::string& file) {
+    const std::string bytes = readFileBytes(file);
+    float peak = 0;
+    for (std::size_t at = 0; at + sizeof(float) <= bytes.size(); at += sizeof(float)) {
+        float sample;
+        std::memcpy(&sample, bytes.data() + at, sizeof sample);
+        peak = std::max(peak, std::isfinite(sample) ? std::fabs(sample) : 2.0f);
+    }
+    return peak;
+}
+
 }  // namespace
 
 TEST(SdlAudioTest, WithoutADeviceItSaysSoOnceAndStaysSilent) {
@@ -63,9 +97,7 @@ TEST(SdlAudioTest, EveryGeneratedSoundLoadsAndPlays) {
     ASSERT_EQ(SDL_Init(0), 0);
     ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
     SdlAudio audio;
-    testing::internal::CaptureStderr();
-    audio.open();
-    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string err = openQuietly(audio);
     if (!audio.isOpen()) GTEST_SKIP() << "SDL's dummy audio driver did not open: " << err;
     everyCall(audio);  // while the effects load: skipped, never waited for
     EXPECT_TRUE(audio.waitForEffects()) << "every effect is in r/sound";
@@ -73,4 +105,38 @@ TEST(SdlAudioTest, EveryGeneratedSoundLoadsAndPlays) {
     audio.close();
     EXPECT_FALSE(audio.isOpen());
     SDL_Quit();
+}
+
+// Heard through SDL's disk driver (the mixed sound, as the device gets it): every
+// effect started at once, many times over, with music, stays under full scale.
+TEST_F(DiskAudioTest, TheMixNeverReachesFullScale) {
+    SdlAudio audio;
+    const std::string err = openQuietly(audio);
+    if (!audio.isOpen()) GTEST_SKIP() << "SDL's disk audio driver did not open: " << err;
+    ASSERT_TRUE(audio.waitForEffects());
+    audio.setEffectsVolume(100);
+    audio.setMusicVolume(100);
+    audio.playMusic(MusicId::Stage4);
+    for (int round = 0; round < 4; ++round) {
+        for (const SoundFile& s : SOUND_FILES)
+            for (int i = 0; i < 4; ++i) audio.play(s.id);
+        SDL_Delay(250);
+    }
+    audio.close();
+    ASSERT_GT(readFileBytes(file).size(), 44100u * 2 * sizeof(float) / 2) << "half a second at least";
+    const float peak = peakOfFloats(file);
+    EXPECT_LT(peak, 1.0f);
+    EXPECT_GT(peak, 0.25f) << "the pile was heard";
+}
+
+// The game asks for its title music before the device is open (it opens after the
+// first frame); the music starts as the device opens.
+TEST_F(DiskAudioTest, MusicAskedForBeforeTheDeviceOpensStartsWithIt) {
+    SdlAudio audio;
+    audio.playMusic(MusicId::Title);
+    const std::string err = openQuietly(audio);
+    if (!audio.isOpen()) GTEST_SKIP() << "SDL's disk audio driver did not open: " << err;
+    SDL_Delay(700);  // past the music's fade-in
+    audio.close();
+    EXPECT_GT(peakOfFloats(file), 0.05f) << "the title music plays";
 }

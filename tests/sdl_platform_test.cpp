@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -266,6 +267,9 @@ TEST_F(SdlPlatformTest, ImagesDecodedBehindAreWaitedForBeforeDrawing) {
     sdl->clearScreen();
     sdl->drawImage(0, 0, broken, false);
     EXPECT_EQ(sdl->readPixel(5, 5), 0u);
+    // Named once, so the game can count it as missing.
+    EXPECT_EQ(sdl->takeUndecodedImages(), std::vector<std::string>{dir + "/broken.png"});
+    EXPECT_TRUE(sdl->takeUndecodedImages().empty());
 }
 
 TEST_F(SdlPlatformTest, StripCellsAreRegionsOfOneImage) {
@@ -305,6 +309,29 @@ TEST_F(SdlPlatformTest, FontMemoryThatIsNoFontIsRefused) {
     };
     for (const Case& c : cases) EXPECT_FALSE(sdl->registerFontMemory(c.data, c.size)) << c.what;
     EXPECT_FALSE(sdl->registerFontFile(dir + "/absent.ttf"));
+    // Nothing but a regular file is opened: a FIFO would never answer.
+    ASSERT_EQ(::mkfifo((dir + "/fifo.ttf").c_str(), 0644), 0);
+    EXPECT_FALSE(sdl->registerFontFile(dir + "/fifo.ttf"));
+    std::filesystem::create_directory(dir + "/folder.ttf");
+    EXPECT_FALSE(sdl->registerFontFile(dir + "/folder.ttf"));
+}
+
+// A font file is read as fonts need it, not ahead: its face is known and draws, and
+// the file must stay readable for that (the tests run in the run folder, which
+// holds the game's font).
+TEST_F(SdlPlatformTest, AFontFileRegisteredByPathDrawsItsFace) {
+    if (!std::filesystem::exists("r/azuki.ttf")) GTEST_SKIP() << "no r/azuki.ttf in the run folder";
+    ASSERT_TRUE(sdl->registerFontFile("r/azuki.ttf"));
+    const int font = sdl->createFont("MotoyaLMaru", 24, 100);
+    ASSERT_GE(font, 0);
+    const long before = sdl->textRenders();
+    sdl->clearScreen();
+    sdl->drawString(10, 10, rgb(255, 255, 255), font, "あずき");
+    EXPECT_EQ(sdl->textRenders(), before + 1);
+    int lit = 0;
+    for (int y = 10; y < 40; ++y)
+        for (int x = 10; x < 90; ++x) lit += sdl->readPixel(x, y) != 0;
+    EXPECT_GT(lit, 50);
 }
 
 TEST_F(SdlPlatformTest, TextIsRenderedOncePerFontColourAndText) {
@@ -451,6 +478,28 @@ TEST_F(SdlPlatformTest, BlendedImagesMatchSdlsTextureBlends) {
 }
 
 }  // namespace
+
+// An image asked for before start-up is decoded while the window is made; loaded
+// after, it is the same image. One that is missing leaves nothing waiting.
+TEST(SdlWindowTest, AnImagePrefetchedBeforeStartUpIsTheImageLoaded) {
+    const std::string dir = makeTempDir();
+    const std::string path = writePng(dir, "first.png", 40, 20, 20, 0xFF102030u, 0xFF405060u);
+    SdlPlatform::Options options;
+    options.offscreen = true;
+    options.pace = false;
+    SdlPlatform sdl(options);
+    sdl.prefetchImage(path);
+    sdl.prefetchImage(dir + "/missing.png");
+    if (sdl.initialise() != 0) GTEST_SKIP() << "SDL dummy video could not start: " << SDL_GetError();
+    const int image = sdl.loadImage(path);
+    ASSERT_GE(image, 0);
+    EXPECT_EQ(sdl.loadImage(dir + "/missing.png"), -1);
+    sdl.clearScreen();
+    sdl.drawImage(0, 0, image, false);
+    EXPECT_EQ(sdl.readPixel(5, 5), rgb(0x10, 0x20, 0x30));
+    EXPECT_EQ(sdl.readPixel(30, 5), rgb(0x40, 0x50, 0x60));
+    EXPECT_TRUE(sdl.takeUndecodedImages().empty());
+}
 
 // The icon is set on the window when its file is there, before start-up or after;
 // without it the window starts all the same.

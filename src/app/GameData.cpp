@@ -7,7 +7,7 @@
 #include "assets/StageTable.h"
 #include "assets/TextureTable.h"
 #include "battle/CharacterTypes.h"
-#include "platform/PngHeader.h"
+#include "platform/PngCheck.h"
 #include "scenes/ClearColumns.h"
 
 std::vector<std::string> gameImages() {
@@ -33,14 +33,16 @@ std::vector<std::string> gameImages() {
 GameDataCheck checkGameData() {
     GameDataCheck check;
     for (const std::string& path : gameImages()) {
-        // The header alone, as the backends load images: decoding every image costs
-        // seconds on a busy machine; they are decoded when first used.
-        int width = 0, height = 0;
-        if (readPngSize(path, width, height)) continue;
-        check.missing.push_back(path);
-        if (path == TITLE_IMAGE) check.titleMissing = true;
+        const std::string fault = pngFileFault(path);
+        if (!fault.empty()) addUnusable(check, path, fault);
     }
     return check;
+}
+
+void addUnusable(GameDataCheck& check, const std::string& path, const std::string& fault) {
+    check.missing.push_back(path);
+    check.faults.push_back(fault);
+    if (path == TITLE_IMAGE) check.titleMissing = true;
 }
 
 bool playable(const GameDataCheck& check) {

@@ -2,15 +2,21 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <future>
 #include <string>
 #include <vector>
 
 #include "app/Game.h"
 #include "app/GameData.h"
 #include "app/Launch.h"
-#include "app/QuitSignals.h"
+#include "assets/PageImages.h"
+#include "platform/FolderLock.h"
+#include "platform/QuitSignals.h"
+#include "platform/sdl/SdlDisplayLoss.h"
+#include "platform/sdl/SdlMessageBox.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "save/SaveData.h"
+#include "save/SettingKeys.h"
 #include "save/Settings.h"
 #include "save/SoundSettings.h"
 
@@ -36,34 +42,93 @@ constexpr int FAR = 1000000;  // no screen reaches this far
 SdlPlatform::WindowPlacement rememberedWindow(const Settings& settings) {
     using Placement = SdlPlatform::WindowPlacement;
     Placement w;
-    w.x = settings.getInt("window_x", Placement::CENTRED, -FAR + 1, FAR);
-    w.y = settings.getInt("window_y", Placement::CENTRED, -FAR + 1, FAR);
-    w.w = settings.getInt("window_w", SdlPlatform::WIDTH, 1, FAR);
-    w.h = settings.getInt("window_h", SdlPlatform::HEIGHT, 1, FAR);
-    w.fullscreen = settings.getInt("fullscreen", 0, 0, 1) == 1;
+    w.x = settings.getInt(setting::WINDOW_X, Placement::CENTRED, -FAR + 1, FAR);
+    w.y = settings.getInt(setting::WINDOW_Y, Placement::CENTRED, -FAR + 1, FAR);
+    w.w = settings.getInt(setting::WINDOW_W, SdlPlatform::WIDTH, 1, FAR);
+    w.h = settings.getInt(setting::WINDOW_H, SdlPlatform::HEIGHT, 1, FAR);
+    w.fullscreen = settings.getInt(setting::FULLSCREEN, 0, 0, 1) == 1;
     return w;
 }
 
 void rememberWindow(Settings& settings, const SdlPlatform::WindowPlacement& w) {
-    settings.setInt("window_x", w.x);
-    settings.setInt("window_y", w.y);
-    settings.setInt("window_w", w.w);
-    settings.setInt("window_h", w.h);
-    settings.setInt("fullscreen", w.fullscreen ? 1 : 0);
+    settings.setInt(setting::WINDOW_X, w.x);
+    settings.setInt(setting::WINDOW_Y, w.y);
+    settings.setInt(setting::WINDOW_W, w.w);
+    settings.setInt(setting::WINDOW_H, w.h);
+    settings.setInt(setting::FULLSCREEN, w.fullscreen ? 1 : 0);
 }
 
-// Names every missing image on stderr and says so once in a box. False when
-// the game cannot be played without them.
-bool gameDataUsable(Platform& p) {
-    const GameDataCheck check = checkGameData();
-    if (check.missing.empty()) return true;
+std::string dataFolder() {
     std::error_code error;
-    const std::string folder = (std::filesystem::current_path(error) / "r").string();
-    for (const std::string& path : check.missing)
-        std::fprintf(stderr, "quenmire: missing or unreadable image: %s\n", path.c_str());
+    return (std::filesystem::current_path(error) / "r").string();
+}
+
+// Names every missing or damaged image on stderr and says so once in a box.
+// False when the game cannot be played without them.
+bool gameDataUsable(Platform& p, GameDataCheck& check) {
+    if (check.missing.empty()) return true;
+    for (std::size_t i = 0; i < check.missing.size(); ++i)
+        std::fprintf(stderr, "quenmire: image %s: %s\n", check.missing[i].c_str(), check.faults[i].c_str());
     // Without a desktop to show it, the backend writes the box's text to stderr.
-    p.showMessageBox(incompleteDataMessage(check, folder));
+    p.showMessageBox(incompleteDataMessage(check, dataFolder()));
     return playable(check);
+}
+
+// An image that fails to decode while the game runs counts as a missing one:
+// named on stderr, and once the game cannot be played, the same box and the end.
+bool stillPlayable(Platform& p, SdlPlatform& sdl, GameDataCheck& check) {
+    const std::vector<std::string> failed = sdl.takeUndecodedImages();
+    if (failed.empty()) return true;
+    for (const std::string& path : failed) {
+        std::fprintf(stderr, "quenmire: image %s: does not decode\n", path.c_str());
+        addUnusable(check, path, "does not decode");
+    }
+    if (playable(check)) return true;
+    p.showMessageBox(incompleteDataMessage(check, dataFolder()));
+    return false;
+}
+
+// One copy of the game per save folder: a second one says so and ends before
+// it reads or writes anything there.
+bool lockSaveFolder(FolderLock& lock, const std::string& savePath) {
+    const std::string folder = std::filesystem::path(savePath).parent_path().string();
+    switch (lock.take(folder)) {
+    case FolderLock::Outcome::TAKEN:
+        return true;
+    case FolderLock::Outcome::UNAVAILABLE:
+        std::fprintf(stderr, "quenmire: %s; a second copy of the game on %s would not be noticed\n",
+                     lock.why().c_str(), folder.c_str());
+        return true;
+    case FolderLock::Outcome::HELD_ELSEWHERE:
+        break;
+    }
+    std::fprintf(stderr, "quenmire: the game is already running with the progress in %s; this copy ends\n",
+                 folder.c_str());
+    showSdlMessageBox("Quenmire is already running with your progress in " + folder +
+                      ". Only one copy can play at a time, so this one ends.");
+    return false;
+}
+
+// What settings.ini's reading left out, and whether it could be read, one line each.
+void reportSettings(const Settings& settings, const std::string& file) {
+    for (const std::string& note : settings.loadNotes()) std::fprintf(stderr, "quenmire: %s\n", note.c_str());
+    if (!settings.readFailure().empty())
+        std::fprintf(stderr, "quenmire: cannot read the settings in %s (%s); playing with the defaults, and the "
+                     "file is left as it is\n", file.c_str(), settings.readFailure().c_str());
+}
+
+// A file of the player's that is there but could not be read is never written
+// over: one box says so for both (each was named on stderr as it was read).
+void showUnreadableFiles(Platform& p, const SaveData& save, const Settings& settings, const std::string& settingsFile) {
+    std::string text;
+    const bool both = !save.readFailure().empty() && !settings.readFailure().empty();
+    if (!save.readFailure().empty())
+        text += "Quenmire cannot read your progress in " + save.getPath() + " (" + save.readFailure() + "). ";
+    if (!settings.readFailure().empty())
+        text += "Quenmire cannot read its settings in " + settingsFile + " (" + settings.readFailure() + "). ";
+    if (text.empty()) return;
+    p.showMessageBox(text + (both ? "The game plays on, but leaves both files as they are and saves nothing to them."
+                                  : "The game plays on, but leaves the file as it is and saves nothing to it."));
 }
 }  // namespace
 
@@ -72,10 +137,13 @@ int main(int argc, char** argv) {
     CommandLine options;
     std::string savePath;
     if (auto status = prepareLaunch(argc, argv, options, savePath)) return *status;
+    static FolderLock lock;  // held until the process ends
+    if (!lockSaveFolder(lock, savePath)) return 1;
 
     Settings settings;
     const std::string settingsFile = settingsPath(savePath);
     const bool settingsRead = settings.load(settingsFile);
+    reportSettings(settings, settingsFile);
     SdlPlatform::Options backend;
     backend.window = rememberedWindow(settings);
     if (options.fullscreen) backend.window.fullscreen = *options.fullscreen;
@@ -84,37 +152,57 @@ int main(int argc, char** argv) {
     setPlatform(&sdl);
     Platform& p = platform();
 
+    // While the window and renderer are made: the title (the first frame shows it) is
+    // decoded, and every image checked, on threads of their own.
+    sdl.prefetchImage(TITLE_IMAGE);
+    std::future<GameDataCheck> dataChecked = std::async(std::launch::async, checkGameData);
     p.setWindowTitle("Quenmire");
     p.setWindowIcon("r/icon/icon_64.png");
     p.registerFontFile("azuki.ttf");
-    if (p.initialise() == -1) return -1;
+    if (p.initialise() == -1) return 1;  // the backend said why, in one line
     if (!registerBundledFont(p)) {
         std::fprintf(stderr, "quenmire: cannot load the game's font r/azuki.ttf\n");
         p.showMessageBox("フォント読込失敗");
     }
     p.setDefaultFont("あずきフォント");
-    if (!gameDataUsable(p)) return 1;
+    GameDataCheck data = dataChecked.get();
+    if (!gameDataUsable(p, data)) return 1;
     // Volumes and mute as the player left them.
     applySoundSettings(settings, settingsFile, settingsRead);
 
     bool saved = false;
+    bool dataLost = false;
     {
         Game game(savePath);
         game.randomGenerator().reseed(static_cast<unsigned>(std::time(nullptr)));
         SaveData& save = game.saveData();
+        // The display gone (the session closed) ends the game as a quit signal would.
+        setDisplayLossKeeper([&] {
+            const bool kept = save.save();
+            rememberWindow(settings, sdl.windowPlacement());
+            storeSoundSettings(settings);
+            return kept && settings.save(settingsFile) ? 0 : 1;
+        });
+        showUnreadableFiles(p, save, settings, settingsFile);
         save.setAutosave(true);
         while (true) {
             if (p.processMessages() != 0 || quitSignalled()) break;
             p.clearScreen();
             game.frame();
             p.present();
+            if (!stillPlayable(p, sdl, data)) {
+                dataLost = true;
+                break;
+            }
         }
         // The process may be on its way out (a logout): a failure goes to stderr
         // only, and the exit status says it.
+        setDisplayLossKeeper(nullptr);
         saved = save.save();
     }
     rememberWindow(settings, sdl.windowPlacement());
     storeSoundSettings(settings);
-    settings.save(settingsFile);
-    return saved ? 0 : 1;
+    // A settings file that could not be read is left as it is, and that fails the run too.
+    const bool settingsKept = settings.save(settingsFile);
+    return saved && settingsKept && !dataLost ? 0 : 1;
 }

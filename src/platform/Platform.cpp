@@ -1,10 +1,14 @@
 #include "platform/Platform.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <map>
 #include <vector>
+
+#include "platform/FileRead.h"
 
 namespace {
 Platform* current = nullptr;
@@ -139,18 +143,24 @@ bool Platform::takeFocusLost() {
     return lost;
 }
 
+// Only regular files: a FIFO or device at a path the game reads would block it.
 long Platform::fileSize(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return -1;
-    long size = -1;
-    if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
-    std::fclose(f);
+    const int fd = openRegularFile(path);
+    if (fd < 0) return -1;
+    struct stat st;
+    const long size = ::fstat(fd, &st) == 0 ? static_cast<long>(st.st_size) : -1;
+    ::close(fd);
     return size;
 }
 
 int Platform::openFile(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return 0;
+    const int fd = openRegularFile(path);
+    if (fd < 0) return 0;
+    std::FILE* f = ::fdopen(fd, "rb");
+    if (!f) {
+        ::close(fd);
+        return 0;
+    }
     int handle = nextFileHandle++;
     openFiles()[handle] = f;
     return handle;

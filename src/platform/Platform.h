@@ -104,7 +104,8 @@ public:
     virtual void setEffectsVolume(int volume) = 0;
     virtual void setMuted(bool muted) = 0;
 
-    // Files, through the C library (shared by every backend).
+    // Files, through the C library (shared by every backend). Only regular files
+    // are opened (see FileRead.h).
     long fileSize(const std::string& path);
     int openFile(const std::string& path);  // handle, 0 on failure
     std::size_t readFile(void* buffer, std::size_t bytes, int handle);

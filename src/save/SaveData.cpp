@@ -3,13 +3,12 @@
 #include <climits>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "base/SafeMath.h"
-#include "platform/Platform.h"
+#include "platform/FileRead.h"
 #include "assets/AllyTable.h"
 
 namespace {
@@ -54,26 +53,19 @@ void SaveData::setDefaults() {
 }
 
 void SaveData::load() {
-    // A FIFO or device named like the save would block the read: start afresh
-    // instead, and the first save replaces it.
-    std::error_code error;
-    auto status = std::filesystem::status(path, error);
-    if (!error && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-        std::fprintf(stderr, "quenmire: %s is not a regular file; starting a new game\n", path.c_str());
+    unreadable.clear();
+    const FileRead file = readFileUpTo(path, FILE_BYTES);
+    if (file.outcome != FileRead::Outcome::READ) {
         setDefaults();
+        if (file.outcome == FileRead::Outcome::MISSING) return;
+        unreadable = file.why;
+        std::fprintf(stderr, "quenmire: cannot read your progress in %s (%s); it is left as it is, and this "
+                     "session is not saved\n", path.c_str(), unreadable.c_str());
         return;
     }
-    Platform& p = platform();
-    int handle = p.openFile(path);
-    if (handle == 0) {
-        setDefaults();
-        return;
-    }
-    unsigned char bytes[FILE_BYTES];
-    std::size_t got = p.readFile(bytes, sizeof bytes, handle);
-    p.closeFile(handle);
     // A short file replaces only the values it holds whole; the rest keep their defaults.
-    for (std::size_t i = 0; i < got / 4; ++i) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(file.bytes.data());
+    for (std::size_t i = 0; i < file.bytes.size() / 4; ++i) {
         std::uint32_t v = std::uint32_t(bytes[4 * i]) | std::uint32_t(bytes[4 * i + 1]) << 8 |
                           std::uint32_t(bytes[4 * i + 2]) << 16 | std::uint32_t(bytes[4 * i + 3]) << 24;
         data[i] = static_cast<std::int32_t>(v);
@@ -125,7 +117,7 @@ SaveBytes SaveData::encode() const {
 }
 
 void SaveData::saveIfChanged() {
-    if (!autosave || !changed) return;
+    if (!autosave || !changed || !unreadable.empty()) return;
     changed = false;
     writer.post(path, encode());
 }
@@ -133,6 +125,11 @@ void SaveData::saveIfChanged() {
 bool SaveData::save() {
     writer.wait();  // never two writes of the same file at once
     changed = false;
+    if (!unreadable.empty()) {
+        std::fprintf(stderr, "quenmire: progress not saved: %s could not be read (%s) and is left as it is\n",
+                     path.c_str(), unreadable.c_str());
+        return false;
+    }
     const std::string why = writeSaveFile(path, encode());
     if (why.empty()) return true;
     std::fprintf(stderr, "quenmire: could not save progress: %s\n", why.c_str());

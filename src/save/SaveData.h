@@ -30,6 +30,10 @@ public:
     SaveData& operator=(const SaveData&) = delete;
 
     void setDefaults();
+    // A file that is there but cannot be read (no permission, a folder or FIFO in
+    // its place) gives a new game's record and is never written over: the reason
+    // goes to stderr, readFailure() keeps it, and neither autosave nor save()
+    // touches the file until the record is pointed at a file again.
     // Values no game can produce (negative levels or candy, cleared marks other
     // than 0 and 1, a difficulty outside 0..3) are brought into range, and the
     // change is reported on stderr in one line.
@@ -37,6 +41,8 @@ public:
     // Writes the whole record now (atomically, see SaveFile.h), after any write
     // still running. False on failure, with the reason on stderr.
     bool save();
+    // Why the file could not be read at the last load, or "".
+    const std::string& readFailure() const { return unreadable; }
 
     // Autosave: the game hands every changed record to a writer thread at the
     // end of the frame that changed it. Off until the entry point turns it on.
@@ -60,7 +66,10 @@ public:
     int getDifficulty() const { return data[DIFFICULTY]; }
     void setDifficulty(int d) { change(DIFFICULTY, d); }
 
-    void setPath(const std::string& p) { path = p; }
+    void setPath(const std::string& p) {
+        path = p;
+        unreadable.clear();
+    }
     const std::string& getPath() const { return path; }
 
 private:
@@ -70,6 +79,7 @@ private:
 
     std::array<int, SIZE> data{};
     std::string path = DEFAULT_PATH;
+    std::string unreadable;  // see readFailure
     bool autosave = false;
     bool changed = false;
     SaveWriter writer;

@@ -1,12 +1,13 @@
 #include "save/SoundSettings.h"
 
 #include "base/SoundPlayer.h"
+#include "save/SettingKeys.h"
 #include "save/Settings.h"
 
 namespace {
-constexpr const char* MUSIC_VOLUME = "music_volume";
-constexpr const char* EFFECTS_VOLUME = "effects_volume";
-constexpr const char* MUTED = "muted";
+using setting::EFFECTS_VOLUME;
+using setting::MUSIC_VOLUME;
+using setting::MUTED;
 constexpr int NOT_SET = -1;  // outside every valid range
 }  // namespace
 

@@ -37,3 +37,8 @@ expect(1 "" "^quenmire: the game's data \\(r/title.png\\) is not in ${SCRATCH}/n
 if(EXISTS ${SCRATCH}/xdg)
   message(SEND_ERROR "a run that found no data made the player's folder")
 endif()
+# No display: one line saying so, and status 1.
+unset(ENV{DISPLAY})
+unset(ENV{WAYLAND_DISPLAY})
+unset(ENV{SDL_VIDEODRIVER})
+expect(1 "" "^quenmire: cannot open a window: no display \\(DISPLAY and WAYLAND_DISPLAY are not set\\)\n$")

@@ -120,6 +120,21 @@ def virtual_desktop(shots=None, screen=SCREEN_SIZE, kind=None):
         server.wait()
 
 
+@contextlib.contextmanager
+def window_manager(desk):
+    """openbox on the desktop: it frames windows, and full screen is the window
+    manager's to give."""
+    manager = subprocess.Popen(["openbox", "--sm-disable"], env=desk.env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    try:
+        time.sleep(1.0)
+        yield
+    finally:
+        if manager.poll() is None:
+            manager.terminate()
+            manager.wait()
+
+
 class Desktop:
     """One display, its game window and a folder for screenshots (`shots`, may be None)."""
 

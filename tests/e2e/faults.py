@@ -6,10 +6,19 @@
   --check kills   under Xvfb, SIGKILL at random moments around a purchase: the
                   save is always a whole 488-byte file, the old one or the new
                   one, and a purchase the game has made is never lost
+  --check boxes   under Xvfb, while a message box is up: SIGTERM, SIGINT and SIGHUP
+                  end the game as they would without the box, and no process of
+                  the game outlives it, even after SIGKILL
+  --check display under Xvfb, the X server killed under the game: it keeps the
+                  progress and ends within seconds
   --check exits   no display needed: SIGHUP and SIGQUIT save like SIGTERM, a save
-                  that fails at exit gives status 1, a FIFO left where the
+                  that fails at exit gives status 1, a FIFO left where a
                   temporary file goes cannot hang the exit, damaged values are
-                  brought into range, and missing art is named and ends start-up
+                  brought into range, missing, damaged or undecodable art is named
+                  and ends the game when too much is unusable, and
+                  a save or settings file the game cannot read is left as it is
+                  (status 1), and a second copy on the same save folder ends
+                  at once
 
 Exit status: 0 passed, 1 failed, 77 skipped (no X tools or no generated art).
 """
@@ -19,10 +28,13 @@ import os
 import random
 import shutil
 import signal
+import stat
+import struct
 import subprocess
 import sys
 import tempfile
 import time
+import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import ANYWHERE, CANDY_PAGE, TAVI_PORTRAIT, fail, skip_without, virtual_desktop  # noqa: E402
@@ -56,13 +68,30 @@ def run_folder(art):
         shutil.rmtree(run, ignore_errors=True)
 
 
-def start_game(exe, run, env):
-    """The game with its save in `run`, its data in run/data and its stderr in run/stderr.txt."""
+def start_game(exe, run, env, runner=()):
+    """The game with its save in `run`, its data in run/data and its stderr in
+    run/stderr.txt; `runner` is a command the game runs under (setpriv)."""
     return Game(exe, run, env, args=["--data-dir", os.path.join(run, "data"), "--save-dir", run],
-                stderr_file="stderr.txt")
+                stderr_file="stderr.txt", runner=runner)
 
 
-X_REFUSED = "cannot initialise SDL video"
+NOBODY = 65534
+
+
+def as_player_without_permission(run, name):
+    """Makes `name` in `run` a file the game's player may not read, in a folder
+    the player may write; returns the command the game runs under. Root reads
+    anything, so as root the game runs as nobody."""
+    path = os.path.join(run, name)
+    if os.geteuid() != 0:
+        os.chmod(path, 0)
+        return ()
+    os.chmod(path, 0o600)
+    os.chown(run, NOBODY, NOBODY)
+    return ("setpriv", "--reuid=%d" % NOBODY, "--regid=%d" % NOBODY, "--clear-groups")
+
+
+X_REFUSED = "cannot open a window on the display"
 
 
 def shown_game(exe, run, desk):
@@ -145,10 +174,141 @@ def check_kills(exe, art, desk, runs, seed, budget):
             if delay > KEPT_AFTER and record[TAVI] != 3:
                 fail("run %d: killed %.2f s after the purchase, which is lost" % (attempt, delay))
             kept += record[TAVI] == 3
-            leftovers = [n for n in os.listdir(run) if n not in ("data", "savedata", "savedata.tmp", "stderr.txt")]
+            kept = ("data", "savedata", "savedata.tmp", "quenmire.lock", "stderr.txt")
+            leftovers = [n for n in os.listdir(run) if n not in kept]
             if leftovers:
                 fail("run %d: unexpected files %s" % (attempt, leftovers))
     print("PASS kills: %d kills, the save whole every time, the second purchase on disk in %d" % (done, kept))
+
+
+def children_of(pid):
+    """The pids of the processes whose parent is `pid`, as /proc lists them."""
+    found = []
+    for name in os.listdir("/proc"):
+        if not name.isdigit():
+            continue
+        try:
+            with open("/proc/%s/stat" % name) as f:
+                fields = f.read().rsplit(")", 1)[1].split()
+        except OSError:
+            continue
+        if int(fields[1]) == pid and fields[0] != "Z":
+            found.append(int(name))
+    return found
+
+
+def alive(pid):
+    """Running, neither gone nor a zombie waiting to be reaped."""
+    try:
+        with open("/proc/%d/stat" % pid) as f:
+            return f.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except OSError:
+        return False
+
+
+def copy_of_art(art, run):
+    """run/data becomes a copy of the art that a case may damage."""
+    os.remove(os.path.join(run, "data"))
+    shutil.copytree(art, os.path.join(run, "data"), symlinks=True)
+
+
+def copy_of_art_without(art, run, name):
+    copy_of_art(art, run)
+    os.remove(os.path.join(run, "data", "r", name))
+
+
+def cut_after_header(path):
+    with open(path, "rb") as f:
+        head = f.read(33)
+    with open(path, "wb") as f:
+        f.write(head)
+
+
+def undecodable(path):
+    """The PNG with its pixel data made nonsense and every CRC made to match: whole to
+    the eye of a structure check, and no decoder takes it."""
+    with open(path, "rb") as f:
+        data = bytearray(f.read())
+    at = 8
+    while at + 12 <= len(data):
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        if kind == b"IDAT":
+            data[at + 8:at + 8 + length] = b"\xff" * length
+            data[at + 8 + length:at + 12 + length] = struct.pack(">I", zlib.crc32(data[at + 4:at + 8 + length]))
+        at += 12 + length
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def check_boxes(exe, art, desk):
+    """A message box is up (SDL shows it from a process of its own): a quit signal
+    ends the game as it would without the box, and no process of the game
+    outlives it, even after SIGKILL."""
+    env = dict(desk.env, SDL_AUDIODRIVER="dummy")
+
+    def incomplete_data(run):
+        copy_of_art_without(art, run, "menu_stage4.png")
+
+    def unreadable_save(run):
+        os.remove(os.path.join(run, "savedata"))
+        os.mkfifo(os.path.join(run, "savedata"))
+
+    # which box, how it is made, the signal, the status the game ends with (None: killed)
+    cases = [
+        ("incomplete data", incomplete_data, signal.SIGTERM, 0),
+        ("incomplete data", incomplete_data, signal.SIGINT, 0),
+        ("incomplete data", incomplete_data, signal.SIGHUP, 0),
+        ("unreadable save", unreadable_save, signal.SIGTERM, 1),
+        ("incomplete data", incomplete_data, signal.SIGKILL, None),
+    ]
+    for box, prepare, sig, expected in cases:
+        name = "%s box, %s" % (box, signal.Signals(sig).name)
+        with run_folder(art) as run:
+            write_save(os.path.join(run, "savedata"), candy=77)
+            prepare(run)
+            with start_game(exe, run, env) as game:
+                deadline = time.time() + 60
+                while not children_of(game.proc.pid):
+                    if time.time() > deadline or not game.running():
+                        fail("%s: no box came up\n%s" % (name, game.diagnosis()))
+                    time.sleep(0.1)
+                boxes = children_of(game.proc.pid)
+                time.sleep(0.5)  # the box is on screen
+                status = game.end(sig, timeout=10)
+                deadline = time.time() + 5
+                while any(alive(pid) for pid in boxes) and time.time() < deadline:
+                    time.sleep(0.05)
+                left = [pid for pid in boxes if alive(pid)]
+                for pid in left:
+                    os.kill(pid, signal.SIGKILL)
+                if left:
+                    fail("%s: the box's process %s outlived the game" % (name, left))
+                if expected is not None and status != expected:
+                    fail("%s: status %d, not %d\n%s" % (name, status, expected, game.diagnosis()))
+                if expected == 0 and saved(run)[CANDY] != 77:
+                    fail("%s: the progress was not saved" % name)
+            print("ok: " + name, flush=True)
+    print("PASS boxes")
+
+
+def check_display_lost(exe, art):
+    """The X server goes away under the game (the session closed): the game keeps
+    the progress and ends within seconds, spinning on nothing."""
+    with run_folder(art) as run:  # a new game: its save at the end shows the progress was kept
+        with virtual_desktop() as desk:
+            with shown_game(exe, run, desk) as game:
+                desk.wait_first_frame(game, timeout=30, poll=0.1)
+                desk.server.kill()
+                desk.server.wait()
+                try:
+                    status = game.proc.wait(timeout=10)
+                except subprocess.TimeoutExpired:
+                    fail("the game kept running 10 s after its display went away\n" + game.diagnosis())
+                record = saved(run)
+                if status != 0 or record is None or record[CANDY] != 10 or "display went away" not in game.stderr():
+                    fail("the display went away: status %d, save %s\n%s" %
+                         (status, None if record is None else record[CANDY], game.diagnosis()))
+    print("PASS display: the game kept the progress and ended when its display went away")
 
 
 def check_exits(exe, art):
@@ -165,11 +325,34 @@ def check_exits(exe, art):
         write_record(os.path.join(run, "savedata"), record)
 
     def without_art(name):
+        return lambda run: copy_of_art_without(art, run, name)
+
+    def damaged_art(how, *names):
         def prepare(run):
-            os.remove(os.path.join(run, "data"))
-            shutil.copytree(art, os.path.join(run, "data"), symlinks=True)
-            os.remove(os.path.join(run, "data", "r", name))
+            copy_of_art(art, run)
+            for name in names or os.listdir(os.path.join(run, "data", "r")):
+                if name.endswith(".png"):
+                    how(os.path.join(run, "data", "r", name))
         return prepare
+
+    progress = [0] * SAVE_INTS
+    progress[TAVI], progress[BRISA], progress[CANDY] = 42, 1, 777
+
+    def unreadable_save(run):
+        write_record(os.path.join(run, "savedata"), progress)
+        return as_player_without_permission(run, "savedata")
+
+    def save_left_alone(game, status):
+        os.chmod(os.path.join(game.run, "savedata"), 0o600)
+        return (status == 1 and "cannot read your progress" in game.stderr() and
+                read_save(os.path.join(game.run, "savedata")) == tuple(progress))
+
+    def settings_fifo(run):
+        os.mkfifo(os.path.join(run, "settings.ini"))
+
+    def settings_left_alone(game, status):
+        return (status == 1 and "cannot read the settings" in game.stderr() and
+                stat.S_ISFIFO(os.lstat(os.path.join(game.run, "settings.ini")).st_mode))
 
     def new_game_saved(game, status):
         record = saved(game.run)
@@ -181,8 +364,12 @@ def check_exits(exe, art):
         return (status == 0 and len(said) == 1 and min(record[:100]) == 0 and record[CANDY] == 0 and
                 set(record[100:120]) == {1})
 
-    # name, preparation of the run folder, signal (None: the game must end by itself), verdict
+    # name, preparation of the run folder (it may return a command to run the game
+    # under), signal (None: the game must end by itself), verdict
     cases = [
+        ("a save the player may not read is left as it is", unreadable_save, signal.SIGTERM, save_left_alone),
+        ("a FIFO as settings.ini neither hangs the start nor is replaced", settings_fifo, signal.SIGTERM,
+         settings_left_alone),
         ("SIGHUP saves", no_save, signal.SIGHUP, new_game_saved),
         ("SIGQUIT saves", no_save, signal.SIGQUIT, new_game_saved),
         ("SIGTERM saves", no_save, signal.SIGTERM, new_game_saved),
@@ -190,12 +377,22 @@ def check_exits(exe, art):
          signal.SIGTERM, lambda game, status: status == 1 and "could not save" in game.stderr()),
         ("a FIFO as savedata.tmp cannot hang the exit", lambda run: os.mkfifo(os.path.join(run, "savedata.tmp")),
          signal.SIGTERM, lambda game, status: status == 0 and saved(game.run)[CANDY] == 77),
+        ("a FIFO as settings.ini.tmp cannot hang the exit",
+         lambda run: os.mkfifo(os.path.join(run, "settings.ini.tmp")), signal.SIGTERM,
+         lambda game, status: status == 0 and stat.S_ISREG(os.lstat(os.path.join(game.run, "settings.ini")).st_mode)),
         ("damaged values are brought into range and said once", damage, signal.SIGTERM, damage_repaired),
         ("a missing image is named", without_art("menu_stage4.png"), signal.SIGTERM,
          lambda game, status: status == 0 and "r/menu_stage4.png" in game.stderr() and
          "incomplete" in game.stderr()),
         ("without the title image the game does not start", without_art("title.png"), None,
          lambda game, status: status == 1 and "r/title.png" in game.stderr()),
+        ("an image cut after its header is named", damaged_art(cut_after_header, "menu_stage4.png"),
+         signal.SIGTERM, lambda game, status: status == 0 and "r/menu_stage4.png: cut short" in game.stderr()),
+        ("with every image cut after its header the game does not start", damaged_art(cut_after_header), None,
+         lambda game, status: status == 1 and "r/title.png: cut short" in game.stderr()),
+        ("four images that do not decode are named and end the game",
+         damaged_art(undecodable, "ice.png", "hit.png", "heal.png", "bullet_blue.png"), None,
+         lambda game, status: status == 1 and game.stderr().count(": does not decode") == 4),
     ]
     # Every case runs at once: each is a game of its own in its own folder.
     with contextlib.ExitStack() as stack:
@@ -203,8 +400,8 @@ def check_exits(exe, art):
         for name, prepare, sig, verdict in cases:
             run = stack.enter_context(run_folder(art))
             write_save(os.path.join(run, "savedata"), candy=77)
-            prepare(run)
-            games.append(stack.enter_context(start_game(exe, run, env)))
+            runner = prepare(run) or ()
+            games.append(stack.enter_context(start_game(exe, run, env, runner)))
         time.sleep(2.0)
         for (name, prepare, sig, verdict), game in zip(cases, games):
             if sig is None:
@@ -217,14 +414,42 @@ def check_exits(exe, art):
             if not verdict(game, status):
                 fail("%s: status %d, stderr %r" % (name, status, game.stderr()))
             print("ok: " + name)
+    check_second_copy(exe, art, env)
     print("PASS exits")
+
+
+def check_second_copy(exe, art, env):
+    """A second copy of the game on the same save folder says the game is already
+    running and ends with status 1, touching nothing; the first plays on."""
+    with run_folder(art) as run:
+        write_save(os.path.join(run, "savedata"), candy=77)
+        with start_game(exe, run, env) as first:
+            time.sleep(2.0)
+            first.check_still_running()
+            before = sorted(os.listdir(run)), saved(run)
+            second = Game(exe, run, env, args=["--data-dir", os.path.join(run, "data"), "--save-dir", run],
+                          stderr_file="second.txt")
+            try:
+                status = second.proc.wait(timeout=30)
+            except subprocess.TimeoutExpired:
+                second.kill()
+                fail("a second copy on the same folder kept running")
+            second.kill()  # closes its stderr file
+            said = second.stderr()
+            after = sorted(n for n in os.listdir(run) if n != "second.txt"), saved(run)
+            if status != 1 or "already running" not in said or after != before:
+                fail("a second copy: status %d, stderr %r, folder %s then %s" % (status, said, before, after))
+            first.check_still_running()
+            if first.end(signal.SIGTERM, timeout=90) != 0:
+                fail("the first copy did not end well: %s" % first.stderr())
+    print("ok: a second copy on the same folder ends at once and touches nothing")
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--game", required=True)
     parser.add_argument("--art", required=True, help="the build's run folder, holding r/")
-    parser.add_argument("--check", required=True, choices=["clicks", "kills", "exits"])
+    parser.add_argument("--check", required=True, choices=["clicks", "kills", "exits", "boxes", "display"])
     parser.add_argument("--runs", type=int, default=20, help="kills: how many")
     parser.add_argument("--budget", type=float, default=90, help="kills: seconds after which no new run starts")
     parser.add_argument("--seed", type=int, default=int(time.time()))
@@ -235,9 +460,14 @@ def main():
     if args.check == "exits":
         check_exits(args.game, args.art)
         return 0
+    if args.check == "display":
+        check_display_lost(args.game, args.art)
+        return 0
     with virtual_desktop() as desk:
         if args.check == "clicks":
             check_clicks(args.game, args.art, desk)
+        elif args.check == "boxes":
+            check_boxes(args.game, args.art, desk)
         else:
             print("kills: seed %d" % args.seed)
             check_kills(args.game, args.art, desk, args.runs, args.seed, args.budget)

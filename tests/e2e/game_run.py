@@ -85,15 +85,16 @@ def read_settings(run):
 
 
 class Game:
-    """One run of the game, started in `run`. With `stderr_file` its stderr goes to
-    that file in `run` (and into the test's failure messages); without, to the
-    test's own stderr. Leaving the block kills it if it still runs."""
+    """One run of the game, started in `run` (under the command `runner`, if any).
+    With `stderr_file` its stderr goes to that file in `run` (and into the test's
+    failure messages); without, to the test's own stderr. Leaving the block kills
+    it if it still runs."""
 
-    def __init__(self, exe, run, env, args=(), stderr_file=None):
+    def __init__(self, exe, run, env, args=(), stderr_file=None, runner=()):
         self.run = run
         self.err_path = os.path.join(run, stderr_file) if stderr_file else None
         self.err = open(self.err_path, "w") if stderr_file else None
-        self.proc = subprocess.Popen([os.path.abspath(exe), *args], cwd=run, env=env, stderr=self.err)
+        self.proc = subprocess.Popen([*runner, os.path.abspath(exe), *args], cwd=run, env=env, stderr=self.err)
 
     def __enter__(self):
         return self

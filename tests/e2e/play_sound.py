@@ -22,7 +22,7 @@ from desktop import ANYWHERE, FIRST_CARD, STAGE_1, TAVI_SKILL, fail, virtual_des
 from game_run import Game, player_folder, read_settings, walk_arguments  # noqa: E402
 from sox_stat import sox_stat  # noqa: E402
 
-BYTES_PER_SECOND = 44100 * 2 * 2  # S16 stereo, as the game opens the device
+BYTES_PER_SECOND = 44100 * 2 * 4  # 32-bit float stereo, as the game opens the device
 SOUND_FLOOR = 0.001  # RMS amplitude: about -60 dBFS
 
 
@@ -59,7 +59,7 @@ def audio_bytes(path):
 def measure(path, start, end):
     """sox's stat of the raw audio between two byte offsets."""
     begin, length = start / BYTES_PER_SECOND, (end - start) / BYTES_PER_SECOND
-    return sox_stat(["-t", "raw", "-e", "signed", "-b", "16", "-c", "2", "-r", "44100", path],
+    return sox_stat(["-t", "raw", "-e", "floating-point", "-b", "32", "-c", "2", "-r", "44100", path],
                     ["trim", "%.3f" % begin, "%.3f" % length])
 
 

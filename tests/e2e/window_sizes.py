@@ -13,16 +13,14 @@ of every size go to --shots.
 
 Exit status: 0 passed, 1 failed, 77 skipped (no X tools or no generated art).
 """
-import contextlib
 import os
 import signal
-import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import (ANYWHERE, BACK, CANDY_PAGE, FIRST_CARD, ORIEL_PORTRAIT, PAUSE, STAGE_1,  # noqa: E402
-                     Desktop, fail, mean_brightness, virtual_desktop)
+                     Desktop, fail, mean_brightness, virtual_desktop, window_manager)
 from game_run import (CANDY, ORIEL, Game, player_folder, read_save, read_settings, save_path,  # noqa: E402
                       walk_arguments)
 
@@ -66,20 +64,6 @@ class Desk(Desktop):
 
     def press(self, point):
         self.click(self.at(point))
-
-
-@contextlib.contextmanager
-def window_manager(desk):
-    """openbox: full screen is the window manager's to give."""
-    manager = subprocess.Popen(["openbox", "--sm-disable"], env=desk.env, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL)
-    try:
-        time.sleep(1.0)
-        yield
-    finally:
-        if manager.poll() is None:
-            manager.terminate()
-            manager.wait()
 
 
 def main():

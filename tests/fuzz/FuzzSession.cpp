@@ -1,6 +1,7 @@
 #include "fuzz/FuzzSession.h"
 
 #include <array>
+#include <climits>
 #include <cstdlib>
 #include <fstream>
 
@@ -12,7 +13,12 @@
 #include "battle/StageScene.h"
 #include "scenes/ClearScene.h"
 #include "scenes/GameOverScene.h"
+#include "base/SoundPlayer.h"
 #include "save/SaveData.h"
+#include "save/SettingKeys.h"
+#include "save/Settings.h"
+#include "save/SoundSettings.h"
+#include "support/Fixtures.h"
 #include "support/Headless.h"
 
 namespace {
@@ -59,6 +65,28 @@ void playStage(Game& game, int stage, Choices& choices) {
     game.returnToMenu();
 }
 
+// The same bytes as settings.ini, read as start-up reads it, the choices stored back
+// as the end of a game does: what is written reads back the same, stays bounded,
+// and writing it again changes nothing.
+std::string checkSettings(const std::string& file, const std::uint8_t* data, std::size_t size) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
+                                                                   static_cast<std::streamsize>(size));
+    Settings settings;
+    applySoundSettings(settings, file, settings.load(file));
+    for (const char* key : setting::KNOWN) settings.setInt(key, settings.getInt(key, 0, INT_MIN, INT_MAX));
+    storeSoundSettings(settings);  // back to the game's own choices
+    if (!settings.save(file)) return "settings.ini could not be written back";
+    const std::string written = readFileBytes(file);
+    if (written.size() > Settings::KEPT_OTHERS * (Settings::LONGEST_LINE + 1) + 1024)
+        return "settings.ini grew to " + std::to_string(written.size()) + " bytes";
+    Settings again;
+    if (!again.load(file)) return "settings.ini could not be read back";
+    if (again.getInt("music_volume", -1, 0, 100) != SoundPlayer::getInstance().getMusicVolume())
+        return "the music volume changed on the way to the disk";
+    if (!again.save(file) || readFileBytes(file) != written) return "settings.ini changed when written again";
+    return "";
+}
+
 void showResult(Game& game, const BattleResult& result) {
     game.showResult(result);
     for (int frame = 0; frame < RESULT_FRAMES; ++frame) game.frame();
@@ -76,7 +104,8 @@ std::string runFuzzSession(const std::uint8_t* data, std::size_t size, const std
     headless().setRecording(false);
     const unsigned seed = static_cast<unsigned>(choices.next());
 
-    std::string broken;
+    std::string broken = checkSettings(folder + "/settings.ini", data, size);
+    if (!broken.empty()) return "settings: " + broken;
     std::array<int, SaveData::SIZE> before;
     {
         Game game(file);  // loads the save

@@ -1,6 +1,6 @@
 // The least an SDL game can do, as the measure for the game's own start-up, idle
 // CPU and memory: a 1024 x 768 window, a renderer chosen as the game chooses it, one
-// full-screen texture, presented.
+// full-screen opaque texture, cleared, copied and presented 60 times a second.
 //   quenmire-startcheck            prints first-frame-ns (CLOCK_MONOTONIC) once the
 //                                  first frame is presented, then exits
 //   quenmire-startcheck --seconds S  then presents the full frame 60 times per
@@ -48,6 +48,10 @@ int main(int argc, char** argv) {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, picture);
     SDL_FreeSurface(picture);
     if (!texture) return 1;
+    // The picture is opaque: copied, not blended. (A texture made from a surface with
+    // alpha blends by default, which cost this yardstick 15 % more CPU than the
+    // plainest loop.)
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
 
     SDL_RenderCopy(renderer, texture, nullptr, nullptr);
     SDL_RenderPresent(renderer);

@@ -9,7 +9,6 @@
 #include <string>
 
 namespace {
-constexpr int RATE = 44100;
 constexpr int BUFFER_FRAMES = 1024;  // about 23 ms
 // Channels 0..7 play the occasional effects; 8..15 the rapid ones (shots,
 // hits, ticks), where a new sound cuts the oldest short when all are busy.
@@ -51,7 +50,7 @@ void SdlAudio::open() {
         QuietStderr quiet;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             failure = SDL_GetError();
-        } else if (Mix_OpenAudio(RATE, AUDIO_S16SYS, 2, BUFFER_FRAMES) != 0) {
+        } else if (Mix_OpenAudio(RATE, AUDIO_F32SYS, 2, BUFFER_FRAMES) != 0) {
             failure = Mix_GetError();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
         }
@@ -61,6 +60,15 @@ void SdlAudio::open() {
         return;
     }
     up = true;
+    // Mixed in floats, which SDL sums without clipping; the limiter then keeps the
+    // sum under full scale before the device gets it. The device may have changed
+    // the rate and the number of channels.
+    int rate = RATE, channels = 2;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    limiter = PeakLimiter(rate);
+    outChannels = channels;
+    Mix_SetPostMix(&SdlAudio::limit, this);
     Mix_Init(MIX_INIT_OGG);
     Mix_AllocateChannels(CHANNELS);
     Mix_GroupChannels(0, RAPID_FIRST - 1, GROUP_EVENT);
@@ -68,11 +76,18 @@ void SdlAudio::open() {
     applyVolumes();
     // Reading and converting the effects takes a few hundred milliseconds: not
     // in front of the first frame.
+    if (wantedMusic) startMusic(*wantedMusic);
     loaded = false;
     loader = std::thread([this] {
         loadEffects();
         SDL_TLSCleanup();  // a missing file's error text, kept per thread by SDL
     });
+}
+
+void SdlAudio::limit(void* self, Uint8* stream, int bytes) {
+    SdlAudio& audio = *static_cast<SdlAudio*>(self);
+    const auto frames = static_cast<std::size_t>(bytes) / (sizeof(float) * static_cast<std::size_t>(audio.outChannels));
+    audio.limiter.process(reinterpret_cast<float*>(stream), frames, audio.outChannels);
 }
 
 void SdlAudio::loadEffects() {
@@ -98,6 +113,7 @@ void SdlAudio::close() {
     loaded = false;
     Mix_HaltMusic();
     Mix_HaltChannel(-1);
+    Mix_SetPostMix(nullptr, nullptr);
     for (Mix_Music*& track : tracks) {
         if (track) Mix_FreeMusic(track);
         track = nullptr;
@@ -125,7 +141,11 @@ void SdlAudio::play(SoundId id) {
 }
 
 void SdlAudio::playMusic(MusicId id) {
-    if (!up) return;
+    wantedMusic = id;
+    if (up) startMusic(id);
+}
+
+void SdlAudio::startMusic(MusicId id) {
     Mix_Music*& track = tracks[static_cast<std::size_t>(id)];
     if (!track) track = Mix_LoadMUS(musicPath(id));
     Mix_HaltMusic();
@@ -133,6 +153,7 @@ void SdlAudio::playMusic(MusicId id) {
 }
 
 void SdlAudio::stopMusic() {
+    wantedMusic.reset();
     if (up) Mix_HaltMusic();
 }
 

@@ -7,31 +7,34 @@
 #include <climits>
 #include <cstdio>
 #include <strings.h>
+#include <unistd.h>
 
+#include "platform/FileRead.h"
 #include "platform/sdl/SdlColour.h"
 #include "platform/sdl/SdlPlatform.h"
 
 namespace {
 constexpr int DEFAULT_FONT_SIZE = 16;
 constexpr Uint32 HIRAGANA_A = 0x3042;
+}  // namespace
 
-bool readWholeFile(const char* path, std::vector<unsigned char>& out) {
-    std::FILE* f = std::fopen(path, "rb");
-    if (!f) return false;
-    unsigned char chunk[65536];
-    std::size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) out.insert(out.end(), chunk, chunk + n);
-    bool ok = !std::ferror(f);
-    std::fclose(f);
-    return ok && !out.empty();
-}
-
-TTF_Font* openFont(const void* data, std::size_t size, long index, int pixels) {
-    SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+// One RWops per font, as SDL2_ttf wants: over the memory given, or over the file, which
+// FreeType then reads only as far as it needs (the tables that name the face, then the
+// glyphs drawn), never the whole file ahead.
+TTF_Font* SdlPlatform::openFont(const FontSource& source, long index, int pixels) {
+    SDL_RWops* rw = nullptr;
+    if (source.path.empty()) {
+        rw = SDL_RWFromConstMem(source.data, static_cast<int>(source.size));
+    } else {
+        const int fd = openRegularFile(source.path);
+        std::FILE* file = fd >= 0 ? ::fdopen(fd, "rb") : nullptr;
+        if (fd >= 0 && !file) ::close(fd);
+        rw = file ? SDL_RWFromFP(file, SDL_TRUE) : nullptr;
+        if (file && !rw) std::fclose(file);
+    }
     if (!rw) return nullptr;
     return TTF_OpenFontIndexRW(rw, 1, pixels, index);
 }
-}  // namespace
 
 bool SdlPlatform::ensureTtf() {
     if (ttfUp) return true;
@@ -44,9 +47,10 @@ bool SdlPlatform::ensureTtf() {
 }
 
 bool SdlPlatform::addFontSource(std::unique_ptr<FontSource> source) {
-    if (!ensureTtf() || !source->data || source->size == 0 || source->size > static_cast<std::size_t>(INT_MAX))
+    const bool inMemory = source->path.empty();
+    if (!ensureTtf() || (inMemory && (!source->data || source->size == 0 || source->size > std::size_t(INT_MAX))))
         return false;
-    TTF_Font* probe = openFont(source->data, source->size, 0, DEFAULT_FONT_SIZE);
+    TTF_Font* probe = openFont(*source, 0, DEFAULT_FONT_SIZE);
     if (!probe) return false;
     const char* family = TTF_FontFaceFamilyName(probe);
     source->family = family ? family : "";
@@ -57,9 +61,7 @@ bool SdlPlatform::addFontSource(std::unique_ptr<FontSource> source) {
 
 bool SdlPlatform::registerFontFile(const std::string& path) {
     auto source = std::make_unique<FontSource>();
-    if (!readWholeFile(path.c_str(), source->owned)) return false;
-    source->data = source->owned.data();
-    source->size = source->owned.size();
+    source->path = path;
     return addFontSource(std::move(source));
 }
 
@@ -107,12 +109,10 @@ const SdlPlatform::FontSource* SdlPlatform::systemFont() {
                 if (strcasecmp(reinterpret_cast<const char*>(family), q.family) == 0) wanted = true;
         }
         auto source = std::make_unique<FontSource>();
-        if (wanted) wanted = readWholeFile(reinterpret_cast<const char*>(file), source->owned);
+        if (wanted) source->path = reinterpret_cast<const char*>(file);
         FcPatternDestroy(match);
         if (!wanted) continue;
-        source->data = source->owned.data();
-        source->size = source->owned.size();
-        TTF_Font* probe = openFont(source->data, source->size, index, DEFAULT_FONT_SIZE);
+        TTF_Font* probe = openFont(*source, index, DEFAULT_FONT_SIZE);
         if (!probe) continue;
         bool usable = !q.needKana || TTF_GlyphIsProvided32(probe, HIRAGANA_A);
         const char* family = TTF_FontFaceFamilyName(probe);
@@ -140,7 +140,7 @@ int SdlPlatform::createFont(const std::string& face, int size, int thickness) {
     if (!source && !fontSources.empty()) source = fontSources.back().get();
     if (!source) source = systemFont();
     if (!source) return -1;
-    TTF_Font* font = openFont(source->data, source->size, source->faceIndex, size);
+    TTF_Font* font = openFont(*source, source->faceIndex, size);
     if (!font) return -1;
     fonts.push_back(font);
     return static_cast<int>(fonts.size()) - 1;

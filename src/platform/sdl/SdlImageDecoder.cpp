@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "platform/FileRead.h"
+#include "platform/PngCheck.h"
+#include "platform/PngHeader.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <utility>
@@ -38,13 +42,17 @@ void SdlImageDecoder::start() {
     wake.notify_all();
 }
 
-int SdlImageDecoder::submit(std::string path) {
+int SdlImageDecoder::submit(std::string path) { return add(std::move(path), queue); }
+
+int SdlImageDecoder::submitNow(std::string path) { return add(std::move(path), urgent); }
+
+int SdlImageDecoder::add(std::string path, std::deque<int>& into) {
     int id;
     {
         std::lock_guard<std::mutex> hold(lock);
         id = static_cast<int>(jobs.size());
         jobs.emplace_back().path = std::move(path);
-        queue.push_back(id);
+        into.push_back(id);
         ++untaken;
     }
     wake.notify_one();
@@ -54,10 +62,11 @@ int SdlImageDecoder::submit(std::string path) {
 void SdlImageDecoder::work() {
     std::unique_lock<std::mutex> hold(lock);
     while (true) {
-        wake.wait(hold, [this] { return stopping || (started && !queue.empty()); });
+        wake.wait(hold, [this] { return stopping || !urgent.empty() || (started && !queue.empty()); });
         if (stopping) return;
-        const int id = queue.front();
-        queue.pop_front();
+        std::deque<int>& from = urgent.empty() ? queue : urgent;
+        const int id = from.front();
+        from.pop_front();
         jobs[id].state = State::RUNNING;
         const std::string path = jobs[id].path;
         hold.unlock();
@@ -76,7 +85,8 @@ SdlImageDecoder::Decoded SdlImageDecoder::take(int id) {
     Job& job = jobs[id];
     if (job.state == State::QUEUED) {
         // Wanted now: decoded here rather than waiting for its turn.
-        queue.erase(std::find(queue.begin(), queue.end(), id));
+        std::deque<int>& in = std::find(urgent.begin(), urgent.end(), id) != urgent.end() ? urgent : queue;
+        in.erase(std::find(in.begin(), in.end(), id));
         job.state = State::RUNNING;
         const std::string path = job.path;
         hold.unlock();
@@ -101,6 +111,11 @@ void SdlImageDecoder::free(Decoded& d) {
     if (d.argb) SDL_FreeSurface(d.argb);
     if (d.loaded) SDL_FreeSurface(d.loaded);
     d = Decoded{};
+}
+
+std::string SdlImageDecoder::path(int job) {
+    std::lock_guard<std::mutex> hold(lock);
+    return job >= 0 && job < static_cast<int>(jobs.size()) ? jobs[job].path : std::string();
 }
 
 std::size_t SdlImageDecoder::outstanding() {
@@ -129,7 +144,15 @@ PixelCoverage coverageOf(const std::uint32_t* pixels, int pitch, int w, int h) {
 
 SdlImageDecoder::Decoded SdlImageDecoder::decode(const std::string& path) {
     Decoded d;
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    // Read as the game reads every file (a regular file, within a limit), and decoded
+    // only when its header declares a size the game uses.
+    const FileRead file = readFileUpTo(path, PNG_LARGEST_FILE);
+    int w = 0, h = 0;
+    if (file.outcome != FileRead::Outcome::READ || file.cut || file.bytes.size() < PNG_HEADER_BYTES ||
+        !pngSizeFromHeader(reinterpret_cast<const unsigned char*>(file.bytes.data()), w, h))
+        return d;
+    SDL_RWops* rw = SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size()));
+    SDL_Surface* loaded = rw ? IMG_LoadTyped_RW(rw, 1, "PNG") : nullptr;
     if (!loaded) return d;
     d.argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     if (d.argb) d.coverage = coverageOf(static_cast<const std::uint32_t*>(d.argb->pixels), d.argb->pitch / 4, d.argb->w, d.argb->h);

@@ -40,6 +40,8 @@ public:
 
     // Queues a file; returns the job's number.
     int submit(std::string path);
+    // Queues a file that is wanted first: a worker takes it at once, even before start().
+    int submitNow(std::string path);
     // The job's pixels, waiting for them; a job no worker has started is decoded here.
     // Each job is taken once.
     Decoded take(int job);
@@ -47,8 +49,11 @@ public:
     std::vector<int> done();
     // Jobs not taken yet.
     std::size_t outstanding();
+    // The file a job decodes.
+    std::string path(int job);
 
-    // What a job does, on any thread.
+    // What a job does, on any thread: a PNG of a size the game uses (PngHeader.h)
+    // is read and decoded; anything else gives no pixels.
     static Decoded decode(const std::string& path);
     static void free(Decoded& decoded);
 
@@ -60,12 +65,14 @@ private:
         Decoded result;
     };
     void work();
+    int add(std::string path, std::deque<int>& into);
 
     std::mutex lock;
     std::condition_variable wake;      // a job queued, or stopping
     std::condition_variable finished;  // a job done
     std::vector<Job> jobs;             // by number
     std::deque<int> queue;
+    std::deque<int> urgent;            // submitted with submitNow, not started yet
     std::vector<int> ready;            // done, not yet reported by done()
     std::size_t untaken = 0;
     bool started = false;

@@ -2,7 +2,9 @@
 
 #include "platform/PngHeader.h"
 #include "platform/WindowFit.h"
+#include "platform/sdl/SdlDisplayLoss.h"
 #include "platform/sdl/SdlKeys.h"
+#include "platform/sdl/SdlMessageBox.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -26,6 +28,26 @@ namespace {
 bool reporting() {
     static const bool on = std::getenv("QUENMIRE_REPORT") != nullptr;
     return on;
+}
+
+bool named(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+std::string windowDrivers() {
+    return std::string(named("DISPLAY") ? "x11," : "") + (named("WAYLAND_DISPLAY") ? "wayland," : "") + "KMSDRM";
+}
+
+// One line that says why no window could open.
+std::string noWindowReason(bool offscreen) {
+    if (offscreen) return std::string("cannot initialise SDL video: ") + SDL_GetError();
+    if (!named("DISPLAY") && !named("WAYLAND_DISPLAY") && !named("SDL_VIDEODRIVER"))
+        return "cannot open a window: no display (DISPLAY and WAYLAND_DISPLAY are not set)";
+    const char* display = named("DISPLAY")           ? std::getenv("DISPLAY")
+                          : named("WAYLAND_DISPLAY") ? std::getenv("WAYLAND_DISPLAY")
+                                                     : "";
+    return std::string("cannot open a window on the display ") + display + " (SDL: " + SDL_GetError() + ")";
 }
 }  // namespace
 
@@ -62,31 +84,33 @@ void SdlPlatform::setWindowIcon(const std::string& pngPath) {
 void SdlPlatform::applyWindowIcon() {
     iconShown = false;
     if (iconPath.empty()) return;
-    SDL_Surface* icon = IMG_Load(iconPath.c_str());
-    if (!icon) return;  // the desktop's default icon will do
-    SDL_SetWindowIcon(window, icon);
-    SDL_FreeSurface(icon);
+    SdlImageDecoder::Decoded icon = SdlImageDecoder::decode(iconPath);
+    if (!icon.argb) return;  // the desktop's default icon will do
+    SDL_SetWindowIcon(window, icon.argb);
+    SdlImageDecoder::free(icon);
     iconShown = true;
 }
 
 int SdlPlatform::start() {
-    // Window close, SIGINT and SIGTERM must all arrive as SDL_QUIT so the loop ends normally.
-    SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "0", SDL_HINT_OVERRIDE);
+    // Quit signals are the entry point's (QuitSignals.h), so a message box can watch for them too.
+    SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
     // Nearest sampling: cells of a strip must not bleed into each other when scaled.
     SDL_SetHintWithPriority(SDL_HINT_RENDER_SCALE_QUALITY, "0", SDL_HINT_OVERRIDE);
     if (options.offscreen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
     else
         // Only drivers that show a window: without a display SDL would otherwise settle on
-        // its invisible "offscreen" driver and run with nothing on screen. SDL_VIDEODRIVER
-        // in the environment still wins.
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,KMSDRM", SDL_HINT_DEFAULT);
+        // its invisible "offscreen" driver and run with nothing on screen. A desktop's driver
+        // is tried only where its display is named (Wayland's library complains on stderr
+        // when there is none). SDL_VIDEODRIVER in the environment still wins.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, windowDrivers().c_str(), SDL_HINT_DEFAULT);
 
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "quenmire: cannot initialise SDL video: %s\n", SDL_GetError());
+        std::fprintf(stderr, "quenmire: %s\n", noWindowReason(options.offscreen).c_str());
         return -1;
     }
     sdlUp = true;
+    if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) watchForDisplayLoss();
     if (!createWindow()) {
         std::fprintf(stderr, "quenmire: cannot create the window: %s\n", SDL_GetError());
         return -1;
@@ -98,11 +122,11 @@ int SdlPlatform::start() {
     }
     renderer->windowResized();
     notePlacement();
-    imgUp = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
-    decoder = std::make_unique<SdlImageDecoder>(std::thread::hardware_concurrency());
+    makeDecoder();
     applyWindowIcon();
     ensureTtf();
-    if (!options.offscreen) audio.open();
+    // The sound device opens after the first frame is up (see present): probing for it
+    // takes a good part of start-up on some machines.
     return 0;
 }
 
@@ -158,7 +182,26 @@ bool SdlPlatform::createWindow() {
     }
     notePlacement();
     if (want.fullscreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    placing = x == want.x && y == want.y && !want.fullscreen;
     return true;
+}
+
+// A window asked for at (x, y) under a window manager that frames it gets its frame
+// there and its client area right and below by the frame's size, but the place kept
+// is the client area's: once the frame is known (a moment after the window shows),
+// the window moves back so the picture is where it was left, start after start.
+void SdlPlatform::settlePlacement() {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0 || (top == 0 && left == 0)) {
+        placing = ++placingFrames < SETTLE_FRAMES;  // no frame (no window manager): nothing to undo
+        return;
+    }
+    placing = false;
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(window, &x, &y);
+    if (x != options.window.x + left || y != options.window.y + top) return;
+    SDL_SetWindowPosition(window, options.window.x, options.window.y);
+    notePlacement();  // SDL sends no event for a move it made itself
 }
 
 // The windowed place and size are kept only while the window is windowed, so leaving
@@ -214,6 +257,7 @@ void SdlPlatform::onWindowEvent(int event) {
 
 int SdlPlatform::processMessages() {
     if (!sdlUp) return quit;
+    bool toggle = false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -244,7 +288,7 @@ int SdlPlatform::processMessages() {
             const SDL_Scancode code = e.key.keysym.scancode;
             const bool enter = code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER;
             if (code == SDL_SCANCODE_F11 || (enter && (e.key.keysym.mod & KMOD_ALT))) {
-                toggleFullscreen();
+                toggle = !toggle;
                 break;
             }
             Key key;
@@ -258,6 +302,10 @@ int SdlPlatform::processMessages() {
             break;
         }
     }
+    // Presses of a frame make one change at most: the window's changes are asynchronous,
+    // and SDL, asked for several at once, may keep a stale size.
+    if (toggle) toggleFullscreen();
+    if (placing) settlePlacement();
     return quit;
 }
 
@@ -275,11 +323,15 @@ void SdlPlatform::present() {
     // Until the first frame is up, its own images are decoded as it draws them, with
     // the cores to itself; then the rest are decoded behind.
     if (decoder) decoder->start();
-    if (reporting() && ++shownFrames == 1) {
-        timespec now{};
-        clock_gettime(CLOCK_MONOTONIC, &now);
-        std::printf("first-frame-ns %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
-        std::fflush(stdout);
+    if (++shownFrames == 1) {
+        if (reporting()) {
+            timespec now{};
+            clock_gettime(CLOCK_MONOTONIC, &now);
+            std::printf("first-frame-ns %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+            std::fflush(stdout);
+        }
+        // The music asked for so far starts as the device opens.
+        if (!options.offscreen) audio.open();
     }
     finishDecoded();
 }
@@ -303,6 +355,18 @@ void SdlPlatform::finishDecoded() {
 
 // ---- Images -------------------------------------------------------------
 
+void SdlPlatform::makeDecoder() {
+    if (decoder) return;
+    imgUp = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+    decoder = std::make_unique<SdlImageDecoder>(std::thread::hardware_concurrency());
+}
+
+void SdlPlatform::prefetchImage(const std::string& path) {
+    if (renderer || prefetched.count(path)) return;  // too late to gain anything, or done
+    makeDecoder();
+    prefetched[path] = decoder->submitNow(path);
+}
+
 const SdlImage* SdlPlatform::image(int handle) {
     if (handle < 0 || handle >= static_cast<int>(images.size())) return nullptr;
     // Never drawn without its pixels: an image still being decoded is waited for.
@@ -316,12 +380,20 @@ const SdlImage* SdlPlatform::image(int handle) {
 int SdlPlatform::openImage(const std::string& path) {
     ++imagesOpened;
     int w = 0, h = 0;
-    if (!readPngSize(path, w, h)) return -1;
-    const int handle = static_cast<int>(images.size());
-    images.push_back(SdlImage{-1, 0, 0, w, h, {0, 0, w, h}});
-    const int job = decoder->submit(path);
-    decodeJob.push_back(job);
-    handlesOfJob[job] = {handle};
+    int handle = -1;
+    const auto early = prefetched.find(path);
+    const int earlyJob = early == prefetched.end() ? -1 : early->second;
+    if (readPngSize(path, w, h)) {
+        handle = static_cast<int>(images.size());
+        images.push_back(SdlImage{-1, 0, 0, w, h, {0, 0, w, h}});
+        const int job = earlyJob >= 0 ? earlyJob : decoder->submit(path);
+        decodeJob.push_back(job);
+        handlesOfJob[job] = {handle};
+    }
+    if (handle < 0 && earlyJob >= 0) {
+        SdlImageDecoder::Decoded unused = decoder->take(earlyJob);
+        SdlImageDecoder::free(unused);
+    }
     return handle;
 }
 
@@ -337,6 +409,7 @@ void SdlPlatform::finishImage(int job) {
     SdlImage& whole = images[static_cast<std::size_t>(handles.front())];
     const bool made = decoded.argb && decoded.argb->w == whole.w && decoded.argb->h == whole.h &&
                       renderer->addImage(decoded.loaded, decoded.argb, decoded.coverage.translucent, whole);
+    if (!made) undecoded.push_back(decoder->path(job));
     if (made) {
         const PixelCoverage& c = decoded.coverage;
         whole.seen = {c.x, c.y, c.w, c.h};
@@ -459,7 +532,7 @@ void SdlPlatform::paintEllipse(int cx, int cy, int rx, int ry, unsigned colour, 
 // ---- Message box, mouse, frame read-back ----------------------------------
 
 void SdlPlatform::showMessageBox(const std::string& text) {
-    if (!options.offscreen && SDL_ShowSimpleMessageBox(0, "", text.c_str(), nullptr) == 0) return;
+    if (!options.offscreen && showSdlMessageBox(text)) return;
     std::fprintf(stderr, "quenmire: %s\n", text.c_str());
 }
 

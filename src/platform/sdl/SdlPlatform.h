@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Platform.h"
@@ -57,6 +58,12 @@ public:
     WindowPlacement windowPlacement() const { return placed; }
     void toggleFullscreen();
 
+    // An image that fails to decode after its handle was given draws nothing, and
+    // its path is handed out once here.
+    std::vector<std::string> takeUndecodedImages() { return std::exchange(undecoded, {}); }
+    // An image the first frame draws: its decoding starts now, on a worker thread,
+    // while the window and renderer are still being made (before initialise).
+    void prefetchImage(const std::string& path);
     bool imageSize(int handle, int& width, int& height) override;
 
     void drawImage(int x, int y, int handle, bool transparent) override;
@@ -99,14 +106,16 @@ protected:
     void paintEllipse(int cx, int cy, int rx, int ry, unsigned colour, bool filled) override;
 
 private:
-    // Font data kept for the life of the process; fonts read it through RWops.
+    // Where a face's font comes from, for the life of the process: a file (path),
+    // or memory the caller keeps (data, size). Fonts read it through RWops.
     struct FontSource {
-        std::vector<unsigned char> owned;
-        const void* data;
-        std::size_t size;
+        std::string path;
+        const void* data = nullptr;
+        std::size_t size = 0;
         long faceIndex = 0;
         std::string family;
     };
+    static TTF_Font* openFont(const FontSource& source, long index, int pixels);
 
     bool ensureTtf();
     void applyWindowIcon();
@@ -114,12 +123,14 @@ private:
     const FontSource* systemFont();
     const SdlImage* image(int handle);
     bool drawing() const;  // a frame is wanted: offscreen, or the window can be seen
+    void makeDecoder();
     void finishImage(int job);
     void finishDecoded();
     static void fillCell(SdlImage& cell, const SdlImage& whole);
     bool readFrame(std::vector<std::uint32_t>& pixels);
     bool createWindow();
     void notePlacement();
+    void settlePlacement();
     void onWindowEvent(int event);
 
     Options options;
@@ -134,6 +145,9 @@ private:
     bool imgUp = false;
     int quit = 0;
     WindowPlacement placed;
+    static constexpr int SETTLE_FRAMES = 60;
+    bool placing = false;  // the remembered place still waits for the frame's size
+    int placingFrames = 0;
 
     std::unique_ptr<SdlImageDecoder> decoder;
     std::vector<SdlImage> images;
@@ -142,6 +156,8 @@ private:
     long long decodedBytes = 0;
     long shownFrames = 0;
     int imagesOpened = 0;  // files asked for, failed ones too (the images-ready report)
+    std::map<std::string, int> prefetched;  // path -> decoding started by prefetchImage
+    std::vector<std::string> undecoded;  // see takeUndecodedImages
 
     int blendMode = 0;
 

@@ -1,8 +1,9 @@
-#include "app/QuitSignals.h"
+#include "platform/QuitSignals.h"
 
 #include <signal.h>
 
 #include <csignal>
+#include <initializer_list>
 
 namespace {
 volatile std::sig_atomic_t signalled = 0;
@@ -15,8 +16,7 @@ void catchQuitSignals() {
     action.sa_handler = onQuitSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    sigaction(SIGHUP, &action, nullptr);
-    sigaction(SIGQUIT, &action, nullptr);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaction(sig, &action, nullptr);
 }
 
 bool quitSignalled() { return signalled != 0; }

@@ -1,0 +1,136 @@
+// The game's file reading and writing: only a regular file is read, never past a
+// limit and never blocking; the one writer replaces only what is the player's file;
+// one copy of the game per save folder.
+#include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/AtomicFile.h"
+#include "platform/FileRead.h"
+#include "platform/FolderLock.h"
+#include "support/Fixtures.h"
+
+namespace {
+using Outcome = FileRead::Outcome;
+
+// A Unix socket bound at `path`: a file no open() can read.
+void makeSocket(const std::string& path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(path.size(), sizeof address.sun_path);
+    path.copy(address.sun_path, path.size());
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ::close(fd);
+}
+}  // namespace
+
+TEST(FileRead, OnlyARegularFileIsReadAndNeverPastTheLimit) {
+    const std::string dir = makeTempDir();
+    struct Case {
+        const char* name;
+        void (*make)(const std::string& path);
+        Outcome outcome;
+        std::string bytes;
+        bool cut;
+    };
+    const Case cases[] = {
+        {"nothing there", [](const std::string&) {}, Outcome::MISSING, "", false},
+        {"a link to nothing", [](const std::string& p) { ASSERT_EQ(::symlink("/no/such/file", p.c_str()), 0); },
+         Outcome::MISSING, "", false},
+        {"a small file", [](const std::string& p) { writeFileBytes(p, "abc"); }, Outcome::READ, "abc", false},
+        {"the limit exactly", [](const std::string& p) { writeFileBytes(p, "12345678"); }, Outcome::READ, "12345678",
+         false},
+        {"past the limit", [](const std::string& p) { writeFileBytes(p, "123456789abc"); }, Outcome::READ,
+         "12345678", true},
+        {"a link to a file", [](const std::string& p) {
+             writeFileBytes(p + ".real", "xyz");
+             ASSERT_EQ(::symlink((p + ".real").c_str(), p.c_str()), 0);
+         }, Outcome::READ, "xyz", false},
+        {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); }, Outcome::UNREADABLE, "",
+         false},
+        {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, Outcome::UNREADABLE, "",
+         false},
+        {"a link to a device that never ends",
+         [](const std::string& p) { ASSERT_EQ(::symlink("/dev/zero", p.c_str()), 0); }, Outcome::UNREADABLE, "",
+         false},
+        {"a socket", makeSocket, Outcome::UNREADABLE, "", false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string path = dir + "/f" + std::to_string(n++);
+        c.make(path);
+        const FileRead read = readFileUpTo(path, 8);
+        EXPECT_EQ(read.outcome, c.outcome) << c.name;
+        EXPECT_EQ(read.bytes, c.bytes) << c.name;
+        EXPECT_EQ(read.cut, c.cut) << c.name;
+        EXPECT_EQ(read.why.empty(), c.outcome != Outcome::UNREADABLE) << c.name << ": " << read.why;
+    }
+}
+
+// What stands where the file goes: a file or a link to one is replaced (the
+// link itself, not what it points at); anything else is the player's and stays.
+TEST(AtomicFile, ReplacesOnlyAFileOrALink) {
+    const std::string dir = makeTempDir();
+    struct Case {
+        const char* name;
+        void (*make)(const std::string& path);
+        bool written;
+    };
+    const Case cases[] = {
+        {"nothing", [](const std::string&) {}, true},
+        {"a file", [](const std::string& p) { writeFileBytes(p, "old"); }, true},
+        {"a link", [](const std::string& p) {
+             writeFileBytes(p + ".real", "keep");
+             ASSERT_EQ(::symlink((p + ".real").c_str(), p.c_str()), 0);
+         }, true},
+        {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, false},
+        {"a socket", makeSocket, false},
+        {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); }, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string path = dir + "/f" + std::to_string(n++);
+        c.make(path);
+        const auto before = std::filesystem::symlink_status(path).type();
+        const std::string why = writeFileAtomically(path, "new", 3);
+        EXPECT_EQ(why.empty(), c.written) << c.name << ": " << why;
+        if (c.written) {
+            EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path))) << c.name;
+            EXPECT_EQ(readFileBytes(path), "new") << c.name;
+        } else {
+            EXPECT_EQ(std::filesystem::symlink_status(path).type(), before) << c.name;
+        }
+        if (std::filesystem::exists(path + ".real")) {
+            EXPECT_EQ(readFileBytes(path + ".real"), "keep") << c.name;
+        }
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path + ".tmp"))) << c.name;
+    }
+}
+
+// One holder at a time, let go with its holder; a lock file that cannot be one
+// leaves the game without a lock rather than without a game.
+TEST(FolderLock, OneHolderAtATime) {
+    const std::string dir = makeTempDir();
+    {
+        FolderLock first;
+        ASSERT_EQ(first.take(dir), FolderLock::Outcome::TAKEN);
+        FolderLock second;
+        EXPECT_EQ(second.take(dir), FolderLock::Outcome::HELD_ELSEWHERE);
+    }
+    FolderLock after;
+    EXPECT_EQ(after.take(dir), FolderLock::Outcome::TAKEN) << "the first holder is gone";
+
+    const std::string other = makeTempDir();
+    ASSERT_EQ(::mkfifo((other + "/" + FolderLock::FILE_NAME).c_str(), 0600), 0);
+    FolderLock fifo;
+    EXPECT_EQ(fifo.take(other), FolderLock::Outcome::UNAVAILABLE);
+    EXPECT_NE(fifo.why().find(FolderLock::FILE_NAME), std::string::npos) << fifo.why();
+}
