@@ -174,8 +174,8 @@ def check_kills(exe, art, desk, runs, seed, budget):
             if delay > KEPT_AFTER and record[TAVI] != 3:
                 fail("run %d: killed %.2f s after the purchase, which is lost" % (attempt, delay))
             kept += record[TAVI] == 3
-            kept = ("data", "savedata", "savedata.tmp", "quenmire.lock", "stderr.txt")
-            leftovers = [n for n in os.listdir(run) if n not in kept]
+            expected = ("data", "savedata", "savedata.tmp", "quenmire.lock", "stderr.txt")
+            leftovers = [n for n in os.listdir(run) if n not in expected]
             if leftovers:
                 fail("run %d: unexpected files %s" % (attempt, leftovers))
     print("PASS kills: %d kills, the save whole every time, the second purchase on disk in %d" % (done, kept))
