@@ -6,6 +6,7 @@
 #include "app/Game.h"
 #include "base/Input.h"
 #include "assets/FontHandler.h"
+#include "assets/StagePreviewLayout.h"
 #include "assets/StageTable.h"
 #include "battle/StageScene.h"
 #include "menu_art_folder.h"
@@ -223,7 +224,7 @@ TEST_F(MenuTest, StageSelectShowsDifficultyPictureMarksAndCandy) {
 }
 
 // The counter runs on from one button to the next and resets over empty space;
-// the preview slides in from beyond the right edge and rests at x = 890.
+// the preview slides in from beyond the right edge and rests in its well.
 TEST_F(MenuTest, PreviewFollowsTheHoverCounter) {
     toStageSelect();
     auto preview = [] {
@@ -233,29 +234,29 @@ TEST_F(MenuTest, PreviewFollowsTheHoverCounter) {
     frame(stageButton(1));
     EXPECT_EQ(game->menu().getHoverFrames(), 1);
     ASSERT_TRUE(preview());
-    EXPECT_EQ(preview()->x, 1621);
+    EXPECT_EQ(preview()->x, PREVIEW_CENTRE_X + 731);
     EXPECT_EQ(preview()->y, 340);
-    EXPECT_DOUBLE_EQ(preview()->scale, 0.4);
+    EXPECT_DOUBLE_EQ(preview()->scale, PREVIEW_SCALE);
     EXPECT_EQ(preview()->file, "r/stage1.png");
     frame(stageButton(1));
-    EXPECT_EQ(preview()->x, 1487);
+    EXPECT_EQ(preview()->x, PREVIEW_CENTRE_X + 597);
     for (int i = 0; i < 70; ++i) frame(stageButton(1));
     EXPECT_EQ(game->menu().getHoverFrames(), 60);
-    EXPECT_EQ(preview()->x, 890);
+    EXPECT_EQ(preview()->x, PREVIEW_CENTRE_X);
 
     frame(stageButton(4));
     EXPECT_EQ(game->menu().getHoverFrames(), 60);
     EXPECT_EQ(preview()->file, "r/stage4.png");
-    EXPECT_EQ(preview()->x, 890);
+    EXPECT_EQ(preview()->x, PREVIEW_CENTRE_X);
     const DrawCall* story = findText("天界に遊びに行こう...やっぱり毛玉！");
     ASSERT_NE(story, nullptr);
-    EXPECT_EQ(story->x, 470);
-    EXPECT_EQ(story->y, 570);
+    EXPECT_EQ(story->x, STORY_TEXT_X);
+    EXPECT_EQ(story->y, STORY_TEXT_Y);
     EXPECT_EQ(story->colour, rgb(34, 34, 34));
     EXPECT_EQ(story->font, font(4));
     const DrawCall* last = findText("押しつぶされちゃうな...");
     ASSERT_NE(last, nullptr);
-    EXPECT_EQ(last->y, 660);
+    EXPECT_EQ(last->y, STORY_TEXT_Y + 3 * STORY_LINE_STEP);
 
     frame(CANDY_PAGE_BUTTON);  // a button, but not a stage: no preview, counter runs
     EXPECT_EQ(game->menu().getHoverFrames(), 60);

@@ -63,7 +63,8 @@ void StageScene::drawAids() const {
         drawHutGauge(hutHp, hutMaxHp);
         drawScriptProgress(timetable(), state.frameCount);
         if (warningShown(timetable(), state.frameCount)) drawWaveWarning(state.frameCount);
+        hints.draw();
     }
-    if (battle.paused) drawPauseOverlay();
+    if (battle.paused) pauseMenu.draw();
     drawPauseButton(pauseLayer, battle.paused);
 }
