@@ -2,38 +2,19 @@
 // role, and the row under the pointer shows its skill.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 
-#include "app/Game.h"
 #include "battle/SkillTexts.h"
-#include "menu_art_folder.h"
+#include "menu_game_fixture.h"
 #include "save/SaveData.h"
 #include "scenes/CandyRows.h"
-#include "support/Headless.h"
 
 namespace {
-class CandyRowsTest : public ::testing::Test {
+class CandyRowsTest : public GameOnArtTest {
 protected:
     void SetUp() override {
-        resetGameState();
-        art.emplace(SCENE_IMAGES);
-        game.emplace();
+        GameOnArtTest::SetUp();
         game->menu().buildPage(PAGE_CANDY);
-    }
-    void TearDown() override {
-        game.reset();
-        art.reset();
-    }
-    void frame(int x, int y, bool down = false) {
-        headless().setMouse(x, y, down ? 1 : 0);
-        headless().calls.clear();
-        game->frame();
-    }
-    void click(int x, int y) {
-        frame(x, y);
-        frame(x, y, true);
-        frame(x, y);
     }
     static bool drawnInside(const std::string& text, const CandyRowBox& box) {
         for (const DrawCall& c : headless().calls)
@@ -46,8 +27,6 @@ protected:
             if (c.op == DrawCall::TEXT && c.text == text) return true;
         return false;
     }
-    std::optional<ArtFolder> art;
-    std::optional<Game> game;
 };
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "battle/FirstBattleHints.h"
 #include "battle/StageScene.h"
 #include "battle_fixture.h"
+#include "panel_support.h"
 #include "support/Fixtures.h"
 #include "replay/StateDigest.h"
 #include "save/HintSettings.h"
@@ -19,10 +20,9 @@
 namespace {
 using HintsTest = BattleTest;
 
-void frame(StageScene& s, std::vector<Key> keys = {}, int x = 700, int y = 300, bool leftDown = false) {
-    for (Key key : keys) headless().pushKey(key);
-    frameInput(x, y, leftDown);
-    s.frame();
+// With the pointer over the field, clear of the panel and the top bar.
+void frame(StageScene& s, const std::vector<Key>& keys = {}, int x = 700, int y = 300, bool leftDown = false) {
+    sceneFrame(s, keys, x, y, leftDown);
 }
 // Up, press, up: a press right after a release frame only brings the button back.
 void clickField(StageScene& s) {

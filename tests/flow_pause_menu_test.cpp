@@ -5,14 +5,13 @@
 #include "battle/BattleAids.h"
 #include "battle/PauseMenu.h"
 #include "battle_fixture.h"
+#include "panel_support.h"
 
 namespace {
 using PauseMenuTest = BattleTest;
 
-void frame(StageScene& s, std::vector<Key> keys = {}, int x = 0, int y = 0, bool leftDown = false) {
-    for (Key key : keys) headless().pushKey(key);
-    frameInput(x, y, leftDown);
-    s.frame();
+void frame(StageScene& s, const std::vector<Key>& keys = {}, int x = 0, int y = 0, bool leftDown = false) {
+    sceneFrame(s, keys, x, y, leftDown);
 }
 void clickOn(StageScene& s, int id) {
     const Button* b = s.pauseMenu.getLayer().find(id);

@@ -2,15 +2,12 @@
 // margin for every stage, clear of the stage buttons.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 
-#include "app/Game.h"
 #include "assets/StagePreviewLayout.h"
 #include "assets/StageTable.h"
-#include "menu_art_folder.h"
+#include "menu_game_fixture.h"
 #include "scenes/MenuTables.h"
-#include "support/Headless.h"
 
 namespace {
 constexpr ScreenBox SCREEN_INSIDE = {PREVIEW_MARGIN, PREVIEW_MARGIN, 1024 - PREVIEW_MARGIN, 768 - PREVIEW_MARGIN};
@@ -34,25 +31,7 @@ int textWidth24(const std::string& utf8) {
     return width;
 }
 
-class StagePreviewTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        resetGameState();
-        art.emplace(SCENE_IMAGES);
-        game.emplace();
-    }
-    void TearDown() override {
-        game.reset();
-        art.reset();
-    }
-    void frame(int x, int y, bool down = false) {
-        headless().setMouse(x, y, down ? 1 : 0);
-        headless().calls.clear();
-        game->frame();
-    }
-    std::optional<ArtFolder> art;
-    std::optional<Game> game;
-};
+using StagePreviewTest = GameOnArtTest;
 }  // namespace
 
 TEST_F(StagePreviewTest, TheLayoutsBoxesAreInsideTheScreenAndClearOfTheStageButtons) {

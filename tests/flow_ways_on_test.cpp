@@ -2,39 +2,19 @@
 // result scenes' retry and stage select beside BACK.
 #include <gtest/gtest.h>
 
-#include <optional>
 
-#include "app/Game.h"
 #include "battle/StageScene.h"
-#include "menu_art_folder.h"
+#include "menu_game_fixture.h"
 #include "scenes/ClearScene.h"
 #include "scenes/GameOverScene.h"
 #include "scenes/MenuTables.h"
 #include "scenes/ResultWaysOn.h"
-#include "support/Headless.h"
 
 namespace {
-class WaysOnTest : public ::testing::Test {
+class WaysOnTest : public GameOnArtTest {
 protected:
-    void SetUp() override {
-        resetGameState();
-        art.emplace(SCENE_IMAGES);
-        game.emplace();
-    }
-    void TearDown() override {
-        game.reset();
-        art.reset();
-    }
-    void frame(std::vector<Key> keys = {}, int x = 10, int y = 300, bool down = false) {
-        for (Key key : keys) headless().pushKey(key);
-        headless().setMouse(x, y, down ? 1 : 0);
-        game->frame();
-    }
-    void click(int x, int y) {
-        frame({}, x, y, false);
-        frame({}, x, y, true);
-        frame({}, x, y, false);
-    }
+    // Away from every button, over the field.
+    void frame(std::vector<Key> keys = {}) { GameOnArtTest::frame(10, 300, false, keys); }
     // A battle of stage some way in, paused.
     void pausedBattle(int stage) {
         game->startStage(stage);
@@ -43,8 +23,6 @@ protected:
         ASSERT_EQ(game->currentScene(), SceneId::Battle);
         ASSERT_TRUE(game->getBattleScene()->battle.paused);
     }
-    std::optional<ArtFolder> art;
-    std::optional<Game> game;
 };
 }  // namespace
 

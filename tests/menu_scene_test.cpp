@@ -10,6 +10,7 @@
 #include "assets/StageTable.h"
 #include "battle/StageScene.h"
 #include "menu_art_folder.h"
+#include "menu_game_fixture.h"
 #include "save/SaveData.h"
 #include "scenes/ClearScene.h"
 #include "support/Headless.h"
@@ -26,30 +27,12 @@ Point portrait(int row) { return {80, 300 + 85 * row}; }
 Point difficultyButton(int d) { return {700, 310 + 125 * d}; }
 constexpr Point EMPTY_SPACE = {700, 150};
 
-class MenuTest : public ::testing::Test {
+class MenuTest : public GameOnArtTest {
 protected:
-    void SetUp() override {
-        resetGameState();
-        art.emplace(SCENE_IMAGES);
-        game.emplace();
-    }
-    void TearDown() override {
-        game.reset();
-        art.reset();
-    }
-
-    void frame(Point p, bool down = false) {
-        headless().setMouse(p.x, p.y, down ? 1 : 0);
-        headless().calls.clear();
-        game->frame();
-    }
-    // Up, press, release: the click lands on the release. (A press right after
-    // a release frame only brings the button state back to 0.)
-    void click(Point p) {
-        frame(p, false);
-        frame(p, true);
-        frame(p, false);
-    }
+    using GameOnArtTest::click;
+    using GameOnArtTest::frame;
+    void frame(Point p, bool down = false) { frame(p.x, p.y, down); }
+    void click(Point p) { click(p.x, p.y); }
     void toStageSelect() { click(EMPTY_SPACE); }
     void toCandyPage() {
         toStageSelect();
@@ -61,9 +44,6 @@ protected:
         return ids;
     }
     static int font(int index) { return FontHandler::getInstance().get(index); }
-
-    std::optional<ArtFolder> art;
-    std::optional<Game> game;
 };
 }  // namespace
 

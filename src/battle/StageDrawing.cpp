@@ -63,7 +63,7 @@ void StageScene::drawAids() const {
         drawHutGauge(hutHp, hutMaxHp);
         drawScriptProgress(timetable(), state.frameCount);
         if (warningShown(timetable(), state.frameCount)) drawWaveWarning(state.frameCount);
-        hints.draw();
+        if (!battle.paused) hints.draw();  // the pause menu has the screen to itself
     }
     if (battle.paused) pauseMenu.draw();
     drawPauseButton(pauseLayer, battle.paused);
