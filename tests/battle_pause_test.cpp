@@ -11,11 +11,8 @@
 namespace {
 using PauseTest = BattleTest;
 
-// One drawn frame as Game runs it: input sampled, then the stage's frame.
-void frame(StageScene& s, std::vector<Key> keys = {}, int x = 0, int y = 0, bool leftDown = false) {
-    for (Key key : keys) headless().pushKey(key);
-    frameInput(x, y, leftDown);
-    s.frame();
+void frame(StageScene& s, const std::vector<Key>& keys = {}, int x = 0, int y = 0, bool leftDown = false) {
+    sceneFrame(s, keys, x, y, leftDown);
 }
 
 // What a paused frame must leave alone.

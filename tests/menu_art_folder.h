@@ -59,6 +59,8 @@ inline const std::vector<ImageStub> SCENE_IMAGES = [] {
         {"r/clear_lunatic_before.png", 30, 38},
         {"r/card_tavi.png", 1024, 768},   {"r/card_tavi_a.png", 1024, 768}, {"r/hit.png", 600, 100},
     };
+    for (int id : {btn::RESUME, btn::RETRY, btn::OPTIONS, btn::STAGE_SELECT, btn::CONFIRM_YES, btn::CONFIRM_NO})
+        stubs.push_back({buttonRow(id)->normal, 200, 56});
     for (const Stage& stage : STAGES) {
         stubs.push_back({buttonRow(stage.button)->normal, 280, 100});
         stubs.push_back({stage.background, 2048, 768});

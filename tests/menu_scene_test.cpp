@@ -6,9 +6,11 @@
 #include "app/Game.h"
 #include "base/Input.h"
 #include "assets/FontHandler.h"
+#include "assets/StagePreviewLayout.h"
 #include "assets/StageTable.h"
 #include "battle/StageScene.h"
 #include "menu_art_folder.h"
+#include "menu_game_fixture.h"
 #include "save/SaveData.h"
 #include "scenes/ClearScene.h"
 #include "support/Headless.h"
@@ -25,30 +27,12 @@ Point portrait(int row) { return {80, 300 + 85 * row}; }
 Point difficultyButton(int d) { return {700, 310 + 125 * d}; }
 constexpr Point EMPTY_SPACE = {700, 150};
 
-class MenuTest : public ::testing::Test {
+class MenuTest : public GameOnArtTest {
 protected:
-    void SetUp() override {
-        resetGameState();
-        art.emplace(SCENE_IMAGES);
-        game.emplace();
-    }
-    void TearDown() override {
-        game.reset();
-        art.reset();
-    }
-
-    void frame(Point p, bool down = false) {
-        headless().setMouse(p.x, p.y, down ? 1 : 0);
-        headless().calls.clear();
-        game->frame();
-    }
-    // Up, press, release: the click lands on the release. (A press right after
-    // a release frame only brings the button state back to 0.)
-    void click(Point p) {
-        frame(p, false);
-        frame(p, true);
-        frame(p, false);
-    }
+    using GameOnArtTest::click;
+    using GameOnArtTest::frame;
+    void frame(Point p, bool down = false) { frame(p.x, p.y, down); }
+    void click(Point p) { click(p.x, p.y); }
     void toStageSelect() { click(EMPTY_SPACE); }
     void toCandyPage() {
         toStageSelect();
@@ -60,9 +44,6 @@ protected:
         return ids;
     }
     static int font(int index) { return FontHandler::getInstance().get(index); }
-
-    std::optional<ArtFolder> art;
-    std::optional<Game> game;
 };
 }  // namespace
 
@@ -223,7 +204,7 @@ TEST_F(MenuTest, StageSelectShowsDifficultyPictureMarksAndCandy) {
 }
 
 // The counter runs on from one button to the next and resets over empty space;
-// the preview slides in from beyond the right edge and rests at x = 890.
+// the preview slides in from beyond the right edge and rests in its well.
 TEST_F(MenuTest, PreviewFollowsTheHoverCounter) {
     toStageSelect();
     auto preview = [] {
@@ -233,29 +214,29 @@ TEST_F(MenuTest, PreviewFollowsTheHoverCounter) {
     frame(stageButton(1));
     EXPECT_EQ(game->menu().getHoverFrames(), 1);
     ASSERT_TRUE(preview());
-    EXPECT_EQ(preview()->x, 1621);
+    EXPECT_EQ(preview()->x, PREVIEW_CENTRE_X + 731);
     EXPECT_EQ(preview()->y, 340);
-    EXPECT_DOUBLE_EQ(preview()->scale, 0.4);
+    EXPECT_DOUBLE_EQ(preview()->scale, PREVIEW_SCALE);
     EXPECT_EQ(preview()->file, "r/stage1.png");
     frame(stageButton(1));
-    EXPECT_EQ(preview()->x, 1487);
+    EXPECT_EQ(preview()->x, PREVIEW_CENTRE_X + 597);
     for (int i = 0; i < 70; ++i) frame(stageButton(1));
     EXPECT_EQ(game->menu().getHoverFrames(), 60);
-    EXPECT_EQ(preview()->x, 890);
+    EXPECT_EQ(preview()->x, PREVIEW_CENTRE_X);
 
     frame(stageButton(4));
     EXPECT_EQ(game->menu().getHoverFrames(), 60);
     EXPECT_EQ(preview()->file, "r/stage4.png");
-    EXPECT_EQ(preview()->x, 890);
+    EXPECT_EQ(preview()->x, PREVIEW_CENTRE_X);
     const DrawCall* story = findText("天界に遊びに行こう...やっぱり毛玉！");
     ASSERT_NE(story, nullptr);
-    EXPECT_EQ(story->x, 470);
-    EXPECT_EQ(story->y, 570);
+    EXPECT_EQ(story->x, STORY_TEXT_X);
+    EXPECT_EQ(story->y, STORY_TEXT_Y);
     EXPECT_EQ(story->colour, rgb(34, 34, 34));
     EXPECT_EQ(story->font, font(4));
     const DrawCall* last = findText("押しつぶされちゃうな...");
     ASSERT_NE(last, nullptr);
-    EXPECT_EQ(last->y, 660);
+    EXPECT_EQ(last->y, STORY_TEXT_Y + 3 * STORY_LINE_STEP);
 
     frame(CANDY_PAGE_BUTTON);  // a button, but not a stage: no preview, counter runs
     EXPECT_EQ(game->menu().getHoverFrames(), 60);

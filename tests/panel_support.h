@@ -3,6 +3,8 @@
 // the way a player makes them, through the input state and the command step.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "base/Input.h"
 #include "battle/StageScene.h"
 #include "save/SaveData.h"
@@ -33,4 +35,12 @@ inline void clickPanel(StageScene& s, int id) {
     frameInput(x, y, false);
     commandStep(s);
     frameInput(x, y, false);  // back to "up" for the next click
+}
+
+// One drawn frame as Game runs it: the keys pressed, the input sampled, then
+// the stage's frame.
+inline void sceneFrame(StageScene& s, const std::vector<Key>& keys = {}, int x = 0, int y = 0, bool leftDown = false) {
+    for (Key key : keys) headless().pushKey(key);
+    frameInput(x, y, leftDown);
+    s.frame();
 }

@@ -188,14 +188,14 @@ TEST_F(ClearTest, BackButtonComesOnFrame202AndClicksBringItNearer) {
         while (++frameNo < c.backFrom) frame(scene, 500, 300, frameNo == c.clickAtFrame - 1);
         EXPECT_EQ(ids(), std::vector<int>{55}) << c.clickAtFrame;
         frame(scene, 10, 10);
-        EXPECT_EQ(ids(), std::vector<int>{83}) << c.clickAtFrame;
+        EXPECT_EQ(ids(), (std::vector<int>{83, btn::RETRY, btn::STAGE_SELECT})) << c.clickAtFrame;
         EXPECT_EQ(scene.getLayer().getButtons()[0].x, 900);
         EXPECT_EQ(scene.getLayer().getButtons()[0].y, 610);
         frame(scene, 950, 640, true);
         EXPECT_FALSE(scene.isDone());
         frame(scene, 950, 640, false);
         EXPECT_TRUE(scene.isDone());
-        EXPECT_EQ(scene.getLayer().getButtons().size(), 1u);
+        EXPECT_EQ(scene.getLayer().getButtons().size(), 3u);
     }
 }
 

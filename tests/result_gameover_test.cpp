@@ -51,7 +51,7 @@ TEST_F(GameOverTest, ConsolationIsTheNextDrawBelowThirty) {
 }
 
 // Lines from frame 11, the back button from frame 31, usable on that very frame.
-TEST_F(GameOverTest, LinesThenOneBackButton) {
+TEST_F(GameOverTest, LinesThenTheBackButtonWithRetryAndStageSelect) {
     SaveData save;
     save.addCandy(2);  // 12 held
     const int reward = consolationOf(5);
@@ -75,12 +75,12 @@ TEST_F(GameOverTest, LinesThenOneBackButton) {
     frame(scene, 950, 630, true);  // frame 30
     EXPECT_TRUE(scene.getLayer().getButtons().empty());
     frame(scene, 950, 630, false);  // frame 31: added, then released over it
-    ASSERT_EQ(scene.getLayer().getButtons().size(), 1u);
+    ASSERT_EQ(scene.getLayer().getButtons().size(), 3u);
     EXPECT_EQ(scene.getLayer().getButtons()[0].x, 900);
     EXPECT_EQ(scene.getLayer().getButtons()[0].y, 600);
     EXPECT_TRUE(scene.isDone());
     for (int f = 0; f < 100; ++f) frame(scene);
-    EXPECT_EQ(scene.getLayer().getButtons().size(), 1u);
+    EXPECT_EQ(scene.getLayer().getButtons().size(), 3u);
 }
 
 // Through the root object: back to the title page, and the next loss pays again.

@@ -9,7 +9,10 @@
 #include "platform/Platform.h"
 #include "scenes/ClearScene.h"
 #include "scenes/GameOverScene.h"
+#include "scenes/MenuTables.h"
 #include "scenes/NewBattle.h"
+#include "save/HintSettings.h"
+#include "save/SoundSettings.h"
 
 Game::Game(const std::string& savePath) : save(savePath), menuScene(std::make_unique<MenuScene>(save)) {
     save.load();
@@ -62,11 +65,40 @@ void Game::answerScene(Scene& scene) {
         if (const int stage = menuScene->takeChosenStage()) fade.choose(stage);
         break;
     case SceneId::Battle:
-        if (scene.isDone()) finishBattle();
+        keepHintsSeen();
+        if (scene.isDone())
+            finishBattle();
+        else
+            answerRequest(scene.takeRequest());
         break;
     case SceneId::Clear:
     case SceneId::GameOver:
-        if (scene.isDone()) returnToMenu();
+        if (scene.isDone())
+            returnToMenu();
+        else
+            answerRequest(scene.takeRequest());
+        break;
+    }
+}
+
+// A way on from the pause menu or a result. A battle left before its end
+// gives back the generator where it stands, so a retry is a new battle.
+void Game::answerRequest(SceneRequest request) {
+    if (request == SceneRequest::None) return;
+    switch (request) {
+    case SceneRequest::Retry:
+        if (currentScene() == SceneId::Battle) takeBackFromBattle();
+        retryStage();
+        break;
+    case SceneRequest::StageSelect:
+        if (currentScene() == SceneId::Battle) takeBackFromBattle();
+        returnToStageSelect();
+        break;
+    case SceneRequest::Options:
+        // HOOK(options): push the options page here once it exists, and offer its
+        // button on the pause menu (StageScene::pauseMenu.offerOptions(true)).
+        break;
+    case SceneRequest::None:
         break;
     }
 }
@@ -92,6 +124,10 @@ void Game::showResult(const BattleResult& result) {
 }
 
 void Game::returnToMenu() { pending.push_back({SceneChange::Kind::Pop, SceneId::Menu, 0}); }
+
+void Game::retryStage() { pending.push_back({SceneChange::Kind::Replace, SceneId::Battle, lastStage}); }
+
+void Game::returnToStageSelect() { pending.push_back({SceneChange::Kind::Pop, SceneId::Menu, 0, true}); }
 
 // The result scenes are made on first use and kept; each takes the result and
 // draws from the game's generator.
@@ -122,7 +158,9 @@ void Game::applySceneChanges() {
             break;
         case SceneChange::Kind::Pop:
             while (stack.size() > 1 && currentScene() != change.id) leaveTop();
-            if (currentScene() == SceneId::Menu) menuScene->rearm();
+            if (currentScene() != SceneId::Menu) break;
+            menuScene->rearm();
+            if (change.toStageSelect) menuScene->buildPage(PAGE_STAGES);
             break;
         }
     }
@@ -131,7 +169,11 @@ void Game::applySceneChanges() {
 // A battle is built for each stage; the result scenes and the menu are kept.
 void Game::enter(const SceneChange& change) {
     if (change.id == SceneId::Menu) return;
-    if (change.id == SceneId::Battle) battleScene = std::make_unique<StageScene>(nextBattleSetup(change.stage));
+    if (change.id == SceneId::Battle) {
+        battleScene = std::make_unique<StageScene>(nextBattleSetup(change.stage));
+        battleScene->hints.start(FirstBattleHints::wanted(change.stage, hintsWanted(settingsPath(save.getPath()))));
+        lastStage = change.stage;
+    }
     stack.push_back(change.id);
 }
 
@@ -150,7 +192,20 @@ BattleSetup Game::nextBattleSetup(int stage) const { return newBattleSetup(save,
 // and the result scene, in the battle's place, applies the result to the save.
 void Game::finishBattle() {
     const BattleResult result = battleScene->battle.result();
+    takeBackFromBattle();
+    pending.push_back({SceneChange::Kind::Replace, prepareResult(result), 0});
+}
+
+// Hints seen through are off from then on; the start of the next hinted
+// battle reads the setting again.
+void Game::keepHintsSeen() {
+    if (!battleScene->hints.seenThrough()) return;
+    saveHintsWanted(settingsPath(save.getPath()), false);
+    battleScene->hints.start(false);
+}
+
+void Game::takeBackFromBattle() {
+    const BattleResult result = battleScene->battle.result();
     random = RandomGenerator(result.random);
     speedMode = result.speed;
-    pending.push_back({SceneChange::Kind::Replace, prepareResult(result), 0});
 }

@@ -44,6 +44,11 @@ public:
     void showResult(const BattleResult& result);
     // Every scene above the menu popped; the menu starts again on the title page:
     void returnToMenu();
+    // The stage played last again, from a new setup, in place of the battle or
+    // result on top:
+    void retryStage();
+    // Every scene above the menu popped; the menu opens on the stage select:
+    void returnToStageSelect();
 
     SceneId currentScene() const { return stack.back(); }
     std::size_t sceneDepth() const { return stack.size(); }
@@ -85,6 +90,10 @@ private:
     SceneId prepareResult(const BattleResult& result);
     // A finished battle hands its result to the result scene it leads to.
     void finishBattle();
+    // A battle left before its end hands back the generator and speed as an ended one does.
+    void takeBackFromBattle();
+    void keepHintsSeen();
+    void answerRequest(SceneRequest request);
     BattleSetup nextBattleSetup(int stage) const;
 
     SaveData save;
@@ -96,6 +105,7 @@ private:
 
     RandomGenerator random;
     int speedMode = 1;  // chosen in a battle, kept for the next one
+    int lastStage = 1;  // the stage of the battle running or last played
     // The battle scene is made when a stage starts; the result scenes on first use.
     std::unique_ptr<StageScene> battleScene;
     std::unique_ptr<ClearScene> clearScene;

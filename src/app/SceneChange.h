@@ -12,4 +12,5 @@ struct SceneChange {
     Kind kind = Kind::Push;
     SceneId id = SceneId::Menu;  // the scene brought on top (unused by Pop)
     int stage = 0;               // for a battle, its stage
+    bool toStageSelect = false;  // a pop to the menu opens it on the stage select
 };

@@ -43,4 +43,13 @@ inline constexpr int EMPTY_SLOT = 80;  // drawn where an unrecruited card would 
 inline constexpr int SPEED_X2 = 81;
 inline constexpr int SPEED_X1 = 82;
 inline constexpr int PAUSE = 84;  // beside the speeds; not part of the panel
+
+// The pause menu and the result scenes' ways on: resume, play the stage again,
+// the options page, back to the stage select, and the answers to "are you sure?".
+inline constexpr int RESUME = 290;
+inline constexpr int RETRY = 291;
+inline constexpr int OPTIONS = 292;
+inline constexpr int STAGE_SELECT = 293;
+inline constexpr int CONFIRM_YES = 294;
+inline constexpr int CONFIRM_NO = 295;
 }  // namespace btn

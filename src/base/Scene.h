@@ -1,6 +1,8 @@
 #pragma once
 #include <optional>
 
+#include "base/SceneRequest.h"
+
 // A point on the 1024x768 screen where something above the scenes stands.
 struct ScreenSpot {
     int x, y;
@@ -19,4 +21,6 @@ public:
     // Where the speaker (mute) button stands on the screen as it is now (its
     // top-left corner); none where the screen has no speaker.
     virtual std::optional<ScreenSpot> speakerSpot() const { return std::nullopt; }
+    // The way on the scene asked for in its last frame, or None; taking it clears it.
+    virtual SceneRequest takeRequest() { return SceneRequest::None; }
 };

@@ -27,7 +27,6 @@ constexpr unsigned GAUGE_HEALTHY = rgb(88, 200, 110);
 constexpr unsigned GAUGE_LOW = rgb(230, 60, 50);
 constexpr int PAUSE_DARKNESS = 150;
 constexpr unsigned PAUSE_TITLE_COLOUR = rgb(255, 255, 255);
-constexpr unsigned PAUSE_HINT_COLOUR = rgb(220, 228, 255);
 
 int font(int index) { return FontHandler::getInstance().get(index); }
 
@@ -117,6 +116,5 @@ void drawPauseButton(const Layer& pauseLayer, bool paused) {
 void drawPauseOverlay() {
     darken(0, 0, SCREEN_W, SCREEN_H, PAUSE_DARKNESS);
     Platform& p = platform();
-    p.drawString(392, 290, PAUSE_TITLE_COLOUR, font(3), "ポーズ中");
-    p.drawString(262, 390, PAUSE_HINT_COLOUR, font(4), "Space・P・Esc か 左上の || ボタンで つづける");
+    p.drawString(392, 170, PAUSE_TITLE_COLOUR, font(3), "ポーズ中");
 }

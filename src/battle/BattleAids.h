@@ -35,5 +35,5 @@ void drawHutGauge(double hp, int maxHp);
 void drawRefusal(const Layer& panel, int button, int framesLeft);
 // The pause button, drawn as selected while paused.
 void drawPauseButton(const Layer& pauseLayer, bool paused);
-// The frame dimmed, with what to do to resume.
+// The frame dimmed under the pause menu, with its title.
 void drawPauseOverlay();

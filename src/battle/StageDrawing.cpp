@@ -62,9 +62,10 @@ void StageScene::drawAids() const {
         drawHutGauge(hutHp, hutMaxHp);
         drawScriptProgress(timetable(), state.frameCount);
         if (warningShown(timetable(), state.frameCount)) drawWaveWarning(state.frameCount);
+        if (!battle.paused) hints.draw();  // the pause menu has the screen to itself
     }
     // The whole screen, its aids too, fades in from white.
     drawOpeningFlash(state.frameCount);
-    if (battle.paused) drawPauseOverlay();
+    if (battle.paused) pauseMenu.draw();
     drawPauseButton(pauseLayer, battle.paused);
 }

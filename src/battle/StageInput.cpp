@@ -48,3 +48,33 @@ int StageScene::keyedButton() const {
     }
     return -1;
 }
+
+void StageScene::frame() {
+    BattleCommands commands = readCommands();
+    if (battle.paused) answerPauseMenu(commands);
+    play(commands);
+}
+
+// A paused battle takes nothing but the pause, so a key the menu reads never
+// also summons or fires on the frame the battle resumes. While the menu asks
+// "are you sure?", the pause keys and button answer no instead of resuming.
+void StageScene::answerPauseMenu(BattleCommands& commands) {
+    const bool asking = pauseMenu.question() != SceneRequest::None;
+    BattleCommands onlyPause;
+    onlyPause.togglePause = commands.togglePause && !asking;
+    if (asking && commands.togglePause) {
+        pauseMenu.cancelQuestion();
+    } else {
+        const PauseMenu::Answer answer = pauseMenu.read(battle.state.frameCount > 0);
+        if (answer.resume) onlyPause.togglePause = true;
+        if (answer.request != SceneRequest::None) request = answer.request;
+    }
+    if (onlyPause.togglePause) pauseMenu.reset();
+    commands = onlyPause;
+}
+
+SceneRequest StageScene::takeRequest() {
+    const SceneRequest taken = request;
+    request = SceneRequest::None;
+    return taken;
+}

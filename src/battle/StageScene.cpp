@@ -20,6 +20,8 @@ void StageScene::build() {
     cutIns.clear();
     refusedButton = -1;
     refusalFrames = 0;
+    pauseMenu.reset();
+    request = SceneRequest::None;
     worldLayer.clear();
     panelLayer.clear();
     buildPanel();
@@ -61,5 +63,6 @@ void StageScene::followBattle(const BattleCommands& commands, const BattleTally&
         refusedButton = card ? PANEL_SLOTS[commands.card].card : PANEL_SLOTS[commands.skill].skill;
         refusalFrames = REFUSAL_FRAMES;
     }
+    hints.follow(commands.pressed, before, battle.tally, battle.state.magic);
     if (warningBegins(timetable(), clockBefore, clock)) SoundPlayer::getInstance().play(SoundId::WaveWarning);
 }

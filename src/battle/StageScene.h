@@ -3,6 +3,8 @@
 #include "base/Scene.h"
 #include "battle/Battle.h"
 #include "battle/CutInQueue.h"
+#include "battle/FirstBattleHints.h"
+#include "battle/PauseMenu.h"
 #include "battle/WaveTimetable.h"
 
 // The scene around one battle: it turns the mouse on the panel and the keys
@@ -22,13 +24,17 @@ public:
 
     // One drawn frame: the commands of this frame's input, the battle's frame,
     // then the battle screen.
-    void frame() override { play(readCommands()); }
+    // While paused, the pause menu reads the input first and only the pause
+    // reaches the battle.
+    void frame() override;
     // The battle's frame with these commands, then the battle screen.
     void play(const BattleCommands& commands);
     bool isDone() const override { return battle.isOver(); }
     void rearm() override { restart(); }
     // The battle screen always shows the speaker, beside the panel.
     std::optional<ScreenSpot> speakerSpot() const override;
+    // Retry, the stage select or the options page, chosen on the pause menu.
+    SceneRequest takeRequest() override;
 
     // What the mouse and keys of this frame ask of the battle.
     BattleCommands readCommands() const;
@@ -50,9 +56,13 @@ public:
     CutInQueue cutIns;  // the skill cut-ins as shown, one at a time
     int refusedButton = -1;  // the card or skill button last refused
     int refusalFrames = 0;   // drawn frames its shake has left
+    PauseMenu pauseMenu;     // over the battle while paused
+    FirstBattleHints hints;  // the first battle's lessons; Game starts them
+    SceneRequest request = SceneRequest::None;  // the pause menu's way on, until Game takes it
 
 private:
     // After the battle's frame: what the screen shows of the commands' effects.
+    void answerPauseMenu(BattleCommands& commands);
     void followBattle(const BattleCommands& commands, const BattleTally& before, int clockBefore);
     const WaveTimetable& timetable() const;
     void build();

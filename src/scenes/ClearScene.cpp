@@ -8,6 +8,7 @@
 #include "assets/FontHandler.h"
 #include "save/SaveData.h"
 #include "scenes/ClearColumns.h"
+#include "scenes/ResultWaysOn.h"
 
 namespace {
 constexpr int SPEED_UP_FRAMES = 100;
@@ -33,6 +34,7 @@ void ClearScene::build() {
     layer.addButton(0, 0, btn::FULL_SCREEN);
     resultFrame = 0;
     done = false;
+    request = SceneRequest::None;
 }
 
 void ClearScene::frame() {
@@ -86,6 +88,7 @@ void ClearScene::rollLevelUps() {
 void ClearScene::handleClick(int clicked) {
     if (clicked == btn::FULL_SCREEN) resultFrame += SPEED_UP_FRAMES;
     if (clicked == btn::BACK) done = true;
+    if (const SceneRequest way = wayOnOf(clicked); way != SceneRequest::None) request = way;
     if (clicked == btn::FULL_SCREEN || clicked == btn::BACK) SoundPlayer::getInstance().play(SoundId::UiClick);
 }
 
@@ -93,6 +96,7 @@ void ClearScene::handleClick(int clicked) {
 void ClearScene::offerBackButton() {
     layer.clearButtons();
     layer.addButton(900, 610, btn::BACK);
+    addWaysOn(layer, 612);
 }
 
 void ClearScene::draw() const {

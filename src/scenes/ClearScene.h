@@ -22,6 +22,12 @@ public:
     bool isDone() const override { return done; }
     // Makes the next entry start afresh.
     void rearm() override;
+    // Retry or the stage select, clicked beside BACK in the last frame.
+    SceneRequest takeRequest() override {
+        const SceneRequest taken = request;
+        request = SceneRequest::None;
+        return taken;
+    }
     // The battle this scene reports on, and the game's generator its rewards draw from.
     void setResult(const BattleResult& battle, RandomGenerator& generator) {
         result = battle;
@@ -55,5 +61,6 @@ private:
     std::array<bool, 100> leveledUp{};   // by ally type id
     int rewardCandy = 0;
     bool done = false;
+    SceneRequest request = SceneRequest::None;
     static_assert(alliesFitTypeTable(std::tuple_size_v<decltype(oldLevel)>));
 };

@@ -7,6 +7,7 @@
 #include "base/SoundPlayer.h"
 #include "assets/FontHandler.h"
 #include "save/SaveData.h"
+#include "scenes/ResultWaysOn.h"
 
 namespace {
 constexpr int BACK_BUTTON_AT = 30;
@@ -23,6 +24,7 @@ void GameOverScene::rearm() {
     layer.clearButtons();
     resultFrame = 0;
     done = false;
+    request = SceneRequest::None;
 }
 
 void GameOverScene::frame() {
@@ -30,11 +32,16 @@ void GameOverScene::frame() {
         payConsolation();
         SoundPlayer::getInstance().play(SoundId::LoseJingle);
     }
-    if (resultFrame == BACK_BUTTON_AT) layer.addButton(900, 600, btn::BACK);
-    if (layer.clickedButton() == btn::BACK) {
+    if (resultFrame == BACK_BUTTON_AT) {
+        layer.addButton(900, 600, btn::BACK);
+        addWaysOn(layer, 602);
+    }
+    const int clicked = layer.clickedButton();
+    if (clicked == btn::BACK) {
         done = true;
         SoundPlayer::getInstance().play(SoundId::UiClick);
     }
+    if (const SceneRequest way = wayOnOf(clicked); way != SceneRequest::None) request = way;
     resultFrame += 1;
     draw();
 }

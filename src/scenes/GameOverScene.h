@@ -16,6 +16,12 @@ public:
     bool isDone() const override { return done; }
     // Makes the next entry start afresh; the picture stays.
     void rearm() override;
+    // Retry or the stage select, clicked beside BACK in the last frame.
+    SceneRequest takeRequest() override {
+        const SceneRequest taken = request;
+        request = SceneRequest::None;
+        return taken;
+    }
     // The battle this scene reports on, and the game's generator its rewards draw from.
     void setResult(const BattleResult& battle, RandomGenerator& generator) {
         result = battle;
@@ -39,4 +45,5 @@ private:
     int resultFrame = 0;
     int rewardCandy = 0;
     bool done = false;
+    SceneRequest request = SceneRequest::None;
 };

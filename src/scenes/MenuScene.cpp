@@ -9,12 +9,14 @@
 #include "assets/AllyTable.h"
 #include "assets/ButtonIds.h"
 #include "assets/FontHandler.h"
+#include "assets/StagePreviewLayout.h"
 #include "assets/StageTable.h"
 #include "assets/TextureHandler.h"
 #include "assets/TextureIds.h"
 #include "battle/EffectIds.h"
 #include "battle/EffectList.h"
 #include "save/SaveData.h"
+#include "scenes/CandyRows.h"
 #include "scenes/MenuTables.h"
 
 namespace {
@@ -103,6 +105,7 @@ void MenuScene::buyLevel(int type) {
 // Clicks keep working during the fade into a battle, so a later stage click
 // changes the stage that opens.
 void MenuScene::handleMenuClick(int clicked) {
+    const bool onCandyPage = menuPage == PAGE_CANDY;
     if (clicked == btn::FULL_SCREEN || clicked == btn::CANDY_PAGE || clicked == btn::BACK) play(SoundId::UiClick);
     if (clicked == btn::FULL_SCREEN) buildPage(PAGE_STAGES);
     if (stageOfButton(clicked) != 0) {
@@ -117,8 +120,12 @@ void MenuScene::handleMenuClick(int clicked) {
     }
     if (clicked == btn::CANDY_PAGE) buildPage(PAGE_CANDY);
     if (clicked == btn::BACK) buildPage(PAGE_STAGES);
-    for (const Ally& ally : ALLIES)
-        if (clicked == ally.portrait) buyLevel(ally.type);
+    // The whole row of an ally buys, its portrait included.
+    const Input& input = Input::getInstance();
+    if (onCandyPage && input.getLeft() == -1) {
+        const int row = candyRowAt(input.getMouseX(), input.getMouseY());
+        if (row >= 0) buyLevel(ALLIES[row].type);
+    }
 }
 
 // A light tick each time the mouse comes onto another button; the title page's
@@ -164,16 +171,17 @@ void MenuScene::countHoverFrames() {
 }
 
 // The hovered stage's battlefield slides in from beyond the right edge and
-// settles after 60 frames, with its story below.
+// settles in its well after 60 frames, with its story on the card below.
 void MenuScene::drawStagePreview() {
     const int hovered = menuLayer.hoveredButton();
     const int stage = stageOfButton(hovered);
     if (stage == 0) return;
     const double g = tanEase(hoverFrames, HOVER_FRAMES_MAX);
-    platform().drawImageRotated(static_cast<int>(900 * g * g + 890), 340, 0.4, 0.0,
+    platform().drawImageRotated(static_cast<int>(900 * g * g + PREVIEW_CENTRE_X), PREVIEW_CENTRE_Y, PREVIEW_SCALE, 0.0,
                                 texture(stageRow(stage).preview), true);
     for (int line = 0; line < STORY_LINES; ++line)
-        platform().drawText(470, 570 + 30 * line, rgb(34, 34, 34), font(fontsize::PX24), "%s", stageRow(stage).story[line]);
+        platform().drawText(STORY_TEXT_X, STORY_TEXT_Y + STORY_LINE_STEP * line, rgb(34, 34, 34), font(fontsize::PX24),
+                            "%s", stageRow(stage).story[line]);
 }
 
 void MenuScene::drawCandyPage() {
@@ -190,6 +198,8 @@ void MenuScene::drawCandyPage() {
             platform().drawText(CANDY_ROW_TEXT_X, y, BLACK, font(fontsize::PX24), "Lv: %2d 次のレベル:%3lld", level,
                                 levelPrice(level));
     }
+    const Input& input = Input::getInstance();
+    drawCandyRows(save, candyRowAt(input.getMouseX(), input.getMouseY()));
 }
 
 // What the screen does not show: the keys and the full screen.

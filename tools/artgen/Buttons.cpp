@@ -43,12 +43,6 @@ void stageButton(cairo_t* cr, int w, int h, int stage, ButtonState s) {
           .outlineWidth = 1.6});
 }
 
-// The file of a button's image in one state, as the button table names it.
-const char* stateImage(const ButtonEntry& button, ButtonState s) {
-    if (s == ButtonState::Hover) return button.hover;
-    return s == ButtonState::Pressed ? button.pressed : button.normal;
-}
-
 void difficultyButton(cairo_t* cr, int w, int h, int d, ButtonState s) {
     ButtonFace f = drawButtonBody(cr, w, h, difficultyColour(d), s, 16);
     buttonLabel(cr, f, difficultyName(d), 30, -28);

@@ -22,6 +22,7 @@ Registry buildRegistry() {
     addAllies(reg);
     addEnemies(reg);
     addButtons(reg);
+    addFlowButtons(reg);
     addPanel(reg);
     addTopBar(reg);
     addEffects(reg);

@@ -29,6 +29,7 @@ void addStages(Registry& reg);    // battlefields
 void addAllies(Registry& reg);    // ally sheets, portraits, the base
 void addEnemies(Registry& reg);   // fuzzballs, fairies, bosses
 void addButtons(Registry& reg);   // menu buttons and labels
+void addFlowButtons(Registry& reg);  // pause menu and result scenes: resume, retry, options, stages, yes, no
 void addPanel(Registry& reg);     // battle panel, cards, gauges
 void addTopBar(Registry& reg);    // battle top bar, speed rim, wave warning
 void addEffects(Registry& reg);   // effect strips and result banners

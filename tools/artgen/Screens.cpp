@@ -9,6 +9,7 @@
 #include "Characters.h"
 #include "Paper.h"
 #include "Registry.h"
+#include "assets/StagePreviewLayout.h"
 #include "Scenery.h"
 #include "Sprites.h"
 #include "Widgets.h"
@@ -121,10 +122,6 @@ void title(cairo_t* cr, int w, int h) {
     text(cr, "CLICK TO START", w / 2.0, 710, {.size = 24, .fill = hex(0xf0588a), .outline = kWhite, .outlineWidth = 2});
 }
 
-// Where the stage select's preview comes to rest: the battlefield at 0.4 scale
-// centred at (890, 340).
-constexpr double kPreviewLeft = 480, kPreviewTop = 186, kPreviewBottom = 494;
-
 void menu(cairo_t* cr, int w, int h) {
     Rng rng(11);
     polkaSky(cr, w, h, hex(0xcfe9ff), hex(0xf4faff), kWhite);
@@ -142,27 +139,27 @@ void menu(cairo_t* cr, int w, int h) {
     // candy counter: the count is written at (680, 36) in dark red
     paperPanel(cr, 600, 22, 232, 84);
     candy(cr, 645, 64, 22, hex(0xff6fa5), -0.35);
-    // The stage preview comes to rest at 480..1300 x 186..494, past the right
-    // edge of the screen, so its frame and the story card under it both run off
-    // that edge too: a mat like the stage tray, and a well the preview sits in.
-    roundedRect(cr, kPreviewLeft - 16, kPreviewTop - 16, w, kPreviewBottom - kPreviewTop + 32, 24);
+    // The stage preview's well, right of the stage tray, on a mat like the
+    // tray's, and the story card under it: both inside the screen.
+    const ScreenBox well = PREVIEW_WELL, card = STORY_CARD;
+    roundedRect(cr, well.left - 12, well.top - 12, well.right - well.left + 24, well.bottom - well.top + 24, 24);
     setRgb(cr, kWhite, 0.55);
     cairo_fill_preserve(cr);
     setRgb(cr, hex(0xa9c9ee));
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
-    roundedRect(cr, kPreviewLeft, kPreviewTop, w, kPreviewBottom - kPreviewTop, 6);
+    roundedRect(cr, well.left, well.top, well.right - well.left, well.bottom - well.top, 6);
     setRgb(cr, hex(0xe3eefa));
     cairo_fill(cr);
-    roundedRect(cr, kPreviewLeft - 1.5, kPreviewTop - 1.5, w, kPreviewBottom - kPreviewTop + 3, 7);
+    roundedRect(cr, well.left - 1.5, well.top - 1.5, well.right - well.left + 3, well.bottom - well.top + 3, 7);
     setRgb(cr, hex(0x7fa3d0));
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    text(cr, "Point at a stage to peek!", 750, 340,
+    text(cr, "Point at a stage to peek!", (well.left + well.right) / 2.0, (well.top + well.bottom) / 2.0,
          {.size = 24, .fill = hex(0x8fb3dd)});
-    // the story card, plain for the dark text at (470, 570..690)
-    paperPanel(cr, 448, 548, w, 160);
-    sparkle(cr, 990, 560, 12, hex(0xffd84a));
+    // the story card, plain for the dark text written on it
+    paperPanel(cr, card.left, card.top, card.right - card.left, card.bottom - card.top);
+    sparkle(cr, card.right - 14, card.top + 12, 12, hex(0xffd84a));
     for (int i = 0; i < 4; ++i) {
         isolated(cr, [&] {
             Ally a = kAllies[i + 1];

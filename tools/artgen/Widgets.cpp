@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "assets/ButtonTable.h"
 #include "assets/StageTable.h"
 
 namespace artgen {
@@ -11,6 +12,12 @@ namespace {
 constexpr double kLip = 5;    // depth of the raised lip
 constexpr double kPress = 3;  // how far a pressed face sinks
 }  // namespace
+
+// The file of a button's image in one state, as the button table names it.
+const char* stateImage(const ButtonEntry& button, ButtonState s) {
+    if (s == ButtonState::Hover) return button.hover;
+    return s == ButtonState::Pressed ? button.pressed : button.normal;
+}
 
 std::string_view stateSuffix(ButtonState s) {
     switch (s) {

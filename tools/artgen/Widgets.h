@@ -5,12 +5,17 @@
 
 #include "Draw.h"
 
+struct ButtonEntry;
+
 namespace artgen {
 
 enum class ButtonState { Normal, Hover, Pressed };
 
 // File suffix of each state: "", "_m", "_c".
 std::string_view stateSuffix(ButtonState s);
+
+// The file of a button's image in one state, as the button table names it.
+const char* stateImage(const ButtonEntry& button, ButtonState s);
 
 // The face rectangle of a button of size w x h in state s (after the press offset).
 struct ButtonFace {

@@ -1,0 +1,82 @@
+#include "battle/FirstBattleHints.h"
+
+#include "assets/FontHandler.h"
+#include "platform/Platform.h"
+
+namespace {
+// The magic hint goes once this much more magic has come in (tenths).
+constexpr int MAGIC_WATCHED = 300;
+
+constexpr unsigned BUBBLE_FILL = rgb(255, 252, 236);
+constexpr unsigned BUBBLE_INK = rgb(92, 58, 110);
+constexpr unsigned BUBBLE_TEXT = rgb(60, 34, 70);
+constexpr unsigned BUBBLE_SMALL_TEXT = rgb(150, 110, 150);
+
+// A bubble and the spot on the panel or top bar its pointer ends at.
+struct HintLook {
+    int left, top, right, bottom;
+    int pointX, pointY;
+    const char* text;
+};
+constexpr HintLook LOOKS[FirstBattleHints::COUNT] = {
+    // the cards along the panel
+    {24, 470, 444, 560, 50, 596, "カードを押すと 仲間が出てくるよ"},
+    // the magic readout at the top left
+    {40, 120, 460, 210, 90, 92, "魔力は 時間で ひとりでに たまるよ"},
+    // the skill buttons under the cards
+    {652, 672, 1014, 760, 604, 722, "スキルは 時間で また使えるよ"},
+};
+
+int font(int index) { return FontHandler::getInstance().get(index); }
+
+// A pointer from the bubble's nearest edge to the spot: a tapering stack of boxes.
+void drawPointer(const HintLook& look) {
+    Platform& p = platform();
+    constexpr int STEPS = 10;
+    const bool sideways = look.pointX < look.left || look.pointX > look.right;
+    for (int i = 0; i < STEPS; ++i) {
+        const int half = 12 * (STEPS - i) / STEPS + 1;
+        if (sideways) {
+            const int edge = look.pointX < look.left ? look.left : look.right;
+            const int x = edge + (look.pointX - edge) * i / STEPS;
+            p.drawBox(x - 3, look.pointY - half, x + 3, look.pointY + half, BUBBLE_INK, true);
+        } else {
+            const int edge = look.pointY < look.top ? look.top : look.bottom;
+            const int y = edge + (look.pointY - edge) * i / STEPS;
+            p.drawBox(look.pointX - half, y - 3, look.pointX + half, y + 3, BUBBLE_INK, true);
+        }
+    }
+}
+}  // namespace
+
+void FirstBattleHints::start(bool show) {
+    shownAny = show;
+    current = show ? SUMMON : COUNT;
+}
+
+void FirstBattleHints::next(int magic) {
+    current += 1;
+    if (current == MAGIC) magicAtHint = magic;
+}
+
+void FirstBattleHints::follow(bool clicked, const BattleTally& before, const BattleTally& after, int magic) {
+    if (current == COUNT) return;
+    bool done = clicked;
+    if (current == SUMMON) done = done || after.magicSpent > before.magicSpent;
+    if (current == MAGIC) done = done || magic >= magicAtHint + MAGIC_WATCHED;
+    if (current == SKILL) done = done || after.skillsFired > before.skillsFired;
+    if (done) next(magic);
+}
+
+void FirstBattleHints::draw() const {
+    if (current == COUNT) return;
+    const HintLook& look = LOOKS[current];
+    Platform& p = platform();
+    drawPointer(look);
+    p.drawBox(look.left, look.top, look.right, look.bottom, BUBBLE_FILL, true);
+    for (int i = 0; i < 3; ++i)
+        p.drawBox(look.left + i, look.top + i, look.right - i, look.bottom - i, BUBBLE_INK, false);
+    p.drawText(look.left + 16, look.top + 14, BUBBLE_TEXT, font(fontsize::PX24), "%s", look.text);
+    p.drawText(look.left + 16, look.bottom - 28, BUBBLE_SMALL_TEXT, font(fontsize::PX16), "ヒント %d / 3   (クリックで とじる)",
+               current + 1);
+}

@@ -1,0 +1,112 @@
+#include "battle/PauseMenu.h"
+
+#include "assets/ButtonIds.h"
+#include "assets/FontHandler.h"
+#include "base/Input.h"
+#include "base/SoundPlayer.h"
+#include "battle/BattleAids.h"
+#include "platform/Platform.h"
+
+namespace {
+// A column of buttons in the middle of the screen, the key of each at its right.
+constexpr int MENU_X = 412, MENU_TOP = 280, MENU_STEP = 72;
+constexpr int KEY_TEXT_X = 628, KEY_TEXT_DROP = 14;
+constexpr int QUESTION_Y = 290, ANSWERS_Y = 420, YES_X = 300, NO_X = 524;
+constexpr unsigned KEY_COLOUR = rgb(220, 228, 255);
+constexpr unsigned QUESTION_COLOUR = rgb(255, 255, 255);
+constexpr unsigned WARNING_COLOUR = rgb(255, 214, 120);
+
+struct MenuRow {
+    int button;
+    const char* key;
+};
+constexpr MenuRow ROWS[] = {
+    {btn::RESUME, "Space / P / Esc"},
+    {btn::RETRY, "R"},
+    {btn::OPTIONS, ""},  // its key comes with the options page
+    {btn::STAGE_SELECT, "Q"},
+};
+
+int font(int index) { return FontHandler::getInstance().get(index); }
+void click() { SoundPlayer::getInstance().play(SoundId::UiClick); }
+}  // namespace
+
+void PauseMenu::reset() { ask(SceneRequest::None); }
+
+void PauseMenu::offerOptions(bool offered) {
+    options = offered;
+    ask(asked);
+}
+
+// The layer holds the buttons of what is shown now: the menu's rows, or yes and no.
+void PauseMenu::ask(SceneRequest request) {
+    asked = request;
+    layer.clear();
+    if (asked != SceneRequest::None) {
+        layer.addButton(YES_X, ANSWERS_Y, btn::CONFIRM_YES);
+        layer.addButton(NO_X, ANSWERS_Y, btn::CONFIRM_NO);
+        return;
+    }
+    int y = MENU_TOP;
+    for (const MenuRow& row : ROWS) {
+        if (row.button == btn::OPTIONS && !options) continue;
+        layer.addButton(MENU_X, y, row.button);
+        y += MENU_STEP;
+    }
+}
+
+void PauseMenu::cancelQuestion() { ask(SceneRequest::None); }
+
+SceneRequest PauseMenu::choose(SceneRequest request, bool progressAtStake) {
+    click();
+    if (request == SceneRequest::Options || !progressAtStake) return request;
+    ask(request);
+    return SceneRequest::None;
+}
+
+PauseMenu::Answer PauseMenu::read(bool progressAtStake) {
+    const Input& input = Input::getInstance();
+    const int clicked = layer.clickedButton();
+    Answer answer;
+    if (asked != SceneRequest::None) {
+        if (clicked == btn::CONFIRM_YES || input.wasPressed(KEY_Y)) {
+            click();
+            answer.request = asked;
+            ask(SceneRequest::None);
+        } else if (clicked == btn::CONFIRM_NO) {
+            click();
+            ask(SceneRequest::None);
+        }
+        return answer;
+    }
+    if (clicked == btn::RESUME) {
+        click();
+        answer.resume = true;
+    } else if (clicked == btn::RETRY || input.wasPressed(KEY_R)) {
+        answer.request = choose(SceneRequest::Retry, progressAtStake);
+    } else if (options && clicked == btn::OPTIONS) {
+        answer.request = choose(SceneRequest::Options, progressAtStake);
+    } else if (clicked == btn::STAGE_SELECT || input.wasPressed(KEY_Q)) {
+        answer.request = choose(SceneRequest::StageSelect, progressAtStake);
+    }
+    return answer;
+}
+
+void PauseMenu::draw() const {
+    drawPauseOverlay();
+    layer.draw();
+    Platform& p = platform();
+    if (asked == SceneRequest::None) {
+        for (const MenuRow& row : ROWS)
+            if (const Button* b = layer.find(row.button))
+                p.drawString(KEY_TEXT_X, static_cast<int>(b->y) + KEY_TEXT_DROP, KEY_COLOUR, font(fontsize::PX24),
+                             row.key);
+        return;
+    }
+    const char* question =
+        asked == SceneRequest::Retry ? "このステージを はじめから やり直す？" : "ステージ選択に もどる？";
+    p.drawString(300, QUESTION_Y, QUESTION_COLOUR, font(fontsize::PX32), question);
+    p.drawString(300, QUESTION_Y + 50, WARNING_COLOUR, font(fontsize::PX24), "この戦いの 進み具合は なくなります");
+    p.drawString(YES_X + 70, ANSWERS_Y + 64, KEY_COLOUR, font(fontsize::PX24), "Y");
+    p.drawString(NO_X + 40, ANSWERS_Y + 64, KEY_COLOUR, font(fontsize::PX24), "Esc / P / Space");
+}

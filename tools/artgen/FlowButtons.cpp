@@ -1,0 +1,88 @@
+// The buttons that lead on from a pause or a result: resume, retry, options,
+// the stage select and the two answers of a confirmation.
+#include <string_view>
+
+#include "Registry.h"
+#include "Widgets.h"
+#include "assets/ButtonTable.h"
+
+namespace artgen {
+
+namespace {
+
+struct FlowLook {
+    int button;
+    Rgb colour;
+    std::string_view label;
+    char icon;  // '>' play, 'o' loop, '*' gear, '#' grid, 'v' tick, 'x' cross
+};
+
+constexpr FlowLook kLooks[] = {
+    {btn::RESUME, hex(0x6cc08b), "RESUME", '>'},       {btn::RETRY, hex(0xf0a64a), "RETRY", 'o'},
+    {btn::OPTIONS, hex(0x8d9ad6), "OPTIONS", '*'},     {btn::STAGE_SELECT, hex(0x6aa8e8), "STAGES", '#'},
+    {btn::CONFIRM_YES, hex(0xe8707c), "YES", 'v'},     {btn::CONFIRM_NO, hex(0x9aa3b5), "NO", 'x'},
+};
+
+void icon(cairo_t* cr, char kind, double x, double y) {
+    cairo_new_path(cr);
+    switch (kind) {
+    case '>':
+        cairo_move_to(cr, x - 7, y - 10);
+        cairo_line_to(cr, x + 10, y);
+        cairo_line_to(cr, x - 7, y + 10);
+        cairo_close_path(cr);
+        fillInk(cr, kWhite, 2);
+        return;
+    case 'o':
+        cairo_arc(cr, x, y, 9, 0.6, 2 * 3.14159 - 0.2);
+        break;
+    case '*':
+        cairo_arc(cr, x, y, 9, 0, 2 * 3.14159);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, x, y, 3.5, 0, 2 * 3.14159);
+        break;
+    case '#':
+        for (int i = 0; i < 4; ++i) cairo_rectangle(cr, x - 10 + (i % 2) * 11, y - 10 + (i / 2) * 11, 9, 9);
+        fillInk(cr, kWhite, 1.6);
+        return;
+    case 'v':
+        cairo_move_to(cr, x - 9, y);
+        cairo_line_to(cr, x - 2, y + 8);
+        cairo_line_to(cr, x + 10, y - 9);
+        break;
+    default:
+        cairo_move_to(cr, x - 8, y - 8);
+        cairo_line_to(cr, x + 8, y + 8);
+        cairo_move_to(cr, x + 8, y - 8);
+        cairo_line_to(cr, x - 8, y + 8);
+        break;
+    }
+    // line icons: a white stroke over an ink one
+    cairo_path_t* path = cairo_copy_path(cr);
+    setRgb(cr, kInk);
+    cairo_set_line_width(cr, 6.5);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    cairo_append_path(cr, path);
+    setRgb(cr, kWhite);
+    cairo_set_line_width(cr, 3.5);
+    cairo_stroke(cr);
+    cairo_path_destroy(path);
+}
+
+void flowButton(cairo_t* cr, int w, int h, const FlowLook& look, ButtonState s) {
+    ButtonFace f = drawButtonBody(cr, w, h, look.colour, s, 16);
+    icon(cr, look.icon, f.x + 26, f.y + f.h / 2);
+    buttonLabel(cr, f, look.label, 26, 16);
+}
+
+}  // namespace
+
+void addFlowButtons(Registry& reg) {
+    for (ButtonState s : {ButtonState::Normal, ButtonState::Hover, ButtonState::Pressed})
+        for (const FlowLook& look : kLooks)
+            reg.add(stateImage(*buttonRow(look.button), s),
+                    [&look, s](cairo_t* cr, int w, int h) { flowButton(cr, w, h, look, s); });
+}
+
+}  // namespace artgen
