@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include <ctime>
 #include <string>
 
 #include "assets/TextureHandler.h"
@@ -11,12 +12,19 @@
 #include "scenes/GameOverScene.h"
 #include "scenes/NewBattle.h"
 
-Game::Game(const std::string& savePath) : save(savePath), menuScene(std::make_unique<MenuScene>(save)) {
+Game::Game(const std::string& savePath)
+    : save(savePath),
+      menuScene(std::make_unique<MenuScene>(save)),
+      replayDesk(std::make_unique<GameReplays>(savePath, [] { return static_cast<long long>(std::time(nullptr)); })) {
     save.load();
     TextureHandler::getInstance().loadAll();
 }
 
-Game::~Game() = default;
+// Quitting mid-battle keeps the battle so far as an unfinished replay; the
+// archive finishes its writes before it goes.
+Game::~Game() {
+    if (battleScene && replayDesk->recording()) replayDesk->battleLeft(*battleScene);
+}
 
 void Game::frame() {
     Input::getInstance().update();
@@ -43,6 +51,7 @@ void Game::runScene() {
     handleSoundControls();
     Scene& scene = sceneOf(currentScene());
     scene.frame();
+    followReplays();
     answerScene(scene);
     if (fade.running()) fade.draw();
     drawSpeaker();
@@ -68,6 +77,13 @@ void Game::answerScene(Scene& scene) {
     case SceneId::GameOver:
         if (scene.isDone()) returnToMenu();
         break;
+    case SceneId::Replays:
+        if (const std::string chosen = replayDesk->replaysPage.takeChosen(); !chosen.empty()) watchReplayFile(chosen);
+        if (scene.isDone()) popTop();
+        break;
+    case SceneId::Playback:
+        if (scene.isDone()) popTop();
+        break;
     }
 }
 
@@ -79,6 +95,10 @@ Scene& Game::sceneOf(SceneId id) const {
         return *clearScene;
     case SceneId::GameOver:
         return *gameOverScene;
+    case SceneId::Replays:
+        return replayDesk->replaysPage;
+    case SceneId::Playback:
+        return replayDesk->playback;
     case SceneId::Menu:
         break;
     }
@@ -131,7 +151,10 @@ void Game::applySceneChanges() {
 // A battle is built for each stage; the result scenes and the menu are kept.
 void Game::enter(const SceneChange& change) {
     if (change.id == SceneId::Menu) return;
-    if (change.id == SceneId::Battle) battleScene = std::make_unique<StageScene>(nextBattleSetup(change.stage));
+    if (change.id == SceneId::Battle) {
+        battleScene = std::make_unique<StageScene>(nextBattleSetup(change.stage));
+        replayDesk->battleStarted(*battleScene);
+    }
     stack.push_back(change.id);
 }
 
@@ -139,7 +162,11 @@ void Game::enter(const SceneChange& change) {
 void Game::leaveTop() {
     const SceneId leaving = currentScene();
     stack.pop_back();
-    if (leaving == SceneId::Clear || leaving == SceneId::GameOver) sceneOf(leaving).rearm();
+    if (leaving == SceneId::Battle && replayDesk->recording()) replayDesk->battleLeft(*battleScene);
+    if (leaving == SceneId::Clear || leaving == SceneId::GameOver) {
+        sceneOf(leaving).rearm();
+        if (stack.back() == SceneId::Menu) replayDesk->resultPanel.clear();
+    }
 }
 
 // Every battle starts from the save's difficulty and levels of this moment and
@@ -152,5 +179,6 @@ void Game::finishBattle() {
     const BattleResult result = battleScene->battle.result();
     random = RandomGenerator(result.random);
     speedMode = result.speed;
+    replayDesk->battleEnded(*battleScene);
     pending.push_back({SceneChange::Kind::Replace, prepareResult(result), 0});
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameReplays.h"
 #include "app/LaunchFade.h"
 #include "app/SceneChange.h"
 #include "assets/SpeakerButton.h"
@@ -63,12 +64,23 @@ public:
     ClearScene* getClearScene() const { return clearScene.get(); }
     GameOverScene* getGameOverScene() const { return gameOverScene.get(); }
 
+    // Replays (src/app/GameReplays.cpp, GameReplayScenes.cpp): the replays page
+    // over the top scene, read afresh; a replay's playback over the top scene.
+    void showReplays();
+    void watchReplay(const Replay& replay);
+    void watchReplayFile(const std::string& path);
+    GameReplays& replays() { return *replayDesk; }
+
 private:
     // Sound controls and music (src/app/GameSound.cpp).
     std::optional<ScreenSpot> speakerSpot() const;
     void handleSoundControls();
     void drawSpeaker() const;
     void chooseMusic();
+
+    // What the replays follow of a scene's frame, and the way back from theirs.
+    void followReplays();
+    void popTop();
 
     // Steps of a frame.
     void runScene();
@@ -100,4 +112,5 @@ private:
     std::unique_ptr<StageScene> battleScene;
     std::unique_ptr<ClearScene> clearScene;
     std::unique_ptr<GameOverScene> gameOverScene;
+    std::unique_ptr<GameReplays> replayDesk;
 };

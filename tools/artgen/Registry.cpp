@@ -28,6 +28,7 @@ Registry buildRegistry() {
     addBullets(reg);
     addCards(reg);
     addIcon(reg);
+    addReplayButtons(reg);
     return reg;
 }
 

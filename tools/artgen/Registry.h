@@ -35,6 +35,7 @@ void addEffects(Registry& reg);   // effect strips and result banners
 void addBullets(Registry& reg);
 void addCards(Registry& reg);     // skill cut-ins
 void addIcon(Registry& reg);      // the window and desktop icon
+void addReplayButtons(Registry& reg);  // replays page, playback, result pages
 
 Registry buildRegistry();
 
