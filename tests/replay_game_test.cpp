@@ -276,4 +276,14 @@ TEST_F(ReplayGameTest, AWinShowsItsStatisticsAndSetsRecords) {
     ASSERT_EQ(game.replays().records().byStage.count({1, 0}), 1u);
     game.replays().archive().wait();
     EXPECT_EQ(loadRecords(folder + "/records.txt"), game.replays().records());
+
+    // the stage select shows them on the stage's button
+    game.returnToMenu();
+    game.frame();
+    game.menu().buildPage(1);
+    headless().calls.clear();
+    game.frame();
+    bool shown = false;
+    for (const DrawCall& call : headless().calls) shown |= call.text.find(" summons") != std::string::npos;
+    EXPECT_TRUE(shown);
 }

@@ -80,6 +80,7 @@ private:
 
     // What the replays follow of a scene's frame, and the way back from theirs.
     void followReplays();
+    void showEntry(const Layer& entry);
     void popTop();
 
     // Steps of a frame.

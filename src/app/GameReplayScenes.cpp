@@ -20,8 +20,7 @@ void Game::followReplays() {
         if (fade.running() || menuScene->getPage() == PAGE_CANDY) break;
         if (menuScene->getPage() == PAGE_STAGES)
             drawStageRecords(menuScene->getLayer(), replayDesk->records(), save.getDifficulty());
-        replayDesk->entry.draw();
-        if (replayDesk->entry.clickedButton() == btn::REPLAYS) showReplays();
+        showEntry(menuScene->getPage() == PAGE_TITLE ? replayDesk->titleEntry : replayDesk->stagesEntry);
         break;
     case SceneId::Replays:
     case SceneId::Playback:
@@ -30,6 +29,11 @@ void Game::followReplays() {
 }
 
 // What the archive still writes is on the page too.
+void Game::showEntry(const Layer& entry) {
+    entry.draw();
+    if (entry.clickedButton() == btn::REPLAYS) showReplays();
+}
+
 void Game::showReplays() {
     replayDesk->archive().wait();
     replayDesk->replaysPage.open(replayDesk->archive().folder());

@@ -7,7 +7,8 @@
 GameReplays::GameReplays(const std::string& savePath, std::function<long long()> clock)
     : files(replayFolderBeside(savePath), recordsPathBeside(savePath), std::move(clock)),
       personal(loadRecords(recordsPathBeside(savePath))) {
-    entry.addButton(20, 690, btn::REPLAYS);
+    titleEntry.addButton(24, 24, btn::REPLAYS);
+    stagesEntry.addButton(681, 708, btn::REPLAYS);
 }
 
 GameReplays::~GameReplays() = default;

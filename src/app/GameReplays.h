@@ -40,8 +40,10 @@ public:
     ResultPanel resultPanel;
     ReplaysScene replaysPage;
     PlaybackScene playback;
-    // The way to the replays page over the title page and the stage select.
-    Layer entry;
+    // The way to the replays page over the title page and the stage select,
+    // each where its page has room.
+    Layer titleEntry;
+    Layer stagesEntry;
 
 private:
     Replay finish(const StageScene& scene);

@@ -16,8 +16,10 @@
 #include "scenes/ResultPanel.h"
 
 namespace {
-constexpr int BAR_X = 300, BAR_Y = 8, BAR_W = 400, BAR_H = 12;
-constexpr int CONTROLS_Y = 26;
+// The playback's own strip stands at the bottom right, over the field beside
+// the panel, clear of the battle's buttons.
+constexpr int BAR_X = 640, BAR_Y = 688, BAR_W = 370, BAR_H = 10;
+constexpr int CONTROLS_X = 640, CONTROLS_Y = 706;
 constexpr unsigned INK = rgb(58, 42, 72);
 
 int font(int size) { return FontHandler::getInstance().get(size); }
@@ -76,11 +78,11 @@ void PlaybackScene::start() {
     state = Phase::Playing;
     text.clear();
     controls.clear();
-    controls.addButton(20, CONTROLS_Y, btn::PLAY_X1);
-    controls.addButton(88, CONTROLS_Y, btn::PLAY_X2);
-    controls.addButton(156, CONTROLS_Y, btn::PLAY_X4);
-    controls.addButton(224, CONTROLS_Y, btn::PLAY_PAUSE);
-    controls.addButton(900, 610, btn::BACK);
+    controls.addButton(CONTROLS_X, CONTROLS_Y, btn::PLAY_X1);
+    controls.addButton(CONTROLS_X + 66, CONTROLS_Y, btn::PLAY_X2);
+    controls.addButton(CONTROLS_X + 132, CONTROLS_Y, btn::PLAY_X4);
+    controls.addButton(CONTROLS_X + 198, CONTROLS_Y, btn::PLAY_PAUSE);
+    controls.addButton(CONTROLS_X + 268, CONTROLS_Y - 8, btn::BACK);
 }
 
 void PlaybackScene::frame() {
@@ -134,7 +136,8 @@ void PlaybackScene::drawProgress() const {
     p.drawBox(BAR_X, BAR_Y, BAR_X + BAR_W, BAR_Y + BAR_H, rgb(250, 244, 230), true);
     p.drawBox(BAR_X, BAR_Y, BAR_X + BAR_W * played / total, BAR_Y + BAR_H, rgb(79, 182, 200), true);
     const char* status = state == Phase::Ended ? "END" : holding ? "PAUSED" : "REPLAY";
-    p.drawText(BAR_X + BAR_W + 12, BAR_Y - 4, rgb(255, 255, 255), font(fontsize::PX16), "%s x%d  %s / %s", status,
+    p.drawBox(BAR_X - 2, BAR_Y - 26, BAR_X + 230, BAR_Y - 4, INK, true);
+    p.drawText(BAR_X + 4, BAR_Y - 24, rgb(255, 255, 255), font(fontsize::PX16), "%s x%d  %s / %s", status,
                playSpeed, battleTime(scene ? scene->battle.state.frameCount : 0).c_str(),
                battleTime(replay.result.updates).c_str());
 }

@@ -39,7 +39,7 @@ std::string ReplaysScene::takeChosen() { return std::exchange(chosen, {}); }
 
 void ReplaysScene::buildPage() {
     layer.clear();
-    layer.addFixedImage(SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2, STAGE_SELECT_IMAGE);
+    layer.addFixedImage(SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2, REPLAYS_PAGE_IMAGE);
     const std::size_t first = static_cast<std::size_t>(page) * btn::REPLAY_ROWS;
     for (int row = 0; row < btn::REPLAY_ROWS && first + row < shelf.size(); ++row) {
         layer.addButton(ROW_X, ROW_Y + row * ROW_STEP, btn::REPLAY_ROW + row);
@@ -84,7 +84,7 @@ void ReplaysScene::toggleKeep(std::size_t index) {
 void ReplaysScene::draw() const {
     layer.draw();
     Platform& p = platform();
-    p.drawText(ROW_X, 50, INK, font(fontsize::PX32), "REPLAYS  (%d)", static_cast<int>(shelf.size()));
+    p.drawText(ROW_X, 40, INK, font(fontsize::PX32), "REPLAYS  (%d)", static_cast<int>(shelf.size()));
     if (shelf.empty()) p.drawText(ROW_X, ROW_Y + 10, INK, font(fontsize::PX24), "No battle recorded yet.");
     const std::size_t first = static_cast<std::size_t>(page) * btn::REPLAY_ROWS;
     for (int row = 0; row < btn::REPLAY_ROWS && first + row < shelf.size(); ++row) {

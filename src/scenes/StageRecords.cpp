@@ -12,9 +12,10 @@ void drawStageRecords(const Layer& stageSelect, const PersonalRecords& records, 
         const Button* button = stageSelect.find(stageRow(stage).button);
         if (found == records.byStage.end() || !button) continue;
         const PersonalRecord& record = found->second;
-        const int x = static_cast<int>(button->x) + 14, y = static_cast<int>(button->y + button->height) - 4;
-        platform().drawBox(x - 4, y - 2, x + 224, y + 20, rgb(255, 250, 240), true);
-        platform().drawText(x, y, rgb(230, 120, 20), font, "BEST %s  FEWEST %d", battleTime(record.fastestWin).c_str(),
-                            record.fewestSummons);
+        // over the lower part of the button's picture of the stage
+        const int x = static_cast<int>(button->x) + 12, y = static_cast<int>(button->y + button->height) - 50;
+        platform().drawBox(x, y, x + 94, y + 40, rgb(255, 250, 240), true);
+        platform().drawText(x + 4, y + 2, rgb(230, 120, 20), font, "%s", battleTime(record.fastestWin).c_str());
+        platform().drawText(x + 4, y + 20, rgb(230, 120, 20), font, "%d summons", record.fewestSummons);
     }
 }

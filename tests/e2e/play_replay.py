@@ -26,12 +26,15 @@ from game_run import Game, player_folder, save_path, walk_arguments  # noqa: E40
 # src/scenes/ReplaysScene.cpp, PlaybackScene.cpp, ResultPanel.cpp).
 REPLAYS = (105, 718)
 FIRST_ROW = (430, 132)
-PLAY_X4 = (188, 48)
+PLAY_X4 = (804, 728)
+PLAYBACK_BACK = (963, 728)
+PAGE_BACK = (955, 640)
+PAUSE = (198, 28)
 STATISTICS = (134, 700)
 WATCH_REPLAY = (134, 638)
 NEUTRAL = (520, 330)  # over the field, on no button
 # What the playback draws over the battle: its progress line and controls.
-PLAYBACK_OWN = ["0,0,1024,72"]
+PLAYBACK_OWN = ["636,658,1024,768"]
 
 
 def masked(desk, src, name):
@@ -59,9 +62,10 @@ def record_battle(desk, game):
     desk.click(STAGE_1)
     time.sleep(2.0)  # the fade, then the battle
     desk.click(FIRST_CARD)
-    time.sleep(1.5)
+    time.sleep(2.0)
+    desk.screenshot("battle")
+    desk.click(PAUSE)
     desk.xdotool("mousemove", "--window", desk.window, *NEUTRAL)
-    desk.xdotool("key", "--window", desk.window, "space")
     time.sleep(0.6)
     game.check_still_running()
     return desk.grab_window(os.path.join(desk.shots, "battle_paused.png"))
@@ -84,10 +88,8 @@ def play_back(desk):
 
 
 def lose_and_show_statistics(desk):
-    desk.xdotool("key", "--window", desk.window, "Escape")
-    for _ in range(2):  # back from the playback, back from the replays page
-        desk.click((955, 640))
-        time.sleep(0.3)
+    desk.click(PLAYBACK_BACK)
+    desk.click(PAGE_BACK)
     desk.click(ANYWHERE)
     desk.click(STAGE_1)
     time.sleep(16)  # stage 1 falls after about ten seconds without allies

@@ -175,6 +175,7 @@ inline constexpr std::array kImages = {
     ManifestImage{"r/replay_keep_c.png",           96,   44},
     ManifestImage{"r/replay_keep_m.png",           96,   44},
     ManifestImage{"r/stats_panel.png",          760,  470},
+    ManifestImage{"r/replays_page.png",        1024,  768},
     // Allies: one row of kAllyFrames cells; the base is one picture.
     ManifestImage{"r/tavi.png",                  384,   96},
     ManifestImage{"r/brisa.png",                 384,   96},

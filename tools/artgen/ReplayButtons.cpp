@@ -5,6 +5,7 @@
 
 #include "Paper.h"
 #include "Registry.h"
+#include "Scenery.h"
 #include "Widgets.h"
 
 namespace artgen {
@@ -63,6 +64,23 @@ void rowPlate(cairo_t* cr, int w, int h, ButtonState s) {
     playMark(cr, f.x + 22, f.y + f.h / 2, 11);
 }
 
+// The replays page: a pale teal sky, its title and a tray for the rows.
+void replaysPage(cairo_t* cr, int w, int h) {
+    setVertical(cr, 0, h, hex(0xc9eef3), hex(0xf3fbfc));
+    cairo_paint(cr);
+    for (int j = 0; j * 48 < h + 48; ++j)
+        for (int i = 0; i * 48 < w + 48; ++i) ellipse(cr, i * 48 + (j % 2) * 24, j * 48, 5, 5);
+    setRgb(cr, kWhite, 0.35);
+    cairo_fill(cr);
+    hills(cr, w, 735, 14, 500, 0.5, hex(0xe2f5f7), hex(0xd5eef1), h);
+    roundedRect(cr, 100, 96, 890, 516, 24);
+    setRgb(cr, kWhite, 0.55);
+    cairo_fill_preserve(cr);
+    setRgb(cr, hex(0x8fcfd9));
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+}
+
 }  // namespace
 
 void addReplayButtons(Registry& reg) {
@@ -83,6 +101,7 @@ void addReplayButtons(Registry& reg) {
         add("replay_row", [s](cairo_t* cr, int w, int h) { rowPlate(cr, w, h, s); });
         add("replay_keep", [s](cairo_t* cr, int w, int h) { labelled(cr, w, h, s, kStatsGold, "KEEP", 20, false); });
     }
+    reg.add("r/replays_page.png", replaysPage);
     reg.add("r/stats_panel.png", [](cairo_t* cr, int w, int h) { paperPanel(cr, 6, 6, w - 14, h - 14); });
 }
 
