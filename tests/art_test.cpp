@@ -101,7 +101,7 @@ TEST(ArtManifest, ListsEachOfTheGamesImagesOnce) {
         EXPECT_GT(image.height, 0) << image.path;
         EXPECT_TRUE(paths.insert(image.path).second) << "listed twice: " << image.path;
     }
-    EXPECT_EQ(paths.size(), 177u);  // with the pause button's three, the six icons, the backing's right end, the top bar, its speed rim and the wave warning
+    EXPECT_EQ(paths.size(), 215u);  // with the pause button's three, the six icons, the backing's right end, the top bar, its speed rim and the wave warning; the replays' twelve buttons, their page and the statistics' paper
 }
 
 TEST(ArtManifest, CoversEveryImagePathTheGameNames) {

@@ -246,9 +246,8 @@ TEST_F(ReplayGameTest, TheReplaysPageListsAndKeeps) {
     for (int n = 0; n < 30; ++n) game.frame();
     game.returnToMenu();
     game.frame();
-    game.showReplays();
-    game.frame();
-    ASSERT_EQ(game.currentScene(), SceneId::Replays);
+    click(game.replays().titleEntry, btn::REPLAYS, [&] { game.frame(); });
+    ASSERT_EQ(game.currentScene(), SceneId::Replays) << "reached from the title page";
     ReplaysScene& page = game.replays().replaysPage;
     ASSERT_EQ(page.entries().size(), 1u);
     EXPECT_EQ(page.entries()[0].replay.result.end, ReplayEnd::UNFINISHED);

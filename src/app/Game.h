@@ -80,7 +80,8 @@ private:
 
     // What the replays follow of a scene's frame, and the way back from theirs.
     void followReplays();
-    void showEntry(const Layer& entry);
+    void followMenu();
+    const Layer& entryOf(int page) const;
     void popTop();
 
     // Steps of a frame.

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "app/Game.h"
 #include "assets/ButtonIds.h"
 #include "battle/StageScene.h"
@@ -17,10 +19,7 @@ void Game::followReplays() {
         if (replayDesk->resultPanel.frame() && replayDesk->lastReplay()) watchReplay(*replayDesk->lastReplay());
         break;
     case SceneId::Menu:
-        if (fade.running() || menuScene->getPage() == PAGE_CANDY) break;
-        if (menuScene->getPage() == PAGE_STAGES)
-            drawStageRecords(menuScene->getLayer(), replayDesk->records(), save.getDifficulty());
-        showEntry(menuScene->getPage() == PAGE_TITLE ? replayDesk->titleEntry : replayDesk->stagesEntry);
+        followMenu();
         break;
     case SceneId::Replays:
     case SceneId::Playback:
@@ -28,12 +27,23 @@ void Game::followReplays() {
     }
 }
 
-// What the archive still writes is on the page too.
-void Game::showEntry(const Layer& entry) {
-    entry.draw();
-    if (entry.clickedButton() == btn::REPLAYS) showReplays();
+// The title page and the stage select each show the way to the replays page.
+// A click counts on the page it was aimed at: the page of the last frame (a
+// click on the title page also turns the menu to the stage select).
+void Game::followMenu() {
+    const int shown = menuScene->getPage();
+    const int aimed = std::exchange(replayDesk->menuPageShown, shown);
+    if (fade.running() || shown == PAGE_CANDY) return;
+    if (shown == PAGE_STAGES) drawStageRecords(menuScene->getLayer(), replayDesk->records(), save.getDifficulty());
+    entryOf(shown).draw();
+    if (aimed != PAGE_CANDY && entryOf(aimed).clickedButton() == btn::REPLAYS) showReplays();
 }
 
+const Layer& Game::entryOf(int page) const {
+    return page == PAGE_TITLE ? replayDesk->titleEntry : replayDesk->stagesEntry;
+}
+
+// What the archive still writes is on the page too.
 void Game::showReplays() {
     replayDesk->archive().wait();
     replayDesk->replaysPage.open(replayDesk->archive().folder());

@@ -44,6 +44,7 @@ public:
     // each where its page has room.
     Layer titleEntry;
     Layer stagesEntry;
+    int menuPageShown = 0;  // the menu's page as the last frame showed it
 
 private:
     Replay finish(const StageScene& scene);

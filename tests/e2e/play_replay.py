@@ -19,17 +19,16 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import ANYWHERE, FIRST_CARD, STAGE_1, fail, virtual_desktop  # noqa: E402
+from desktop import ANYWHERE, FIRST_CARD, PAUSE, STAGE_1, fail, virtual_desktop  # noqa: E402
 from game_run import Game, player_folder, save_path, walk_arguments  # noqa: E402
 
 # Middles of the replays' buttons, in game pixels (src/app/GameReplays.cpp,
 # src/scenes/ReplaysScene.cpp, PlaybackScene.cpp, ResultPanel.cpp).
-REPLAYS = (105, 718)
+REPLAYS = (109, 52)  # on the title page
 FIRST_ROW = (430, 132)
 PLAY_X4 = (804, 728)
 PLAYBACK_BACK = (963, 728)
 PAGE_BACK = (955, 640)
-PAUSE = (198, 28)
 STATISTICS = (134, 700)
 WATCH_REPLAY = (134, 638)
 NEUTRAL = (520, 330)  # over the field, on no button
@@ -59,10 +58,11 @@ def replays_folder(run):
 
 def record_battle(desk, game):
     desk.click(ANYWHERE)
+    time.sleep(0.5)
     desk.click(STAGE_1)
-    time.sleep(2.0)  # the fade, then the battle
+    time.sleep(3.0)  # the fade, then the battle
     desk.click(FIRST_CARD)
-    time.sleep(2.0)
+    time.sleep(3.0)
     desk.screenshot("battle")
     desk.click(PAUSE)
     desk.xdotool("mousemove", "--window", desk.window, *NEUTRAL)
@@ -81,7 +81,7 @@ def play_back(desk):
     desk.click(PLAY_X4)
     time.sleep(0.4)
     desk.screenshot("playback_x4")
-    time.sleep(3.0)  # a few seconds of battle at x4 end well within this
+    time.sleep(5.0)  # a few seconds of battle at x4 end well within this
     desk.xdotool("mousemove", "--window", desk.window, *NEUTRAL)
     time.sleep(0.3)
     return desk.grab_window(os.path.join(desk.shots, "playback_end.png"))
@@ -91,8 +91,9 @@ def lose_and_show_statistics(desk):
     desk.click(PLAYBACK_BACK)
     desk.click(PAGE_BACK)
     desk.click(ANYWHERE)
+    time.sleep(0.5)
     desk.click(STAGE_1)
-    time.sleep(16)  # stage 1 falls after about ten seconds without allies
+    time.sleep(30)  # stage 1 falls after about ten seconds without allies (longer on a busy machine)
     desk.screenshot("game_over")
     desk.click(STATISTICS)
     time.sleep(0.3)
