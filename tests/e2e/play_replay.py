@@ -4,15 +4,17 @@
 Starts Xvfb on a display of its own and the game with a fresh player's folder,
 plays stage 1 with a summon, pauses it and grabs the window: the battle's last
 screen. SIGTERM then ends the game mid-battle, which keeps the battle as an
-unfinished replay. A second run opens the replays page from the title page,
+unfinished replay. The project's stored replays join it, older. A second run opens the replays page from the title page,
 plays that replay at x4 to its end and grabs the window again: outside the
-playback's own controls, the two screens must be the same pixels. Then it
-loses a battle and opens the statistics on the game-over page. Screenshots of
+playback's own controls, the two screens must be the same pixels. It plays a
+stored replay at x4 for a while, then loses a battle and opens the statistics on the game-over page. Screenshots of
 every step go to --shots.
 
 Exit status: 0 passed, 1 failed, 77 skipped (no X tools or no generated art).
 """
+import glob
 import os
+import shutil
 import signal
 import subprocess
 import sys
@@ -26,6 +28,8 @@ from game_run import Game, player_folder, save_path, walk_arguments  # noqa: E40
 # src/scenes/ReplaysScene.cpp, PlaybackScene.cpp, ResultPanel.cpp).
 REPLAYS = (109, 52)  # on the title page
 FIRST_ROW = (430, 132)
+SECOND_ROW = (430, 182)
+STORED = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "replays")
 PLAY_X4 = (804, 728)
 PLAYBACK_BACK = (963, 728)
 PAGE_BACK = (955, 640)
@@ -54,6 +58,22 @@ def differing_pixels(a, b):
 
 def replays_folder(run):
     return os.path.join(os.path.dirname(save_path(run)), "replays")
+
+
+def shelve_stored_replays(run):
+    """The project's stored replays, older than the one just recorded; the oldest kept."""
+    folder = replays_folder(run)
+    for n, path in enumerate(sorted(glob.glob(os.path.join(STORED, "*.qmr")))):
+        ending = ".keep.qmrp" if n == 0 else ".qmrp"
+        shutil.copy(path, os.path.join(folder, "20260101-1200%02d-00%s" % (n, ending)))
+
+
+def watch_stored_at_x4(desk):
+    desk.click(PLAYBACK_BACK)
+    desk.click(SECOND_ROW)
+    desk.click(PLAY_X4)
+    time.sleep(4.0)
+    desk.screenshot("stored_playback_x4")
 
 
 def record_battle(desk, game):
@@ -93,7 +113,7 @@ def lose_and_show_statistics(desk):
     desk.click(ANYWHERE)
     time.sleep(0.5)
     desk.click(STAGE_1)
-    time.sleep(30)  # stage 1 falls after about ten seconds without allies (longer on a busy machine)
+    time.sleep(45)  # stage 1 falls after about ten seconds without allies (longer on a busy machine)
     desk.screenshot("game_over")
     desk.click(STATISTICS)
     time.sleep(0.3)
@@ -114,6 +134,7 @@ def main():
         kept = os.listdir(replays_folder(run))
         if len(kept) != 1:
             fail("quitting mid-battle left %s in the replays folder, not one replay" % kept)
+        shelve_stored_replays(run)
         with Game(args.game, run, env) as game:
             desk.find_window(game, timeout=20)
             desk.wait_first_frame(game, timeout=20)
@@ -122,6 +143,7 @@ def main():
                                       masked(desk, played, "playback_masked.png"))
             if differ != 0:
                 fail("the playback's last screen differs from the battle's in %d pixels" % differ)
+            watch_stored_at_x4(desk)
             lose_and_show_statistics(desk)
             game.check_still_running()
             game.end(signal.SIGTERM, timeout=20)

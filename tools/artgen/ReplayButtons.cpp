@@ -102,7 +102,7 @@ void addReplayButtons(Registry& reg) {
         add("replay_keep", [s](cairo_t* cr, int w, int h) { labelled(cr, w, h, s, kStatsGold, "KEEP", 20, false); });
     }
     reg.add("r/replays_page.png", replaysPage);
-    reg.add("r/stats_panel.png", [](cairo_t* cr, int w, int h) { paperPanel(cr, 6, 6, w - 14, h - 14); });
+    reg.add("r/stats_panel.png", [](cairo_t* cr, int w, int h) { paperPanel(cr, 6, 6, w - 14, h - 14, 1.0); });
 }
 
 }  // namespace artgen
