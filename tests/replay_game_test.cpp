@@ -269,12 +269,22 @@ TEST_F(ReplayGameTest, AWinShowsItsStatisticsAndSetsRecords) {
     ResultPanel& panel = game.replays().resultPanel;
     click(panel.getLayer(), btn::SHOW_STATS, [&] { game.frame(); });
     EXPECT_TRUE(panel.statsOpen());
-    bool titled = false;
-    for (const DrawCall& call : headless().calls) titled |= call.text.rfind("BATTLE", 0) == 0;
+    bool titled = false, announced = false;
+    for (const DrawCall& call : headless().calls) {
+        titled |= call.text.rfind("BATTLE", 0) == 0;
+        announced |= call.text.rfind("NEW RECORD", 0) == 0;
+    }
     EXPECT_TRUE(titled);
+    EXPECT_TRUE(announced) << "a first win beats the records, and the page says so";
     ASSERT_EQ(game.replays().records().byStage.count({1, 0}), 1u);
     game.replays().archive().wait();
     EXPECT_EQ(loadRecords(folder + "/records.txt"), game.replays().records());
+
+    // "watch the replay" plays it over the page, and back leads to the page
+    click(panel.getLayer(), btn::WATCH_REPLAY, [&] { game.frame(); });
+    ASSERT_EQ(game.currentScene(), SceneId::Playback);
+    click(game.replays().playback.getLayer(), btn::BACK, [&] { game.frame(); });
+    EXPECT_EQ(game.currentScene(), SceneId::Clear);
 
     // the stage select shows them on the stage's button
     game.returnToMenu();

@@ -66,19 +66,9 @@ void rowPlate(cairo_t* cr, int w, int h, ButtonState s) {
 
 // The replays page: a pale teal sky, its title and a tray for the rows.
 void replaysPage(cairo_t* cr, int w, int h) {
-    setVertical(cr, 0, h, hex(0xc9eef3), hex(0xf3fbfc));
-    cairo_paint(cr);
-    for (int j = 0; j * 48 < h + 48; ++j)
-        for (int i = 0; i * 48 < w + 48; ++i) ellipse(cr, i * 48 + (j % 2) * 24, j * 48, 5, 5);
-    setRgb(cr, kWhite, 0.35);
-    cairo_fill(cr);
+    polkaSky(cr, w, h, hex(0xc9eef3), hex(0xf3fbfc), kWhite);
     hills(cr, w, 735, 14, 500, 0.5, hex(0xe2f5f7), hex(0xd5eef1), h);
-    roundedRect(cr, 100, 96, 890, 516, 24);
-    setRgb(cr, kWhite, 0.55);
-    cairo_fill_preserve(cr);
-    setRgb(cr, hex(0x8fcfd9));
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
+    softTray(cr, 100, 96, 890, 516, hex(0x8fcfd9));
 }
 
 }  // namespace
