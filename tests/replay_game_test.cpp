@@ -122,7 +122,8 @@ TEST_F(ReplayGameTest, APlayedBattleIsRecordedAndPlaysBackAsItWasPlayed) {
     } while (playback.phase() == PlaybackScene::Phase::Playing);
     EXPECT_EQ(playback.phase(), PlaybackScene::Phase::Ended) << playback.message();
     ASSERT_EQ(playedSounds.size(), battleSounds.size());
-    for (std::size_t i = 0; i < playedSounds.size(); ++i) EXPECT_EQ(playedSounds[i], battleSounds[i]) << "frame " << i + 1;
+    for (std::size_t i = 0; i < playedSounds.size(); ++i)
+        EXPECT_EQ(playedSounds[i], battleSounds[i]) << "frame " << i + 1;
     // The last screen is the battle's, with the playback's own strip drawn over it.
     ASSERT_GE(playedScreen.size(), lastScreen.size());
     // The same calls, with the playback's own strip drawn between the battle and the speaker.
@@ -131,7 +132,8 @@ TEST_F(ReplayGameTest, APlayedBattleIsRecordedAndPlaysBackAsItWasPlayed) {
     EXPECT_GT(same, 20u) << "the battle's drawing comes first";
     const std::size_t speaker = lastScreen.size() - same;
     for (std::size_t i = 0; i < speaker; ++i)
-        EXPECT_TRUE(sameCall(lastScreen[same + i], playedScreen[playedScreen.size() - speaker + i])) << "call " << same + i;
+        EXPECT_TRUE(sameCall(lastScreen[same + i], playedScreen[playedScreen.size() - speaker + i]))
+            << "call " << same + i;
 }
 
 TEST_F(ReplayGameTest, QuittingMidBattleLeavesAnUnfinishedReplay) {

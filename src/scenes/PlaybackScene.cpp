@@ -137,8 +137,8 @@ void PlaybackScene::drawProgress() const {
     p.drawBox(BAR_X, BAR_Y, BAR_X + BAR_W * played / total, BAR_Y + BAR_H, rgb(79, 182, 200), true);
     const char* status = state == Phase::Ended ? "END" : holding ? "PAUSED" : "REPLAY";
     p.drawBox(BAR_X - 2, BAR_Y - 26, BAR_X + 230, BAR_Y - 4, INK, true);
-    p.drawText(BAR_X + 4, BAR_Y - 24, rgb(255, 255, 255), font(fontsize::PX16), "%s x%d  %s / %s", status,
-               playSpeed, battleTime(scene ? scene->battle.state.frameCount : 0).c_str(),
+    p.drawText(BAR_X + 4, BAR_Y - 24, rgb(255, 255, 255), font(fontsize::PX16), "%s x%d  %s / %s", status, playSpeed,
+               battleTime(scene ? scene->battle.state.frameCount : 0).c_str(),
                battleTime(replay.result.updates).c_str());
 }
 

@@ -93,8 +93,8 @@ void ReplaysScene::draw() const {
         if (entry.readable) {
             const Replay& r = entry.replay;
             p.drawText(ROW_X + 50, y, INK, font(fontsize::PX16), "STAGE %d  %-8s %-10s %6s   %s", r.setup.stage,
-                       difficultyName(r.setup.difficulty), endName(r.result.end),
-                       battleTime(r.result.updates).c_str(), replayDate(entry.fileName).c_str());
+                       difficultyName(r.setup.difficulty), endName(r.result.end), battleTime(r.result.updates).c_str(),
+                       replayDate(entry.fileName).c_str());
         } else {
             p.drawText(ROW_X + 50, y, rgb(190, 40, 40), font(fontsize::PX16), "damaged file  %s",
                        replayDate(entry.fileName).c_str());

@@ -80,7 +80,8 @@ void addReplayButtons(Registry& reg) {
         add("replays", [s](cairo_t* cr, int w, int h) { labelled(cr, w, h, s, kReplayTeal, "REPLAYS", 22, true); });
         add("watch_replay",
             [s](cairo_t* cr, int w, int h) { labelled(cr, w, h, s, kReplayTeal, "WATCH REPLAY", 20, true); });
-        add("show_stats", [s](cairo_t* cr, int w, int h) { labelled(cr, w, h, s, kStatsGold, "STATISTICS", 22, false); });
+        add("show_stats",
+            [s](cairo_t* cr, int w, int h) { labelled(cr, w, h, s, kStatsGold, "STATISTICS", 22, false); });
         add("play_x1", [s](cairo_t* cr, int w, int h) { labelled(cr, w, h, s, kControlBlue, "x1", 22, false); });
         add("play_x2", [s](cairo_t* cr, int w, int h) { labelled(cr, w, h, s, kControlBlue, "x2", 22, false); });
         add("play_x4", [s](cairo_t* cr, int w, int h) { labelled(cr, w, h, s, kControlBlue, "x4", 22, false); });
