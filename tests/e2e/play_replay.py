@@ -72,7 +72,7 @@ def watch_stored_at_x4(desk):
     desk.click(PLAYBACK_BACK)
     desk.click(SECOND_ROW)
     desk.click(PLAY_X4)
-    time.sleep(4.0)
+    time.sleep(1.5)  # mid-battle: a stored replay lasts 9 s or more, under 3 s at x4
     desk.screenshot("stored_playback_x4")
 
 
