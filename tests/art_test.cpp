@@ -101,7 +101,7 @@ TEST(ArtManifest, ListsEachOfTheGamesImagesOnce) {
         EXPECT_GT(image.height, 0) << image.path;
         EXPECT_TRUE(paths.insert(image.path).second) << "listed twice: " << image.path;
     }
-    EXPECT_EQ(paths.size(), 195u);  // with the pause button's three, the six icons, the backing's right end, the top bar, its speed rim, the wave warning and the eighteen of the pause menu's and result scenes' buttons
+    EXPECT_EQ(paths.size(), 233u);  // with the pause button's three, the six icons, the backing's right end, the top bar, its speed rim, the wave warning, the eighteen of the pause menu's and result scenes' buttons; the replays' twelve buttons, their page and the statistics' paper
 }
 
 TEST(ArtManifest, CoversEveryImagePathTheGameNames) {

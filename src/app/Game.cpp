@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include <ctime>
 #include <string>
 
 #include "assets/TextureHandler.h"
@@ -14,12 +15,19 @@
 #include "save/HintSettings.h"
 #include "save/SoundSettings.h"
 
-Game::Game(const std::string& savePath) : save(savePath), menuScene(std::make_unique<MenuScene>(save)) {
+Game::Game(const std::string& savePath)
+    : save(savePath),
+      menuScene(std::make_unique<MenuScene>(save)),
+      replayDesk(std::make_unique<GameReplays>(savePath, [] { return static_cast<long long>(std::time(nullptr)); })) {
     save.load();
     TextureHandler::getInstance().loadAll();
 }
 
-Game::~Game() = default;
+// Quitting mid-battle keeps the battle so far as an unfinished replay; the
+// archive finishes its writes before it goes.
+Game::~Game() {
+    if (battleScene && replayDesk->recording()) replayDesk->battleLeft(*battleScene);
+}
 
 void Game::frame() {
     Input::getInstance().update();
@@ -46,6 +54,7 @@ void Game::runScene() {
     handleSoundControls();
     Scene& scene = sceneOf(currentScene());
     scene.frame();
+    followReplays();
     answerScene(scene);
     if (fade.running()) fade.draw();
     drawSpeaker();
@@ -78,6 +87,13 @@ void Game::answerScene(Scene& scene) {
         else
             answerRequest(scene.takeRequest());
         break;
+    case SceneId::Replays:
+        if (const std::string chosen = replayDesk->replaysPage.takeChosen(); !chosen.empty()) watchReplayFile(chosen);
+        if (scene.isDone()) popTop();
+        break;
+    case SceneId::Playback:
+        if (scene.isDone()) popTop();
+        break;
     }
 }
 
@@ -87,11 +103,11 @@ void Game::answerRequest(SceneRequest request) {
     if (request == SceneRequest::None) return;
     switch (request) {
     case SceneRequest::Retry:
-        if (currentScene() == SceneId::Battle) takeBackFromBattle();
+        if (currentScene() == SceneId::Battle) leaveBattle();
         retryStage();
         break;
     case SceneRequest::StageSelect:
-        if (currentScene() == SceneId::Battle) takeBackFromBattle();
+        if (currentScene() == SceneId::Battle) leaveBattle();
         returnToStageSelect();
         break;
     case SceneRequest::Options:
@@ -111,6 +127,10 @@ Scene& Game::sceneOf(SceneId id) const {
         return *clearScene;
     case SceneId::GameOver:
         return *gameOverScene;
+    case SceneId::Replays:
+        return replayDesk->replaysPage;
+    case SceneId::Playback:
+        return replayDesk->playback;
     case SceneId::Menu:
         break;
     }
@@ -173,6 +193,7 @@ void Game::enter(const SceneChange& change) {
         battleScene = std::make_unique<StageScene>(nextBattleSetup(change.stage));
         battleScene->hints.start(FirstBattleHints::wanted(change.stage, hintsWanted(settingsPath(save.getPath()))));
         lastStage = change.stage;
+        replayDesk->battleStarted(*battleScene);
     }
     stack.push_back(change.id);
 }
@@ -181,7 +202,11 @@ void Game::enter(const SceneChange& change) {
 void Game::leaveTop() {
     const SceneId leaving = currentScene();
     stack.pop_back();
-    if (leaving == SceneId::Clear || leaving == SceneId::GameOver) sceneOf(leaving).rearm();
+    if (leaving == SceneId::Battle && replayDesk->recording()) replayDesk->battleLeft(*battleScene);
+    if (leaving == SceneId::Clear || leaving == SceneId::GameOver) {
+        sceneOf(leaving).rearm();
+        if (stack.back() == SceneId::Menu) replayDesk->resultPanel.clear();
+    }
 }
 
 // Every battle starts from the save's difficulty and levels of this moment and
@@ -193,6 +218,7 @@ BattleSetup Game::nextBattleSetup(int stage) const { return newBattleSetup(save,
 void Game::finishBattle() {
     const BattleResult result = battleScene->battle.result();
     takeBackFromBattle();
+    replayDesk->battleEnded(*battleScene);
     pending.push_back({SceneChange::Kind::Replace, prepareResult(result), 0});
 }
 
@@ -202,6 +228,12 @@ void Game::keepHintsSeen() {
     if (!battleScene->hints.seenThrough()) return;
     saveHintsWanted(settingsPath(save.getPath()), false);
     battleScene->hints.start(false);
+}
+
+// A battle left from its pause menu: its replay is kept as unfinished.
+void Game::leaveBattle() {
+    takeBackFromBattle();
+    replayDesk->battleLeft(*battleScene);
 }
 
 void Game::takeBackFromBattle() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameReplays.h"
 #include "app/LaunchFade.h"
 #include "app/SceneChange.h"
 #include "assets/SpeakerButton.h"
@@ -68,12 +69,25 @@ public:
     ClearScene* getClearScene() const { return clearScene.get(); }
     GameOverScene* getGameOverScene() const { return gameOverScene.get(); }
 
+    // Replays (src/app/GameReplays.cpp, GameReplayScenes.cpp): the replays page
+    // over the top scene, read afresh; a replay's playback over the top scene.
+    void showReplays();
+    void watchReplay(const Replay& replay);
+    void watchReplayFile(const std::string& path);
+    GameReplays& replays() { return *replayDesk; }
+
 private:
     // Sound controls and music (src/app/GameSound.cpp).
     std::optional<ScreenSpot> speakerSpot() const;
     void handleSoundControls();
     void drawSpeaker() const;
     void chooseMusic();
+
+    // What the replays follow of a scene's frame, and the way back from theirs.
+    void followReplays();
+    void followMenu();
+    const Layer& entryOf(int page) const;
+    void popTop();
 
     // Steps of a frame.
     void runScene();
@@ -92,6 +106,7 @@ private:
     void finishBattle();
     // A battle left before its end hands back the generator and speed as an ended one does.
     void takeBackFromBattle();
+    void leaveBattle();
     void keepHintsSeen();
     void answerRequest(SceneRequest request);
     BattleSetup nextBattleSetup(int stage) const;
@@ -110,4 +125,5 @@ private:
     std::unique_ptr<StageScene> battleScene;
     std::unique_ptr<ClearScene> clearScene;
     std::unique_ptr<GameOverScene> gameOverScene;
+    std::unique_ptr<GameReplays> replayDesk;
 };

@@ -42,7 +42,15 @@ void Game::chooseMusic() {
     SoundPlayer& sound = SoundPlayer::getInstance();
     switch (currentScene()) {
     case SceneId::Menu:
+    case SceneId::Replays:
         sound.playMusic(MusicId::Title);
+        break;
+    case SceneId::Playback:
+        // the battle's own music, as it was heard
+        if (const StageScene* played = replayDesk->playback.stage()) {
+            const Stage& stage = stageRow(played->stageNumber());
+            sound.playMusic(played->battle.bossPresent ? stage.bossMusic : stage.music);
+        }
         break;
     case SceneId::Battle: {
         const Stage& stage = stageRow(battleScene->stageNumber());

@@ -3,7 +3,9 @@
 // The scenes Game keeps on its stack. The menu is always at the bottom; a
 // battle is pushed over it, replaced by its result scene, and that is popped
 // to come back to the menu.
-enum class SceneId { Menu, Battle, Clear, GameOver };
+// The replays page is pushed over the menu, a playback over the page or a
+// result scene, and each is popped to uncover what it covered.
+enum class SceneId { Menu, Battle, Clear, GameOver, Replays, Playback };
 
 // A change of the stack asked for during a frame and applied between frames,
 // so the scene that asked finishes its frame first.

@@ -44,6 +44,22 @@ inline constexpr int SPEED_X2 = 81;
 inline constexpr int SPEED_X1 = 82;
 inline constexpr int PAUSE = 84;  // beside the speeds; not part of the panel
 
+// Replays: the way in from the menu, the result pages' watch and statistics,
+// the playback's controls and the replays page's rows (a watch and a keep
+// button per row, ten rows a page).
+inline constexpr int REPLAYS = 260;
+inline constexpr int WATCH_REPLAY = 261;
+inline constexpr int SHOW_STATS = 262;
+inline constexpr int PLAY_X1 = 263;
+inline constexpr int PLAY_X2 = 264;
+inline constexpr int PLAY_X4 = 265;
+inline constexpr int PLAY_PAUSE = 266;
+inline constexpr int REPLAYS_PREVIOUS = 267;
+inline constexpr int REPLAYS_NEXT = 268;
+inline constexpr int REPLAY_START = 269;
+inline constexpr int REPLAY_ROWS = 10;
+inline constexpr int REPLAY_ROW = 270;   // to 279
+inline constexpr int REPLAY_KEEP = 280;  // to 289
 // The pause menu and the result scenes' ways on: resume, play the stage again,
 // the options page, back to the stage select, and the answers to "are you sure?".
 inline constexpr int RESUME = 290;

@@ -12,7 +12,11 @@ inline constexpr const char* PANEL_BACK_IMAGE = "r/summon_back.png";
 // The backing's right end, under the sixth card, which reaches past the backing.
 inline constexpr const char* PANEL_END_IMAGE = "r/summon_back_end.png";
 
+// The paper the battle's statistics are written on, over a result page.
+inline constexpr const char* STATS_PANEL_IMAGE = "r/stats_panel.png";
+inline constexpr const char* REPLAYS_PAGE_IMAGE = "r/replays_page.png";
+
 inline constexpr const char* PAGE_IMAGES[] = {
     TITLE_IMAGE, STAGE_SELECT_IMAGE, CANDY_PAGE_IMAGE, CANDY_ICON_IMAGE, CLEAR_IMAGE, GAME_OVER_IMAGE,
-    PANEL_BACK_IMAGE, PANEL_END_IMAGE,
+    PANEL_BACK_IMAGE, PANEL_END_IMAGE, STATS_PANEL_IMAGE, REPLAYS_PAGE_IMAGE,
 };

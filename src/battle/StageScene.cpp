@@ -18,6 +18,7 @@ void StageScene::restart() {
 
 void StageScene::build() {
     cutIns.clear();
+    played = {};
     refusedButton = -1;
     refusalFrames = 0;
     pauseMenu.reset();
@@ -43,12 +44,17 @@ void StageScene::buildPause() {
 }
 
 void StageScene::play(const BattleCommands& commands) {
+    advance(commands);
+    drawBattle();
+    drawAids();
+}
+
+void StageScene::advance(const BattleCommands& commands) {
+    played = commands;
     const BattleTally before = battle.tally;
     const int clockBefore = battle.state.frameCount;
     battle.frame(commands);
     followBattle(commands, before, clockBefore);
-    drawBattle();
-    drawAids();
 }
 
 const WaveTimetable& StageScene::timetable() const { return waveTimetable(battle.stageNumber()); }

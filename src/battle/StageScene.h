@@ -29,6 +29,11 @@ public:
     void frame() override;
     // The battle's frame with these commands, then the battle screen.
     void play(const BattleCommands& commands);
+    // The battle's frame with these commands and what the screen follows of
+    // it, undrawn: a fast playback draws only its last frame of several.
+    void advance(const BattleCommands& commands);
+    // The commands of the last frame played, for the game's recorder.
+    const BattleCommands& lastCommands() const { return played; }
     bool isDone() const override { return battle.isOver(); }
     void rearm() override { restart(); }
     // The battle screen always shows the speaker, beside the panel.
@@ -61,6 +66,7 @@ public:
     SceneRequest request = SceneRequest::None;  // the pause menu's way on, until Game takes it
 
 private:
+    BattleCommands played;
     // After the battle's frame: what the screen shows of the commands' effects.
     void answerPauseMenu(BattleCommands& commands);
     void followBattle(const BattleCommands& commands, const BattleTally& before, int clockBefore);

@@ -29,6 +29,7 @@ Registry buildRegistry() {
     addBullets(reg);
     addCards(reg);
     addIcon(reg);
+    addReplayButtons(reg);
     return reg;
 }
 

@@ -36,6 +36,7 @@ void addEffects(Registry& reg);   // effect strips and result banners
 void addBullets(Registry& reg);
 void addCards(Registry& reg);     // skill cut-ins
 void addIcon(Registry& reg);      // the window and desktop icon
+void addReplayButtons(Registry& reg);  // replays page, playback, result pages
 
 Registry buildRegistry();
 

@@ -330,4 +330,27 @@ void candy(cairo_t* cr, double cx, double cy, double s, Rgb colour, double angle
     cairo_restore(cr);
 }
 
+void polkaSky(cairo_t* cr, int w, int h, Rgb top, Rgb bottom, Rgb dots) {
+    setVertical(cr, 0, h, top, bottom);
+    cairo_paint(cr);
+    for (int j = 0; j * 48 < h + 48; ++j) {
+        for (int i = 0; i * 48 < w + 48; ++i) {
+            double x = i * 48 + (j % 2) * 24, y = j * 48;
+            ellipse(cr, x, y, 5, 5);
+        }
+    }
+    setRgb(cr, dots, 0.35);
+    cairo_fill(cr);
+}
+
+
+void softTray(cairo_t* cr, double x, double y, double w, double h, Rgb border) {
+    roundedRect(cr, x, y, w, h, 24);
+    setRgb(cr, kWhite, 0.55);
+    cairo_fill_preserve(cr);
+    setRgb(cr, border);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+}
+
 }  // namespace artgen

@@ -29,5 +29,9 @@ void snowBush(cairo_t* cr, double x, double groundY, double s, Rgb leaves, Rgb t
 void flower(cairo_t* cr, double x, double y, double s, Rgb petal);
 void rock(cairo_t* cr, double x, double groundY, double s, Rgb colour);
 void candy(cairo_t* cr, double cx, double cy, double size, Rgb colour, double angle);
+// A page's sky from top to bottom with rows of soft dots.
+void polkaSky(cairo_t* cr, int w, int h, Rgb top, Rgb bottom, Rgb dots);
+// A translucent white tray with a rounded border, behind a page's buttons.
+void softTray(cairo_t* cr, double x, double y, double w, double h, Rgb border);
 
 }  // namespace artgen

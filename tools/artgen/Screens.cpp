@@ -18,19 +18,6 @@ namespace artgen {
 
 namespace {
 
-void polkaSky(cairo_t* cr, int w, int h, Rgb top, Rgb bottom, Rgb dots) {
-    setVertical(cr, 0, h, top, bottom);
-    cairo_paint(cr);
-    for (int j = 0; j * 48 < h + 48; ++j) {
-        for (int i = 0; i * 48 < w + 48; ++i) {
-            double x = i * 48 + (j % 2) * 24, y = j * 48;
-            ellipse(cr, x, y, 5, 5);
-        }
-    }
-    setRgb(cr, dots, 0.35);
-    cairo_fill(cr);
-}
-
 // The font's advances are nearly fixed-width, which leaves gaps around
 // narrow letters; the logo sets each letter by its ink width instead.
 void logoPath(cairo_t* cr, std::string_view word, double cx, double cy, double size) {
@@ -130,12 +117,7 @@ void menu(cairo_t* cr, int w, int h) {
     text(cr, "STAGE SELECT", 36, 140,
          {.size = 44, .fill = hex(0x4f8fd8), .outline = kWhite, .outlineWidth = 4, .shadow = true}, Align::Left);
     // a soft tray behind the stage buttons and their marks
-    roundedRect(cr, 18, 185, 376, 562, 24);
-    setRgb(cr, kWhite, 0.55);
-    cairo_fill_preserve(cr);
-    setRgb(cr, hex(0xa9c9ee));
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
+    softTray(cr, 18, 185, 376, 562, hex(0xa9c9ee));
     // candy counter: the count is written at (680, 36) in dark red
     paperPanel(cr, 600, 22, 232, 84);
     candy(cr, 645, 64, 22, hex(0xff6fa5), -0.35);

@@ -1,0 +1,94 @@
+#include "replay/ReplayShelf.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+
+#include "replay/ReplayFile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+bool endsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// Kept or not, the moment's part of the name.
+std::string stem(const std::string& fileName) {
+    const std::string extension = isKeptReplay(fileName) ? KEPT_EXTENSION : REPLAY_EXTENSION;
+    return fileName.substr(0, fileName.size() - extension.size());
+}
+}  // namespace
+
+std::string replayFolderBeside(const std::string& savePath) {
+    return (fs::path(savePath).parent_path() / "replays").string();
+}
+
+std::string replayFileName(long long unixSeconds, int serial) {
+    const std::time_t t = static_cast<std::time_t>(unixSeconds);
+    std::tm utc{};
+    gmtime_r(&t, &utc);
+    char name[64];
+    std::snprintf(name, sizeof name, "%04d%02d%02d-%02d%02d%02d-%02d%s", utc.tm_year + 1900, utc.tm_mon + 1,
+                  utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, serial % 100, REPLAY_EXTENSION);
+    return name;
+}
+
+bool isKeptReplay(const std::string& fileName) { return endsWith(fileName, KEPT_EXTENSION); }
+
+std::vector<std::string> listReplayFiles(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (it->is_regular_file(ec) && endsWith(name, REPLAY_EXTENSION)) names.push_back(name);
+    }
+    // Newest first by the moment in the name, whether kept or not.
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) { return stem(a) > stem(b); });
+    return names;
+}
+
+void pruneReplays(const std::string& folder, int limit) {
+    const std::vector<std::string> names = listReplayFiles(folder);
+    for (std::size_t i = static_cast<std::size_t>(std::max(limit, 0)); i < names.size(); ++i) {
+        if (isKeptReplay(names[i])) continue;
+        std::error_code ec;
+        fs::remove(fs::path(folder) / names[i], ec);
+    }
+}
+
+std::string setReplayKept(const std::string& path, bool keep, std::string& error) {
+    const fs::path from(path);
+    const std::string name = from.filename().string();
+    if (isKeptReplay(name) == keep) return path;
+    const fs::path to = from.parent_path() / (stem(name) + (keep ? KEPT_EXTENSION : REPLAY_EXTENSION));
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    if (ec) {
+        error = "cannot rename " + path + ": " + ec.message();
+        return "";
+    }
+    return to.string();
+}
+
+std::vector<ShelfEntry> readShelf(const std::string& folder) {
+    std::vector<ShelfEntry> entries;
+    for (const std::string& name : listReplayFiles(folder)) {
+        ShelfEntry entry;
+        entry.fileName = name;
+        entry.path = (fs::path(folder) / name).string();
+        entry.kept = isKeptReplay(name);
+        entry.readable = readReplayFile(entry.path, entry.replay, entry.error);
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+std::string replayDate(const std::string& fileName) {
+    int y, mo, d, h, mi, s;
+    if (std::sscanf(fileName.c_str(), "%4d%2d%2d-%2d%2d%2d", &y, &mo, &d, &h, &mi, &s) != 6) return "";
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", y, mo, d, h, mi);
+    return text;
+}

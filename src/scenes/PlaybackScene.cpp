@@ -1,0 +1,157 @@
+#include "scenes/PlaybackScene.h"
+
+#include <algorithm>
+
+#include "assets/ButtonIds.h"
+#include "assets/FontHandler.h"
+#include "base/Input.h"
+#include "battle/BattleAids.h"
+#include "base/SoundPlayer.h"
+#include "battle/StageScene.h"
+#include "platform/Platform.h"
+#include "platform/Screen.h"
+#include "replay/GameVersion.h"
+#include "replay/ReplayFile.h"
+#include "replay/RulesHash.h"
+#include "scenes/ResultPanel.h"
+
+namespace {
+// The playback's own strip stands at the bottom right, over the field beside
+// the panel, clear of the battle's buttons.
+constexpr int BAR_X = 640, BAR_Y = 688, BAR_W = 370, BAR_H = 10;
+constexpr int CONTROLS_X = 640, CONTROLS_Y = 706;
+constexpr unsigned INK = rgb(58, 42, 72);
+
+int font(int size) { return FontHandler::getInstance().get(size); }
+
+}  // namespace
+
+PlaybackScene::PlaybackScene() = default;
+PlaybackScene::~PlaybackScene() = default;
+
+std::optional<ScreenSpot> PlaybackScene::speakerSpot() const { return ScreenSpot{SPEAKER_X, SPEAKER_Y}; }
+
+void PlaybackScene::rearm() {
+    done = false;
+    if (scene) load(Replay(replay));
+}
+
+void PlaybackScene::load(const Replay& shown) {
+    replay = shown;
+    done = false;
+    played = 0;
+    playSpeed = 1;
+    holding = false;
+    scene = std::make_unique<StageScene>(replay.setup);
+    feed.emplace(replay);
+    watch.emplace(replay);
+    controls.clear();
+    if (replay.gameVersion != gameVersion() || replay.rulesHash != rulesHash()) {
+        state = Phase::Notice;
+        text = "This replay was recorded by Quenmire " + replay.gameVersion + "; this is " + gameVersion() +
+               ". It may not play as it was recorded.";
+        controls.addButton(SCREEN_WIDTH / 2 - 100, 420, btn::REPLAY_START);
+        controls.addButton(900, 610, btn::BACK);
+        return;
+    }
+    start();
+}
+
+bool PlaybackScene::loadFile(const std::string& path) {
+    Replay read;
+    std::string error;
+    if (readReplayFile(path, read, error)) {
+        load(read);
+        return true;
+    }
+    scene.reset();
+    replay = {};
+    state = Phase::Refused;
+    text = "This replay cannot be played: the file is damaged (" + error + ").";
+    controls.clear();
+    controls.addButton(900, 610, btn::BACK);
+    done = false;
+    return false;
+}
+
+void PlaybackScene::start() {
+    state = Phase::Playing;
+    text.clear();
+    controls.clear();
+    controls.addButton(CONTROLS_X, CONTROLS_Y, btn::PLAY_X1);
+    controls.addButton(CONTROLS_X + 66, CONTROLS_Y, btn::PLAY_X2);
+    controls.addButton(CONTROLS_X + 132, CONTROLS_Y, btn::PLAY_X4);
+    controls.addButton(CONTROLS_X + 198, CONTROLS_Y, btn::PLAY_PAUSE);
+    controls.addButton(CONTROLS_X + 268, CONTROLS_Y - 8, btn::BACK);
+}
+
+void PlaybackScene::frame() {
+    handleClick(controls.clickedButton());
+    for (Key key : Input::getInstance().keysPressed())
+        if (key == KEY_SPACE && state == Phase::Playing) holding = !holding;
+    if (state == Phase::Playing && !holding)
+        for (int i = 0; i < playSpeed && state == Phase::Playing; ++i) step();
+    draw();
+}
+
+// One recorded frame; the checkpoints are compared as they pass.
+void PlaybackScene::step() {
+    ++played;
+    scene->advance(feed->at(played));
+    if (auto differs = watch->afterFrame(played, scene->battle)) {
+        state = Phase::Stopped;
+        text = "The replay stopped at " + battleTime(differs->update) + " (update " + std::to_string(differs->update) +
+               "): the battle no longer goes as recorded by Quenmire " + replay.gameVersion + ". Quenmire " +
+               gameVersion() + " changed it.";
+        return;
+    }
+    if (played >= replay.result.frames) state = Phase::Ended;
+}
+
+void PlaybackScene::handleClick(int clicked) {
+    if (clicked < 0) return;
+    SoundPlayer::getInstance().play(SoundId::UiClick);
+    if (clicked == btn::BACK) done = true;
+    if (clicked == btn::REPLAY_START && state == Phase::Notice) start();
+    if (clicked == btn::PLAY_X1) playSpeed = 1;
+    if (clicked == btn::PLAY_X2) playSpeed = 2;
+    if (clicked == btn::PLAY_X4) playSpeed = 4;
+    if (clicked == btn::PLAY_PAUSE) holding = !holding;
+}
+
+void PlaybackScene::draw() const {
+    if (scene) {
+        scene->drawBattle();
+        scene->drawAids();
+    }
+    if (state == Phase::Playing || state == Phase::Ended || state == Phase::Stopped) drawProgress();
+    if (!text.empty()) drawMessage();
+    controls.draw();
+}
+
+void PlaybackScene::drawProgress() const {
+    Platform& p = platform();
+    const int total = std::max(replay.result.frames, 1);
+    p.drawBox(BAR_X - 2, BAR_Y - 2, BAR_X + BAR_W + 2, BAR_Y + BAR_H + 2, INK, true);
+    p.drawBox(BAR_X, BAR_Y, BAR_X + BAR_W, BAR_Y + BAR_H, rgb(250, 244, 230), true);
+    p.drawBox(BAR_X, BAR_Y, BAR_X + BAR_W * played / total, BAR_Y + BAR_H, rgb(79, 182, 200), true);
+    const char* status = state == Phase::Ended ? "END" : holding ? "PAUSED" : "REPLAY";
+    p.drawBox(BAR_X - 2, BAR_Y - 26, BAR_X + 230, BAR_Y - 4, INK, true);
+    p.drawText(BAR_X + 4, BAR_Y - 24, rgb(255, 255, 255), font(fontsize::PX16), "%s x%d  %s / %s", status, playSpeed,
+               battleTime(scene ? scene->battle.state.frameCount : 0).c_str(),
+               battleTime(replay.result.updates).c_str());
+}
+
+void PlaybackScene::drawMessage() const {
+    Platform& p = platform();
+    p.drawBox(112, 300, 912, 400, rgb(255, 250, 240), true);
+    p.drawBox(112, 300, 912, 400, INK, false);
+    // Long messages run over two lines at a sentence's end.
+    const std::size_t cut = text.size() > 70 ? text.find(". ", 40) : std::string::npos;
+    if (cut == std::string::npos) {
+        p.drawText(130, 338, INK, font(fontsize::PX16), "%s", text.c_str());
+    } else {
+        p.drawText(130, 322, INK, font(fontsize::PX16), "%s", text.substr(0, cut + 1).c_str());
+        p.drawText(130, 352, INK, font(fontsize::PX16), "%s", text.substr(cut + 2).c_str());
+    }
+}

@@ -1,0 +1,21 @@
+#include "scenes/StageRecords.h"
+
+#include "assets/FontHandler.h"
+#include "assets/StageTable.h"
+#include "platform/Platform.h"
+#include "scenes/ResultPanel.h"
+
+void drawStageRecords(const Layer& stageSelect, const PersonalRecords& records, int difficulty) {
+    const int font = FontHandler::getInstance().get(fontsize::PX16);
+    for (int stage = 1; stage <= STAGE_COUNT; ++stage) {
+        const auto found = records.byStage.find({stage, difficulty});
+        const Button* button = stageSelect.find(stageRow(stage).button);
+        if (found == records.byStage.end() || !button) continue;
+        const PersonalRecord& record = found->second;
+        // over the lower part of the button's picture of the stage
+        const int x = static_cast<int>(button->x) + 12, y = static_cast<int>(button->y + button->height) - 50;
+        platform().drawBox(x, y, x + 94, y + 40, rgb(255, 250, 240), true);
+        platform().drawText(x + 4, y + 2, rgb(230, 120, 20), font, "%s", battleTime(record.fastestWin).c_str());
+        platform().drawText(x + 4, y + 20, rgb(230, 120, 20), font, "%d summons", record.fewestSummons);
+    }
+}

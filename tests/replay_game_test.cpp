@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/Game.h"
+#include "assets/ButtonIds.h"
+#include "base/Input.h"
+#include "base/SoundPlayer.h"
+#include "battle/StageScene.h"
+#include "replay/ReplayArchive.h"
+#include "replay/ReplayFile.h"
+#include "replay/ReplayShelf.h"
+#include "replay/ReplayVerify.h"
+#include "support/Fixtures.h"
+#include "support/Headless.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+// A click on a button of a layer: the pointer over it, down, then up.
+template <typename Frame>
+void click(const Layer& layer, int id, Frame frame) {
+    const Button* button = layer.find(id);
+    ASSERT_NE(button, nullptr) << "button " << id;
+    const int x = static_cast<int>(button->x + button->width / 2), y = static_cast<int>(button->y + button->height / 2);
+    headless().setMouse(x, y, 0);
+    frame();  // a release just before is seen first
+    headless().queueMouse(x, y, 1);
+    frame();
+    headless().queueMouse(x, y, 0);
+    frame();
+}
+
+// One frame of a scene run alone, as Game runs it: input sampled, the sound's frame begun.
+void sceneFrame(Scene& scene) {
+    Input::getInstance().update();
+    SoundPlayer::getInstance().beginFrame();
+    scene.frame();
+}
+
+bool sameCall(const DrawCall& a, const DrawCall& b) {
+    return a.op == b.op && a.file == b.file && a.x == b.x && a.y == b.y && a.x2 == b.x2 && a.y2 == b.y2 &&
+           a.srcX == b.srcX && a.srcY == b.srcY && a.scale == b.scale && a.angle == b.angle && a.text == b.text &&
+           a.colour == b.colour && a.blendMode == b.blendMode && a.blendStrength == b.blendStrength;
+}
+
+std::vector<int> effectSounds() {
+    std::vector<int> ids;
+    for (const SoundCall& call : headless().sounds)
+        if (call.op == SoundCall::EFFECT) ids.push_back(call.id);
+    headless().sounds.clear();
+    return ids;
+}
+
+// A short recorded battle of stage 1, played headless with a summon now and then.
+Replay recordedBattle(int frames) {
+    BattleSetup setup = savedSetup(1);
+    Battle battle(setup);
+    ReplayRecorder recorder(setup);
+    for (int frame = 1; frame <= frames; ++frame) {
+        BattleCommands commands;
+        if (frame % 90 == 0) commands.card = 0;
+        battle.frame(commands);
+        recorder.afterFrame(frame, commands, battle);
+    }
+    return recorder.finish(battle);
+}
+
+class ReplayGameTest : public ::testing::Test {
+protected:
+    void SetUp() override { resetGameState(); }
+    const std::string folder = makeTempDir();
+    const std::string file = folder + "/savedata";
+    const std::string replays = folder + "/replays";
+};
+}  // namespace
+
+// A whole battle played with the mouse: its replay is written when it ends,
+// verifies, and plays back through the game with the same sounds in the same
+// frames and the same last screen.
+TEST_F(ReplayGameTest, APlayedBattleIsRecordedAndPlaysBackAsItWasPlayed) {
+    Game game(file);
+    game.startStage(1);
+    game.frame();
+    std::vector<std::vector<int>> battleSounds{effectSounds()};
+    std::vector<DrawCall> lastScreen;
+    auto battleFrame = [&] {
+        const bool battling = game.currentScene() == SceneId::Battle;
+        game.frame();
+        if (!battling) return;
+        battleSounds.push_back(effectSounds());
+        lastScreen = headless().calls;
+        headless().calls.clear();
+    };
+    for (int n = 0; n < 40000 && game.currentScene() == SceneId::Battle; ++n) {
+        if (n % 150 == 0)
+            click(game.getBattleScene()->panelLayer, btn::SUMMON_TAVI, battleFrame);
+        else
+            battleFrame();
+    }
+    ASSERT_NE(game.currentScene(), SceneId::Battle) << "the battle ends";
+    game.replays().archive().wait();
+    const std::vector<std::string> files = listReplayFiles(replays);
+    ASSERT_EQ(files.size(), 1u);
+    const ReplayCheck check = verifyReplayFile(replays + "/" + files[0]);
+    EXPECT_EQ(check.status, ReplayCheck::OK) << check.reason;
+    ASSERT_TRUE(game.replays().lastReplay());
+    EXPECT_NE(game.replays().lastReplay()->result.end, ReplayEnd::UNFINISHED);
+
+    // "watch the replay" from the result page, at x1
+    effectSounds();
+    game.watchReplay(*game.replays().lastReplay());
+    std::vector<std::vector<int>> playedSounds;
+    std::vector<DrawCall> playedScreen;
+    PlaybackScene& playback = game.replays().playback;
+    do {
+        headless().calls.clear();
+        game.frame();
+        playedSounds.push_back(effectSounds());
+        playedScreen = headless().calls;
+    } while (playback.phase() == PlaybackScene::Phase::Playing);
+    EXPECT_EQ(playback.phase(), PlaybackScene::Phase::Ended) << playback.message();
+    ASSERT_EQ(playedSounds.size(), battleSounds.size());
+    for (std::size_t i = 0; i < playedSounds.size(); ++i)
+        EXPECT_EQ(playedSounds[i], battleSounds[i]) << "frame " << i + 1;
+    // The last screen is the battle's, with the playback's own strip drawn over it.
+    ASSERT_GE(playedScreen.size(), lastScreen.size());
+    // The same calls, with the playback's own strip drawn between the battle and the speaker.
+    std::size_t same = 0;
+    while (same < lastScreen.size() && sameCall(lastScreen[same], playedScreen[same])) ++same;
+    EXPECT_GT(same, 20u) << "the battle's drawing comes first";
+    const std::size_t speaker = lastScreen.size() - same;
+    for (std::size_t i = 0; i < speaker; ++i)
+        EXPECT_TRUE(sameCall(lastScreen[same + i], playedScreen[playedScreen.size() - speaker + i]))
+            << "call " << same + i;
+}
+
+TEST_F(ReplayGameTest, QuittingMidBattleLeavesAnUnfinishedReplay) {
+    {
+        Game game(file);
+        game.startStage(2);
+        for (int n = 0; n < 400; ++n) game.frame();
+    }
+    const std::vector<std::string> files = listReplayFiles(replays);
+    ASSERT_EQ(files.size(), 1u);
+    Replay replay;
+    std::string error;
+    ASSERT_TRUE(readReplayFile(replays + "/" + files[0], replay, error)) << error;
+    EXPECT_EQ(replay.result.end, ReplayEnd::UNFINISHED);
+    EXPECT_EQ(replay.result.frames, 400);
+    EXPECT_EQ(replay.setup.stage, 2);
+    EXPECT_EQ(verifyReplay(replay).status, ReplayCheck::OK);
+}
+
+// The newest fifty stay; older ones go unless the player keeps them.
+TEST_F(ReplayGameTest, TheNewestFiftyStayAndKeptOnesAreNeverDeleted) {
+    const Replay replay = recordedBattle(5);
+    long long now = 1'800'000'000;
+    {
+        ReplayArchive archive(replays, folder + "/records.txt", [&now] { return now++; });
+        for (int n = 0; n < 52; ++n) archive.postReplay(replay);
+        archive.wait();
+        std::vector<std::string> files = listReplayFiles(replays);
+        ASSERT_EQ(files.size(), 50u);
+        EXPECT_EQ(files.back(), replayFileName(1'800'000'002, 0)) << "the two oldest went";
+        std::string error;
+        ASSERT_FALSE(setReplayKept(replays + "/" + files.back(), true, error).empty()) << error;
+        for (int n = 0; n < 3; ++n) archive.postReplay(replay);
+    }
+    const std::vector<std::string> files = listReplayFiles(replays);
+    ASSERT_EQ(files.size(), 51u);
+    EXPECT_TRUE(isKeptReplay(files.back()));
+    EXPECT_EQ(files[0], replayFileName(1'800'000'054, 0));
+}
+
+TEST_F(ReplayGameTest, ReplaysInOneSecondGetNamesOfTheirOwn) {
+    ReplayArchive archive(replays, folder + "/records.txt", [] { return 1'800'000'000LL; });
+    for (int n = 0; n < 3; ++n) archive.postReplay(recordedBattle(3));
+    archive.wait();
+    EXPECT_EQ(listReplayFiles(replays).size(), 3u);
+}
+
+TEST_F(ReplayGameTest, PlaybackRunsAtItsSpeedAndPauses) {
+    PlaybackScene playback;
+    playback.load(recordedBattle(100));
+    ASSERT_EQ(playback.phase(), PlaybackScene::Phase::Playing);
+    sceneFrame(playback);
+    EXPECT_EQ(playback.framesPlayed(), 1);
+    auto frame = [&] { sceneFrame(playback); };
+    click(playback.getLayer(), btn::PLAY_X4, frame);
+    const int before = playback.framesPlayed();
+    sceneFrame(playback);
+    EXPECT_EQ(playback.framesPlayed(), before + 4);
+    click(playback.getLayer(), btn::PLAY_PAUSE, frame);
+    const int paused = playback.framesPlayed();
+    for (int n = 0; n < 5; ++n) sceneFrame(playback);
+    EXPECT_EQ(playback.framesPlayed(), paused);
+    EXPECT_TRUE(playback.paused());
+    click(playback.getLayer(), btn::PLAY_PAUSE, frame);
+    for (int n = 0; n < 40; ++n) sceneFrame(playback);
+    EXPECT_EQ(playback.framesPlayed(), 100) << "never past the recorded frames";
+    EXPECT_EQ(playback.phase(), PlaybackScene::Phase::Ended);
+}
+
+// Another version is said before it starts; a checkpoint that does not match
+// stops the playback there, naming the update.
+TEST_F(ReplayGameTest, PlaybackSaysWhenTheGameChanged) {
+    Replay older = recordedBattle(700);
+    older.gameVersion = "0.0.1";
+    PlaybackScene playback;
+    playback.load(older);
+    EXPECT_EQ(playback.phase(), PlaybackScene::Phase::Notice);
+    EXPECT_NE(playback.message().find("0.0.1"), std::string::npos) << playback.message();
+    sceneFrame(playback);
+    EXPECT_EQ(playback.framesPlayed(), 0) << "nothing plays before the player says so";
+    click(playback.getLayer(), btn::REPLAY_START, [&] { sceneFrame(playback); });
+    EXPECT_EQ(playback.phase(), PlaybackScene::Phase::Playing);
+
+    Replay changed = recordedBattle(700);
+    ASSERT_GE(changed.checkpoints.size(), 2u);
+    changed.checkpoints[1].digest ^= 1;
+    playback.load(changed);
+    for (int n = 0; n < 700 && playback.phase() == PlaybackScene::Phase::Playing; ++n) sceneFrame(playback);
+    EXPECT_EQ(playback.phase(), PlaybackScene::Phase::Stopped);
+    EXPECT_NE(playback.message().find("update " + std::to_string(changed.checkpoints[1].update)), std::string::npos)
+        << playback.message();
+}
+
+TEST_F(ReplayGameTest, ADamagedFileIsRefusedAndLeftAlone) {
+    fs::create_directories(replays);
+    const std::string path = replays + "/" + replayFileName(1'800'000'000, 0);
+    std::string bytes = encodeReplay(recordedBattle(10));
+    bytes[bytes.size() / 2] ^= 0x5a;
+    writeFileBytes(path, bytes);
+    PlaybackScene playback;
+    EXPECT_FALSE(playback.loadFile(path));
+    EXPECT_EQ(playback.phase(), PlaybackScene::Phase::Refused);
+    EXPECT_NE(playback.message().find("damaged"), std::string::npos);
+    sceneFrame(playback);
+    EXPECT_EQ(readFileBytes(path), bytes);
+}
+
+// The replays page lists what the folder holds and keeps what the player marks.
+TEST_F(ReplayGameTest, TheReplaysPageListsAndKeeps) {
+    Game game(file);
+    game.startStage(1);
+    for (int n = 0; n < 30; ++n) game.frame();
+    game.returnToMenu();
+    game.frame();
+    click(game.replays().titleEntry, btn::REPLAYS, [&] { game.frame(); });
+    ASSERT_EQ(game.currentScene(), SceneId::Replays) << "reached from the title page";
+    ReplaysScene& page = game.replays().replaysPage;
+    ASSERT_EQ(page.entries().size(), 1u);
+    EXPECT_EQ(page.entries()[0].replay.result.end, ReplayEnd::UNFINISHED);
+    click(page.getLayer(), btn::REPLAY_KEEP, [&] { game.frame(); });
+    EXPECT_TRUE(page.entries()[0].kept);
+    EXPECT_TRUE(isKeptReplay(listReplayFiles(replays)[0]));
+    click(page.getLayer(), btn::REPLAY_ROW, [&] { game.frame(); });
+    EXPECT_EQ(game.currentScene(), SceneId::Playback);
+}
+
+// The result page's statistics and the records a first win sets.
+TEST_F(ReplayGameTest, AWinShowsItsStatisticsAndSetsRecords) {
+    Game game(file);
+    game.startStage(1);
+    game.frame();
+    game.getBattleScene()->battle.state.won = true;
+    for (int n = 0; n < 1000 && game.currentScene() == SceneId::Battle; ++n) game.frame();
+    ASSERT_EQ(game.currentScene(), SceneId::Clear);
+    ResultPanel& panel = game.replays().resultPanel;
+    click(panel.getLayer(), btn::SHOW_STATS, [&] { game.frame(); });
+    EXPECT_TRUE(panel.statsOpen());
+    bool titled = false, announced = false;
+    for (const DrawCall& call : headless().calls) {
+        titled |= call.text.rfind("BATTLE", 0) == 0;
+        announced |= call.text.rfind("NEW RECORD", 0) == 0;
+    }
+    EXPECT_TRUE(titled);
+    EXPECT_TRUE(announced) << "a first win beats the records, and the page says so";
+    ASSERT_EQ(game.replays().records().byStage.count({1, 0}), 1u);
+    game.replays().archive().wait();
+    EXPECT_EQ(loadRecords(folder + "/records.txt"), game.replays().records());
+
+    // "watch the replay" plays it over the page, and back leads to the page
+    click(panel.getLayer(), btn::WATCH_REPLAY, [&] { game.frame(); });
+    ASSERT_EQ(game.currentScene(), SceneId::Playback);
+    click(game.replays().playback.getLayer(), btn::BACK, [&] { game.frame(); });
+    EXPECT_EQ(game.currentScene(), SceneId::Clear);
+
+    // the stage select shows them on the stage's button
+    game.returnToMenu();
+    game.frame();
+    game.menu().buildPage(1);
+    headless().calls.clear();
+    game.frame();
+    bool shown = false;
+    for (const DrawCall& call : headless().calls) shown |= call.text.find(" summons") != std::string::npos;
+    EXPECT_TRUE(shown);
+}
