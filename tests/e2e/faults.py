@@ -97,16 +97,19 @@ X_REFUSED = "cannot open a window on the display"
 def shown_game(exe, run, desk):
     """The game, started until its window shows. Right after a game is killed,
     Xvfb now and then closes the next client's connection before its greeting;
-    that game ends at once, unable to open the display, and is started again."""
+    that game ends at once, unable to open the display, and is started again a
+    moment later (on a busy machine it has taken three tries)."""
     env = dict(desk.env, SDL_AUDIODRIVER="dummy")
-    for attempt in range(3):
+    attempts = 5
+    for attempt in range(attempts):
         game = start_game(exe, run, env)
         if desk.find_window(game, timeout=90, poll=0.1, ended_ok=True):
             return game
         game.kill()
-        if X_REFUSED not in game.stderr() or attempt == 2:
+        if X_REFUSED not in game.stderr() or attempt == attempts - 1:
             desk.find_window(game, timeout=0)  # fails, saying why
         print("note: the X server turned the game away; starting it again", flush=True)
+        time.sleep(0.5 * (attempt + 1))
 
 
 @contextlib.contextmanager
@@ -174,8 +177,8 @@ def check_kills(exe, art, desk, runs, seed, budget):
             if delay > KEPT_AFTER and record[TAVI] != 3:
                 fail("run %d: killed %.2f s after the purchase, which is lost" % (attempt, delay))
             kept += record[TAVI] == 3
-            kept = ("data", "savedata", "savedata.tmp", "quenmire.lock", "stderr.txt")
-            leftovers = [n for n in os.listdir(run) if n not in kept]
+            expected = ("data", "savedata", "savedata.tmp", "quenmire.lock", "stderr.txt")
+            leftovers = [n for n in os.listdir(run) if n not in expected]
             if leftovers:
                 fail("run %d: unexpected files %s" % (attempt, leftovers))
     print("PASS kills: %d kills, the save whole every time, the second purchase on disk in %d" % (done, kept))
