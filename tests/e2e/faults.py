@@ -314,7 +314,7 @@ def check_display_lost(exe, art):
     print("PASS display: the game kept the progress and ended when its display went away")
 
 
-def check_exits(exe, art):
+def check_exits(exe, art, only=""):
     env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
     env.pop("DISPLAY", None)
 
@@ -400,6 +400,7 @@ def check_exits(exe, art):
     # Every case runs at once: each is a game of its own in its own folder.
     with contextlib.ExitStack() as stack:
         games = []
+        cases = [case for case in cases if only in case[0]]
         for name, prepare, sig, verdict in cases:
             run = stack.enter_context(run_folder(art))
             write_save(os.path.join(run, "savedata"), candy=77)
@@ -417,7 +418,8 @@ def check_exits(exe, art):
             if not verdict(game, status):
                 fail("%s: status %d, stderr %r" % (name, status, game.stderr()))
             print("ok: " + name)
-    check_second_copy(exe, art, env)
+    if only in "a second copy":
+        check_second_copy(exe, art, env)
     print("PASS exits")
 
 
@@ -456,12 +458,13 @@ def main():
     parser.add_argument("--runs", type=int, default=20, help="kills: how many")
     parser.add_argument("--budget", type=float, default=90, help="kills: seconds after which no new run starts")
     parser.add_argument("--seed", type=int, default=int(time.time()))
+    parser.add_argument("--only", default="", help="exits: only the cases whose name holds this")
     args = parser.parse_args()
 
     args.art = os.path.abspath(args.art)
     skip_without(() if args.check == "exits" else ("Xvfb", "xdotool", "import", "identify"), args.art)
     if args.check == "exits":
-        check_exits(args.game, args.art)
+        check_exits(args.game, args.art, args.only)
         return 0
     if args.check == "display":
         check_display_lost(args.game, args.art)
