@@ -330,6 +330,12 @@ def check_exits(exe, art, only=""):
     def without_art(name):
         return lambda run: copy_of_art_without(art, run, name)
 
+    def fifos_among_sounds(run):
+        copy_of_art(art, run)
+        for name in ("music_title.ogg", "ui_click.wav"):
+            os.remove(os.path.join(run, "data", "r", "sound", name))
+            os.mkfifo(os.path.join(run, "data", "r", "sound", name))
+
     def damaged_art(how, *names):
         def prepare(run):
             copy_of_art(art, run)
@@ -384,6 +390,8 @@ def check_exits(exe, art, only=""):
          lambda run: os.mkfifo(os.path.join(run, "settings.ini.tmp")), signal.SIGTERM,
          lambda game, status: status == 0 and stat.S_ISREG(os.lstat(os.path.join(game.run, "settings.ini")).st_mode)),
         ("damaged values are brought into range and said once", damage, signal.SIGTERM, damage_repaired),
+        ("FIFOs among the sounds hold neither the music nor the exit", fifos_among_sounds, signal.SIGTERM,
+         lambda game, status: status == 0 and "sound effects are missing" in game.stderr()),
         ("a missing image is named", without_art("menu_stage4.png"), signal.SIGTERM,
          lambda game, status: status == 0 and "r/menu_stage4.png" in game.stderr() and
          "incomplete" in game.stderr()),
