@@ -4,8 +4,10 @@ SDL's disk audio driver (the mixed sound written to a file as it plays), summoni
 every ally over and over at double speed, and reports the peak and the samples at
 full scale, overall and in the loudest second.
 
-  measure_mix.py --stage 4 [--seconds 60] [--difficulty 0] [--level 10]
+  measure_mix.py --stage 4 [--seconds 60] [--difficulty 0] [--level 10] [--watch]
                  [--game build/src/quenmire] [--format f32|s16]
+
+--watch summons nothing: the stage's enemies walk up to the hut and hit it.
 
 --format is what the game opens the device with: f32 today (older builds: s16).
 """
@@ -58,6 +60,7 @@ def main():
     parser.add_argument("--level", type=int, default=10)
     parser.add_argument("--game", default=os.path.join(REPO, "build", "src", "quenmire"))
     parser.add_argument("--format", choices=["f32", "s16"], default="f32")
+    parser.add_argument("--watch", action="store_true", help="summon nothing")
     args = parser.parse_args()
 
     import tempfile
@@ -87,14 +90,15 @@ def main():
                 keys = "123456qwerty"
                 n = 0
                 while time.time() < end_at and game.running():
-                    desk.xdotool("key", keys[n % len(keys)], check=False)
+                    if not args.watch:
+                        desk.xdotool("key", keys[n % len(keys)], check=False)
                     n += 1
                     time.sleep(0.25)
                 game.end(signal.SIGTERM, timeout=30)
         levels = samples(audio, args.format)
         first = start // (4 if args.format == "f32" else 2)
-        report(levels[first:], "stage %d, difficulty %d, allies at level %d, %s" %
-               (args.stage, args.difficulty, args.level, os.path.basename(args.game)))
+        report(levels[first:], "stage %d, difficulty %d, allies at level %d%s, %s" %
+               (args.stage, args.difficulty, args.level, ", summoning nothing" if args.watch else "", args.game))
     finally:
         shutil.rmtree(run, ignore_errors=True)
 

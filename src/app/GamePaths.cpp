@@ -4,8 +4,9 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <system_error>
+
+#include "platform/FileRead.h"
 
 namespace fs = std::filesystem;
 
@@ -17,6 +18,8 @@ namespace fs = std::filesystem;
 #endif
 
 namespace {
+constexpr std::size_t MARKER_LIMIT = 4096;  // one line naming a folder
+
 // Two spellings of one folder (a symlink, "a/../b") count once.
 fs::path sameFolderKey(const fs::path& dir) {
     std::error_code ec;
@@ -25,9 +28,9 @@ fs::path sameFolderKey(const fs::path& dir) {
 }
 
 std::optional<fs::path> stagedDataFolder(const fs::path& exeDir) {
-    std::ifstream marker(exeDir / STAGE_MARKER);
-    std::string line;
-    if (!marker || !std::getline(marker, line) || line.empty()) return std::nullopt;
+    const FileRead marker = readFileUpTo((exeDir / STAGE_MARKER).string(), MARKER_LIMIT);
+    const std::string line = marker.bytes.substr(0, marker.bytes.find('\n'));
+    if (marker.outcome != FileRead::Outcome::READ || line.empty()) return std::nullopt;
     return exeDir / line;  // an absolute line replaces exeDir
 }
 }  // namespace

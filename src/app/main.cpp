@@ -25,9 +25,11 @@ namespace {
 // is made before the backend and outlives it.
 std::vector<unsigned char> bundledFont;
 
+constexpr long LARGEST_FONT = 64L << 20;  // the largest CJK faces are about 20 MB
+
 bool registerBundledFont(Platform& p) {
     long size = p.fileSize("r/azuki.ttf");
-    if (size <= 0) return false;
+    if (size <= 0 || size > LARGEST_FONT) return false;
     int file = p.openFile("r/azuki.ttf");
     if (file == 0) return false;
     bundledFont.resize(static_cast<std::size_t>(size));

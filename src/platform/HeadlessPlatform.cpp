@@ -1,5 +1,7 @@
 #include "platform/HeadlessPlatform.h"
 
+#include "platform/FileRead.h"
+
 #include "platform/PngHeader.h"
 
 #include <cstdio>
@@ -137,11 +139,9 @@ void HeadlessPlatform::setBlendMode(int mode, int strength) {
 }
 
 bool HeadlessPlatform::registerFontFile(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    unsigned char head[12];
-    bool ok = std::fread(head, 1, sizeof head, f) == sizeof head && looksLikeFont(head, sizeof head);
-    std::fclose(f);
+    const FileRead head = readFileUpTo(path, 12);
+    const bool ok = head.outcome == FileRead::Outcome::READ && head.bytes.size() == 12 &&
+                    looksLikeFont(reinterpret_cast<const unsigned char*>(head.bytes.data()), 12);
     if (ok) ++registeredFonts;
     return ok;
 }

@@ -97,16 +97,19 @@ X_REFUSED = "cannot open a window on the display"
 def shown_game(exe, run, desk):
     """The game, started until its window shows. Right after a game is killed,
     Xvfb now and then closes the next client's connection before its greeting;
-    that game ends at once, unable to open the display, and is started again."""
+    that game ends at once, unable to open the display, and is started again a
+    moment later (on a busy machine it has taken three tries)."""
     env = dict(desk.env, SDL_AUDIODRIVER="dummy")
-    for attempt in range(3):
+    attempts = 5
+    for attempt in range(attempts):
         game = start_game(exe, run, env)
         if desk.find_window(game, timeout=90, poll=0.1, ended_ok=True):
             return game
         game.kill()
-        if X_REFUSED not in game.stderr() or attempt == 2:
+        if X_REFUSED not in game.stderr() or attempt == attempts - 1:
             desk.find_window(game, timeout=0)  # fails, saying why
         print("note: the X server turned the game away; starting it again", flush=True)
+        time.sleep(0.5 * (attempt + 1))
 
 
 @contextlib.contextmanager
@@ -311,7 +314,7 @@ def check_display_lost(exe, art):
     print("PASS display: the game kept the progress and ended when its display went away")
 
 
-def check_exits(exe, art):
+def check_exits(exe, art, only=""):
     env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
     env.pop("DISPLAY", None)
 
@@ -326,6 +329,12 @@ def check_exits(exe, art):
 
     def without_art(name):
         return lambda run: copy_of_art_without(art, run, name)
+
+    def fifos_among_sounds(run):
+        copy_of_art(art, run)
+        for name in ("music_title.ogg", "ui_click.wav"):
+            os.remove(os.path.join(run, "data", "r", "sound", name))
+            os.mkfifo(os.path.join(run, "data", "r", "sound", name))
 
     def damaged_art(how, *names):
         def prepare(run):
@@ -381,6 +390,8 @@ def check_exits(exe, art):
          lambda run: os.mkfifo(os.path.join(run, "settings.ini.tmp")), signal.SIGTERM,
          lambda game, status: status == 0 and stat.S_ISREG(os.lstat(os.path.join(game.run, "settings.ini")).st_mode)),
         ("damaged values are brought into range and said once", damage, signal.SIGTERM, damage_repaired),
+        ("FIFOs among the sounds hold neither the music nor the exit", fifos_among_sounds, signal.SIGTERM,
+         lambda game, status: status == 0 and "sound effects are missing" in game.stderr()),
         ("a missing image is named", without_art("menu_stage4.png"), signal.SIGTERM,
          lambda game, status: status == 0 and "r/menu_stage4.png" in game.stderr() and
          "incomplete" in game.stderr()),
@@ -397,6 +408,7 @@ def check_exits(exe, art):
     # Every case runs at once: each is a game of its own in its own folder.
     with contextlib.ExitStack() as stack:
         games = []
+        cases = [case for case in cases if only in case[0]]
         for name, prepare, sig, verdict in cases:
             run = stack.enter_context(run_folder(art))
             write_save(os.path.join(run, "savedata"), candy=77)
@@ -414,7 +426,8 @@ def check_exits(exe, art):
             if not verdict(game, status):
                 fail("%s: status %d, stderr %r" % (name, status, game.stderr()))
             print("ok: " + name)
-    check_second_copy(exe, art, env)
+    if only in "a second copy":
+        check_second_copy(exe, art, env)
     print("PASS exits")
 
 
@@ -453,12 +466,13 @@ def main():
     parser.add_argument("--runs", type=int, default=20, help="kills: how many")
     parser.add_argument("--budget", type=float, default=90, help="kills: seconds after which no new run starts")
     parser.add_argument("--seed", type=int, default=int(time.time()))
+    parser.add_argument("--only", default="", help="exits: only the cases whose name holds this")
     args = parser.parse_args()
 
     args.art = os.path.abspath(args.art)
     skip_without(() if args.check == "exits" else ("Xvfb", "xdotool", "import", "identify"), args.art)
     if args.check == "exits":
-        check_exits(args.game, args.art)
+        check_exits(args.game, args.art, args.only)
         return 0
     if args.check == "display":
         check_display_lost(args.game, args.art)

@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlAudio.h"
 
+#include "platform/sdl/SdlFiles.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <fcntl.h>
@@ -17,6 +19,9 @@ constexpr int RAPID_FIRST = 8;
 constexpr int GROUP_EVENT = 1;
 constexpr int GROUP_RAPID = 2;
 constexpr int MUSIC_FADE_IN_MS = 400;
+// Sound files are opened as every file the game finds (a FIFO there would hold the
+// loader or the frame), up to a size far above any of the game's (under 2 MB).
+constexpr std::size_t LARGEST_SOUND = 32u << 20;
 
 int mixerVolume(int percent) { return percent * MIX_MAX_VOLUME / 100; }
 
@@ -94,7 +99,8 @@ void SdlAudio::loadEffects() {
     missing = 0;
     for (const SoundFile& sound : SOUND_FILES) {
         Mix_Chunk*& chunk = chunks[static_cast<std::size_t>(sound.id)];
-        chunk = Mix_LoadWAV(sound.path);
+        SDL_RWops* file = openFileRw(sound.path, LARGEST_SOUND);
+        chunk = file ? Mix_LoadWAV_RW(file, 1) : nullptr;
         if (!chunk) ++missing;
     }
     if (missing > 0)
@@ -147,7 +153,10 @@ void SdlAudio::playMusic(MusicId id) {
 
 void SdlAudio::startMusic(MusicId id) {
     Mix_Music*& track = tracks[static_cast<std::size_t>(id)];
-    if (!track) track = Mix_LoadMUS(musicPath(id));
+    if (!track) {
+        SDL_RWops* file = openFileRw(musicPath(id), LARGEST_SOUND);
+        track = file ? Mix_LoadMUS_RW(file, 1) : nullptr;
+    }
     Mix_HaltMusic();
     if (track) Mix_FadeInMusic(track, -1, MUSIC_FADE_IN_MS);
 }

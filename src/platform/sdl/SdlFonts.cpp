@@ -7,15 +7,15 @@
 #include <climits>
 #include <cstdio>
 #include <strings.h>
-#include <unistd.h>
 
-#include "platform/FileRead.h"
 #include "platform/sdl/SdlColour.h"
+#include "platform/sdl/SdlFiles.h"
 #include "platform/sdl/SdlPlatform.h"
 
 namespace {
 constexpr int DEFAULT_FONT_SIZE = 16;
 constexpr Uint32 HIRAGANA_A = 0x3042;
+constexpr std::size_t LARGEST_FONT = 64u << 20;  // the largest CJK faces are about 20 MB
 }  // namespace
 
 // One RWops per font, as SDL2_ttf wants: over the memory given, or over the file, which
@@ -26,11 +26,7 @@ TTF_Font* SdlPlatform::openFont(const FontSource& source, long index, int pixels
     if (source.path.empty()) {
         rw = SDL_RWFromConstMem(source.data, static_cast<int>(source.size));
     } else {
-        const int fd = openRegularFile(source.path);
-        std::FILE* file = fd >= 0 ? ::fdopen(fd, "rb") : nullptr;
-        if (fd >= 0 && !file) ::close(fd);
-        rw = file ? SDL_RWFromFP(file, SDL_TRUE) : nullptr;
-        if (file && !rw) std::fclose(file);
+        rw = openFileRw(source.path, LARGEST_FONT);
     }
     if (!rw) return nullptr;
     return TTF_OpenFontIndexRW(rw, 1, pixels, index);
