@@ -36,17 +36,20 @@ def _button_layout():
         return {name: tuple(place) for name, place in json.load(f).items()}
 
 
-_LAYOUT = _button_layout()
-ANYWHERE = _LAYOUT["ANYWHERE"]
-CANDY_PAGE = _LAYOUT["CANDY_PAGE"]
-BACK = _LAYOUT["BACK"]
-PAUSE = _LAYOUT["PAUSE"]
-STAGE_1 = _LAYOUT["STAGE_1"]
-TAVI_PORTRAIT = _LAYOUT["TAVI_PORTRAIT"]
-ORIEL_PORTRAIT = _LAYOUT["ORIEL_PORTRAIT"]
-NORMAL = _LAYOUT["NORMAL"]
-FIRST_CARD = _LAYOUT["FIRST_CARD"]
-TAVI_SKILL = _LAYOUT["TAVI_SKILL"]
+_LAYOUT_NAMES = ("ANYWHERE", "CANDY_PAGE", "BACK", "PAUSE", "STAGE_1", "TAVI_PORTRAIT", "ORIEL_PORTRAIT", "NORMAL",
+                 "FIRST_CARD", "TAVI_SKILL")
+_layout = None
+
+
+def __getattr__(name):
+    """The buttons' places are read when a script first asks for one, so scripts
+    that click nothing (the measuring ones) need no layout."""
+    global _layout
+    if name not in _LAYOUT_NAMES:
+        raise AttributeError(name)
+    if _layout is None:
+        _layout = _button_layout()
+    return _layout[name]
 
 
 def fail(message):
