@@ -13,8 +13,12 @@
 namespace {
 class BattleTypes : public BattleTest {
 protected:
-    // A unit of a type at the level the save record holds now.
-    Character make(int type) const { return makeUnit(-200, -200, type, save.get(type), save.getDifficulty()); }
+    // A unit of a type at the level the save record holds now (only allies have one).
+    Character make(int type) const {
+        const CharacterType* row = findUnitType(type);
+        const int level = row && row->kind == UnitKind::ALLY ? save.get(type) : 0;
+        return makeUnit(-200, -200, type, level, save.getDifficulty());
+    }
     void setLevel(int type, int level) {
         while (save.get(type) < level) save.levelUp(type);
     }
