@@ -4,9 +4,7 @@
 #include "assets/AllyTable.h"
 
 #include "assets/Layer.h"
-#include "base/RandomGenerator.h"
-#include "base/Scene.h"
-#include "battle/BattleResult.h"
+#include "scenes/ResultScene.h"
 
 class SaveData;
 
@@ -15,24 +13,13 @@ class SaveData;
 // candy line and the level lines one after another, and from its 202nd frame
 // offers the back button. A click anywhere before that speeds it up. A jingle
 // opens it and each level line ticks as it appears.
-class ClearScene : public Scene {
+class ClearScene : public ResultScene {
 public:
     explicit ClearScene(SaveData& save);
     void frame() override;
     bool isDone() const override { return done; }
     // Makes the next entry start afresh.
     void rearm() override;
-    // Retry or the stage select, clicked beside BACK in the last frame.
-    SceneRequest takeRequest() override {
-        const SceneRequest taken = request;
-        request = SceneRequest::None;
-        return taken;
-    }
-    // The battle this scene reports on, and the game's generator its rewards draw from.
-    void setResult(const BattleResult& battle, RandomGenerator& generator) {
-        result = battle;
-        random = &generator;
-    }
 
     // Read access for tests.
     int getResultFrame() const { return resultFrame; }
@@ -43,9 +30,6 @@ public:
 
 private:
     SaveData& save;
-    BattleResult result;
-    RandomGenerator ownRandom;  // until a result is set
-    RandomGenerator* random = &ownRandom;
     void build();
     void payClearReward();
     void rollLevelUps();
@@ -61,6 +45,5 @@ private:
     std::array<bool, 100> leveledUp{};   // by ally type id
     int rewardCandy = 0;
     bool done = false;
-    SceneRequest request = SceneRequest::None;
     static_assert(alliesFitTypeTable(std::tuple_size_v<decltype(oldLevel)>));
 };
