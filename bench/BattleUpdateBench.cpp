@@ -73,7 +73,6 @@ BENCHMARK_CAPTURE(battleUpdateAt, stage4_lunatic_flood_peak_update, Peak{4, 3, 1
     ->Unit(benchmark::kMicrosecond);
 // hask is marked after update 2700, so update 2701 + B runs boss clock B: the
 // emitter ring fires at B = 201 to 299, the rings of 60 at 310, 320 and 330.
-BENCHMARK_CAPTURE(battleUpdateAt, stage5_lunatic_hask_rings, Peak{5, 3, 10, 2900, 140})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(battleUpdateAt, stage5_lunatic_hask_rings, Peak{5, 3, 10, 2900, 140})->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(battleUpdateAt, stage5_lunatic_hask_ring_of_60, Peak{5, 3, 10, 3010, 1})
     ->Unit(benchmark::kMicrosecond);

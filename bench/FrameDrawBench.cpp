@@ -81,7 +81,8 @@ void drawnFrameAt(benchmark::State& state, Peak peak) {
         }
         const auto start = std::chrono::steady_clock::now();
         frame(scene, player);
-        worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        worst = std::max(worst,
+                         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         ++done;
     }
     state.counters["worst_ms"] = worst;

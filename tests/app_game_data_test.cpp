@@ -25,8 +25,8 @@ std::vector<ImageStub> everyImageBut(const std::vector<std::string>& all, const 
 
 TEST(GameData, EveryImageTheGameLoadsIsChecked) {
     const std::vector<std::string> all = gameImages();
-    for (const char* path : {"r/title.png", "r/menu_stage4.png", "r/summon_back.png", "r/tavi.png",
-                             "r/kedama1-2.png", "r/ice.png", "r/back_m.png", "r/gameover.png"})
+    for (const char* path : {"r/title.png", "r/menu_stage4.png", "r/summon_back.png", "r/tavi.png", "r/kedama1-2.png",
+                             "r/ice.png", "r/back_m.png", "r/gameover.png"})
         EXPECT_NE(std::find(all.begin(), all.end(), path), all.end()) << path;
     EXPECT_EQ(std::set<std::string>(all.begin(), all.end()).size(), all.size()) << "each listed once";
 }
@@ -84,21 +84,27 @@ TEST(GameData, DamagedAndOversizedImagesCountAsMissing) {
         {"cut after its header", [&](const std::string& p) { writeFileBytes(p, whole.substr(0, 33)); }, "cut short"},
         {"cut in its pixels", [&](const std::string& p) { writeFileBytes(p, whole.substr(0, whole.size() - 20)); },
          "cut short"},
-        {"a byte changed", [&](const std::string& p) {
+        {"a byte changed",
+         [&](const std::string& p) {
              std::string changed = whole;
              changed[45] = static_cast<char>(changed[45] ^ 0x10);
              writeFileBytes(p, changed);
-         }, "CRC"},
+         },
+         "CRC"},
         {"wider than the game uses", [](const std::string& p) { writeWholePng(p, 4097, 2); }, "4096"},
         {"taller than the game uses", [](const std::string& p) { writeWholePng(p, 2, 32768); }, "4096"},
-        {"a folder", [](const std::string& p) {
+        {"a folder",
+         [](const std::string& p) {
              std::filesystem::remove(p);
              std::filesystem::create_directory(p);
-         }, "directory"},
-        {"a FIFO", [](const std::string& p) {
+         },
+         "directory"},
+        {"a FIFO",
+         [](const std::string& p) {
              std::filesystem::remove(p);
              ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0);
-         }, "not a regular file"},
+         },
+         "not a regular file"},
     };
     for (const Case& c : cases) {
         std::filesystem::remove_all("r/menu_stage4.png");

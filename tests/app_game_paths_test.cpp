@@ -123,8 +123,10 @@ protected:
     }
     void TearDown() override {
         fs::current_path(before);
-        if (xdgBefore) ::setenv("XDG_DATA_HOME", xdgBefore->c_str(), 1);
-        else ::unsetenv("XDG_DATA_HOME");
+        if (xdgBefore)
+            ::setenv("XDG_DATA_HOME", xdgBefore->c_str(), 1);
+        else
+            ::unsetenv("XDG_DATA_HOME");
     }
     std::optional<int> launch(std::vector<std::string> args) {
         args.insert(args.begin(), "quenmire");

@@ -22,7 +22,7 @@ namespace {
 // ratio: the usual minimum for graphics a player must make out.
 constexpr double kMinContrast = 3.0;
 constexpr double kEdgeShare = 0.25;  // the quantile of edge contrasts that must pass
-constexpr int kOutlineDepth = 4;      // pixels from the silhouette's edge
+constexpr int kOutlineDepth = 4;     // pixels from the silhouette's edge
 // A sprite's silhouette: its pixels at least a quarter opaque, so the body of a
 // see-through enemy counts as inside it.
 constexpr int kSolid = 64;
@@ -64,8 +64,8 @@ std::map<std::string, Rows> enemyImagesOfStage(int stage) {
 // or rim is drawn in), measured the same way whatever the edge's direction.
 struct Outline {
     struct Edge {
-        int outX, outY;            // the pixel just outside
-        std::vector<int> band;     // indices into `pixels`
+        int outX, outY;         // the pixel just outside
+        std::vector<int> band;  // indices into `pixels`
     };
     std::vector<std::pair<int, int>> pixels;
     std::vector<Edge> edges;

@@ -23,8 +23,8 @@ void PrintTo(const ManifestImage& image, std::ostream* os) { *os << image.path; 
 }  // namespace artgen
 
 namespace fs = std::filesystem;
-using artgen::ManifestImage;
 using artgen::kImages;
+using artgen::ManifestImage;
 
 namespace {
 
@@ -75,7 +75,8 @@ bool manifestCovers(const std::string& literal) {
         char c = literal[i];
         if (c == '%') {
             // skip flags and width, then the conversion letter
-            while (i + 1 < literal.size() && std::string("0123456789-+ #.l").find(literal[i + 1]) != std::string::npos) ++i;
+            while (i + 1 < literal.size() && std::string("0123456789-+ #.l").find(literal[i + 1]) != std::string::npos)
+                ++i;
             pattern += ".+";
             ++i;
         } else if (std::string(".^$|()[]{}*+?\\").find(c) != std::string::npos) {
@@ -101,7 +102,10 @@ TEST(ArtManifest, ListsEachOfTheGamesImagesOnce) {
         EXPECT_GT(image.height, 0) << image.path;
         EXPECT_TRUE(paths.insert(image.path).second) << "listed twice: " << image.path;
     }
-    EXPECT_EQ(paths.size(), 233u);  // with the pause button's three, the six icons, the backing's right end, the top bar, its speed rim, the wave warning, the eighteen of the pause menu's and result scenes' buttons; the replays' twelve buttons, their page and the statistics' paper
+    EXPECT_EQ(paths.size(),
+              233u);  // with the pause button's three, the six icons, the backing's right end, the top bar, its speed
+                      // rim, the wave warning, the eighteen of the pause menu's and result scenes' buttons; the
+                      // replays' twelve buttons, their page and the statistics' paper
 }
 
 TEST(ArtManifest, CoversEveryImagePathTheGameNames) {

@@ -32,8 +32,8 @@ TEST_F(LayerTest, HitBoxBordersAreOutside) {
         bool over;
     };
     const Case cases[] = {
-        {10, 40, false}, {11, 40, true},  {109, 40, true}, {110, 40, false},
-        {50, 20, false}, {50, 21, true},  {50, 69, true},  {50, 70, false},
+        {10, 40, false}, {11, 40, true}, {109, 40, true}, {110, 40, false},
+        {50, 20, false}, {50, 21, true}, {50, 69, true},  {50, 70, false},
     };
     for (const Case& c : cases) {
         headless().setMouse(c.x, c.y, 0);
@@ -104,7 +104,7 @@ TEST_F(LayerTest, ScrollingImagesMoveByTheTruncatedCamera) {
     ASSERT_EQ(headless().calls.size(), 3u);
     EXPECT_EQ(headless().calls[0].x, -100);  // 0 - 100
     EXPECT_EQ(headless().calls[0].y, 0);
-    EXPECT_EQ(headless().calls[1].x, 0);  // fixed: (int)(1024.9 - 1024)
+    EXPECT_EQ(headless().calls[1].x, 0);   // fixed: (int)(1024.9 - 1024)
     EXPECT_EQ(headless().calls[2].x, 30);  // buttons never scroll
     EXPECT_EQ(headless().calls[2].y, 40);
 }

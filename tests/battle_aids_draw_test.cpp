@@ -51,8 +51,8 @@ TEST_F(AidsTest, CardsShowWhetherTheirPriceCanBePaid) {
         int shownPrice;
         bool payable;
     };
-    const Case cases[] = {{60, 0, 6, false}, {61, 0, 6, true}, {150, 1, 15, false}, {151, 1, 15, true},
-                          {10, 0, 6, false}};
+    const Case cases[] = {
+        {60, 0, 6, false}, {61, 0, 6, true}, {150, 1, 15, false}, {151, 1, 15, true}, {10, 0, 6, false}};
     for (const Case& c : cases) {
         StageScene s(savedSetup(1));
         for (int i = 0; i < c.tavisOnField; ++i) s.battle.spawn(300, 500, unit::TAVI, SIDE_ALLY);
@@ -135,9 +135,7 @@ TEST_F(AidsTest, DecidedBattleDrawsOnlyThePauseButton) {
 // stays on top.
 TEST_F(AidsTest, TheOpeningFlashCoversTheAids) {
     StageScene s(savedSetup(1));
-    const struct {
-        int frameCount, strength;
-    } cases[] = {{0, 255}, {1, 254}, {59, 8}, {60, 0}};
+    const struct { int frameCount, strength; } cases[] = {{0, 255}, {1, 254}, {59, 8}, {60, 0}};
     for (const auto& c : cases) {
         s.battle.state.frameCount = c.frameCount;
         const std::vector<DrawCall> calls = draw(s);

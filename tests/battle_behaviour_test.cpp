@@ -128,15 +128,15 @@ TEST_F(BattleBehaviour, BossPatternsFollowTheBossClock) {
         std::size_t bullets;
     };
     const Case cases[] = {
-        {unit::GORM, 0, 7},   {unit::GORM, 10, 0},   {unit::GORM, 30, 7},   {unit::GORM, 31, 0},
-        {unit::VELK, 30, 0},  {unit::VELK, 31, 5},   {unit::VELK, 100, 0},  {unit::VELK, 101, 25},
-        {unit::VELK, 119, 25}, {unit::VELK, 120, 0}, {unit::VELK, 331, 5},
-        {unit::HASK, 30, 0},  {unit::HASK, 31, 10},  {unit::HASK, 100, 0},  {unit::HASK, 101, 45},
-        {unit::HASK, 150, 0}, {unit::HASK, 200, 0},  {unit::HASK, 209, 25}, {unit::HASK, 300, 0},
-        {unit::HASK, 310, 60}, {unit::HASK, 330, 60}, {unit::HASK, 331, 0}, {unit::HASK, 380, 0},
-        {unit::HASK, 400, 25}, {unit::HASK, 409, 25}, {unit::HASK, 410, 0},
-        {unit::TRUDI, 0, 30}, {unit::TRUDI, 41, 7},  {unit::TRUDI, 42, 30}, {unit::TRUDI, 50, 7},
-        {unit::TRUDI, 60, 7}, {unit::TRUDI, 61, 0},  {unit::TRUDI, 241, 7},
+        {unit::GORM, 0, 7},    {unit::GORM, 10, 0},   {unit::GORM, 30, 7},   {unit::GORM, 31, 0},
+        {unit::VELK, 30, 0},   {unit::VELK, 31, 5},   {unit::VELK, 100, 0},  {unit::VELK, 101, 25},
+        {unit::VELK, 119, 25}, {unit::VELK, 120, 0},  {unit::VELK, 331, 5},  {unit::HASK, 30, 0},
+        {unit::HASK, 31, 10},  {unit::HASK, 100, 0},  {unit::HASK, 101, 45}, {unit::HASK, 150, 0},
+        {unit::HASK, 200, 0},  {unit::HASK, 209, 25}, {unit::HASK, 300, 0},  {unit::HASK, 310, 60},
+        {unit::HASK, 330, 60}, {unit::HASK, 331, 0},  {unit::HASK, 380, 0},  {unit::HASK, 400, 25},
+        {unit::HASK, 409, 25}, {unit::HASK, 410, 0},  {unit::TRUDI, 0, 30},  {unit::TRUDI, 41, 7},
+        {unit::TRUDI, 42, 30}, {unit::TRUDI, 50, 7},  {unit::TRUDI, 60, 7},  {unit::TRUDI, 61, 0},
+        {unit::TRUDI, 241, 7},
     };
     for (const Case& c : cases) {
         Battle s(savedSetup(1));

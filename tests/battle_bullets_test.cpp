@@ -83,7 +83,7 @@ TEST_F(BattleBullets, HitBoxIsOpenAtItsBorders) {
         double dx, dy;
         bool hits;
     };
-    const Case cases[] = {{49.9, 0, true}, {50, 0, false}, {-50, 0, false}, {0, 79.9, true},
+    const Case cases[] = {{49.9, 0, true}, {50, 0, false},  {-50, 0, false},     {0, 79.9, true},
                           {0, 80, false},  {0, -80, false}, {-49.9, -79.9, true}};
     for (const Case& c : cases) {
         stage.enemies.clear();

@@ -24,8 +24,13 @@ struct Snapshot {
 };
 
 Snapshot snapshot(const StageScene& s) {
-    return {s.battle.state.frameCount, s.battle.state.magic, s.battle.state.skillCooldown[unit::TAVI], s.battle.allies.size(),
-            s.battle.enemies.size(), s.battle.effects.size(), s.battle.allyBullets.size() + s.battle.enemyBullets.size(),
+    return {s.battle.state.frameCount,
+            s.battle.state.magic,
+            s.battle.state.skillCooldown[unit::TAVI],
+            s.battle.allies.size(),
+            s.battle.enemies.size(),
+            s.battle.effects.size(),
+            s.battle.allyBullets.size() + s.battle.enemyBullets.size(),
             s.battle.enemies.empty() ? 0.0 : s.battle.enemies.front().x};
 }
 
@@ -125,8 +130,8 @@ TEST_F(PauseTest, PausedFrameIsDrawnDimmedWithHowToResume) {
     for (std::size_t i = 0; i < calls.size(); ++i) {
         const DrawCall& c = calls[i];
         if (c.op == DrawCall::IMAGE && c.file == "r/stage1.png") stage = i;
-        if (c.op == DrawCall::BOX && c.filled && c.blendMode == BLEND_DARKEN && c.x == 0 && c.y == 0 &&
-            c.x2 == 1024 && c.y2 == 768)
+        if (c.op == DrawCall::BOX && c.filled && c.blendMode == BLEND_DARKEN && c.x == 0 && c.y == 0 && c.x2 == 1024 &&
+            c.y2 == 768)
             dim = i;
         if (c.op == DrawCall::TEXT && c.text.find("Space") != std::string::npos) text = i;
         if (c.op == DrawCall::IMAGE && c.file.rfind("r/pause", 0) == 0) button = i;

@@ -80,7 +80,7 @@ TEST_F(BattleStage, CameraEasesTowardTheFrontAllyAndStaysInRange) {
     s.cameraX = 1020;
     s.frame({});
     EXPECT_EQ(s.cameraX, 1024);
-    s.allies[1].x = 2048;  // not strictly inside the field: the camera stays
+    s.allies[1].x = 2048;   // not strictly inside the field: the camera stays
     s.allies[1].speed = 0;  // else the base step sets it back to 2000
     s.cameraX = 500;
     s.frame({});

@@ -36,11 +36,11 @@ TEST_F(BattleTypes, EnemiesScaleWithDifficulty) {
         double attackFactor;
     };
     const Case cases[] = {
-        {unit::KEDAMA1, 0, 5, -1.0, 1.0},   {unit::KEDAMA1, 1, 7, -1.2, 1.5},
-        {unit::KEDAMA1, 2, 15, -1.4, 3.0},  {unit::KEDAMA1, 3, 40, -1.6, 8.0},
-        {unit::MOB_FAIRY, 1, 37, -0.36, 1.5}, {unit::MOB_FAIRY, 2, 75, -0.42, 3.0},
+        {unit::KEDAMA1, 0, 5, -1.0, 1.0},      {unit::KEDAMA1, 1, 7, -1.2, 1.5},
+        {unit::KEDAMA1, 2, 15, -1.4, 3.0},     {unit::KEDAMA1, 3, 40, -1.6, 8.0},
+        {unit::MOB_FAIRY, 1, 37, -0.36, 1.5},  {unit::MOB_FAIRY, 2, 75, -0.42, 3.0},
         {unit::MOB_FAIRY, 3, 200, -0.48, 8.0}, {unit::HASK, 1, 3000, -1.2, 1.5},
-        {unit::HASK, 2, 6000, -1.4, 3.0},   {unit::HASK, 3, 16000, -1.6, 8.0},
+        {unit::HASK, 2, 6000, -1.4, 3.0},      {unit::HASK, 3, 16000, -1.6, 8.0},
     };
     for (const Case& c : cases) {
         save.setDifficulty(c.difficulty);
@@ -93,8 +93,8 @@ TEST_F(BattleTypes, HighLevelsShortenTheIntervalToZeroAndNoFurther) {
         int type, level, interval;
     };
     const Case cases[] = {
-        {unit::KOVA, 34, 1},    {unit::KOVA, 35, 0},   {unit::KOVA, 36, 0},   {unit::KOVA, 1000, 0},
-        {unit::PIMMA, 35, 5},   {unit::PIMMA, 40, 0},  {unit::PIMMA, 41, 0},  {unit::PIMMA, 1000, 0},
+        {unit::KOVA, 34, 1},  {unit::KOVA, 35, 0},  {unit::KOVA, 36, 0},  {unit::KOVA, 1000, 0},
+        {unit::PIMMA, 35, 5}, {unit::PIMMA, 40, 0}, {unit::PIMMA, 41, 0}, {unit::PIMMA, 1000, 0},
     };
     for (const Case& c : cases) {
         Character unit = makeUnit(0, 0, c.type, c.level, 0);
@@ -150,19 +150,17 @@ TEST_F(BattleTypes, LevelsOfAnySizeNeverWrap) {
         int hp, interval, reach;
     };
     const Case cases[] = {
-        {unit::TAVI, 50000, 150120, 20, 500250},
-        {unit::PIMMA, 50000, 200040, 0, 1000550},
-        {unit::KOVA, 50000, 350055, 0, 500},
-        {unit::TAVI, INT_MAX, INT_MAX, 20, INT_MAX},
-        {unit::PIMMA, INT_MAX, INT_MAX, 0, INT_MAX},
-        {unit::KOVA, INT_MAX, INT_MAX, 0, 500},
+        {unit::TAVI, 50000, 150120, 20, 500250},     {unit::PIMMA, 50000, 200040, 0, 1000550},
+        {unit::KOVA, 50000, 350055, 0, 500},         {unit::TAVI, INT_MAX, INT_MAX, 20, INT_MAX},
+        {unit::PIMMA, INT_MAX, INT_MAX, 0, INT_MAX}, {unit::KOVA, INT_MAX, INT_MAX, 0, 500},
         {unit::ORIEL, INT_MAX, INT_MAX, 30, 500},
     };
     const std::string file = makeTempDir() + "/savedata";
     save.setPath(file);
     for (const Case& c : cases) {
         std::string bytes(488, '\0');
-        for (int b = 0; b < 4; ++b) bytes[4 * c.type + b] = static_cast<char>(static_cast<unsigned>(c.level) >> (8 * b));
+        for (int b = 0; b < 4; ++b)
+            bytes[4 * c.type + b] = static_cast<char>(static_cast<unsigned>(c.level) >> (8 * b));
         writeFileBytes(file, bytes);
         save.load();
         Character u = make(c.type);

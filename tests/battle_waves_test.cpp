@@ -24,8 +24,11 @@ TEST_F(BattleWaves, EveryStageSpawnsItsWholeScriptAndOneEssentialBoss) {
         std::size_t total;
         int boss;
     };
-    const Case cases[] = {{1, 20, unit::KEDAMA_BIG}, {2, 31, unit::GORM}, {3, 29, unit::VELK},
-                          {4, 168, unit::TRUDI},      {5, 42, unit::HASK}};
+    const Case cases[] = {{1, 20, unit::KEDAMA_BIG},
+                          {2, 31, unit::GORM},
+                          {3, 29, unit::VELK},
+                          {4, 168, unit::TRUDI},
+                          {5, 42, unit::HASK}};
     ASSERT_EQ(std::size(cases), std::size_t(STAGE_COUNT)) << "a case for every stage";
     for (const Case& c : cases) {
         Battle s(savedSetup(c.stage));

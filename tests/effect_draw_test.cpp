@@ -48,8 +48,11 @@ TEST_F(EffectDrawTest, KindsDrawInListOrderUnderTheirOwnBlending) {
         DrawCall::Op op;
         int strength;
     };
-    const Drawn expected[] = {{DrawCall::IMAGE_PART, 150}, {DrawCall::IMAGE_PART, 100}, {DrawCall::ELLIPSE, 255},
-                              {DrawCall::ELLIPSE, 255},    {DrawCall::IMAGE_ROTATED, 127}};
+    const Drawn expected[] = {{DrawCall::IMAGE_PART, 150},
+                              {DrawCall::IMAGE_PART, 100},
+                              {DrawCall::ELLIPSE, 255},
+                              {DrawCall::ELLIPSE, 255},
+                              {DrawCall::IMAGE_ROTATED, 127}};
     std::vector<DrawCall> draws;
     for (const DrawCall& c : headless().calls)
         if (c.op != DrawCall::BLEND) draws.push_back(c);

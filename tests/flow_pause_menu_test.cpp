@@ -55,9 +55,9 @@ TEST_F(PauseMenuTest, RetryAndStageSelectAskBeforeThrowingProgressAway) {
         bool progress;  // paused after some updates, else before the first
     };
     const Case cases[] = {
-        {KEY_R, SceneRequest::Retry, true, true},        {KEY_Q, SceneRequest::StageSelect, true, true},
-        {KEY_R, SceneRequest::Retry, false, true},       {KEY_Q, SceneRequest::StageSelect, false, true},
-        {KEY_R, SceneRequest::Retry, true, false},       {KEY_Q, SceneRequest::StageSelect, true, false},
+        {KEY_R, SceneRequest::Retry, true, true},  {KEY_Q, SceneRequest::StageSelect, true, true},
+        {KEY_R, SceneRequest::Retry, false, true}, {KEY_Q, SceneRequest::StageSelect, false, true},
+        {KEY_R, SceneRequest::Retry, true, false}, {KEY_Q, SceneRequest::StageSelect, true, false},
     };
     for (const Case& c : cases) {
         StageScene s(savedSetup(2));

@@ -25,8 +25,10 @@ int textWidth24(const std::string& utf8) {
     int width = 0;
     for (std::size_t i = 0; i < utf8.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(utf8[i]);
-        if (c < 0x80) width += 12;
-        else if (c >= 0xC0) width += 24;  // the lead byte of a multi-byte character
+        if (c < 0x80)
+            width += 12;
+        else if (c >= 0xC0)
+            width += 24;  // the lead byte of a multi-byte character
     }
     return width;
 }
@@ -41,8 +43,7 @@ TEST_F(StagePreviewTest, TheLayoutsBoxesAreInsideTheScreenAndClearOfTheStageButt
             const TraySpot spot = stageButtonSpot(i);
             // a tray column: the stage button and its cleared marks (30 px wide) at its right
             const int columnRight = spot.x + CLEARED_MARKS[1].x - STAGE_BUTTON_X + 30;
-            const bool apart = box.left >= columnRight ||
-                               box.top >= spot.y + 100 || box.bottom <= spot.y;
+            const bool apart = box.left >= columnRight || box.top >= spot.y + 100 || box.bottom <= spot.y;
             EXPECT_TRUE(apart) << show(box) << " against stage " << i + 1;
         }
     }

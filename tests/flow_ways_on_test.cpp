@@ -2,7 +2,6 @@
 // result scenes' retry and stage select beside BACK.
 #include <gtest/gtest.h>
 
-
 #include "battle/StageScene.h"
 #include "menu_game_fixture.h"
 #include "scenes/ClearScene.h"
@@ -63,9 +62,9 @@ TEST_F(WaysOnTest, ResultScenesOfferRetryAndStageSelectBesideBack) {
         bool won;
         int buttonsAfter;  // frames until the buttons stand
         int buttonY;
-        int clickX;        // on RETRY, STAGES or BACK
+        int clickX;  // on RETRY, STAGES or BACK
         SceneId then;
-        int menuPage;      // when back on the menu
+        int menuPage;  // when back on the menu
     };
     const Case cases[] = {
         {true, 205, 612, RESULT_RETRY_X + 100, SceneId::Battle, -1},

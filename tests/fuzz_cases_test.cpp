@@ -18,8 +18,7 @@ namespace {
 std::string run(const std::string& bytes) {
     static const std::string folder = makeTempDir();
     testing::internal::CaptureStderr();
-    std::string broken =
-        runFuzzSession(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), folder);
+    std::string broken = runFuzzSession(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), folder);
     testing::internal::GetCapturedStderr();
     resetGameState();
     return broken;

@@ -38,20 +38,20 @@ protected:
     static std::string describe(const DrawCall& c) {
         char line[256];
         switch (c.op) {
-            case DrawCall::BLEND:
-                std::snprintf(line, sizeof line, "blend %d %d", c.blendMode, c.blendStrength);
-                break;
-            case DrawCall::BOX:
-                std::snprintf(line, sizeof line, "box %d,%d-%d,%d %06x%s", c.x, c.y, c.x2, c.y2, c.colour,
-                              c.filled ? " filled" : "");
-                break;
-            case DrawCall::TEXT:
-                std::snprintf(line, sizeof line, "text %d,%d %dpx %06x %s", c.x, c.y,
-                              headless().fontSizes.at(static_cast<std::size_t>(c.font)), c.colour, c.text.c_str());
-                break;
-            default:
-                std::snprintf(line, sizeof line, "image %d,%d %s%s", c.x, c.y, c.file.c_str(),
-                              c.transparent ? " transparent" : "");
+        case DrawCall::BLEND:
+            std::snprintf(line, sizeof line, "blend %d %d", c.blendMode, c.blendStrength);
+            break;
+        case DrawCall::BOX:
+            std::snprintf(line, sizeof line, "box %d,%d-%d,%d %06x%s", c.x, c.y, c.x2, c.y2, c.colour,
+                          c.filled ? " filled" : "");
+            break;
+        case DrawCall::TEXT:
+            std::snprintf(line, sizeof line, "text %d,%d %dpx %06x %s", c.x, c.y,
+                          headless().fontSizes.at(static_cast<std::size_t>(c.font)), c.colour, c.text.c_str());
+            break;
+        default:
+            std::snprintf(line, sizeof line, "image %d,%d %s%s", c.x, c.y, c.file.c_str(),
+                          c.transparent ? " transparent" : "");
         }
         return line;
     }
@@ -109,7 +109,10 @@ TEST_F(HudTest, OverlaysAtTheirMoments) {
         {500, true, false, 30, {"blend 2 191", white, "blend 0 0", "image 0,0 r/effect_clear.png transparent"}},
         {500, false, true, 0, {"image 0,-767 r/effect_lose.png transparent"}},
         {500, false, true, 30, {"blend 11 120", black, "blend 0 0", "image 0,0 r/effect_lose.png transparent"}},
-        {500, true, true, 1,
+        {500,
+         true,
+         true,
+         1,
          {"blend 2 8", white, "blend 0 0", "image 0,-563 r/effect_clear.png transparent", "blend 11 4", black,
           "blend 0 0", "image 0,-563 r/effect_lose.png transparent"}},
     };
@@ -137,10 +140,9 @@ TEST_F(HudTest, LayersAreDrawnBackToFront) {
     s.battle.spawnBullet(780, 500, 3, 1, 45, SIDE_ENEMY);
     addEffect(s.battle.effects, 500, 500, fx::HIT);
     const std::vector<std::string> lines = draw(s);
-    const char* order[] = {"r/stage1.png",      "r/base.png",         "r/tavi.png",
-                           "r/bullet_cyan.png", "r/kedama1-1.png",    "r/bullet_purple.png",
-                           "r/hit.png",         "r/top_bar.png",      "r/summon_back.png",  "r/summon_tavi.png",
-                           "r/speed_x1.png",    "まりょく"};
+    const char* order[] = {"r/stage1.png",      "r/base.png",          "r/tavi.png",     "r/bullet_cyan.png",
+                           "r/kedama1-1.png",   "r/bullet_purple.png", "r/hit.png",      "r/top_bar.png",
+                           "r/summon_back.png", "r/summon_tavi.png",   "r/speed_x1.png", "まりょく"};
     std::size_t at = 0;
     for (const char* what : order) {
         while (at < lines.size() && lines[at].find(what) == std::string::npos) ++at;
@@ -153,9 +155,9 @@ TEST_F(HudTest, LayersAreDrawnBackToFront) {
 TEST_F(HudTest, TopBarAndPanelCoverTheUnitsAndBulletsUnderThem) {
     StageScene s(savedSetup(1));
     s.battle.state.frameCount = 60;
-    s.battle.spawn(300, 40, unit::KEDAMA1, SIDE_ENEMY);        // under the magic readout
+    s.battle.spawn(300, 40, unit::KEDAMA1, SIDE_ENEMY);  // under the magic readout
     s.battle.spawnBullet(200, 60, 3, 1, 45, SIDE_ENEMY);
-    s.battle.spawn(150, 660, unit::KEDAMA1, SIDE_ENEMY);       // under the panel
+    s.battle.spawn(150, 660, unit::KEDAMA1, SIDE_ENEMY);  // under the panel
     headless().calls.clear();
     s.drawBattle();
     const std::vector<DrawCall>& calls = headless().calls;
@@ -198,8 +200,10 @@ TEST_F(HudTest, OnlyHurtAlliesShowGaugesKeptApart) {
     int enemyGauges = 0;
     for (const DrawCall& c : headless().calls) {
         if (c.file != "r/hp_gauge_back.png") continue;
-        if (c.x > 600) ++enemyGauges;
-        else if (c.x > 200) allyGauges.push_back(c);
+        if (c.x > 600)
+            ++enemyGauges;
+        else if (c.x > 200)
+            allyGauges.push_back(c);
     }
     EXPECT_EQ(enemyGauges, 1);
     ASSERT_EQ(allyGauges.size(), 3u);

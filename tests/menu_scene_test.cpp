@@ -103,7 +103,7 @@ TEST_F(MenuTest, PriceIsTenToRecruitThenThreeTimesTheLevel) {
     struct Case {
         int level, candy, levelAfter, candyAfter;
     };
-    const Case cases[] = {{0, 10, 1, 0}, {0, 9, 0, 9}, {1, 10, 2, 7}, {2, 7, 3, 1},
+    const Case cases[] = {{0, 10, 1, 0}, {0, 9, 0, 9},    {1, 10, 2, 7},   {2, 7, 3, 1},
                           {2, 5, 2, 5},  {20, 60, 21, 0}, {25, 74, 25, 74}};
     SaveData& save = game->saveData();
     for (const Case& c : cases) {
@@ -151,9 +151,12 @@ TEST_F(MenuTest, CandyPageShowsDifficultyCandyAndPrices) {
         int x, y, font;
     };
     const Line lines[] = {
-        {"さいしょはここから！", 570, 345, 4},     {"敵の強さ8倍、がんばれ！", 570, 720, 4},
-        {" x 10", 180, 210, 1},                   {"Lv:  1 次のレベル:  3", 140, 290, 4},
-        {"Lv: 13 次のレベル: 39", 140, 375, 4},   {"飴 10 個で仲間にする", 140, 460, 4},
+        {"さいしょはここから！", 570, 345, 4},
+        {"敵の強さ8倍、がんばれ！", 570, 720, 4},
+        {" x 10", 180, 210, 1},
+        {"Lv:  1 次のレベル:  3", 140, 290, 4},
+        {"Lv: 13 次のレベル: 39", 140, 375, 4},
+        {"飴 10 個で仲間にする", 140, 460, 4},
     };
     for (const Line& l : lines) {
         const DrawCall* c = findText(l.text);
@@ -183,12 +186,9 @@ TEST_F(MenuTest, StageSelectShowsDifficultyPictureMarksAndCandy) {
         const char* file;
         int x, y;
     };
-    const Mark marks[] = {{0, 0, "r/clear_easy_before.png", 318, 200},
-                          {0, 1, "r/clear_normal_before.png", 350, 200},
-                          {0, 2, "r/clear_hard_before.png", 318, 240},
-                          {0, 3, "r/clear_lunatic_before.png", 350, 240},
-                          {1, 3, "r/clear_lunatic.png", 350, 350},
-                          {4, 3, "r/clear_lunatic_before.png", 350, 680}};
+    const Mark marks[] = {{0, 0, "r/clear_easy_before.png", 318, 200}, {0, 1, "r/clear_normal_before.png", 350, 200},
+                          {0, 2, "r/clear_hard_before.png", 318, 240}, {0, 3, "r/clear_lunatic_before.png", 350, 240},
+                          {1, 3, "r/clear_lunatic.png", 350, 350},     {4, 3, "r/clear_lunatic_before.png", 350, 680}};
     for (const Mark& m : marks) {
         const std::size_t i = label + 1 + 4 * m.stage + m.difficulty;
         EXPECT_EQ(images[i].file, m.file) << i;

@@ -36,10 +36,16 @@ TEST_F(PanelTest, PanelFollowsTheLevelsInItsOrder) {
     const Placed x2{btn::SPEED_X2, SPEED_X2_X, SPEED_Y}, x1{btn::SPEED_X1, SPEED_X1_X, SPEED_Y};
     const Case cases[] = {
         {0, 0, 0, 0, {card(0), card(1), skill(0), skill(1), empty(2), empty(3), empty(4), empty(5), x2, x1}},
-        {1, 3, 1, 2,
+        {1,
+         3,
+         1,
+         2,
          {card(0), card(1), skill(0), skill(1), skill(2), card(2), skill(3), card(3), skill(4), card(4), skill(5),
           card(5), x2, x1}},
-        {0, 1, 0, 1,
+        {0,
+         1,
+         0,
+         1,
          {card(0), card(1), skill(0), skill(1), empty(2), skill(3), card(3), empty(4), skill(5), card(5), x2, x1}},
     };
     for (const Case& c : cases) {
@@ -137,7 +143,7 @@ TEST_F(PanelTest, OneRandomDrawPerFrameAndTheReleaseFramesDrawPlacesTheAlly) {
         int x, y;
         bool down;
     } frames[] = {{700, 300, false}, {700, 300, true}, {700, 300, false},
-                  {cx, cy, false},  {cx, cy, true},   {cx, cy, false}};
+                  {cx, cy, false},   {cx, cy, true},   {cx, cy, false}};
     for (const auto& f : frames) {
         frameInput(f.x, f.y, f.down);
         commandStep(s);
@@ -155,8 +161,11 @@ TEST_F(PanelTest, ClickRingOnThePressFrameAtThePointer) {
         int x, y;
         bool down;
         bool ring;
-    } frames[] = {{700, 300, true, true}, {700, 300, true, false}, {40, 650, false, false},
-                  {40, 650, false, false}, {41, 651, true, true}};
+    } frames[] = {{700, 300, true, true},
+                  {700, 300, true, false},
+                  {40, 650, false, false},
+                  {40, 650, false, false},
+                  {41, 651, true, true}};
     for (const auto& f : frames) {
         frameInput(f.x, f.y, f.down);
         const std::size_t before = s.battle.effects.size();

@@ -21,10 +21,9 @@ TEST_F(GreedyPlayerTest, ChoosesSkillsThenTheFirstCardItCanPay) {
         int choice;
     };
     const Case cases[] = {
-        {100, 0, 0, 0, false, 74},   {101, 0, 0, 0, false, 107}, {101, 5, 0, 0, false, 108},
-        {101, 5, 5, 0, false, 74},   {60, 5, 5, 0, false, -1},   {61, 5, 5, 0, false, 74},
-        {100, 0, 0, 1, false, 75},   {150, 5, 5, 1, false, 75},  {101, 5, 5, 0, true, 109},
-        {90, 5, 5, 1, true, -1},
+        {100, 0, 0, 0, false, 74}, {101, 0, 0, 0, false, 107}, {101, 5, 0, 0, false, 108}, {101, 5, 5, 0, false, 74},
+        {60, 5, 5, 0, false, -1},  {61, 5, 5, 0, false, 74},   {100, 0, 0, 1, false, 75},  {150, 5, 5, 1, false, 75},
+        {101, 5, 5, 0, true, 109}, {90, 5, 5, 1, true, -1},
     };
     for (const Case& c : cases) {
         save.setDefaults();

@@ -35,7 +35,7 @@ struct Case {
     int button;
     int magic;
     int orielLevel;
-    int speed;      // at the start
+    int speed;  // at the start
 };
 
 // Two command steps each: press then release over the button, or an idle step

@@ -48,19 +48,20 @@ TEST(FileRead, OnlyARegularFileIsReadAndNeverPastTheLimit) {
         {"a small file", [](const std::string& p) { writeFileBytes(p, "abc"); }, Outcome::READ, "abc", false},
         {"the limit exactly", [](const std::string& p) { writeFileBytes(p, "12345678"); }, Outcome::READ, "12345678",
          false},
-        {"past the limit", [](const std::string& p) { writeFileBytes(p, "123456789abc"); }, Outcome::READ,
-         "12345678", true},
-        {"a link to a file", [](const std::string& p) {
+        {"past the limit", [](const std::string& p) { writeFileBytes(p, "123456789abc"); }, Outcome::READ, "12345678",
+         true},
+        {"a link to a file",
+         [](const std::string& p) {
              writeFileBytes(p + ".real", "xyz");
              ASSERT_EQ(::symlink((p + ".real").c_str(), p.c_str()), 0);
-         }, Outcome::READ, "xyz", false},
+         },
+         Outcome::READ, "xyz", false},
         {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); }, Outcome::UNREADABLE, "",
          false},
         {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, Outcome::UNREADABLE, "",
          false},
         {"a link to a device that never ends",
-         [](const std::string& p) { ASSERT_EQ(::symlink("/dev/zero", p.c_str()), 0); }, Outcome::UNREADABLE, "",
-         false},
+         [](const std::string& p) { ASSERT_EQ(::symlink("/dev/zero", p.c_str()), 0); }, Outcome::UNREADABLE, "", false},
         {"a socket", makeSocket, Outcome::UNREADABLE, "", false},
     };
     int n = 0;
@@ -87,10 +88,12 @@ TEST(AtomicFile, ReplacesOnlyAFileOrALink) {
     const Case cases[] = {
         {"nothing", [](const std::string&) {}, true},
         {"a file", [](const std::string& p) { writeFileBytes(p, "old"); }, true},
-        {"a link", [](const std::string& p) {
+        {"a link",
+         [](const std::string& p) {
              writeFileBytes(p + ".real", "keep");
              ASSERT_EQ(::symlink((p + ".real").c_str(), p.c_str()), 0);
-         }, true},
+         },
+         true},
         {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, false},
         {"a socket", makeSocket, false},
         {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); }, false},

@@ -205,8 +205,7 @@ TEST(RegressionDigest, GreedyBattlesMatchTheStoredDigests) {
         expectCheckpoints(c, played, stored);
         auto it = stored.find(c.name);
         ASSERT_NE(it, stored.end()) << c.name << " has no stored digest in " << DIGEST_FILE;
-        EXPECT_EQ(it->second, digest) << c.name << " changed; the line would now read:\n"
-                                      << c.name << ' ' << digest;
+        EXPECT_EQ(it->second, digest) << c.name << " changed; the line would now read:\n" << c.name << ' ' << digest;
     }
     if (write) {
         std::ofstream(DIGEST_FILE) << file.str();
@@ -227,7 +226,8 @@ TEST(RegressionDigest, PausedBattlesMatchTheStoredDigests) {
         expectCheckpoints(c, played, stored);
         auto it = stored.find(c.name);
         ASSERT_NE(it, stored.end()) << c.name;
-        EXPECT_EQ(it->second, hex(played.final)) << c.name << " changed when paused " << played.pausedFrames << " frames";
+        EXPECT_EQ(it->second, hex(played.final))
+            << c.name << " changed when paused " << played.pausedFrames << " frames";
     }
     resetGameState();
 }

@@ -26,8 +26,7 @@ std::string writePng(const std::string& dir, const std::string& name, int w, int
                      Uint32 right) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] = x < split ? left : right;
+        for (int x = 0; x < w; ++x) static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] = x < split ? left : right;
     std::string path = dir + "/" + name;
     IMG_SavePNG(s, path.c_str());
     SDL_FreeSurface(s);
@@ -86,7 +85,8 @@ void expectSameCorner(SdlPlatform& sdl, ReferenceFrame& ref, const std::string& 
         for (int x = 0; x < ReferenceFrame::SIZE; ++x) {
             unsigned got = sdl.readPixel(x, y), want = ref.pixel(x, y);
             bool near = std::abs(red(got) - red(want)) <= tolerance &&
-                        std::abs(green(got) - green(want)) <= tolerance && std::abs(blue(got) - blue(want)) <= tolerance;
+                        std::abs(green(got) - green(want)) <= tolerance &&
+                        std::abs(blue(got) - blue(want)) <= tolerance;
             if (!near && ++off <= 3)
                 ADD_FAILURE() << what << " at " << x << "," << y << ": " << std::hex << got << " not " << want;
         }
@@ -127,8 +127,8 @@ protected:
                 SDL_SetRenderDrawColor(ref.renderer, colour >> 16, colour >> 8 & 0xFF, colour & 0xFF, strength);
                 SDL_Rect box{-10, 7, 100, 193};
                 SDL_RenderFillRect(ref.renderer, &box);
-                expectSameCorner(*sdl, ref, "strength " + std::to_string(strength) + " colour " + std::to_string(colour),
-                                 tolerance);
+                expectSameCorner(
+                    *sdl, ref, "strength " + std::to_string(strength) + " colour " + std::to_string(colour), tolerance);
             }
     }
 
@@ -202,12 +202,13 @@ TEST_F(SdlPlatformTest, EllipsesPaintEachPixelOnce) {
             for (int y = cy - c.ry - 1; y <= cy + c.ry + 1; ++y)
                 for (int x = cx - c.rx - 1; x <= cx + c.rx + 1; ++x) {
                     int v = red(sdl->readPixel(x, y));
-                    ASSERT_TRUE(v == 0 || v == step)
-                        << "rx " << c.rx << " ry " << c.ry << " filled " << filled << " at " << x << "," << y << ": " << v;
+                    ASSERT_TRUE(v == 0 || v == step) << "rx " << c.rx << " ry " << c.ry << " filled " << filled
+                                                     << " at " << x << "," << y << ": " << v;
                     lit += v == step;
                 }
             for (auto [x, y] : {std::pair{cx - c.rx, cy}, {cx + c.rx, cy}, {cx, cy - c.ry}, {cx, cy + c.ry}})
-                EXPECT_EQ(red(sdl->readPixel(x, y)), step) << "rx " << c.rx << " ry " << c.ry << " extreme " << x << "," << y;
+                EXPECT_EQ(red(sdl->readPixel(x, y)), step)
+                    << "rx " << c.rx << " ry " << c.ry << " extreme " << x << "," << y;
             if (filled) {
                 EXPECT_EQ(red(sdl->readPixel(cx, cy)), step);
             } else if (c.rx > 1 && c.ry > 1) {
@@ -246,8 +247,8 @@ TEST_F(SdlPlatformTest, ImagesDecodedBehindAreWaitedForBeforeDrawing) {
     std::vector<int> whole(N), cells(2 * N);
     for (int i = 0; i < N; ++i) {
         const Uint32 left = 0xFF000000u | static_cast<Uint32>(i * 10) << 16 | 0x40u;
-        const std::string path =
-            writePng(dir, "colour" + std::to_string(i) + ".png", 64, 32, 32, left, 0xFF00FF00u | static_cast<Uint32>(i));
+        const std::string path = writePng(dir, "colour" + std::to_string(i) + ".png", 64, 32, 32, left,
+                                          0xFF00FF00u | static_cast<Uint32>(i));
         whole[i] = sdl->loadImage(path);
         ASSERT_GE(whole[i], 0);
         ASSERT_EQ(sdl->loadImageStrip(path, 2, 2, 1, 32, 32, &cells[2 * i]), 0);
@@ -442,9 +443,10 @@ TEST_F(SdlPlatformTest, BlendedImagesMatchSdlsTextureBlends) {
         bool transparent;
         SDL_BlendMode sdlMode;
     };
-    const Mode modes[] = {{BLEND_NONE, 0, true, SDL_BLENDMODE_BLEND},   {BLEND_ADD, 1, true, SDL_BLENDMODE_ADD},
-                          {BLEND_ADD, 100, false, SDL_BLENDMODE_ADD},  {BLEND_ADD, 255, true, SDL_BLENDMODE_ADD},
-                          {BLEND_DARKEN, 60, true, SDL_BLENDMODE_BLEND}, {BLEND_DARKEN, 255, true, SDL_BLENDMODE_BLEND}};
+    const Mode modes[] = {
+        {BLEND_NONE, 0, true, SDL_BLENDMODE_BLEND},    {BLEND_ADD, 1, true, SDL_BLENDMODE_ADD},
+        {BLEND_ADD, 100, false, SDL_BLENDMODE_ADD},    {BLEND_ADD, 255, true, SDL_BLENDMODE_ADD},
+        {BLEND_DARKEN, 60, true, SDL_BLENDMODE_BLEND}, {BLEND_DARKEN, 255, true, SDL_BLENDMODE_BLEND}};
     for (const std::string& path : {glowPath, cardPath}) {
         const int whole = sdl->loadImage(path);
         int cells[4];
@@ -470,8 +472,8 @@ TEST_F(SdlPlatformTest, BlendedImagesMatchSdlsTextureBlends) {
                 SDL_Rect partSrc{16, 2, 16, 10}, partDst{at + 53, at - 10, 16, 10};
                 SDL_RenderCopy(ref.renderer, refImage, &partSrc, &partDst);
                 expectSameCorner(*sdl, ref,
-                                 path + " mode " + std::to_string(m.mode) + " strength " +
-                                     std::to_string(m.strength) + " at " + std::to_string(at),
+                                 path + " mode " + std::to_string(m.mode) + " strength " + std::to_string(m.strength) +
+                                     " at " + std::to_string(at),
                                  0);
             }
     }

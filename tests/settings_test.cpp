@@ -84,7 +84,8 @@ TEST_F(SettingsTest, TheTemporaryFileNeitherFollowsALinkNorWaitsOnAFIFO) {
 // said once. Keys of another version are kept, the first 64 of them.
 TEST_F(SettingsTest, ReadsOnlyASaneFileAndKeepsABoundedNumberOfUnknownKeys) {
     std::string big;
-    for (int i = 0; big.size() < 2 * Settings::LIMIT_BYTES; ++i) big += "key" + std::to_string(i) + "=" + std::to_string(i) + "\n";
+    for (int i = 0; big.size() < 2 * Settings::LIMIT_BYTES; ++i)
+        big += "key" + std::to_string(i) + "=" + std::to_string(i) + "\n";
     writeFileBytes(path, "window_w=800\n" + big + "window_h=600\n");
     Settings s;
     ASSERT_TRUE(s.load(path));

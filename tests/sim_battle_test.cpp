@@ -29,9 +29,7 @@ protected:
         resetGameState();
         headless().setRecording(false);
     }
-    void TearDown() override {
-        resetGameState();
-    }
+    void TearDown() override { resetGameState(); }
 };
 
 // FNV-1a over the whole battlefield after every frame.

@@ -83,9 +83,9 @@ struct AllyCase {
     SoundId skill;
 };
 const AllyCase ALLY_CASES[] = {
-    {unit::TAVI, SoundId::SummonTavi, SoundId::SkillTavi},     {unit::BRISA, SoundId::SummonBrisa, SoundId::SkillBrisa},
-    {unit::ORIEL, SoundId::SummonOriel, SoundId::SkillOriel},  {unit::PIMMA, SoundId::SummonPimma, SoundId::SkillPimma},
-    {unit::DESSA, SoundId::SummonDessa, SoundId::SkillDessa},  {unit::KOVA, SoundId::SummonKova, SoundId::SkillKova},
+    {unit::TAVI, SoundId::SummonTavi, SoundId::SkillTavi},    {unit::BRISA, SoundId::SummonBrisa, SoundId::SkillBrisa},
+    {unit::ORIEL, SoundId::SummonOriel, SoundId::SkillOriel}, {unit::PIMMA, SoundId::SummonPimma, SoundId::SkillPimma},
+    {unit::DESSA, SoundId::SummonDessa, SoundId::SkillDessa}, {unit::KOVA, SoundId::SummonKova, SoundId::SkillKova},
 };
 }  // namespace
 
@@ -182,7 +182,8 @@ TEST_F(SoundEventTest, WinOpensWithItsJingleAndEachLevelLineTicks) {
     // Two recruited allies, two lines; each ticks as it appears, a level-up brighter.
     const long ticks = countOf(SoundId::CandyTick) + countOf(SoundId::LevelUp);
     EXPECT_EQ(ticks, 2);
-    EXPECT_EQ(countOf(SoundId::LevelUp), (scene.hasLeveledUp(unit::TAVI) ? 1 : 0) + (scene.hasLeveledUp(unit::BRISA) ? 1 : 0));
+    EXPECT_EQ(countOf(SoundId::LevelUp),
+              (scene.hasLeveledUp(unit::TAVI) ? 1 : 0) + (scene.hasLeveledUp(unit::BRISA) ? 1 : 0));
     EXPECT_EQ(countOf(SoundId::WinJingle), 0);
 }
 

@@ -14,7 +14,7 @@ TEST(WindowFit, PictureFitsWithBars) {
         {1600, 900, {200, 0, 1200, 900, true}},
         {800, 600, {0, 0, 800, 600, true}},
         {1920, 1080, {240, 0, 1440, 1080, true}},
-        {1100, 800, {38, 16, 1024, 768, false}},       // 1x fills over 90 % of the fitted size
+        {1100, 800, {38, 16, 1024, 768, false}},  // 1x fills over 90 % of the fitted size
         {2160, 1600, {56, 32, 2048, 1536, false}},
         {3840, 2160, {480, 0, 2880, 2160, true}},
         {1366, 705, {213, 0, 940, 705, true}},

@@ -16,8 +16,7 @@
 #include "save/SoundSettings.h"
 
 Game::Game(const std::string& savePath)
-    : save(savePath),
-      menuScene(std::make_unique<MenuScene>(save)),
+    : save(savePath), menuScene(std::make_unique<MenuScene>(save)),
       replayDesk(std::make_unique<GameReplays>(savePath, [] { return static_cast<long long>(std::time(nullptr)); })) {
     save.load();
     TextureHandler::getInstance().loadAll();

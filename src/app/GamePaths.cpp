@@ -82,8 +82,7 @@ std::string makeFolder(const fs::path& dir) {
         sofar /= part;
         if (part.empty()) continue;  // the trailing "" of "a/b/"
         // New folders are the player's alone: progress is nobody else's business.
-        if (::mkdir(sofar.c_str(), 0700) != 0 && errno != EEXIST)
-            return sofar.string() + ": " + std::strerror(errno);
+        if (::mkdir(sofar.c_str(), 0700) != 0 && errno != EEXIST) return sofar.string() + ": " + std::strerror(errno);
     }
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) return dir.string() + ": not a folder";

@@ -70,8 +70,8 @@ std::optional<int> prepareLaunch(int argc, char** argv, CommandLine& options, st
 
     std::optional<fs::path> chosen;
     if (options.dataDir) chosen = absoluteFolder(*options.dataDir);
-    const auto candidates = dataFolderCandidates(chosen, executableFolder(argc > 0 ? argv[0] : nullptr),
-                                                 installLayout());
+    const auto candidates =
+        dataFolderCandidates(chosen, executableFolder(argc > 0 ? argv[0] : nullptr), installLayout());
     const auto data = findDataFolder(candidates);
     if (!data)
         return fail(1, std::string("the game's data (") + DATA_PROBE + ") is not in " + listOfFolders(candidates));

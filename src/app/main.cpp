@@ -98,8 +98,8 @@ bool lockSaveFolder(FolderLock& lock, const std::string& savePath) {
     case FolderLock::Outcome::TAKEN:
         return true;
     case FolderLock::Outcome::UNAVAILABLE:
-        std::fprintf(stderr, "quenmire: %s; a second copy of the game on %s would not be noticed\n",
-                     lock.why().c_str(), folder.c_str());
+        std::fprintf(stderr, "quenmire: %s; a second copy of the game on %s would not be noticed\n", lock.why().c_str(),
+                     folder.c_str());
         return true;
     case FolderLock::Outcome::HELD_ELSEWHERE:
         break;
@@ -115,8 +115,10 @@ bool lockSaveFolder(FolderLock& lock, const std::string& savePath) {
 void reportSettings(const Settings& settings, const std::string& file) {
     for (const std::string& note : settings.loadNotes()) std::fprintf(stderr, "quenmire: %s\n", note.c_str());
     if (!settings.readFailure().empty())
-        std::fprintf(stderr, "quenmire: cannot read the settings in %s (%s); playing with the defaults, and the "
-                     "file is left as it is\n", file.c_str(), settings.readFailure().c_str());
+        std::fprintf(stderr,
+                     "quenmire: cannot read the settings in %s (%s); playing with the defaults, and the "
+                     "file is left as it is\n",
+                     file.c_str(), settings.readFailure().c_str());
 }
 
 // A file of the player's that is there but could not be read is never written

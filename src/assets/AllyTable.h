@@ -22,15 +22,15 @@ inline constexpr int ORIEL = 15;
 // place the ally by its index here; names and numbers of the unit itself are
 // in battle/CharacterTypes.h, its skill in battle/SkillAmounts.h and SkillTexts.h.
 struct Ally {
-    int type;           // unit type id, also the save record's index of its level
-    bool recruited;     // from the start: level 1 in a new save, its card always on the panel
-    int portrait;       // button of its portrait (candy page); its image is the clear scene's picture
-    int card;           // summon button
-    int skill;          // skill button
-    int cutIn;          // texture of its skill's cut-in picture
-    int cutInUpgraded;  // the same from level 10 on
-    SoundId summoned;   // heard as it steps onto the field
-    SoundId skillSound; // heard under its skill's cut-in
+    int type;            // unit type id, also the save record's index of its level
+    bool recruited;      // from the start: level 1 in a new save, its card always on the panel
+    int portrait;        // button of its portrait (candy page); its image is the clear scene's picture
+    int card;            // summon button
+    int skill;           // skill button
+    int cutIn;           // texture of its skill's cut-in picture
+    int cutInUpgraded;   // the same from level 10 on
+    SoundId summoned;    // heard as it steps onto the field
+    SoundId skillSound;  // heard under its skill's cut-in
 };
 
 // clang-format off

@@ -13,9 +13,7 @@ void Layer::addFixedImage(double x, double y, const std::string& path) {
     scrolls.push_back(false);
 }
 
-void Layer::addButton(int x, int y, int id) {
-    buttons.push_back(makeButton(x, y, id));
-}
+void Layer::addButton(int x, int y, int id) { buttons.push_back(makeButton(x, y, id)); }
 
 void Layer::clear() {
     images.clear();
@@ -27,8 +25,7 @@ void Layer::clearButtons() { buttons.clear(); }
 
 void Layer::draw() const {
     for (const Texture& t : images)
-        platform().drawImage(static_cast<int>(t.x - t.width / 2), static_cast<int>(t.y - t.height / 2), t.handle,
-                             true);
+        platform().drawImage(static_cast<int>(t.x - t.width / 2), static_cast<int>(t.y - t.height / 2), t.handle, true);
     drawButtons();
 }
 

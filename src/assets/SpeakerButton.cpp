@@ -48,12 +48,18 @@ constexpr Piece CROSS[] = {
 // Blue while sound plays, lilac grey when muted; lighter under the mouse.
 unsigned colourOf(Paint paint, bool muted, bool lit) {
     switch (paint) {
-    case INK: return rgb(58, 42, 72);
-    case WHITE: return rgb(255, 255, 255);
-    case RED: return rgb(255, 107, 122);
-    case SHINE: return muted ? rgb(214, 210, 226) : rgb(186, 212, 245);
-    case LIP: return muted ? rgb(112, 106, 134) : rgb(58, 100, 168);
-    case FACE: break;
+    case INK:
+        return rgb(58, 42, 72);
+    case WHITE:
+        return rgb(255, 255, 255);
+    case RED:
+        return rgb(255, 107, 122);
+    case SHINE:
+        return muted ? rgb(214, 210, 226) : rgb(186, 212, 245);
+    case LIP:
+        return muted ? rgb(112, 106, 134) : rgb(58, 100, 168);
+    case FACE:
+        break;
     }
     if (muted) return lit ? rgb(184, 178, 204) : rgb(154, 148, 176);
     return lit ? rgb(128, 174, 232) : rgb(91, 143, 214);

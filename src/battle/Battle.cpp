@@ -6,9 +6,9 @@
 namespace {
 constexpr double BASE_X = 80.0;
 constexpr double BASE_Y = 500.0;
-constexpr double CAMERA_LEAD = 300.0;       // the front ally is shown this far from the left edge
-constexpr double CAMERA_EASING = 100.0;     // the view closes 1/100 of the distance per frame
-constexpr double CAMERA_DRIFT = 2.0;        // per frame, back to the base once it stands alone
+constexpr double CAMERA_LEAD = 300.0;    // the front ally is shown this far from the left edge
+constexpr double CAMERA_EASING = 100.0;  // the view closes 1/100 of the distance per frame
+constexpr double CAMERA_DRIFT = 2.0;     // per frame, back to the base once it stands alone
 constexpr double NO_TARGET = -100.0;
 }  // namespace
 

@@ -101,17 +101,17 @@ public:
 
     // The battlefield.
     EffectVector effects;
-    std::vector<Character> allies;      // the base first, then summoned units
+    std::vector<Character> allies;  // the base first, then summoned units
     std::vector<Bullet> allyBullets;
     std::vector<Character> enemies;
     std::vector<Bullet> enemyBullets;
-    double cameraX = 0.0;               // world x of the view's left edge, 0 to 1024
-    int bossFrames = 0;                 // updates since the boss was marked; times its patterns
+    double cameraX = 0.0;  // world x of the view's left edge, 0 to 1024
+    int bossFrames = 0;    // updates since the boss was marked; times its patterns
     bool bossPresent = false;
     BattleState state;
     BattleTally tally;
-    int speedMode = 1;                  // 1 normal, 2 double speed
-    bool paused = false;                // a paused battle only draws: no update, no clock
+    int speedMode = 1;    // 1 normal, 2 double speed
+    bool paused = false;  // a paused battle only draws: no update, no clock
 
 private:
     void build();

@@ -13,9 +13,9 @@
 
 namespace {
 constexpr int SCREEN_W = 1024, SCREEN_H = 768;
-constexpr int DIMMING = 120;                  // over a card or skill that cannot be used now
-constexpr int SELECTED_GLOW = 60;             // additive white over a selected button
-constexpr int PRICE_FONT = 4;                 // 24 px
+constexpr int DIMMING = 120;       // over a card or skill that cannot be used now
+constexpr int SELECTED_GLOW = 60;  // additive white over a selected button
+constexpr int PRICE_FONT = 4;      // 24 px
 constexpr int PRICE_BADGE_W = 44, PRICE_BADGE_H = 28, PRICE_BADGE_DARKNESS = 150;
 constexpr unsigned PRICE_COLOUR = rgb(255, 244, 200);
 constexpr unsigned PRICE_WARNING_COLOUR = rgb(255, 92, 80);
@@ -69,8 +69,8 @@ void drawCardPrices(const Layer& panel, const std::array<int, 100>& prices, int 
         // Top right, clear of the ally's name along the bottom.
         const int right = static_cast<int>(card->x + card->width), top = static_cast<int>(card->y);
         darken(right - PRICE_BADGE_W, top, right, top + PRICE_BADGE_H, PRICE_BADGE_DARKNESS);
-        p.drawText(right - PRICE_BADGE_W + 4, top + 1, payable ? PRICE_COLOUR : PRICE_WARNING_COLOUR,
-                   font(PRICE_FONT), "%d", price / 10);
+        p.drawText(right - PRICE_BADGE_W + 4, top + 1, payable ? PRICE_COLOUR : PRICE_WARNING_COLOUR, font(PRICE_FONT),
+                   "%d", price / 10);
     }
 }
 

@@ -6,9 +6,9 @@
 struct BattleResult {
     int stage = 1;
     int difficulty = 0;
-    bool won = false;           // a battle both won and lost counts as lost
-    int updates = 0;            // battle updates played
-    int speed = 1;              // the speed it ended at, for the next battle
+    bool won = false;  // a battle both won and lost counts as lost
+    int updates = 0;   // battle updates played
+    int speed = 1;     // the speed it ended at, for the next battle
     BattleTally tally;
     RandomGenerator::State random;  // the generator where the battle left it
 };

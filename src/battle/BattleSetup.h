@@ -7,9 +7,9 @@
 // Everything a battle reads from outside, fixed when it starts: the same setup
 // and the same commands give the same battle, update for update.
 struct BattleSetup {
-    int stage = 1;          // 1 to STAGE_COUNT (assets/StageTable.h)
-    int difficulty = 0;     // 0 EASY to 3 LUNATIC
-    int speed = 1;          // 1 normal, 2 double: a chosen speed carries over into the next battle
+    int stage = 1;       // 1 to STAGE_COUNT (assets/StageTable.h)
+    int difficulty = 0;  // 0 EASY to 3 LUNATIC
+    int speed = 1;       // 1 normal, 2 double: a chosen speed carries over into the next battle
     // Ally levels in the ally table's order; 0 is not recruited.
     std::array<int, ALLY_COUNT> levels{1, 1, 0, 0, 0, 0};
     RandomGenerator::State random = RandomGenerator(1).state();  // the generator as the battle starts

@@ -10,9 +10,9 @@ struct BattleTally {
     std::map<int, int> enemiesSpawned;  // by type id
     long bulletsFired = 0;
     int skillsFired = 0;
-    int refusals = 0;                   // cards and skill buttons pressed in vain
+    int refusals = 0;  // cards and skill buttons pressed in vain
     int enemiesDefeated = 0;
-    long magicSpent = 0;                // tenths, on summons
+    long magicSpent = 0;  // tenths, on summons
     // Hit points taken from the other side by each unit type's bullets and
     // skills, down to 0 (a blow past death counts what was left).
     std::array<double, 100> damageDealt{};

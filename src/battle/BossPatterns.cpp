@@ -27,7 +27,8 @@ static_assert(shot::BLUE_SLOWING == shot::CYAN + RANDOM_KINDS - 1);
 void Battle::fireGormPattern(Character& boss, double angle) {
     const int b = bossFrames;
     if (b % 30 == 0) {
-        for (int i = 0; i < 7; ++i) spawnBullet(boss.x, boss.y, angle + (i - 3) * 0.7, power(boss), shot::RED, SIDE_ENEMY);
+        for (int i = 0; i < 7; ++i)
+            spawnBullet(boss.x, boss.y, angle + (i - 3) * 0.7, power(boss), shot::RED, SIDE_ENEMY);
         boss.multiplyAttackFactor(1.05);
     }
     if (boss.hp < 120 && b % 10 == 0) {
@@ -42,7 +43,8 @@ void Battle::fireVelkPattern(Character& boss) {
     int count = 0;
     if (p > 30 && p < 100) count = 5;
     if (p > 100 && p < 120) count = 25;
-    for (int i = 0; i < count; ++i) spawnBullet(boss.x, boss.y, beamHeading(random, p), power(boss), shot::YELLOW_BEAM, SIDE_ENEMY);
+    for (int i = 0; i < count; ++i)
+        spawnBullet(boss.x, boss.y, beamHeading(random, p), power(boss), shot::YELLOW_BEAM, SIDE_ENEMY);
 }
 
 // An opening beam once, then cycles of 200: a turning ring of five emitters,
@@ -61,7 +63,8 @@ void Battle::fireHaskPattern(Character& boss, double angle) {
             strength = 1.0;
         }
         for (int i = 0; i < count; ++i)
-            spawnBullet(boss.x, boss.y, beamHeading(random, b), boss.attackFactor * strength, shot::PINK_BEAM, SIDE_ENEMY);
+            spawnBullet(boss.x, boss.y, beamHeading(random, b), boss.attackFactor * strength, shot::PINK_BEAM,
+                        SIDE_ENEMY);
         return;
     }
     if (b == 200) return;
@@ -71,7 +74,8 @@ void Battle::fireHaskPattern(Character& boss, double angle) {
             const double around = b / 100.0 + j * GAME_PI * 2 / 5;
             const double ex = boss.x + 170 * std::cos(around);
             const double ey = boss.y + 170 * std::sin(around);
-            for (int k = 0; k < 5; ++k) spawnBullet(ex, ey, 2 * k * GAME_PI / 5 + angle, power(boss), shot::CYAN, SIDE_ENEMY);
+            for (int k = 0; k < 5; ++k)
+                spawnBullet(ex, ey, 2 * k * GAME_PI / 5 + angle, power(boss), shot::CYAN, SIDE_ENEMY);
         }
     }
     if (q == 110 || q == 120 || q == 130) {

@@ -6,10 +6,10 @@ struct BulletKind;
 // A shot: a Character that moves itself along its heading, speeding up or
 // slowing down by accel every update. `type` holds the bullet kind.
 struct Bullet : Character {
-    double power = 0.0;   // damage before the target's factors
-    double push = 0.0;    // knock-back given to the unit it hits
-    double accel = 0.0;   // speed factor applied after every move
-    int shooter = -1;     // the firing unit's type, for the tally only
+    double power = 0.0;  // damage before the target's factors
+    double push = 0.0;   // knock-back given to the unit it hits
+    double accel = 0.0;  // speed factor applied after every move
+    int shooter = -1;    // the firing unit's type, for the tally only
 
     Bullet() = default;
     Bullet(double x, double y, double heading, int kind) : Character(x, y, kind) { this->heading = heading; }

@@ -8,7 +8,7 @@
 // How each bullet kind looks and moves.
 struct BulletKind {
     int kind;
-    int texture;   // texture id of its image
+    int texture;  // texture id of its image
     double speed;
     double accel;  // speed factor per update: above 1 speeds up without bound
     double push;   // knock-back given on a hit

@@ -9,31 +9,31 @@
 struct Character {
     double x = 0.0;
     double y = 0.0;
-    double width = 0.0;           // size of one frame
+    double width = 0.0;  // size of one frame
     double height = 0.0;
     int type = 0;
-    double hp = 0.0;              // dead at 0 or below
-    double speed = 0.0;           // positive walks right (allies), negative left
-    double heading = 0.0;         // radians; 0 for units, the firing angle for bullets
+    double hp = 0.0;       // dead at 0 or below
+    double speed = 0.0;    // positive walks right (allies), negative left
+    double heading = 0.0;  // radians; 0 for units, the firing angle for bullets
     int attackTimer = 0;
-    int invincibleFrames = 0;     // no damage while not 0
-    bool essential = false;       // its death ends the battle
-    double knockback = 0.0;       // pixels per update, halves every update
-    int freezeFrames = 0;         // frozen: no animation, walking or attack tick
-    int regenFrames = 0;          // regains 2 hit points per update
-    int hasteFrames = 0;          // attack tick runs twice per update
+    int invincibleFrames = 0;  // no damage while not 0
+    bool essential = false;    // its death ends the battle
+    double knockback = 0.0;    // pixels per update, halves every update
+    int freezeFrames = 0;      // frozen: no animation, walking or attack tick
+    int regenFrames = 0;       // regains 2 hit points per update
+    int hasteFrames = 0;       // attack tick runs twice per update
     double attackFactor = 1.0;
     double damageTakenFactor = 1.0;
     double reachFactor = 1.0;
-    double powerFactor = 1.0;     // raised by support units, at most 2.0
-    std::vector<int> frames;      // image handles in display order
+    double powerFactor = 1.0;  // raised by support units, at most 2.0
+    std::vector<int> frames;   // image handles in display order
     unsigned frameDelay = 10;
     unsigned frameIndex = 0;
     unsigned frameTimer = 0;
-    int attackInterval = 0;       // the tick fires on every (interval + 1)-th call
+    int attackInterval = 0;  // the tick fires on every (interval + 1)-th call
     int bulletType = 0;
     int reach = 0;
-    int cost = 0;                 // summon cost in tenths of displayed magic
+    int cost = 0;  // summon cost in tenths of displayed magic
     int maxHp = 0;
     double attack = 0.0;
 

@@ -11,10 +11,10 @@ struct Effect {
     std::vector<int> frames;  // image handles; empty for the click ring
     int frameIndex = 0;
     int frameDelay = 0;
-    int life = 0;             // removed once it drops below 1
+    int life = 0;  // removed once it drops below 1
     int lifeTotal = 0;
     bool animated = true;
-    bool upgraded = false;    // a skill cut-in of the second version: its own picture and texts
+    bool upgraded = false;  // a skill cut-in of the second version: its own picture and texts
 };
 
 using EffectVector = std::vector<Effect>;

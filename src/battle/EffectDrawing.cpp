@@ -32,7 +32,8 @@ public:
     // What an additive picture over this rectangle may still add, up to wanted.
     int grant(int x1, int y1, int x2, int y2, int wanted) const {
         const int cx = (x1 + x2) / 2, cy = (y1 + y2) / 2, qx = (x2 - x1) / 4, qy = (y2 - y1) / 4;
-        const int points[5][2] = {{cx, cy}, {cx - qx, cy - qy}, {cx + qx, cy - qy}, {cx - qx, cy + qy}, {cx + qx, cy + qy}};
+        const int points[5][2] = {
+            {cx, cy}, {cx - qx, cy - qy}, {cx + qx, cy - qy}, {cx - qx, cy + qy}, {cx + qx, cy + qy}};
         int load = 0;
         for (const auto& p : points) load = std::max(load, loadAt(p[0], p[1]));
         const int left = std::min(wanted, LIGHT_BUDGET - load);
@@ -89,23 +90,23 @@ void drawIce(LightBudget& budget, const Effect& e, int cam) {
 void drawOne(LightBudget& budget, const Effect& e, int cam) {
     Platform& p = platform();
     switch (e.id) {
-        case fx::HIT:
-            if (light(budget, e, cam, HIT_CELL, HIT_CELL, HIT_STRENGTH)) drawCell(e, HIT_CELL, cam);
-            break;
-        case fx::HEAL:
-        case fx::STRENGTH:
-            if (light(budget, e, cam, GLOW_CELL, GLOW_CELL, GLOW_STRENGTH)) drawCell(e, GLOW_CELL, cam);
-            break;
-        case fx::CLICK_RING:
-            // thin lines, which hide nothing: outside the budget
-            p.setBlendMode(BLEND_ADD, 255);
-            drawClickRing(e);
-            break;
-        case fx::ICE:
-            drawIce(budget, e, cam);
-            break;
-        default:
-            return;
+    case fx::HIT:
+        if (light(budget, e, cam, HIT_CELL, HIT_CELL, HIT_STRENGTH)) drawCell(e, HIT_CELL, cam);
+        break;
+    case fx::HEAL:
+    case fx::STRENGTH:
+        if (light(budget, e, cam, GLOW_CELL, GLOW_CELL, GLOW_STRENGTH)) drawCell(e, GLOW_CELL, cam);
+        break;
+    case fx::CLICK_RING:
+        // thin lines, which hide nothing: outside the budget
+        p.setBlendMode(BLEND_ADD, 255);
+        drawClickRing(e);
+        break;
+    case fx::ICE:
+        drawIce(budget, e, cam);
+        break;
+    default:
+        return;
     }
     p.setBlendMode(BLEND_NONE, 0);
 }

@@ -10,10 +10,10 @@
 // at the moment the effect is made.
 struct EffectKind {
     int id;
-    int life;            // updates
-    int frameDelay;      // updates per cell of the strip
-    int texture;         // texture id; -1 for the ring, which has no image, and for a cut-in
-    int allyType;        // the cut-in's ally; -1 if none
+    int life;        // updates
+    int frameDelay;  // updates per cell of the strip
+    int texture;     // texture id; -1 for the ring, which has no image, and for a cut-in
+    int allyType;    // the cut-in's ally; -1 if none
 };
 
 // clang-format off

@@ -77,6 +77,6 @@ void FirstBattleHints::draw() const {
     for (int i = 0; i < 3; ++i)
         p.drawBox(look.left + i, look.top + i, look.right - i, look.bottom - i, BUBBLE_INK, false);
     p.drawText(look.left + 16, look.top + 14, BUBBLE_TEXT, font(fontsize::PX24), "%s", look.text);
-    p.drawText(look.left + 16, look.bottom - 28, BUBBLE_SMALL_TEXT, font(fontsize::PX16), "ヒント %d / 3   (クリックで とじる)",
-               current + 1);
+    p.drawText(look.left + 16, look.bottom - 28, BUBBLE_SMALL_TEXT, font(fontsize::PX16),
+               "ヒント %d / 3   (クリックで とじる)", current + 1);
 }

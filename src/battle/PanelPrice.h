@@ -3,9 +3,9 @@
 
 // What summoning costs and when a skill may fire. Magic and prices are tenths
 // of the shown value.
-inline constexpr int PRICE_STEP = 90;            // each living ally of the type adds this
-inline constexpr int SKILL_MAGIC_NEEDED = 100;   // a skill needs strictly more, and spends none
-inline constexpr int SKILL_COOLDOWN = 720;       // updates
+inline constexpr int PRICE_STEP = 90;           // each living ally of the type adds this
+inline constexpr int SKILL_MAGIC_NEEDED = 100;  // a skill needs strictly more, and spends none
+inline constexpr int SKILL_COOLDOWN = 720;      // updates
 
 // The one price rule: the type's cost plus the step for every ally of that
 // type on the field (the panel, its badge and label, players and benchmarks read it).

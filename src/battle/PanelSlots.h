@@ -11,14 +11,14 @@
 // start always have their card; the other slots hold theirs only while the
 // type's level is not 0.
 struct PanelSlot {
-    int type;         // ally type id
-    int card;         // card button id
-    int skill;        // skill button id
-    int cardX, cardY;     // top-left corners, screen pixels
-    int skillX, skillY;   // the cooldown cover sits here too
-    bool always;      // present whatever the save data says
-    Key cardKey;      // presses the card from the keyboard
-    Key skillKey;     // presses the skill button
+    int type;            // ally type id
+    int card;            // card button id
+    int skill;           // skill button id
+    int cardX, cardY;    // top-left corners, screen pixels
+    int skillX, skillY;  // the cooldown cover sits here too
+    bool always;         // present whatever the save data says
+    Key cardKey;         // presses the card from the keyboard
+    Key skillKey;        // presses the skill button
 };
 
 // Slot i: its card at (SLOT_STEP * i, CARD_Y), its skill button under the card
@@ -34,8 +34,8 @@ static_assert(CARD_KEYS.size() == ALLY_COUNT && SKILL_KEYS.size() == ALLY_COUNT,
 constexpr PanelSlot panelSlot(int i) {
     const Ally& ally = ALLIES[i];
     const int x = SLOT_STEP * i;
-    return {ally.type, ally.card, ally.skill, x, CARD_Y, x + SKILL_INSET_X, SKILL_Y, ally.recruited,
-            CARD_KEYS[i], SKILL_KEYS[i]};
+    return {ally.type,      ally.card,    ally.skill,   x, CARD_Y, x + SKILL_INSET_X, SKILL_Y,
+            ally.recruited, CARD_KEYS[i], SKILL_KEYS[i]};
 }
 
 inline constexpr std::array<PanelSlot, ALLY_COUNT> PANEL_SLOTS = [] {

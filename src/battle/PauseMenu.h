@@ -11,8 +11,8 @@ class PauseMenu {
 public:
     // What one frame on the menu decided.
     struct Answer {
-        bool resume = false;                          // the resume button
-        SceneRequest request = SceneRequest::None;   // a way on, confirmed where asked
+        bool resume = false;                        // the resume button
+        SceneRequest request = SceneRequest::None;  // a way on, confirmed where asked
     };
 
     PauseMenu() { reset(); }

@@ -7,7 +7,7 @@
 #include "battle/EffectList.h"
 
 namespace {
-constexpr double ENEMY_STOP_X = 300.0;   // enemies walk no further left
+constexpr double ENEMY_STOP_X = 300.0;  // enemies walk no further left
 constexpr double BACK_AWAY_SLOWDOWN = 1.5;
 }  // namespace
 

@@ -9,7 +9,7 @@
 #include "battle/EffectList.h"
 
 namespace {
-constexpr double HIT_HALF_WIDTH = 50.0;   // the hit box is the same for every unit and kind
+constexpr double HIT_HALF_WIDTH = 50.0;  // the hit box is the same for every unit and kind
 constexpr double HIT_HALF_HEIGHT = 80.0;
 
 bool inHitBox(const Character& unit, const Bullet& bullet) {

@@ -55,14 +55,14 @@ public:
     int stageNumber() const { return battle.stageNumber(); }
 
     Battle battle;
-    Layer worldLayer;   // scrolls with the camera: the background
-    Layer panelLayer;   // fixed: the deployment panel
-    Layer pauseLayer;   // the pause button, apart from the panel
-    CutInQueue cutIns;  // the skill cut-ins as shown, one at a time
-    int refusedButton = -1;  // the card or skill button last refused
-    int refusalFrames = 0;   // drawn frames its shake has left
-    PauseMenu pauseMenu;     // over the battle while paused
-    FirstBattleHints hints;  // the first battle's lessons; Game starts them
+    Layer worldLayer;                           // scrolls with the camera: the background
+    Layer panelLayer;                           // fixed: the deployment panel
+    Layer pauseLayer;                           // the pause button, apart from the panel
+    CutInQueue cutIns;                          // the skill cut-ins as shown, one at a time
+    int refusedButton = -1;                     // the card or skill button last refused
+    int refusalFrames = 0;                      // drawn frames its shake has left
+    PauseMenu pauseMenu;                        // over the battle while paused
+    FirstBattleHints hints;                     // the first battle's lessons; Game starts them
     SceneRequest request = SceneRequest::None;  // the pause menu's way on, until Game takes it
 
 private:

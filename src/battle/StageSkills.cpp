@@ -32,37 +32,37 @@ void Battle::activateSkill(int type) {
     const SkillStep& step = amounts->version[setup.skillUpgraded(type) ? 1 : 0];
 
     switch (type) {
-        case unit::TAVI:
-            for (Character& enemy : enemies) {
-                addEffect(effects, enemy.x, enemy.y, fx::ICE);
-                enemy.freezeFrames += static_cast<int>(step.first);
-            }
-            damageEach(enemies, step.second, tally, type);
-            break;
-        case unit::BRISA:
-            for (Character& ally : allies) {
-                ally.regenFrames = static_cast<int>(step.first);
-                ally.hp = ally.maxHp;
-            }
-            break;
-        case unit::ORIEL:
-            // A long battle fires this again and again: the cap stops at the int limit.
-            for (Character& ally : allies)
-                ally.maxHp = clampToInt(ally.maxHp + static_cast<long long>(step.first) * ally.maxHp / 100);
-            for (Character& ally : allies) ally.hasteFrames += step.second;
-            break;
-        case unit::PIMMA:
-            for (Character& ally : allies) ally.multiplyDamageTaken(step.first);
-            for (Character& ally : allies) ally.invincibleFrames = step.second;
-            break;
-        case unit::DESSA:
-            for (Character& ally : allies) ally.reach = truncateToInt(ally.reach * step.first);
-            damageEach(enemies, step.second, tally, type);
-            break;
-        case unit::KOVA:
-            for (Character& ally : allies) ally.multiplyAttackFactor(step.first);
-            damageEach(enemies, step.second, tally, type);
-            break;
+    case unit::TAVI:
+        for (Character& enemy : enemies) {
+            addEffect(effects, enemy.x, enemy.y, fx::ICE);
+            enemy.freezeFrames += static_cast<int>(step.first);
+        }
+        damageEach(enemies, step.second, tally, type);
+        break;
+    case unit::BRISA:
+        for (Character& ally : allies) {
+            ally.regenFrames = static_cast<int>(step.first);
+            ally.hp = ally.maxHp;
+        }
+        break;
+    case unit::ORIEL:
+        // A long battle fires this again and again: the cap stops at the int limit.
+        for (Character& ally : allies)
+            ally.maxHp = clampToInt(ally.maxHp + static_cast<long long>(step.first) * ally.maxHp / 100);
+        for (Character& ally : allies) ally.hasteFrames += step.second;
+        break;
+    case unit::PIMMA:
+        for (Character& ally : allies) ally.multiplyDamageTaken(step.first);
+        for (Character& ally : allies) ally.invincibleFrames = step.second;
+        break;
+    case unit::DESSA:
+        for (Character& ally : allies) ally.reach = truncateToInt(ally.reach * step.first);
+        damageEach(enemies, step.second, tally, type);
+        break;
+    case unit::KOVA:
+        for (Character& ally : allies) ally.multiplyAttackFactor(step.first);
+        damageEach(enemies, step.second, tally, type);
+        break;
     }
     addEffect(effects, CUT_IN_X, CUT_IN_Y, text->cutIn);
     const Ally* ally = findRow(ALLIES, &Ally::type, type);

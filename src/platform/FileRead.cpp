@@ -26,9 +26,7 @@ int openRegularFile(const std::string& path) {
 }
 
 namespace {
-std::string reasonOf(int error) {
-    return error == EINVAL ? "not a regular file" : std::strerror(error);
-}
+std::string reasonOf(int error) { return error == EINVAL ? "not a regular file" : std::strerror(error); }
 }  // namespace
 
 FileRead readFileUpTo(const std::string& path, std::size_t limit) {

@@ -108,8 +108,7 @@ void HeadlessPlatform::drawImage(int x, int y, int handle, bool transparent) {
     recordImage(DrawCall::IMAGE, handle, x, y, transparent);
 }
 
-void HeadlessPlatform::drawImageRotated(int cx, int cy, double scale, double angle, int handle,
-                                        bool transparent) {
+void HeadlessPlatform::drawImageRotated(int cx, int cy, double scale, double angle, int handle, bool transparent) {
     DrawCall& c = recordImage(DrawCall::IMAGE_ROTATED, handle, cx, cy, transparent);
     c.scale = scale;
     c.angle = angle;

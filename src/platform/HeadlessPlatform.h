@@ -9,9 +9,9 @@ struct DrawCall {
     enum Op { IMAGE, IMAGE_ROTATED, IMAGE_PART, BOX, ELLIPSE, BLEND, TEXT, CLEAR };
     Op op = CLEAR;
     int handle = -1;
-    std::string file;       // the image's file, empty for a failed handle
-    int x = 0, y = 0;       // top left, or centre for rotated images and ellipses
-    int x2 = 0, y2 = 0;     // box end, or ellipse radii
+    std::string file;                            // the image's file, empty for a failed handle
+    int x = 0, y = 0;                            // top left, or centre for rotated images and ellipses
+    int x2 = 0, y2 = 0;                          // box end, or ellipse radii
     int srcX = 0, srcY = 0, srcW = 0, srcH = 0;  // part rectangle (image cells too)
     double scale = 1.0, angle = 0.0;
     bool transparent = false, filled = false;
@@ -45,8 +45,7 @@ public:
 
     void drawImage(int x, int y, int handle, bool transparent) override;
     void drawImageRotated(int cx, int cy, double scale, double angle, int handle, bool transparent) override;
-    void drawImagePart(int x, int y, int srcX, int srcY, int width, int height, int handle,
-                       bool transparent) override;
+    void drawImagePart(int x, int y, int srcX, int srcY, int width, int height, int handle, bool transparent) override;
     void setBlendMode(int mode, int strength) override;
 
     bool registerFontFile(const std::string& path) override;
@@ -77,10 +76,10 @@ public:
     // Forgets every cached image (between tests).
     void resetImages();
 
-    std::vector<DrawCall> calls;   // since the last clearScreen
-    std::vector<SoundCall> sounds; // every sound call until a test clears them
+    std::vector<DrawCall> calls;    // since the last clearScreen
+    std::vector<SoundCall> sounds;  // every sound call until a test clears them
     std::vector<std::string> messages;
-    std::vector<int> fontSizes;    // by font handle
+    std::vector<int> fontSizes;  // by font handle
     std::string windowTitle;
     std::string windowIcon;
     std::string defaultFace;

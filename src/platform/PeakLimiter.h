@@ -23,8 +23,8 @@ public:
     float currentGain() const { return gain; }
 
 private:
-    float gain = 1.0f;     // at the end of the last block
-    float attackStep;      // the most the gain falls per frame ahead of a peak
-    float releaseShare;    // the share of the way back to 1 the gain makes per frame
+    float gain = 1.0f;          // at the end of the last block
+    float attackStep;           // the most the gain falls per frame ahead of a peak
+    float releaseShare;         // the share of the way back to 1 the gain makes per frame
     std::vector<float> needed;  // per frame of the block: the gain it needs
 };

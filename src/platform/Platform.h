@@ -17,8 +17,8 @@ constexpr unsigned rgb(int r, int g, int b) {
 // Blend modes understood by setBlendMode.
 enum BlendMode : int {
     BLEND_NONE = 0,
-    BLEND_ADD = 2,       // adds strength/255 of the drawn colour
-    BLEND_DARKEN = 11,   // a black box at strength p leaves (1 - p/255) of what it covers
+    BLEND_ADD = 2,      // adds strength/255 of the drawn colour
+    BLEND_DARKEN = 11,  // a black box at strength p leaves (1 - p/255) of what it covers
 };
 
 // Everything the game shows, plays, hears of the mouse and keys or reads from disk
@@ -38,9 +38,9 @@ public:
     virtual void setWindowIcon(const std::string& pngPath) = 0;
     // 0, or -1 on failure. Once it has succeeded, later calls return 0 and start nothing.
     int initialise();
-    virtual int processMessages() = 0;      // 0 while running, non-zero once the window is closed
+    virtual int processMessages() = 0;  // 0 while running, non-zero once the window is closed
     virtual void clearScreen() = 0;
-    virtual void present() = 0;             // paces the loop at 60 frames per second
+    virtual void present() = 0;  // paces the loop at 60 frames per second
 
     // Images. Loads are cached by path, failures too: a second load returns the same
     // handle. Before initialise every load fails and nothing is cached. An image is

@@ -12,7 +12,7 @@ namespace {
 constexpr std::size_t SIGNATURE = 8;
 constexpr std::size_t CHUNK_FRAME = 12;  // length, type and CRC around the data
 constexpr std::size_t IHDR_LENGTH = 13;
-constexpr int INDEXED = 3;               // colour type that needs a palette
+constexpr int INDEXED = 3;  // colour type that needs a palette
 
 std::uint32_t be32(const unsigned char* p) {
     return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];

@@ -69,7 +69,7 @@ bool parseRecords(const std::string& text, PersonalRecords& records, std::string
             return false;
         }
         parsed.byStage[{static_cast<int>(stage), static_cast<int>(difficulty)}] = {static_cast<int>(fastest),
-                                                                                  static_cast<int>(fewest)};
+                                                                                   static_cast<int>(fewest)};
     }
     records = std::move(parsed);
     return true;

@@ -30,19 +30,19 @@ enum class ReplayEnd : std::uint8_t { UNFINISHED = 0, WON = 1, LOST = 2 };
 
 struct ReplayResult {
     ReplayEnd end = ReplayEnd::UNFINISHED;
-    int frames = 0;     // drawn frames recorded: playback runs exactly these
-    int updates = 0;    // the battle's update count after the last frame
-    int speed = 1;      // the speed at the end
+    int frames = 0;                 // drawn frames recorded: playback runs exactly these
+    int updates = 0;                // the battle's update count after the last frame
+    int speed = 1;                  // the speed at the end
     std::uint64_t finalDigest = 0;  // the state after the last frame
     bool operator==(const ReplayResult&) const = default;
 };
 
 struct Replay {
     int formatVersion = REPLAY_FORMAT_VERSION;
-    std::string gameVersion;   // the game that made it
+    std::string gameVersion;      // the game that made it
     std::uint64_t rulesHash = 0;  // rulesHash() of the game that made it
     BattleSetup setup;
-    std::vector<ReplayCommand> commands;  // frames strictly rising
+    std::vector<ReplayCommand> commands;        // frames strictly rising
     std::vector<ReplayCheckpoint> checkpoints;  // updates strictly rising
     ReplayResult result;
 };

@@ -41,7 +41,9 @@ public:
         }
         u8(v);
     }
-    void zigzag(int v) { varint(v < 0 ? ((static_cast<std::uint32_t>(-(v + 1))) << 1) | 1 : static_cast<std::uint32_t>(v) << 1); }
+    void zigzag(int v) {
+        varint(v < 0 ? ((static_cast<std::uint32_t>(-(v + 1))) << 1) | 1 : static_cast<std::uint32_t>(v) << 1);
+    }
     std::string out;
 };
 
@@ -68,7 +70,8 @@ public:
     std::uint64_t fixed(int n, const char* what) {
         if (!take(static_cast<std::size_t>(n), what)) return 0;
         std::uint64_t v = 0;
-        for (int i = 0; i < n; ++i) v |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
+        for (int i = 0; i < n; ++i)
+            v |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
         at += static_cast<std::size_t>(n);
         return v;
     }
@@ -91,8 +94,12 @@ public:
                  " to " + std::to_string(high));
         return ok() ? v : low;
     }
-    int u8In(int low, int high, const char* what) { return static_cast<int>(ranged(static_cast<long>(fixed(1, what)), low, high, what)); }
-    int varintIn(long low, long high, const char* what) { return static_cast<int>(ranged(varint(what), low, high, what)); }
+    int u8In(int low, int high, const char* what) {
+        return static_cast<int>(ranged(static_cast<long>(fixed(1, what)), low, high, what));
+    }
+    int varintIn(long low, long high, const char* what) {
+        return static_cast<int>(ranged(varint(what), low, high, what));
+    }
     int zigzagIn(long limit, const char* what) {
         const std::uint32_t z = varint(what);
         const long v = (z & 1) ? -static_cast<long>(z >> 1) - 1 : static_cast<long>(z >> 1);
@@ -140,7 +147,8 @@ BattleCommands readCommand(Reader& r) {
 
 void readHeader(Reader& r, Replay& replay) {
     for (char m : MAGIC)
-        if (r.ok() && static_cast<char>(r.fixed(1, "the header")) != m) r.fail("not a replay: the file does not start with QMRP");
+        if (r.ok() && static_cast<char>(r.fixed(1, "the header")) != m)
+            r.fail("not a replay: the file does not start with QMRP");
     replay.formatVersion = static_cast<int>(r.fixed(2, "the header"));
     if (r.ok() && replay.formatVersion != REPLAY_FORMAT_VERSION)
         r.fail("unsupported replay format version " + std::to_string(replay.formatVersion) + " (this game reads " +
@@ -238,7 +246,8 @@ bool decodeReplay(const std::string& bytes, Replay& out, std::string& error) {
 
     const int commands = r.varintIn(0, MAX_REPLAY_FRAMES, "the command count");
     // Each command takes at least two bytes: no count can claim more than the file holds.
-    if (r.ok() && static_cast<std::size_t>(commands) > (body - r.position()) / 2) r.fail("damaged: the command count is more than the file holds");
+    if (r.ok() && static_cast<std::size_t>(commands) > (body - r.position()) / 2)
+        r.fail("damaged: the command count is more than the file holds");
     int frame = 0;
     for (int i = 0; i < commands && r.ok(); ++i) {
         frame += r.varintIn(1, MAX_REPLAY_FRAMES - frame, "a command's frame step");
@@ -246,7 +255,8 @@ bool decodeReplay(const std::string& bytes, Replay& out, std::string& error) {
     }
     const long maxUpdates = 2L * MAX_REPLAY_FRAMES;
     const int checkpoints = r.varintIn(0, maxUpdates / REPLAY_CHECKPOINT_UPDATES + 1, "the checkpoint count");
-    if (r.ok() && static_cast<std::size_t>(checkpoints) > (body - r.position()) / 9) r.fail("damaged: the checkpoint count is more than the file holds");
+    if (r.ok() && static_cast<std::size_t>(checkpoints) > (body - r.position()) / 9)
+        r.fail("damaged: the checkpoint count is more than the file holds");
     int update = 0;
     for (int i = 0; i < checkpoints && r.ok(); ++i) {
         update += r.varintIn(1, maxUpdates - update, "a checkpoint's update step");

@@ -8,9 +8,9 @@
 // rules do not read them).
 struct ReplayCheck {
     enum Status {
-        OK,        // every checkpoint and the end match
-        DESYNC,    // the battle went another way: update is the first checkpoint (or the end) that differs
-        REFUSED,   // not played: a damaged file, or made under other rules
+        OK,       // every checkpoint and the end match
+        DESYNC,   // the battle went another way: update is the first checkpoint (or the end) that differs
+        REFUSED,  // not played: a damaged file, or made under other rules
     };
     Status status = OK;
     int update = 0;

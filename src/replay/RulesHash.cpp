@@ -21,8 +21,8 @@ std::uint64_t computeRulesHash() {
     Fnv1a h;
     for (const CharacterType& t : CHARACTER_TYPES) {
         h.add(std::string(t.name));
-        for (long v : {t.id, static_cast<int>(t.kind), t.hp, t.hpPerLevel, t.interval, t.intervalPerLevel,
-                       t.bulletType, t.reach, t.reachPerLevel, t.cost})
+        for (long v : {t.id, static_cast<int>(t.kind), t.hp, t.hpPerLevel, t.interval, t.intervalPerLevel, t.bulletType,
+                       t.reach, t.reachPerLevel, t.cost})
             addInt(h, v);
         for (double v : {t.attack, t.attackPerLevel, t.attackDivisor, t.speed}) h.add(v);
     }

@@ -4,8 +4,8 @@
 
 namespace {
 void addUnit(Fnv1a& d, const Character& c) {
-    for (double v : {c.x, c.y, c.hp, c.speed, c.heading, c.knockback, c.attackFactor, c.damageTakenFactor,
-                     c.powerFactor})
+    for (double v :
+         {c.x, c.y, c.hp, c.speed, c.heading, c.knockback, c.attackFactor, c.damageTakenFactor, c.powerFactor})
         d.add(v);
     for (long v : {c.type, c.maxHp, c.reach, c.attackTimer, c.freezeFrames, c.regenFrames, c.hasteFrames,
                    c.invincibleFrames, static_cast<int>(c.essential)})
@@ -15,8 +15,8 @@ void addUnit(Fnv1a& d, const Character& c) {
 
 void addBattleState(Fnv1a& d, const Battle& s) {
     const BattleState& b = s.state;
-    for (long v : {b.frameCount, b.magic, static_cast<int>(b.won), static_cast<int>(b.lost), b.endFrames,
-                   s.bossFrames, static_cast<int>(s.bossPresent)})
+    for (long v : {b.frameCount, b.magic, static_cast<int>(b.won), static_cast<int>(b.lost), b.endFrames, s.bossFrames,
+                   static_cast<int>(s.bossPresent)})
         d.add(v);
     for (int cooldown : b.skillCooldown) d.add(static_cast<long>(cooldown));
     d.add(s.cameraX);

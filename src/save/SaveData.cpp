@@ -59,8 +59,10 @@ void SaveData::load() {
         setDefaults();
         if (file.outcome == FileRead::Outcome::MISSING) return;
         unreadable = file.why;
-        std::fprintf(stderr, "quenmire: cannot read your progress in %s (%s); it is left as it is, and this "
-                     "session is not saved\n", path.c_str(), unreadable.c_str());
+        std::fprintf(stderr,
+                     "quenmire: cannot read your progress in %s (%s); it is left as it is, and this "
+                     "session is not saved\n",
+                     path.c_str(), unreadable.c_str());
         return;
     }
     // A short file replaces only the values it holds whole; the rest keep their defaults.

@@ -21,7 +21,7 @@ inline constexpr int CLEAR_COLUMN_DELAY = 50, CLEAR_COLUMN_DELAY_STEP = 20;
 inline constexpr std::array<ClearColumn, ALLY_COUNT> CLEAR_COLUMNS = [] {
     std::array<ClearColumn, ALLY_COUNT> columns{};
     for (int i = 0; i < ALLY_COUNT; ++i)
-        columns[i] = {ALLIES[i].type, buttonRow(ALLIES[i].portrait)->normal,
-                      CLEAR_COLUMN_X + CLEAR_COLUMN_STEP * i, CLEAR_COLUMN_DELAY + CLEAR_COLUMN_DELAY_STEP * i};
+        columns[i] = {ALLIES[i].type, buttonRow(ALLIES[i].portrait)->normal, CLEAR_COLUMN_X + CLEAR_COLUMN_STEP * i,
+                      CLEAR_COLUMN_DELAY + CLEAR_COLUMN_DELAY_STEP * i};
     return columns;
 }();

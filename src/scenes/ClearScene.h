@@ -41,8 +41,8 @@ private:
 
     Layer layer;
     int resultFrame = 0;
-    std::array<int, 100> oldLevel{};     // by ally type id, before the roll
-    std::array<bool, 100> leveledUp{};   // by ally type id
+    std::array<int, 100> oldLevel{};    // by ally type id, before the roll
+    std::array<bool, 100> leveledUp{};  // by ally type id
     int rewardCandy = 0;
     bool done = false;
     static_assert(alliesFitTypeTable(std::tuple_size_v<decltype(oldLevel)>));

@@ -57,5 +57,6 @@ void GameOverScene::draw() const {
     const int candy = save.getCandy();
     const int font = FontHandler::getInstance().get(fontsize::PX32);
     platform().drawText(40, 300, TEXT_COLOUR, font, "なけなしの飴 %d 個をゲット!", rewardCandy);
-    platform().drawText(40, 350, TEXT_COLOUR, font, "所持 %d + 取得 %d → %d個", candy - rewardCandy, rewardCandy, candy);
+    platform().drawText(40, 350, TEXT_COLOUR, font, "所持 %d + 取得 %d → %d個", candy - rewardCandy, rewardCandy,
+                        candy);
 }

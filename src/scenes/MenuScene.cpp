@@ -187,7 +187,8 @@ void MenuScene::drawStagePreview() {
 void MenuScene::drawCandyPage() {
     for (const DifficultyRow& row : DIFFICULTY_ROWS)
         platform().drawText(DIFFICULTY_HINT_X, row.hintY, BLACK, font(fontsize::PX24), "%s", row.hint);
-    platform().drawText(570, 210, BLACK, font(fontsize::PX32), "現在の難易度:%s", DIFFICULTY_ROWS[save.getDifficulty()].name);
+    platform().drawText(570, 210, BLACK, font(fontsize::PX32), "現在の難易度:%s",
+                        DIFFICULTY_ROWS[save.getDifficulty()].name);
     platform().drawText(180, 210, BLACK, font(fontsize::PX32), " x %d", save.getCandy());
     for (int i = 0; i < ALLY_COUNT; ++i) {
         const int level = save.get(ALLIES[i].type);

@@ -42,10 +42,10 @@ struct ClearedMark {
 };
 inline constexpr ClearedMark CLEARED_MARKS[4] = {
     // cleared               before                     x    y
-    {tex::CLEARED_EASY,     tex::NOT_CLEARED_EASY,     318, 200},
-    {tex::CLEARED_NORMAL,   tex::NOT_CLEARED_NORMAL,   350, 200},
-    {tex::CLEARED_HARD,     tex::NOT_CLEARED_HARD,     318, 240},
-    {tex::CLEARED_LUNATIC,  tex::NOT_CLEARED_LUNATIC,  350, 240},
+    {tex::CLEARED_EASY, tex::NOT_CLEARED_EASY, 318, 200},
+    {tex::CLEARED_NORMAL, tex::NOT_CLEARED_NORMAL, 350, 200},
+    {tex::CLEARED_HARD, tex::NOT_CLEARED_HARD, 318, 240},
+    {tex::CLEARED_LUNATIC, tex::NOT_CLEARED_LUNATIC, 350, 240},
 };
 
 // Candy page: one row per ally in the ally table's order, its portrait (which
@@ -66,10 +66,10 @@ struct DifficultyRow {
 };
 inline constexpr DifficultyRow DIFFICULTY_ROWS[4] = {
     // button     y    name       hint                       hintY
-    {btn::EASY,    280, "EASY",    "さいしょはここから！",     345},
-    {btn::NORMAL,  405, "NORMAL",  "敵の強さ1.5倍、きつい！",  470},
-    {btn::HARD,    530, "HARD",    "敵の強さ3倍、たいへん！",  595},
-    {btn::LUNATIC, 655, "LUNATIC", "敵の強さ8倍、がんばれ！",  720},
+    {btn::EASY, 280, "EASY", "さいしょはここから！", 345},
+    {btn::NORMAL, 405, "NORMAL", "敵の強さ1.5倍、きつい！", 470},
+    {btn::HARD, 530, "HARD", "敵の強さ3倍、たいへん！", 595},
+    {btn::LUNATIC, 655, "LUNATIC", "敵の強さ8倍、がんばれ！", 720},
 };
 constexpr int DIFFICULTY_BUTTON_X = 550;
 constexpr int DIFFICULTY_HINT_X = 570;

@@ -43,7 +43,8 @@ std::string checkRecord(const SaveData& save) {
     for (int i = 0; i < 100; ++i)
         if (save.get(i) < 0) return "negative level at " + std::to_string(i);
     for (int i = 0; i < SaveData::SIZE; ++i)
-        if (save_layout::isClearedMark(i) && save.get(i) != 0 && save.get(i) != 1) return "cleared mark out of range at " + std::to_string(i);
+        if (save_layout::isClearedMark(i) && save.get(i) != 0 && save.get(i) != 1)
+            return "cleared mark out of range at " + std::to_string(i);
     if (save.getCandy() < 0) return "negative candy";
     if (save.getDifficulty() < 0 || save.getDifficulty() > 3) return "difficulty out of range";
     return "";
@@ -55,8 +56,7 @@ void playStage(Game& game, int stage, Choices& choices) {
     Battle& battle = game.getBattleScene()->battle;
     battle.speedMode = choices.next() % 2 + 1;
     for (const Ally& ally : ALLIES)
-        if (game.saveData().get(ally.type) != 0)
-            battle.spawn(120, 500 + choices.next() % 30, ally.type, SIDE_ALLY);
+        if (game.saveData().get(ally.type) != 0) battle.spawn(120, 500 + choices.next() % 30, ally.type, SIDE_ALLY);
     for (int update = 0; update < UPDATES_PER_STAGE; ++update) {
         if (update % 60 == 0) battle.activateSkill(ALLIES[choices.next() % ALLY_COUNT].type);
         game.frame();
@@ -69,8 +69,8 @@ void playStage(Game& game, int stage, Choices& choices) {
 // as the end of a game does: what is written reads back the same, stays bounded,
 // and writing it again changes nothing.
 std::string checkSettings(const std::string& file, const std::uint8_t* data, std::size_t size) {
-    std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                   static_cast<std::streamsize>(size));
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     Settings settings;
     applySoundSettings(settings, file, settings.load(file));
     for (const char* key : setting::KNOWN) settings.setInt(key, settings.getInt(key, 0, INT_MIN, INT_MAX));
@@ -98,8 +98,8 @@ std::string runFuzzSession(const std::uint8_t* data, std::size_t size, const std
     const std::size_t saveBytes = size < SAVE_BYTES ? size : SAVE_BYTES;
     Choices choices(data + saveBytes, size - saveBytes);
     const std::string file = folder + "/savedata";
-    std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                   static_cast<std::streamsize>(saveBytes));
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(saveBytes));
     resetGameState();
     headless().setRecording(false);
     const unsigned seed = static_cast<unsigned>(choices.next());
@@ -112,8 +112,7 @@ std::string runFuzzSession(const std::uint8_t* data, std::size_t size, const std
         SaveData& save = game.saveData();
         game.randomGenerator().reseed(seed);
         if (!(broken = checkRecord(save)).empty()) return "on load: " + broken;
-        for (int purchase = 0; purchase < 8; ++purchase)
-            game.menu().buyLevel(ALLIES[choices.next() % ALLY_COUNT].type);
+        for (int purchase = 0; purchase < 8; ++purchase) game.menu().buyLevel(ALLIES[choices.next() % ALLY_COUNT].type);
         save.setDifficulty(choices.next() % 4);
         for (int stage = 1; stage <= STAGE_COUNT; ++stage) playStage(game, stage, choices);
         BattleResult result;

@@ -39,7 +39,9 @@ void stageButton(cairo_t* cr, int w, int h, int stage, ButtonState s) {
     text(cr, label, cx, f.y + f.h * 0.38,
          {.size = 30, .fill = kWhite, .outline = kInk, .outlineWidth = 2.6, .shadow = true});
     text(cr, stageName(stage), cx, f.y + f.h * 0.76,
-         {.size = 15, .fill = lighten(stageColour(stage), 0.85), .outline = darken(stageColour(stage), 0.5),
+         {.size = 15,
+          .fill = lighten(stageColour(stage), 0.85),
+          .outline = darken(stageColour(stage), 0.5),
           .outlineWidth = 1.6});
 }
 
@@ -178,12 +180,10 @@ void addButtons(Registry& reg) {
         std::string key(difficultyKey(d));
         reg.add("r/tex_" + key + ".png", [d](cairo_t* cr, int w, int h) { difficultyTag(cr, w, h, d); });
         reg.add("r/clear_" + key + ".png", [d](cairo_t* cr, int w, int h) { clearMark(cr, w, h, d, true); });
-        reg.add("r/clear_" + key + "_before.png",
-                [d](cairo_t* cr, int w, int h) { clearMark(cr, w, h, d, false); });
+        reg.add("r/clear_" + key + "_before.png", [d](cairo_t* cr, int w, int h) { clearMark(cr, w, h, d, false); });
     }
-    reg.add("r/candy_small.png", [](cairo_t* cr, int w, int h) {
-        candy(cr, w / 2.0, h / 2.0, w * 0.3, hex(0xff6fa5), -0.35);
-    });
+    reg.add("r/candy_small.png",
+            [](cairo_t* cr, int w, int h) { candy(cr, w / 2.0, h / 2.0, w * 0.3, hex(0xff6fa5), -0.35); });
 }
 
 }  // namespace artgen

@@ -73,8 +73,7 @@ void drawBackHair(cairo_t* cr, const Look& L, const Pose& p, const Frame& f) {
     case Hair::Long:
         cairo_new_path(cr);
         cairo_move_to(cr, f.hx - 18, f.hy - 4);
-        cairo_curve_to(cr, f.hx - 26, f.hy + 14, f.hx - 24 - p.sway * 2, f.hy + 34, f.hx - 14 - p.sway * 2,
-                       f.hy + 38);
+        cairo_curve_to(cr, f.hx - 26, f.hy + 14, f.hx - 24 - p.sway * 2, f.hy + 34, f.hx - 14 - p.sway * 2, f.hy + 38);
         cairo_curve_to(cr, f.hx - 6, f.hy + 36, f.hx + 2, f.hy + 30, f.hx + 6, f.hy + 14);
         cairo_line_to(cr, f.hx + 6, f.hy - 6);
         cairo_close_path(cr);
@@ -91,8 +90,7 @@ void drawBackHair(cairo_t* cr, const Look& L, const Pose& p, const Frame& f) {
     case Hair::Ponytail:
         cairo_new_path(cr);
         cairo_move_to(cr, f.hx - 14, f.hy - 12);
-        cairo_curve_to(cr, f.hx - 32, f.hy - 14, f.hx - 34 - p.sway * 3, f.hy + 6, f.hx - 28 - p.sway * 3,
-                       f.hy + 16);
+        cairo_curve_to(cr, f.hx - 32, f.hy - 14, f.hx - 34 - p.sway * 3, f.hy + 6, f.hx - 28 - p.sway * 3, f.hy + 16);
         cairo_curve_to(cr, f.hx - 24, f.hy + 6, f.hx - 20, f.hy - 2, f.hx - 12, f.hy - 4);
         cairo_close_path(cr);
         inked(cr, hair, p);

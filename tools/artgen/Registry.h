@@ -24,18 +24,18 @@ private:
 };
 
 // One per family of images, each in its own file.
-void addScreens(Registry& reg);   // title, menus, result screens
-void addStages(Registry& reg);    // battlefields
-void addAllies(Registry& reg);    // ally sheets, portraits, the base
-void addEnemies(Registry& reg);   // fuzzballs, fairies, bosses
-void addButtons(Registry& reg);   // menu buttons and labels
+void addScreens(Registry& reg);      // title, menus, result screens
+void addStages(Registry& reg);       // battlefields
+void addAllies(Registry& reg);       // ally sheets, portraits, the base
+void addEnemies(Registry& reg);      // fuzzballs, fairies, bosses
+void addButtons(Registry& reg);      // menu buttons and labels
 void addFlowButtons(Registry& reg);  // pause menu and result scenes: resume, retry, options, stages, yes, no
-void addPanel(Registry& reg);     // battle panel, cards, gauges
-void addTopBar(Registry& reg);    // battle top bar, speed rim, wave warning
-void addEffects(Registry& reg);   // effect strips and result banners
+void addPanel(Registry& reg);        // battle panel, cards, gauges
+void addTopBar(Registry& reg);       // battle top bar, speed rim, wave warning
+void addEffects(Registry& reg);      // effect strips and result banners
 void addBullets(Registry& reg);
-void addCards(Registry& reg);     // skill cut-ins
-void addIcon(Registry& reg);      // the window and desktop icon
+void addCards(Registry& reg);          // skill cut-ins
+void addIcon(Registry& reg);           // the window and desktop icon
 void addReplayButtons(Registry& reg);  // replays page, playback, result pages
 
 Registry buildRegistry();

@@ -16,8 +16,8 @@ void sky(cairo_t* cr, double horizon, Rgb top, Rgb mid, Rgb low) {
     cairo_pattern_destroy(p);
 }
 
-void hills(cairo_t* cr, double w, double baseY, double amplitude, double wavelength, double phase, Rgb top,
-           Rgb bottom, double bottomY, double ink) {
+void hills(cairo_t* cr, double w, double baseY, double amplitude, double wavelength, double phase, Rgb top, Rgb bottom,
+           double bottomY, double ink) {
     cairo_new_path(cr);
     cairo_move_to(cr, -10, bottomY);
     for (double x = -10; x <= w + 10; x += 8) {
@@ -342,7 +342,6 @@ void polkaSky(cairo_t* cr, int w, int h, Rgb top, Rgb bottom, Rgb dots) {
     setRgb(cr, dots, 0.35);
     cairo_fill(cr);
 }
-
 
 void softTray(cairo_t* cr, double x, double y, double w, double h, Rgb border) {
     roundedRect(cr, x, y, w, h, 24);

@@ -8,8 +8,8 @@ namespace artgen {
 // going on below it, over the whole surface.
 void sky(cairo_t* cr, double horizon, Rgb top, Rgb mid, Rgb low);
 // A band of rolling hills whose top wanders around baseY; filled to `bottom`.
-void hills(cairo_t* cr, double w, double baseY, double amplitude, double wavelength, double phase, Rgb top,
-           Rgb bottom, double bottomY, double ink = 0);
+void hills(cairo_t* cr, double w, double baseY, double amplitude, double wavelength, double phase, Rgb top, Rgb bottom,
+           double bottomY, double ink = 0);
 void cloud(cairo_t* cr, double x, double y, double size, Rgb colour, double alpha);
 void pineTree(cairo_t* cr, double x, double groundY, double height, Rgb colour, bool snow);
 void roundTree(cairo_t* cr, double x, double groundY, double height, Rgb leaves);

@@ -78,7 +78,8 @@ void title(cairo_t* cr, int w, int h) {
     glow(cr, w / 2.0, 200, 420, kWhite, 0.6);
     for (int i = 0; i < 5; ++i) cloud(cr, 80 + i * 220 + rng.uniform(-30, 30), rng.uniform(300, 380), 70, kWhite, 0.9);
     hills(cr, w, 500, 22, 700, 0.8, hex(0xdcecfb), hex(0xd2e4f7), h);
-    for (int i = 0; i < 14; ++i) pineTree(cr, i * 78 + rng.uniform(-20, 20), 500 + rng.uniform(-6, 6), rng.uniform(60, 90), hex(0x4f9a8f), true);
+    for (int i = 0; i < 14; ++i)
+        pineTree(cr, i * 78 + rng.uniform(-20, 20), 500 + rng.uniform(-6, 6), rng.uniform(60, 90), hex(0x4f9a8f), true);
     hills(cr, w, 590, 16, 520, 2.2, hex(0xf6faff), hex(0xe2ecf9), h);
     // the snow hut on the left, fuzzballs bouncing in from the right
     isolated(cr, [&] {
@@ -165,10 +166,9 @@ void menuCandy(cairo_t* cr, int w, int h) {
         candy(cr, rng.uniform(420, 860), rng.uniform(30, 150), rng.uniform(10, 18),
               i % 2 ? hex(0xffd84a) : hex(0x8fd3ff), rng.uniform(-1, 1));
     }
-    text(cr, "CANDY SHOP", 40, 80, {.size = 56, .fill = hex(0xf0588a), .outline = kWhite, .outlineWidth = 5,
-                                    .shadow = true}, Align::Left);
-    text(cr, "Recruit friends and level them up!", 44, 140,
-         {.size = 22, .fill = hex(0xa8587a)}, Align::Left);
+    text(cr, "CANDY SHOP", 40, 80,
+         {.size = 56, .fill = hex(0xf0588a), .outline = kWhite, .outlineWidth = 5, .shadow = true}, Align::Left);
+    text(cr, "Recruit friends and level them up!", 44, 140, {.size = 22, .fill = hex(0xa8587a)}, Align::Left);
     // left: the candy count and one row per ally; right: difficulty. Both end
     // above the screen's bottom edge, so the last row reads as the last.
     paperPanel(cr, 14, 188, 486, kCandyPanelBottom - 188, 0.92, 3);
@@ -223,8 +223,8 @@ void clearScreen(cairo_t* cr, int w, int h) {
         star(cr, x, 118, 34, 15, 5, 0.2);
         fillInkVertical(cr, 84, 150, hex(0xfff6a8), hex(0xf5b82e), 4);
     }
-    text(cr, "The fuzzballs scatter!", w / 2.0, 205, {.size = 28, .fill = hex(0x4f7fb8), .outline = kWhite,
-                                                      .outlineWidth = 3});
+    text(cr, "The fuzzballs scatter!", w / 2.0, 205,
+         {.size = 28, .fill = hex(0x4f7fb8), .outline = kWhite, .outlineWidth = 3});
     // the card behind the candy line (y 320) and the portraits and levels (y 460..570)
     paperPanel(cr, 40, 290, 944, 300);
     cairo_move_to(cr, 80, 400);

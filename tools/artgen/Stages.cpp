@@ -268,7 +268,8 @@ void stage4(cairo_t* cr, int, int) {
         cairo_fill(cr);
         pillar(cr, x + 14, y, 34, 10);
     }
-    for (int i = 0; i < 9; ++i) pillar(cr, 120 + i * 230 + rng.uniform(-30, 30), kHorizon + 16, rng.uniform(80, 120), 26);
+    for (int i = 0; i < 9; ++i)
+        pillar(cr, 120 + i * 230 + rng.uniform(-30, 30), kHorizon + 16, rng.uniform(80, 120), 26);
     // the floor is cloud
     hills(cr, kW, kHorizon + 10, 6, 300, 0.3, kWhite, kWhite, kH);
     for (int i = 0; i < 26; ++i) {

@@ -21,9 +21,12 @@ const char* stateImage(const ButtonEntry& button, ButtonState s) {
 
 std::string_view stateSuffix(ButtonState s) {
     switch (s) {
-    case ButtonState::Hover: return "_m";
-    case ButtonState::Pressed: return "_c";
-    default: return "";
+    case ButtonState::Hover:
+        return "_m";
+    case ButtonState::Pressed:
+        return "_c";
+    default:
+        return "";
     }
 }
 
@@ -74,7 +77,10 @@ ButtonFace drawButtonBody(cairo_t* cr, double w, double h, Rgb colour, ButtonSta
 void buttonLabel(cairo_t* cr, const ButtonFace& f, std::string_view label, double size, double dx) {
     double fitted = fitSize(cr, label, size, f.w - 16 - std::fabs(dx) * 2);
     text(cr, label, f.x + f.w / 2 + dx, f.y + f.h / 2,
-         {.size = fitted, .fill = kWhite, .outline = kInk, .outlineWidth = std::max(2.0, fitted * 0.09),
+         {.size = fitted,
+          .fill = kWhite,
+          .outline = kInk,
+          .outlineWidth = std::max(2.0, fitted * 0.09),
           .shadow = true});
 }
 
@@ -100,7 +106,7 @@ struct StageLook {
     std::string_view name;
 };
 constexpr StageLook kStageLooks[] = {
-    {hex(0x5aaee6), "Snowy Meadow"}, {hex(0xf08c6c), "Velom Town"}, {hex(0x8a72d2), "Velk's Crags"},
+    {hex(0x5aaee6), "Snowy Meadow"}, {hex(0xf08c6c), "Velom Town"},    {hex(0x8a72d2), "Velk's Crags"},
     {hex(0xf0b53c), "Sky Garden"},   {hex(0x4a5fc0), "Hask's Palace"},
 };
 static_assert(std::size(kStageLooks) == STAGE_COUNT, "a colour and a name per row of the stage table");

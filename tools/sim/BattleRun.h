@@ -16,15 +16,15 @@ class StageScene;
 
 // A battle to run: its setup with the generator seeded, and when to stop.
 struct BattleRunSetup {
-    int stage = 1;                // 1 to STAGE_COUNT (assets/StageTable.h)
-    int difficulty = 0;           // 0 EASY to 3 LUNATIC
-    unsigned seed = 1;            // the generator's seed as the battle starts
-    int speed = 1;                // 1 normal, 2 double speed
+    int stage = 1;       // 1 to STAGE_COUNT (assets/StageTable.h)
+    int difficulty = 0;  // 0 EASY to 3 LUNATIC
+    unsigned seed = 1;   // the generator's seed as the battle starts
+    int speed = 1;       // 1 normal, 2 double speed
     // Ally levels in the ally table's order: tavi, brisa, oriel, pimma, dessa,
     // kova. tavi and brisa are always recruited, so theirs are at least 1.
     std::array<int, ALLY_COUNT> levels{1, 1, 0, 0, 0, 0};
-    long maxUpdates = 20000;      // battle updates, two per frame at double speed
-    bool keepGoing = false;       // ignore the end of the battle, run every update
+    long maxUpdates = 20000;  // battle updates, two per frame at double speed
+    bool keepGoing = false;   // ignore the end of the battle, run every update
 
     BattleSetup battleSetup() const;
 };
@@ -41,14 +41,14 @@ public:
 using FrameObserver = std::function<void(const StageScene& stage, long frame)>;
 
 struct BattleOutcome {
-    std::string result = "none";      // "won", "lost" or "none"
+    std::string result = "none";  // "won", "lost" or "none"
     long updates = 0;
     long frames = 0;
     std::map<int, int> enemiesSpawned;  // by type id
     int enemiesTotal = 0;
     std::map<int, int> alliesSummoned;  // by type id, the base not counted
     int skillsFired = 0;
-    int peakUnits = 0;                // both sides, sampled after every frame
+    int peakUnits = 0;  // both sides, sampled after every frame
     int peakBullets = 0;
     long bulletsFired = 0;
     double wallMs = 0.0;

@@ -37,7 +37,8 @@ void addPlaces(std::string& json, const Layer& layer, const Place (&places)[N]) 
         if (!button) throw std::runtime_error(std::string("no button for ") + place.name);
         char entry[96];
         std::snprintf(entry, sizeof entry, "%s\n  \"%s\": [%d, %d]", json.size() > 1 ? "," : "", place.name,
-                      static_cast<int>(button->x + button->width / 2), static_cast<int>(button->y + button->height / 2));
+                      static_cast<int>(button->x + button->width / 2),
+                      static_cast<int>(button->y + button->height / 2));
         json += entry;
     }
 }

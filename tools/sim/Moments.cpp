@@ -40,16 +40,30 @@ struct Options {
 bool parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         const std::string name = argv[i];
-        if (name == "--most-effects") { o.mostEffects = true; continue; }
-        if (name == "--top-flyer") { o.topFlyer = true; continue; }
-        if (name == "--idle") { o.idle = true; continue; }
+        if (name == "--most-effects") {
+            o.mostEffects = true;
+            continue;
+        }
+        if (name == "--top-flyer") {
+            o.topFlyer = true;
+            continue;
+        }
+        if (name == "--idle") {
+            o.idle = true;
+            continue;
+        }
         if (i + 1 >= argc) return false;
         const std::string value = argv[++i];
-        if (name == "--stage") o.run.stage = std::atoi(value.c_str());
-        else if (name == "--seed") o.run.seed = static_cast<unsigned>(std::atol(value.c_str()));
-        else if (name == "--frames") o.frames = std::atol(value.c_str());
-        else if (name == "--out") o.out = value;
-        else if (name == "--shot") o.shots.insert(std::atol(value.c_str()));
+        if (name == "--stage")
+            o.run.stage = std::atoi(value.c_str());
+        else if (name == "--seed")
+            o.run.seed = static_cast<unsigned>(std::atol(value.c_str()));
+        else if (name == "--frames")
+            o.frames = std::atol(value.c_str());
+        else if (name == "--out")
+            o.out = value;
+        else if (name == "--shot")
+            o.shots.insert(std::atol(value.c_str()));
         else if (name == "--skill") {
             const auto colon = value.find(':');
             if (colon == std::string::npos) return false;
@@ -62,7 +76,8 @@ bool parse(int argc, char** argv, Options& o) {
                 if (comma == std::string::npos) break;
                 at = comma + 1;
             }
-        } else return false;
+        } else
+            return false;
     }
     return true;
 }

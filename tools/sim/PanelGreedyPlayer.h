@@ -25,7 +25,7 @@ public:
 private:
     bool wantsDoubleSpeed;
     bool speedClicked = false;
-    int held = -1;          // button pressed last frame, to release now
+    int held = -1;  // button pressed last frame, to release now
     bool rest = false;
     int clicksMade = 0;
 };

@@ -91,11 +91,10 @@ bool parseSimOptions(const std::vector<std::string>& args, SimOptions& options, 
             options.battle.keepGoing = true;
             continue;
         }
-        const bool takesValue = name == "--stage" || name == "--difficulty" || name == "--seed" ||
-                                name == "--speed" || name == "--levels" || name == "--player" ||
-                                name == "--max-updates" || name == "--runs" || name == "--run-dir" ||
-                                name == "--shot-every" || name == "--shot-dir" || name == "--record" ||
-                                name == "--layout-json";
+        const bool takesValue = name == "--stage" || name == "--difficulty" || name == "--seed" || name == "--speed" ||
+                                name == "--levels" || name == "--player" || name == "--max-updates" ||
+                                name == "--runs" || name == "--run-dir" || name == "--shot-every" ||
+                                name == "--shot-dir" || name == "--record" || name == "--layout-json";
         if (!takesValue) {
             error = "unknown argument '" + name + "'";
             return false;

@@ -8,13 +8,13 @@
 struct SimOptions {
     BattleRunSetup battle;
     std::string player = "none";
-    int runs = 1;                // seeds battle.seed to battle.seed + runs - 1
-    std::string runDir;          // empty: the current working directory
-    long shotEvery = 0;          // 0: no screenshots; N: every N-th drawn frame
-    std::string shotDir;         // where the screenshots go
-    std::string recordDir;       // empty: no replays; else one replay per battle goes there
+    int runs = 1;                          // seeds battle.seed to battle.seed + runs - 1
+    std::string runDir;                    // empty: the current working directory
+    long shotEvery = 0;                    // 0: no screenshots; N: every N-th drawn frame
+    std::string shotDir;                   // where the screenshots go
+    std::string recordDir;                 // empty: no replays; else one replay per battle goes there
     std::vector<std::string> verifyFiles;  // replays to check instead of running battles
-    std::string layoutFile;      // empty: battles; else the buttons' places go there as JSON
+    std::string layoutFile;                // empty: battles; else the buttons' places go there as JSON
     bool help = false;
 };
 

@@ -16,16 +16,26 @@ namespace {
 // How loud each instrument sits in the mix before its part's own gain.
 float voiceGain(Voice voice) {
     switch (voice) {
-    case Voice::MusicBox: return 0.9f;
-    case Voice::Bell: return 0.8f;
-    case Voice::Glock: return 0.8f;
-    case Voice::Marimba: return 1.0f;
-    case Voice::Pluck: return 1.6f;
-    case Voice::Pad: return 1.0f;
-    case Voice::Bass: return 1.0f;
-    case Voice::Flute: return 0.7f;
-    case Voice::Chip: return 0.9f;
-    case Voice::Brass: return 0.9f;
+    case Voice::MusicBox:
+        return 0.9f;
+    case Voice::Bell:
+        return 0.8f;
+    case Voice::Glock:
+        return 0.8f;
+    case Voice::Marimba:
+        return 1.0f;
+    case Voice::Pluck:
+        return 1.6f;
+    case Voice::Pad:
+        return 1.0f;
+    case Voice::Bass:
+        return 1.0f;
+    case Voice::Flute:
+        return 0.7f;
+    case Voice::Chip:
+        return 0.9f;
+    case Voice::Brass:
+        return 0.9f;
     }
     return 1.0f;
 }
@@ -57,7 +67,8 @@ private:
         auto key = std::make_tuple(static_cast<int>(voice), midi, samples(hold));
         auto found = notes_.find(key);
         if (found != notes_.end()) return found->second;
-        std::uint64_t seed = song_.seed * 1000003ull + static_cast<std::uint64_t>(midi) * 131ull + static_cast<std::uint64_t>(voice);
+        std::uint64_t seed =
+            song_.seed * 1000003ull + static_cast<std::uint64_t>(midi) * 131ull + static_cast<std::uint64_t>(voice);
         return notes_.emplace(key, renderNote(voice, midi, hold, 1.0f, seed)).first->second;
     }
 
@@ -67,7 +78,8 @@ private:
         auto key = std::make_tuple(static_cast<int>(d), variant);
         auto found = drums_.find(key);
         if (found != drums_.end()) return found->second;
-        std::uint64_t seed = song_.seed * 7919ull + static_cast<std::uint64_t>(d) * 97ull + static_cast<std::uint64_t>(variant);
+        std::uint64_t seed =
+            song_.seed * 7919ull + static_cast<std::uint64_t>(d) * 97ull + static_cast<std::uint64_t>(variant);
         return drums_.emplace(key, renderDrum(d, 1.0f, seed)).first->second;
     }
 
@@ -144,7 +156,8 @@ private:
         std::string pattern = song_.bassPattern;
         if (drive) {
             pattern.assign(static_cast<std::size_t>(ticksPerBar_), '.');
-            for (int t = 0; t < ticksPerBar_; t += 2) pattern[static_cast<std::size_t>(t)] = t == ticksPerBar_ - 4 ? '5' : '0';
+            for (int t = 0; t < ticksPerBar_; t += 2)
+                pattern[static_cast<std::size_t>(t)] = t == ticksPerBar_ - 4 ? '5' : '0';
         }
         for (int bar = 0; bar < phrase.bars; ++bar) {
             for (int t = 0; t < ticksPerBar_; ++t) {
@@ -186,7 +199,8 @@ private:
             mix_.add(drum(Drum::Timpani), at(startTick), 0.5f, 0.0f, 0.2f);
             mix_.add(drum(Drum::Cymbal), at(startTick), 0.12f, 0.3f, 0.3f);
             for (int k = 0; k < 4; ++k) {
-                mix_.add(drum(Drum::Tom), at(lastBar + ticksPerBar_ - 8 + 2 * k), 0.3f + 0.05f * k, -0.3f + 0.2f * k, 0.1f);
+                mix_.add(drum(Drum::Tom), at(lastBar + ticksPerBar_ - 8 + 2 * k), 0.3f + 0.05f * k, -0.3f + 0.2f * k,
+                         0.1f);
             }
         } else if (level == 2) {
             mix_.add(drum(Drum::Triangle), at(lastBar + ticksPerBar_ - 4), 0.2f, 0.4f, 0.35f);

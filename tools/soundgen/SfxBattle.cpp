@@ -89,26 +89,23 @@ Mono summonRefused() {
 }
 
 Mono shotIce() {
-    return layered(glide(2800, 2600, 0.08, 0.015),
-                   noise(41, Biquad::highPass(6000), 0.0005, 0.01, 0.03), 0.0, 0.4f);
+    return layered(glide(2800, 2600, 0.08, 0.015), noise(41, Biquad::highPass(6000), 0.0005, 0.01, 0.03), 0.0, 0.4f);
 }
 
 Mono shotOrb() { return glide(1500, 600, 0.08, 0.03); }
 
 Mono shotHeavy() {
-    return layered(glide(500, 200, 0.12, 0.05, Wave::Triangle),
-                   noise(42, Biquad::lowPass(1500), 0.001, 0.03, 0.1), 0.0, 0.4f);
+    return layered(glide(500, 200, 0.12, 0.05, Wave::Triangle), noise(42, Biquad::lowPass(1500), 0.001, 0.03, 0.1), 0.0,
+                   0.4f);
 }
 
 Mono shotBeam() {
     // A rising fifth that shimmers.
-    return layered(glide(1200, 1800, 0.15, 0.08),
-                   glide(1800, 2700, 0.15, 0.06), 0.0, 0.4f);
+    return layered(glide(1200, 1800, 0.15, 0.08), glide(1800, 2700, 0.15, 0.06), 0.0, 0.4f);
 }
 
 Mono hit() {
-    return layered(noise(43, Biquad::bandPass(2500, 1.0), 0.0005, 0.015, 0.06),
-                   glide(320, 180, 0.06, 0.02), 0.0, 0.6f);
+    return layered(noise(43, Biquad::bandPass(2500, 1.0), 0.0005, 0.015, 0.06), glide(320, 180, 0.06, 0.02), 0.0, 0.6f);
 }
 
 Mono enemyDefeated() {
@@ -193,8 +190,7 @@ Mono skillOriel() {
 
 Mono speedSwitch() {
     // Two ticks stepping up, like a switch clicking over.
-    return layered(glide(900, 900, 0.03, 0.01),
-                   glide(1350, 1350, 0.03, 0.01), 0.06);
+    return layered(glide(900, 900, 0.03, 0.01), glide(1350, 1350, 0.03, 0.01), 0.06);
 }
 
 Mono waveWarning() {

@@ -11,11 +11,10 @@ struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
 
 // The SDL backend's sound: SDL2_mixer playing the generated effects and music
-// (r/sound), mixed in floats and kept under full scale by a limiter. With no device (no sound card, a server, CI) it says so in one
-// line at start-up and every call does nothing; the game runs on silently.
-// The effects load on a thread of their own while the first frames are drawn
-// (an effect asked for before they are in is skipped); a music track loads the
-// first time it plays. No call allocates once the sounds are loaded.
+// (r/sound), mixed in floats and kept under full scale by a limiter. With no device (no sound card, a server, CI) it
+// says so in one line at start-up and every call does nothing; the game runs on silently. The effects load on a thread
+// of their own while the first frames are drawn (an effect asked for before they are in is skipped); a music track
+// loads the first time it plays. No call allocates once the sounds are loaded.
 class SdlAudio {
 public:
     static constexpr int RATE = 44100;

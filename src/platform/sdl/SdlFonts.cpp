@@ -80,10 +80,10 @@ const SdlPlatform::FontSource* SdlPlatform::systemFont() {
         bool needKana;
     };
     static const Query queries[] = {
-        {"MotoyaLMaru", "MotoyaLMaru", true},   {"IPAGothic", "IPAGothic", true},
-        {"IPAexGothic", "IPAexGothic", true},   {"Noto Sans CJK JP", "Noto Sans CJK JP", true},
-        {"VL Gothic", "VL Gothic", true},       {"TakaoGothic", "TakaoGothic", true},
-        {"sans-serif:lang=ja", nullptr, true},  {"sans-serif", nullptr, false},
+        {"MotoyaLMaru", "MotoyaLMaru", true},  {"IPAGothic", "IPAGothic", true},
+        {"IPAexGothic", "IPAexGothic", true},  {"Noto Sans CJK JP", "Noto Sans CJK JP", true},
+        {"VL Gothic", "VL Gothic", true},      {"TakaoGothic", "TakaoGothic", true},
+        {"sans-serif:lang=ja", nullptr, true}, {"sans-serif", nullptr, false},
     };
     for (const Query& q : queries) {
         FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(q.pattern));
@@ -152,8 +152,8 @@ void SdlPlatform::drawString(int x, int y, unsigned colour, int font, const std:
     }
     const SdlTextCache::Entry* entry = textCache.find(font, colour, text);
     if (!entry) {
-        SDL_Surface* surface = TTF_RenderUTF8_Blended(fonts[static_cast<std::size_t>(font)], text.c_str(),
-                                                      colourOf(colour));
+        SDL_Surface* surface =
+            TTF_RenderUTF8_Blended(fonts[static_cast<std::size_t>(font)], text.c_str(), colourOf(colour));
         if (!surface) return;
         SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer->sdl(), surface);
         SdlTextCache::Entry made{texture, surface->w, surface->h};

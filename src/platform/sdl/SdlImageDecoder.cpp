@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <utility>
 
-
 SdlImageDecoder::SdlImageDecoder(unsigned threads) {
     for (unsigned i = 0; i < std::max(threads, 1u); ++i)
         workers.emplace_back([this] {
@@ -155,7 +154,9 @@ SdlImageDecoder::Decoded SdlImageDecoder::decode(const std::string& path) {
     SDL_Surface* loaded = rw ? IMG_LoadTyped_RW(rw, 1, "PNG") : nullptr;
     if (!loaded) return d;
     d.argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (d.argb) d.coverage = coverageOf(static_cast<const std::uint32_t*>(d.argb->pixels), d.argb->pitch / 4, d.argb->w, d.argb->h);
+    if (d.argb)
+        d.coverage =
+            coverageOf(static_cast<const std::uint32_t*>(d.argb->pixels), d.argb->pitch / 4, d.argb->w, d.argb->h);
     if (d.argb && d.coverage.translucent)
         d.loaded = loaded;
     else

@@ -72,8 +72,8 @@ private:
     std::condition_variable finished;  // a job done
     std::vector<Job> jobs;             // by number
     std::deque<int> queue;
-    std::deque<int> urgent;            // submitted with submitNow, not started yet
-    std::vector<int> ready;            // done, not yet reported by done()
+    std::deque<int> urgent;  // submitted with submitNow, not started yet
+    std::vector<int> ready;  // done, not yet reported by done()
     std::size_t untaken = 0;
     bool started = false;
     bool stopping = false;

@@ -168,8 +168,8 @@ bool SdlPlatform::createWindow() {
     }
     SDL_Rect usable{0, 0, 0, 0};
     if (SDL_GetDisplayUsableBounds(display, &usable) == 0) fitWindowSize(w, h, usable.w, usable.h);
-    window = SDL_CreateWindow(title.c_str(), x, y, w, h,
-                              SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window =
+        SDL_CreateWindow(title.c_str(), x, y, w, h, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) return false;
     SDL_SetWindowMinimumSize(window, MIN_W, MIN_H);
     // The frame and title bar are known only once the window exists (and only under a
@@ -488,8 +488,7 @@ void SdlPlatform::drawImageRotated(int cx, int cy, double scale, double angle, i
                               angle, transparent);
 }
 
-void SdlPlatform::drawImagePart(int x, int y, int srcX, int srcY, int width, int height, int handle,
-                                bool transparent) {
+void SdlPlatform::drawImagePart(int x, int y, int srcX, int srcY, int width, int height, int handle, bool transparent) {
     if (!drawing()) return;
     const SdlImage* img = image(handle);
     if (!img) return;

@@ -68,8 +68,7 @@ public:
 
     void drawImage(int x, int y, int handle, bool transparent) override;
     void drawImageRotated(int cx, int cy, double scale, double angle, int handle, bool transparent) override;
-    void drawImagePart(int x, int y, int srcX, int srcY, int width, int height, int handle,
-                       bool transparent) override;
+    void drawImagePart(int x, int y, int srcX, int srcY, int width, int height, int handle, bool transparent) override;
     void setBlendMode(int mode, int strength) override;
 
     bool registerFontFile(const std::string& path) override;
@@ -139,7 +138,7 @@ private:
     bool iconShown = false;
     SDL_Window* window = nullptr;
     std::unique_ptr<SdlRenderer> renderer;  // chosen in initialise
-    bool visible = true;  // the window is neither hidden nor minimised
+    bool visible = true;                    // the window is neither hidden nor minimised
     bool sdlUp = false;
     bool ttfUp = false;
     bool imgUp = false;
@@ -151,13 +150,13 @@ private:
 
     std::unique_ptr<SdlImageDecoder> decoder;
     std::vector<SdlImage> images;
-    std::vector<int> decodeJob;                      // by handle: the decoding its pixels wait for, or -1
-    std::map<int, std::vector<int>> handlesOfJob;    // the file's handle first, then cells made meanwhile
+    std::vector<int> decodeJob;                    // by handle: the decoding its pixels wait for, or -1
+    std::map<int, std::vector<int>> handlesOfJob;  // the file's handle first, then cells made meanwhile
     long long decodedBytes = 0;
     long shownFrames = 0;
-    int imagesOpened = 0;  // files asked for, failed ones too (the images-ready report)
+    int imagesOpened = 0;                   // files asked for, failed ones too (the images-ready report)
     std::map<std::string, int> prefetched;  // path -> decoding started by prefetchImage
-    std::vector<std::string> undecoded;  // see takeUndecodedImages
+    std::vector<std::string> undecoded;     // see takeUndecodedImages
 
     int blendMode = 0;
 
