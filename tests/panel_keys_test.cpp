@@ -38,14 +38,19 @@ struct Case {
     int speed;  // at the start
 };
 
-// Two command steps each: press then release over the button, or an idle step
-// then the key, so both draw the same random numbers.
-Outcome byClick(const Case& c) {
+// The battle of a case: oriel's level, the speed and the magic it starts with.
+BattleSetup setupOf(const Case& c) {
     SaveData save;
     setLevel(save, unit::ORIEL, c.orielLevel);
     BattleSetup setup = savedSetup(save, 1, 7);
     setup.speed = c.speed;
-    StageScene s(setup);
+    return setup;
+}
+
+// Two command steps each: press then release over the button, or an idle step
+// then the key, so both draw the same random numbers.
+Outcome byClick(const Case& c) {
+    StageScene s(setupOf(c));
     s.battle.state.magic = c.magic;
     if (panelButton(s, c.button)) {
         clickPanel(s, c.button);
@@ -57,11 +62,7 @@ Outcome byClick(const Case& c) {
 }
 
 Outcome byKey(const Case& c) {
-    SaveData save;
-    setLevel(save, unit::ORIEL, c.orielLevel);
-    BattleSetup setup = savedSetup(save, 1, 7);
-    setup.speed = c.speed;
-    StageScene s(setup);
+    StageScene s(setupOf(c));
     s.battle.state.magic = c.magic;
     frameInput(0, 0, false);
     commandStep(s);
