@@ -3,6 +3,7 @@
 #include "battle/BattleHud.h"
 #include "battle/CharacterIds.h"
 #include "battle/EffectList.h"
+#include "battle/PanelPrice.h"
 #include "battle/PanelSlots.h"
 #include "battle/StageScene.h"
 #include "battle/WaveWarning.h"
@@ -47,7 +48,8 @@ void StageScene::drawAids() const {
     if (!state.won && !state.lost) {
         drawSpeedSelection(panelLayer, battle.speedMode);
         std::array<int, 100> prices{};
-        for (const PanelSlot& slot : PANEL_SLOTS) prices[slot.type] = battle.priceOf(slot.type);
+        const std::array<int, 100> living = battle.countAlliesByType();  // one pass over the allies a frame
+        for (const PanelSlot& slot : PANEL_SLOTS) prices[slot.type] = summonPrice(slot.type, living[slot.type]);
         drawCardPrices(panelLayer, prices, state.magic);
         drawSkillReadiness(panelLayer, state.skillCooldown, state.magic);
         drawRefusal(panelLayer, refusedButton, refusalFrames);
