@@ -11,7 +11,8 @@ inline constexpr const char* FULLSCREEN = "fullscreen";
 inline constexpr const char* MUSIC_VOLUME = "music_volume";
 inline constexpr const char* EFFECTS_VOLUME = "effects_volume";
 inline constexpr const char* MUTED = "muted";
+inline constexpr const char* LANGUAGE = "language";  // "en" or "ja"; missing: the system's
 
 inline constexpr const char* KNOWN[] = {WINDOW_X,   WINDOW_Y,     WINDOW_W,       WINDOW_H,
-                                        FULLSCREEN, MUSIC_VOLUME, EFFECTS_VOLUME, MUTED};
+                                        FULLSCREEN, MUSIC_VOLUME, EFFECTS_VOLUME, MUTED, LANGUAGE};
 }  // namespace setting

@@ -91,6 +91,13 @@ int Settings::getInt(const std::string& key, int fallback, int lo, int hi) const
 
 void Settings::setInt(const std::string& key, int value) { put(key, std::to_string(value)); }
 
+std::string Settings::getString(const std::string& key, const std::string& fallback) const {
+    const auto found = indexOf.find(key);
+    return found == indexOf.end() ? fallback : entries[found->second].second;
+}
+
+void Settings::setString(const std::string& key, const std::string& value) { put(key, value); }
+
 void Settings::put(const std::string& key, const std::string& value) {
     const auto found = indexOf.find(key);
     if (found != indexOf.end()) {

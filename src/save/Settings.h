@@ -39,6 +39,10 @@ public:
     // whole number or out of range.
     int getInt(const std::string& key, int fallback, int lo, int hi) const;
     void setInt(const std::string& key, int value);
+    // The value as it stands in the file, or fallback when the key is missing.
+    std::string getString(const std::string& key, const std::string& fallback) const;
+    // value must hold no line break.
+    void setString(const std::string& key, const std::string& value);
 
 private:
     void put(const std::string& key, const std::string& value);
