@@ -330,9 +330,11 @@ void SdlPlatform::present() {
             std::printf("first-frame-ns %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
             std::fflush(stdout);
         }
-        // The music asked for so far starts as the device opens.
-        if (!options.offscreen) audio.open();
+        // Opening the device takes up to a tenth of a second (no sound card): on a
+        // thread of its own, so no frame waits for it.
+        if (!options.offscreen) audio.openBehind();
     }
+    audio.poll();  // the music asked for so far starts once the device is open
     finishDecoded();
 }
 
