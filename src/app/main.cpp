@@ -156,10 +156,14 @@ int main(int argc, char** argv) {
     Platform& p = platform();
 
     // While the window and renderer are made: the title (the first frame shows it) is
-    // decoded, and every image checked, on threads of their own.
-    sdl.prefetchImage(TITLE_IMAGE);
-    std::future<GameDataCheck> dataChecked = std::async(std::launch::async, checkGameData);
-    std::future<bool> fontRead = std::async(std::launch::async, readBundledFont);
+    // decoded, every image checked and the font read, on threads of their own.
+    std::future<GameDataCheck> dataChecked;
+    std::future<bool> fontRead;
+    sdl.whenVideoStarts([&] {
+        sdl.prefetchImage(TITLE_IMAGE);
+        dataChecked = std::async(std::launch::async, checkGameData);
+        fontRead = std::async(std::launch::async, readBundledFont);
+    });
     p.setWindowTitle("Quenmire");
     p.setWindowIcon("r/icon/icon_64.png");
     p.registerFontFile("azuki.ttf");

@@ -110,6 +110,7 @@ int SdlPlatform::start() {
         return -1;
     }
     sdlUp = true;
+    if (videoStarted) std::exchange(videoStarted, nullptr)();
     if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) watchForDisplayLoss();
     if (!createWindow()) {
         std::fprintf(stderr, "quenmire: cannot create the window: %s\n", SDL_GetError());
