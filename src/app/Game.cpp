@@ -51,6 +51,7 @@ void Game::keepProgress() {
 // the scene that will run next frame.
 void Game::runScene() {
     handleSoundControls();
+    handleWindowKeys();
     Scene& scene = sceneOf(currentScene());
     scene.frame();
     followReplays();

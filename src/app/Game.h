@@ -82,6 +82,8 @@ private:
     void handleSoundControls();
     void drawSpeaker() const;
     void chooseMusic();
+    // The full-screen key (src/app/GameWindow.cpp).
+    void handleWindowKeys();
 
     // What the replays follow of a scene's frame, and the way back from theirs.
     void followReplays();
