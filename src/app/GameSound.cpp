@@ -45,6 +45,8 @@ void Game::chooseMusic() {
     case SceneId::Replays:
         sound.playMusic(MusicId::Title);
         break;
+    case SceneId::Options:
+        break;  // the music of the page under it plays on
     case SceneId::Playback:
         // the battle's own music, as it was heard
         if (const StageScene* played = replayDesk->playback.stage()) {
