@@ -228,7 +228,6 @@ void OptionsScene::answerClick(int clicked) {
         keep();
     } else if (clicked >= btn::OPT_KEY_ROW && clicked < btn::OPT_KEY_ROW + BINDABLE_ACTION_COUNT) {
         waiting = static_cast<Action>(clicked - btn::OPT_KEY_ROW);
-        waitSkipsThisFrame = true;
         said.clear();
     }
     build();
@@ -237,7 +236,6 @@ void OptionsScene::answerClick(int clicked) {
 // Esc gives up, Backspace leaves the action without a key, any other key is bound.
 void OptionsScene::readKeyToBind() {
     Input& input = Input::getInstance();
-    if (std::exchange(waitSkipsThisFrame, false)) return;
     for (Key key : input.keysPressed()) {
         if (key == KEY_ESCAPE) {
             waiting = Action::Count;
