@@ -5,6 +5,7 @@
 #include "base/Input.h"
 #include "base/SoundPlayer.h"
 #include "platform/Platform.h"
+#include "text/Text.h"
 #include "platform/Screen.h"
 #include "assets/AllyTable.h"
 #include "assets/ButtonIds.h"
@@ -203,12 +204,30 @@ void MenuScene::drawCandyPage() {
     drawCandyRows(save, candyRowAt(input.getMouseX(), input.getMouseY()));
 }
 
-// What the screen does not show: the keys and the full screen.
+// What the screen does not show: the keys as the player bound them, and the full screen.
 void MenuScene::drawTitleHint() {
+    const Input& input = Input::getInstance();
+    const auto keysOfRow = [&](Action first) {
+        std::string keys;
+        for (int i = 0; i < ALLY_COUNT; ++i) {
+            const Key key = input.bindings().keyOf(static_cast<Action>(static_cast<int>(first) + i));
+            if (key == KEY_NONE) continue;
+            if (!keys.empty()) keys += " ";
+            keys += platform().keyLabel(key);
+        }
+        return keys;
+    };
+    const auto keyOf = [&](Action action) {
+        const Key key = input.bindings().keyOf(action);
+        return key == KEY_NONE ? std::string("-") : platform().keyLabel(key);
+    };
+    const std::string hint = keyOf(Action::Pause) + ": " + tr("pause") + "   " + keysOfRow(Action::Card1) + ": " +
+                             tr("cards") + "   " + keysOfRow(Action::Skill1) + ": " + tr("skills") + "   " +
+                             keyOf(Action::Speed) + ": " + tr("speed") + "   " + keyOf(Action::FullScreen) + ": " +
+                             tr("full screen") + "   " + keyOf(Action::Options) + ": " + tr("options");
     Platform& p = platform();
     p.setBlendMode(BLEND_DARKEN, 140);
     p.drawBox(0, 738, 1024, 768, BLACK, true);
     p.setBlendMode(BLEND_NONE, 0);
-    p.drawString(24, 744, WHITE, font(0),
-                 "Space/P/Esc: ポーズ   1-6: カード   Q W E R T Y: スキル   Tab: 速さ   F11 / Alt+Enter: 全画面");
+    p.drawString(24, 744, WHITE, font(0), hint);
 }
