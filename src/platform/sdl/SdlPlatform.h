@@ -10,6 +10,7 @@
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlFramePacer.h"
 #include "platform/sdl/SdlImageDecoder.h"
+#include "platform/sdl/SdlPads.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlTextCache.h"
 
@@ -36,6 +37,7 @@ public:
         bool pace = true;        // present() holds the loop at 60 frames per second
         bool vsync = false;      // ask the renderer for vsync as well (measurements only)
         WindowPlacement window;  // asked for; the window never opens bigger than the screen
+        std::string padMappings;  // gamecontrollerdb.txt for pads SDL does not know; may be missing
     };
 
     static constexpr int WIDTH = SdlRenderer::WIDTH;
@@ -96,6 +98,8 @@ public:
     const char* rendererName() const;
     // The window wears the icon last asked for (its file was read).
     bool hasWindowIcon() const { return iconShown; }
+    int padsOpen() const { return pads.open(); }
+    bool pointerHidden() const { return !pointerShown; }
 
 protected:
     int start() override;
@@ -131,6 +135,8 @@ private:
     void notePlacement();
     void settlePlacement();
     void onWindowEvent(int event);
+    void padEvent(const SDL_Event& e);
+    void showPointer(bool shown);
 
     Options options;
     std::string title = "Quenmire";
@@ -170,6 +176,8 @@ private:
     long renderedTexts = 0;
 
     SdlAudio audio;
+    SdlPads pads;
+    bool pointerShown = true;
 
     SdlFramePacer pacer;
 };
