@@ -1,7 +1,36 @@
 #include "assets/Layer.h"
 
+#include "assets/ButtonIds.h"
 #include "base/Input.h"
 #include "platform/Platform.h"
+#include "platform/Screen.h"
+
+namespace {
+// The ways back a page may show, best first: the pad's Back presses the first
+// one there (answering no, resuming, going back, leaving for the stage select).
+constexpr int PAD_BACK_BUTTONS[] = {btn::CONFIRM_NO, btn::RESUME, btn::BACK, btn::STAGE_SELECT};
+
+int backRankOf(int id) {
+    int rank = 1;
+    for (int back : PAD_BACK_BUTTONS) {
+        if (back == id) return rank;
+        ++rank;
+    }
+    return 0;
+}
+
+constexpr unsigned FOCUS_COLOUR = rgb(255, 214, 64);
+constexpr int FOCUS_RING = 3;  // pixels of outline outside the button
+
+// A ring around the button; none around a button as wide as the screen (the
+// title page's), which has no edge to show.
+void drawFocusRing(const Button& b) {
+    if (b.width >= SCREEN_WIDTH) return;
+    const int x1 = static_cast<int>(b.x), y1 = static_cast<int>(b.y);
+    const int x2 = static_cast<int>(b.x + b.width), y2 = static_cast<int>(b.y + b.height);
+    for (int i = 1; i <= FOCUS_RING; ++i) platform().drawBox(x1 - i, y1 - i, x2 + i, y2 + i, FOCUS_COLOUR, false);
+}
+}  // namespace
 
 void Layer::addScrollingImage(double x, double y, const std::string& path) {
     images.emplace_back(x, y, path);
@@ -41,16 +70,36 @@ void Layer::draw(double cameraX) const {
 
 void Layer::drawButtons() const {
     for (const Button& b : buttons) b.draw();
+    if (const Button* focused = padFocused()) drawFocusRing(*focused);
+}
+
+// The button the pad's focus is on while the pad is in use, or null.
+const Button* Layer::padFocused() const {
+    const Input& input = Input::getInstance();
+    const PadFocus::Spot* spot = input.padFocus().focused();
+    if (!padFocusable || !input.padInUse() || !spot) return nullptr;
+    return find(spot->id);
 }
 
 int Layer::clickedButton() const {
-    int left = Input::getInstance().getLeft();
+    Input& input = Input::getInstance();
+    if (padFocusable)
+        for (const Button& b : buttons)
+            input.padFocus().offer({b.id, b.x, b.y, b.width, b.height, backRankOf(b.id)});
+    const int left = input.getLeft();
     for (const Button& b : buttons)
         if (b.isMouseOver() && left == -1) return b.id;
+    if (padFocusable)
+        for (const Button& b : buttons)
+            if (input.padFocus().pressed(b.id)) return b.id;
     return -1;
 }
 
 int Layer::hoveredButton() const {
+    if (padFocusable && Input::getInstance().padInUse()) {
+        const Button* focused = padFocused();
+        return focused ? focused->id : -1;
+    }
     for (const Button& b : buttons)
         if (b.isMouseOver()) return b.id;
     return -1;

@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "base/Actions.h"
+#include "base/PadFocus.h"
 #include "base/Singleton.h"
 #include "platform/Keys.h"
 
@@ -20,6 +22,14 @@ public:
     // Keys pressed since the last frame, in the order they were pressed.
     const std::vector<Key>& keysPressed() const { return keys; }
     bool wasPressed(Key key) const;
+    // A pad button with this action was pressed since the last frame (PadActions.h).
+    bool padPressed(Action action) const;
+    // From a pad press until the mouse moves: the pad's focus is shown and the
+    // pointer's place means nothing.
+    bool padInUse() const { return padUsed; }
+    // Which button the pad is on; layers offer it their buttons as they read clicks.
+    PadFocus& padFocus() { return focus; }
+    const PadFocus& padFocus() const { return focus; }
     // The window lost its focus or was minimised since the last frame.
     bool lostFocus() const { return focusLost; }
     // A release this frame that something above the scenes has answered (the
@@ -32,11 +42,18 @@ public:
         left = 0;
         keys.clear();
         focusLost = false;
+        padUsed = false;
+        lastX = lastY = 0;
+        focus.reset();
     }
 
 private:
     Input() = default;
+    void notePad();
     int left = 0;
     std::vector<Key> keys;
     bool focusLost = false;
+    bool padUsed = false;
+    int lastX = 0, lastY = 0;  // the pointer at the last update
+    PadFocus focus;
 };

@@ -1,0 +1,76 @@
+#include "base/PadFocus.h"
+
+#include <cmath>
+#include <utility>
+
+namespace {
+double centreX(const PadFocus::Spot& s) { return s.x + s.w / 2; }
+double centreY(const PadFocus::Spot& s) { return s.y + s.h / 2; }
+
+// How far `to` lies the way of `direction` from `from` (> 0 when it lies that
+// way at all) and how far off to the side.
+void along(Action direction, const PadFocus::Spot& from, const PadFocus::Spot& to, double& ahead, double& aside) {
+    const double dx = centreX(to) - centreX(from), dy = centreY(to) - centreY(from);
+    const bool across = direction == Action::MenuLeft || direction == Action::MenuRight;
+    const bool negative = direction == Action::MenuLeft || direction == Action::MenuUp;
+    ahead = (across ? dx : dy) * (negative ? -1 : 1);
+    aside = std::fabs(across ? dy : dx);
+}
+}  // namespace
+
+void PadFocus::offer(const Spot& spot) {
+    for (const Spot& s : offered)
+        if (s.id == spot.id) return;  // a layer read twice in a frame
+    offered.push_back(spot);
+}
+
+void PadFocus::steer(const std::vector<Action>& presses, bool shown) {
+    page = std::exchange(offered, {});
+    pressedId = -1;
+    const Spot* kept = nullptr;
+    for (const Spot& s : page)
+        if (hasFocus && s.id == focus.id) kept = &s;
+    hasFocus = kept || !page.empty();
+    if (!hasFocus) return;
+    focus = kept ? *kept : page.front();
+    for (Action a : presses) {
+        if (a == Action::MenuUp || a == Action::MenuDown || a == Action::MenuLeft || a == Action::MenuRight) {
+            if (shown) move(a);
+            shown = true;
+        }
+        if (a == Action::Confirm) pressedId = focus.id;
+        if (a == Action::Back) pressBack();
+    }
+}
+
+// The nearest button that way, a button off to the side counting as twice as
+// far: on a grid the next one in the row or column wins over a diagonal.
+void PadFocus::move(Action direction) {
+    const Spot* best = nullptr;
+    double bestScore = 0;
+    for (const Spot& s : page) {
+        double ahead = 0, aside = 0;
+        along(direction, focus, s, ahead, aside);
+        if (s.id == focus.id || ahead <= 0) continue;
+        const double score = ahead + 2 * aside;
+        if (!best || score < bestScore) {
+            best = &s;
+            bestScore = score;
+        }
+    }
+    if (best) focus = *best;
+}
+
+void PadFocus::pressBack() {
+    const Spot* best = nullptr;
+    for (const Spot& s : page)
+        if (s.backRank > 0 && (!best || s.backRank < best->backRank)) best = &s;
+    if (best) pressedId = best->id;
+}
+
+void PadFocus::reset() {
+    offered.clear();
+    page.clear();
+    hasFocus = false;
+    pressedId = -1;
+}
