@@ -1,9 +1,9 @@
 #include "assets/Layer.h"
 
 #include "assets/ButtonIds.h"
+#include "assets/FocusRing.h"
 #include "base/Input.h"
 #include "platform/Platform.h"
-#include "platform/Screen.h"
 
 namespace {
 // The ways back a page may show, best first: the pad's Back presses the first
@@ -17,18 +17,6 @@ int backRankOf(int id) {
         ++rank;
     }
     return 0;
-}
-
-constexpr unsigned FOCUS_COLOUR = rgb(255, 214, 64);
-constexpr int FOCUS_RING = 3;  // pixels of outline outside the button
-
-// A ring around the button; none around a button as wide as the screen (the
-// title page's), which has no edge to show.
-void drawFocusRing(const Button& b) {
-    if (b.width >= SCREEN_WIDTH) return;
-    const int x1 = static_cast<int>(b.x), y1 = static_cast<int>(b.y);
-    const int x2 = static_cast<int>(b.x + b.width), y2 = static_cast<int>(b.y + b.height);
-    for (int i = 1; i <= FOCUS_RING; ++i) platform().drawBox(x1 - i, y1 - i, x2 + i, y2 + i, FOCUS_COLOUR, false);
 }
 }  // namespace
 
@@ -84,8 +72,7 @@ const Button* Layer::padFocused() const {
 int Layer::clickedButton() const {
     Input& input = Input::getInstance();
     if (padFocusable)
-        for (const Button& b : buttons)
-            input.padFocus().offer({b.id, b.x, b.y, b.width, b.height, backRankOf(b.id)});
+        for (const Button& b : buttons) input.padFocus().offer({b.id, b.x, b.y, b.width, b.height, backRankOf(b.id)});
     const int left = input.getLeft();
     for (const Button& b : buttons)
         if (b.isMouseOver() && left == -1) return b.id;

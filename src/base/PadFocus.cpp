@@ -16,12 +16,23 @@ void along(Action direction, const PadFocus::Spot& from, const PadFocus::Spot& t
     ahead = (across ? dx : dy) * (negative ? -1 : 1);
     aside = std::fabs(across ? dy : dx);
 }
+
+// The two boxes share a row (for left and right) or a column (up and down).
+bool inLineWith(Action direction, const PadFocus::Spot& a, const PadFocus::Spot& b) {
+    if (direction == Action::MenuLeft || direction == Action::MenuRight) return a.y < b.y + b.h && b.y < a.y + a.h;
+    return a.x < b.x + b.w && b.x < a.x + a.w;
+}
 }  // namespace
 
 void PadFocus::offer(const Spot& spot) {
     for (const Spot& s : offered)
         if (s.id == spot.id) return;  // a layer read twice in a frame
     offered.push_back(spot);
+    // A page coming up where there was none shows its focus at once.
+    if (!hasFocus) {
+        focus = spot;
+        hasFocus = true;
+    }
 }
 
 void PadFocus::steer(const std::vector<Action>& presses, bool shown) {
@@ -43,18 +54,21 @@ void PadFocus::steer(const std::vector<Action>& presses, bool shown) {
     }
 }
 
-// The nearest button that way, a button off to the side counting as twice as
-// far: on a grid the next one in the row or column wins over a diagonal.
+// The nearest button that way in the same row (or column) if there is one,
+// else the nearest that way, a button off to the side counting as twice as far.
 void PadFocus::move(Action direction) {
     const Spot* best = nullptr;
+    bool bestInLine = false;
     double bestScore = 0;
     for (const Spot& s : page) {
         double ahead = 0, aside = 0;
         along(direction, focus, s, ahead, aside);
         if (s.id == focus.id || ahead <= 0) continue;
-        const double score = ahead + 2 * aside;
-        if (!best || score < bestScore) {
+        const bool inLine = inLineWith(direction, focus, s);
+        const double score = inLine ? ahead : ahead + 2 * aside;
+        if (!best || (inLine && !bestInLine) || (inLine == bestInLine && score < bestScore)) {
             best = &s;
+            bestInLine = inLine;
             bestScore = score;
         }
     }

@@ -17,6 +17,8 @@ public:
         double x = 0, y = 0, w = 0, h = 0;
         int backRank = 0;
     };
+    // A button that reads clicks this frame; on a page after none, the first one
+    // offered takes the focus at once.
     void offer(const Spot& spot);
     // The start of a frame, with its menu actions in the order pressed. A page
     // not steered before shows its first button; while the focus is hidden a

@@ -84,7 +84,7 @@ PauseMenu::Answer PauseMenu::read(bool progressAtStake) {
         answer.resume = true;
     } else if (clicked == btn::RETRY || input.wasPressed(KEY_R)) {
         answer.request = choose(SceneRequest::Retry, progressAtStake);
-    } else if (options && clicked == btn::OPTIONS) {
+    } else if (options && (clicked == btn::OPTIONS || input.padPressed(Action::Options))) {
         answer.request = choose(SceneRequest::Options, progressAtStake);
     } else if (clicked == btn::STAGE_SELECT || input.wasPressed(KEY_Q)) {
         answer.request = choose(SceneRequest::StageSelect, progressAtStake);

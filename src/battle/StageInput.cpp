@@ -1,10 +1,22 @@
 #include "base/Input.h"
+#include "base/PadActions.h"
 #include "battle/BattleAids.h"
 #include "battle/PanelSlots.h"
 #include "battle/StageScene.h"
 
 namespace {
-bool isPauseKey(Key key) { return key == KEY_SPACE || key == KEY_P || key == KEY_ESCAPE; }
+bool isPauseKey(Key key) {
+    Action action;
+    return key == KEY_SPACE || key == KEY_P || key == KEY_ESCAPE || (padAction(key, action) && action == Action::Pause);
+}
+
+// The pad's card cursor: -1 a card to the left, 1 to the right, 0 for a key that
+// does not move it.
+int padCursorStep(Key key) {
+    if (key == KEY_PAD_LEFT_SHOULDER || key == KEY_PAD_LEFT) return -1;
+    if (key == KEY_PAD_RIGHT_SHOULDER || key == KEY_PAD_RIGHT) return 1;
+    return 0;
+}
 }  // namespace
 
 // A lost focus only pauses, so coming back to the window never starts the
@@ -40,6 +52,7 @@ BattleCommands StageScene::readCommands() const {
 int StageScene::keyedButton() const {
     for (Key key : Input::getInstance().keysPressed()) {
         if (key == KEY_TAB) return battle.doubleSpeed() ? btn::SPEED_X1 : btn::SPEED_X2;
+        if (const int padded = padButton(key); padded != -1) return padded;
         for (const PanelSlot& slot : PANEL_SLOTS) {
             // A slot's keys do nothing while its ally is not on the panel.
             if (key == slot.cardKey && panelLayer.find(slot.card)) return slot.card;
@@ -49,8 +62,40 @@ int StageScene::keyedButton() const {
     return -1;
 }
 
+int StageScene::padButton(Key key) const {
+    const PanelSlot& chosen = PANEL_SLOTS[padSlot];
+    Action action;
+    if (padAction(key, action) && action == Action::Speed) return battle.doubleSpeed() ? btn::SPEED_X1 : btn::SPEED_X2;
+    if (key == KEY_PAD_A && panelLayer.find(chosen.card)) return chosen.card;
+    if (key == KEY_PAD_X && panelLayer.find(chosen.skill)) return chosen.skill;
+    return -1;
+}
+
+// Over the cards on the panel, round from either end; a cursor whose card is
+// not there moves on to the next one that is.
+void StageScene::movePadCursor() {
+    const int slots = static_cast<int>(PANEL_SLOTS.size());
+    auto onPanel = [&](int slot) { return panelLayer.find(PANEL_SLOTS[slot].card) != nullptr; };
+    auto stepFrom = [&](int slot, int step) {
+        for (int i = 1; i <= slots; ++i) {
+            const int next = ((slot + step * i) % slots + slots) % slots;
+            if (onPanel(next)) return next;
+        }
+        return slot;
+    };
+    if (!onPanel(padSlot)) padSlot = stepFrom(padSlot, 1);
+    for (Key key : Input::getInstance().keysPressed())
+        if (const int step = padCursorStep(key); step != 0) padSlot = stepFrom(padSlot, step);
+}
+
 void StageScene::frame() {
+    if (!battle.paused) movePadCursor();
     BattleCommands commands = readCommands();
+    // The pad's way to the options page pauses the battle under it.
+    if (!battle.paused && pauseMenu.optionsOffered() && Input::getInstance().padPressed(Action::Options)) {
+        commands.togglePause = true;
+        request = SceneRequest::Options;
+    }
     if (battle.paused) answerPauseMenu(commands);
     play(commands);
 }

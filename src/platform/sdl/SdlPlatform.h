@@ -33,10 +33,10 @@ public:
         bool fullscreen = false;
     };
     struct Options {
-        bool offscreen = false;  // dummy video driver, software renderer, no window shown
-        bool pace = true;        // present() holds the loop at 60 frames per second
-        bool vsync = false;      // ask the renderer for vsync as well (measurements only)
-        WindowPlacement window;  // asked for; the window never opens bigger than the screen
+        bool offscreen = false;   // dummy video driver, software renderer, no window shown
+        bool pace = true;         // present() holds the loop at 60 frames per second
+        bool vsync = false;       // ask the renderer for vsync as well (measurements only)
+        WindowPlacement window;   // asked for; the window never opens bigger than the screen
         std::string padMappings;  // gamecontrollerdb.txt for pads SDL does not know; may be missing
     };
 
