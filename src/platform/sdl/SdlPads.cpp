@@ -29,14 +29,21 @@ constexpr PadButtonRow PAD_BUTTONS[] = {
 };
 
 // A tilt counts past about half way and ends below a quarter, so a stick resting
-// near the edge of the dead zone does not press again and again.
-constexpr int TILT_PRESS = 16000;
-constexpr int TILT_RELEASE = 8000;
+// near the edge of the dead zone does not press again and again. A trigger (0 to
+// 32767) presses past two thirds and lets go below a third.
+struct Lines {
+    int press, release;
+};
+constexpr Lines STICK{16000, 8000};
+constexpr Lines TRIGGER{22000, 11000};
 
-int sideOf(int value, int was) {
-    if (value >= TILT_PRESS) return 1;
-    if (value <= -TILT_PRESS) return -1;
-    if (value > -TILT_RELEASE && value < TILT_RELEASE) return 0;
+bool isTrigger(int axis) { return axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT || axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT; }
+
+int sideOf(int axis, int value, int was) {
+    const Lines lines = isTrigger(axis) ? TRIGGER : STICK;
+    if (value >= lines.press) return 1;
+    if (value <= -lines.press) return -1;
+    if (value > -lines.release && value < lines.release) return 0;
     return was;  // between the two: as it was
 }
 
@@ -101,7 +108,7 @@ void SdlPads::axisMoved(std::int32_t id, int axis, int value, std::vector<Key>& 
     const auto found = pads.find(id);
     if (found == pads.end() || axis < 0 || axis >= AXES) return;
     int& tilt = found->second.tilt[axis];
-    const int side = sideOf(value, tilt);
+    const int side = sideOf(axis, value, tilt);
     if (side != 0 && side != tilt) {
         const Key key = keyOfTilt(axis, side);
         if (key != KEY_PAD_END) pressed.push_back(key);
