@@ -18,7 +18,10 @@
 #include "battle/StageScene.h"
 #include "platform/sdl/SdlPadMappings.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "base/SoundPlayer.h"
 #include "save/SaveData.h"
+#include "save/SettingKeys.h"
+#include "save/Settings.h"
 #include "scenes/MenuTables.h"
 #include "support/Fixtures.h"
 #include "support/Headless.h"
@@ -110,7 +113,7 @@ protected:
 };
 }  // namespace
 
-TEST_F(SdlPadTest, APadPluggedInPlaysFromTheTitleIntoABattleAndPausesIt) {
+TEST_F(SdlPadTest, APadPluggedInPlaysFromTheTitleIntoABattleItsPauseAndTheOptions) {
     game.emplace(dir + "/savedata.dat");
     frames(2);
     ASSERT_EQ(sdl->padsOpen(), 0);
@@ -174,6 +177,25 @@ TEST_F(SdlPadTest, APadPluggedInPlaysFromTheTitleIntoABattleAndPausesIt) {
     EXPECT_FALSE(battle.battle.paused);
     frames(2);
     EXPECT_GT(battle.battle.state.frameCount, clock);
+
+    // Back opens the options page over the battle, paused under it; the music
+    // slider is the page's first row, and the d-pad's right raises it.
+    press(SDL_CONTROLLER_BUTTON_BACK);
+    frame();
+    ASSERT_EQ(game->currentScene(), SceneId::Options);
+    EXPECT_TRUE(battle.battle.paused);
+    const int music = SoundPlayer::getInstance().getMusicVolume();
+    press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    EXPECT_EQ(SoundPlayer::getInstance().getMusicVolume(), music + 10);
+    press(SDL_CONTROLLER_BUTTON_B);
+    frame();
+    ASSERT_EQ(game->currentScene(), SceneId::Battle) << "B leaves the page";
+    Settings settings;
+    ASSERT_TRUE(settings.load(dir + "/settings.ini"));
+    EXPECT_EQ(settings.getInt(setting::MUSIC_VOLUME, -1, 0, 100), music + 10) << "kept at once";
+    press(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_FALSE(battle.battle.paused) << "and B resumes the battle";
 
     // The save holds what the pad chose.
     ASSERT_TRUE(game->saveData().save());

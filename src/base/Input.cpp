@@ -5,6 +5,22 @@
 #include "base/PadActions.h"
 #include "platform/Platform.h"
 
+namespace {
+struct FixedKey {
+    Key key;
+    Action action;
+    bool onlyWhenUnbound;  // gives way to a binding of the key
+};
+// Keys no binding changes: the old pause keys, and the keys of the menus.
+constexpr FixedKey FIXED[] = {
+    {KEY_P, Action::Pause, true},         {KEY_ESCAPE, Action::Pause, true},      {KEY_UP, Action::MenuUp, false},
+    {KEY_DOWN, Action::MenuDown, false},  {KEY_LEFT, Action::MenuLeft, false},    {KEY_RIGHT, Action::MenuRight, false},
+    {KEY_RETURN, Action::Confirm, false}, {KEY_KP_ENTER, Action::Confirm, false}, {KEY_ESCAPE, Action::Back, false},
+};
+
+bool isMenuAction(Action a) { return a >= Action::MenuUp && a <= Action::Back; }
+}  // namespace
+
 void Input::update() {
     if (platform().mouseButtons() & 1) {
         left += 1;
@@ -15,12 +31,15 @@ void Input::update() {
     }
     keys = platform().takeKeys();
     focusLost = platform().takeFocusLost();
-    notePad();
+    acted.clear();
+    for (Key key : keys) actionsOfKey(key, acted);
+    followFocus();
 }
 
-// A moved mouse takes over from the pad; a pad press (after it, in the same
-// frame) gives it back.
-void Input::notePad() {
+// A moved mouse takes over from the pad; a pad press, an arrow or Enter (after
+// it, in the same frame) gives the focus back. Esc goes back through the focus
+// too, but shows nothing: it is the mouse player's pause key as well.
+void Input::followFocus() {
     int x = 0, y = 0;
     platform().mousePosition(x, y);
     if (x != lastX || y != lastY) padUsed = false;
@@ -29,21 +48,46 @@ void Input::notePad() {
     const bool wasUsed = padUsed;
     std::vector<Action> presses;
     for (Key key : keys) {
-        Action action;
+        std::vector<Action> ofKey;
+        actionsOfKey(key, ofKey);
+        for (Action a : ofKey) {
+            if (!isMenuAction(a)) continue;
+            presses.push_back(a);
+            if (isPadKey(key) || a != Action::Back) padUsed = true;
+        }
         if (isPadKey(key)) padUsed = true;
-        if (padAction(key, action)) presses.push_back(action);
     }
     focus.steer(presses, wasUsed);
 }
 
-bool Input::padPressed(Action action) const {
-    Action pressed;
-    for (Key key : keys)
-        if (padAction(key, pressed) && pressed == action) return true;
-    return false;
+void Input::actionsOfKey(Key key, std::vector<Action>& out) const {
+    const Action bound = bindings().actionOf(key);
+    if (bound != Action::Count) out.push_back(bound);
+    for (const FixedKey& fixed : FIXED)
+        if (fixed.key == key && !(fixed.onlyWhenUnbound && bound != Action::Count)) out.push_back(fixed.action);
+    Action ofPad;
+    if (padAction(key, ofPad)) out.push_back(ofPad);
+}
+
+std::string Input::keysLabel(Action action) const {
+    std::string label;
+    const auto add = [&](Key key) {
+        if (key == KEY_NONE) return;
+        if (!label.empty()) label += " / ";
+        label += platform().keyLabel(key);
+    };
+    add(bindings().keyOf(action));
+    for (const FixedKey& fixed : FIXED)
+        if (fixed.action == action && !(fixed.onlyWhenUnbound && bindings().actionOf(fixed.key) != Action::Count))
+            add(fixed.key);
+    return label;
 }
 
 bool Input::wasPressed(Key key) const { return std::find(keys.begin(), keys.end(), key) != keys.end(); }
+
+bool Input::pressed(Action action) const { return std::find(acted.begin(), acted.end(), action) != acted.end(); }
+
+void Input::takeAction(Action action) { acted.erase(std::remove(acted.begin(), acted.end(), action), acted.end()); }
 
 double Input::getMouseX() const {
     int x = 0, y = 0;

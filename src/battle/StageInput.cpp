@@ -1,15 +1,9 @@
 #include "base/Input.h"
-#include "base/PadActions.h"
 #include "battle/BattleAids.h"
 #include "battle/PanelSlots.h"
 #include "battle/StageScene.h"
 
 namespace {
-bool isPauseKey(Key key) {
-    Action action;
-    return key == KEY_SPACE || key == KEY_P || key == KEY_ESCAPE || (padAction(key, action) && action == Action::Pause);
-}
-
 // The pad's card cursor: -1 a card to the left, 1 to the right, 0 for a key that
 // does not move it.
 int padCursorStep(Key key) {
@@ -31,8 +25,8 @@ BattleCommands StageScene::readCommands() const {
         return commands;
     }
     int flips = pauseLayer.clickedButton() == PAUSE_BUTTON ? 1 : 0;
-    for (Key key : input.keysPressed())
-        if (isPauseKey(key)) ++flips;
+    for (Action action : input.actions())
+        if (action == Action::Pause) ++flips;
     commands.togglePause = flips % 2 == 1;
 
     int clicked = panelLayer.clickedButton();
@@ -50,22 +44,22 @@ BattleCommands StageScene::readCommands() const {
 }
 
 int StageScene::keyedButton() const {
-    for (Key key : Input::getInstance().keysPressed()) {
-        if (key == KEY_TAB) return battle.doubleSpeed() ? btn::SPEED_X1 : btn::SPEED_X2;
+    for (Key key : Input::getInstance().keysPressed())
         if (const int padded = padButton(key); padded != -1) return padded;
+    for (Action action : Input::getInstance().actions()) {
+        if (action == Action::Speed) return battle.doubleSpeed() ? btn::SPEED_X1 : btn::SPEED_X2;
         for (const PanelSlot& slot : PANEL_SLOTS) {
             // A slot's keys do nothing while its ally is not on the panel.
-            if (key == slot.cardKey && panelLayer.find(slot.card)) return slot.card;
-            if (key == slot.skillKey && panelLayer.find(slot.skill)) return slot.skill;
+            if (action == slot.cardAction && panelLayer.find(slot.card)) return slot.card;
+            if (action == slot.skillAction && panelLayer.find(slot.skill)) return slot.skill;
         }
     }
     return -1;
 }
 
+// A on the pad summons the chosen card, X fires its skill.
 int StageScene::padButton(Key key) const {
     const PanelSlot& chosen = PANEL_SLOTS[padSlot];
-    Action action;
-    if (padAction(key, action) && action == Action::Speed) return battle.doubleSpeed() ? btn::SPEED_X1 : btn::SPEED_X2;
     if (key == KEY_PAD_A && panelLayer.find(chosen.card)) return chosen.card;
     if (key == KEY_PAD_X && panelLayer.find(chosen.skill)) return chosen.skill;
     return -1;
@@ -91,8 +85,8 @@ void StageScene::movePadCursor() {
 void StageScene::frame() {
     if (!battle.paused) movePadCursor();
     BattleCommands commands = readCommands();
-    // The pad's way to the options page pauses the battle under it.
-    if (!battle.paused && pauseMenu.optionsOffered() && Input::getInstance().padPressed(Action::Options)) {
+    // The options key in a running battle pauses it under the options page.
+    if (!battle.paused && pauseMenu.optionsOffered() && Input::getInstance().pressed(Action::Options)) {
         commands.togglePause = true;
         request = SceneRequest::Options;
     }
