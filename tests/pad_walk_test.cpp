@@ -8,6 +8,8 @@
 #include "assets/AllyTable.h"
 #include "assets/ButtonIds.h"
 #include "assets/FocusRing.h"
+#include "assets/PadLegend.h"
+#include "base/SoundPlayer.h"
 #include "battle/PanelPrice.h"
 #include "battle/PanelSlots.h"
 #include "battle/StageScene.h"
@@ -134,4 +136,28 @@ TEST_F(PadWalkTest, TheCandyPageBuysForTheFocusedPortraitAndBGoesBack) {
     EXPECT_EQ(game->saveData().get(ALLIES[0].type), level + 1) << "the first portrait";
     press(KEY_PAD_B);
     EXPECT_EQ(game->menu().getPage(), PAGE_STAGES);
+}
+
+// The pad's Back opens the options page from the title page; the page's own
+// focus takes the d-pad (right raises the music), its controls tab shows the
+// pad's legend with each button's words, and B leaves it.
+TEST_F(PadWalkTest, BackOpensTheOptionsWhoseControlsTabShowsThePadsLegend) {
+    idle();
+    press(KEY_PAD_BACK);
+    idle();
+    ASSERT_EQ(game->currentScene(), SceneId::Options);
+    const int music = SoundPlayer::getInstance().getMusicVolume();
+    press(KEY_PAD_RIGHT);
+    EXPECT_GT(SoundPlayer::getInstance().getMusicVolume(), music);
+    press(KEY_PAD_UP);  // round to the last rows: back, then the controls tab
+    press(KEY_PAD_UP);
+    press(KEY_PAD_A);
+    idle();
+    const std::vector<DrawCall> images = callsOf(DrawCall::IMAGE);
+    EXPECT_TRUE(
+        std::any_of(images.begin(), images.end(), [](const DrawCall& c) { return c.file == PAD_LEGEND_IMAGE; }));
+    for (const PadLegendRow& row : PAD_LEGEND) EXPECT_NE(findText(row.words), nullptr) << row.words;
+    press(KEY_PAD_B);
+    idle();
+    EXPECT_EQ(game->currentScene(), SceneId::Menu);
 }

@@ -8,6 +8,7 @@
 #include "assets/PageImages.h"
 #include "base/Input.h"
 #include "base/SoundPlayer.h"
+#include "scenes/PadLegendDrawing.h"
 #include "platform/Platform.h"
 #include "platform/Screen.h"
 #include "save/KeySettings.h"
@@ -435,4 +436,5 @@ void OptionsScene::drawControls() const {
         p.drawString(static_cast<int>(b->x) + 40, static_cast<int>(b->y) + 12, QUESTION_COLOUR, text, tr("Defaults"));
     p.drawString(DEFAULTS_X + 230, DEFAULTS_Y + 14, SOFT_INK, text,
                  waiting != Action::Count ? tr("Esc: cancel   Backspace: no key") : tr("Click an action, then press its key"));
+    drawPadLegend();
 }
