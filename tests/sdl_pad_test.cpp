@@ -209,9 +209,9 @@ TEST_F(SdlPadTest, APadPluggedInPlaysFromTheTitleIntoABattleItsPauseAndTheOption
 }
 
 // Each tilt of the stick past the dead zone presses once; resting between the
-// press and release lines neither presses again nor lets go. A trigger pressed
-// half way is a button.
-TEST_F(SdlPadTest, TheStickPressesOncePerTiltAndTheTriggersAsButtons) {
+// press and release lines neither presses again nor lets go. A trigger pulled
+// two thirds of the way is a button. The pointer hides until the mouse moves.
+TEST_F(SdlPadTest, TheStickPressesOncePerTiltTheTriggersAsButtonsAndThePointerHidesMeanwhile) {
     pad.emplace();
     ASSERT_TRUE(pad->plugged()) << SDL_GetError();
     pad->axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0);
@@ -244,6 +244,14 @@ TEST_F(SdlPadTest, TheStickPressesOncePerTiltAndTheTriggersAsButtons) {
         sdl->processMessages();
         EXPECT_EQ(sdl->takeKeys(), s.pressed) << "axis " << s.axis << " at " << s.value;
     }
+    EXPECT_TRUE(sdl->pointerHidden()) << "while the pad plays";
+    SDL_Event moved{};
+    moved.type = SDL_MOUSEMOTION;
+    moved.motion.x = 10;
+    moved.motion.y = 10;
+    SDL_PushEvent(&moved);
+    sdl->processMessages();
+    EXPECT_FALSE(sdl->pointerHidden()) << "until the mouse moves";
 }
 
 // Mappings for pads SDL does not know, from the save folder's file: a good
