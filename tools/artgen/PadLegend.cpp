@@ -79,6 +79,24 @@ void padPicture(cairo_t* cr, double x, double y, double w, double h) {
     pill(cr, x + w / 2 + 4, y + 22, 13, 7, "");
 }
 
+// The small middle keys: a pill with an arrow, to the right for Start and to
+// the left for Back (`way` 1 or -1).
+void arrowPill(cairo_t* cr, double x, double cy, double w, int way) {
+    pill(cr, x + 4, cy - 9, w - 8, 18, "");
+    const double cx = x + w / 2;
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - 4 * way, cy - 5);
+    cairo_line_to(cr, cx + 6 * way, cy);
+    cairo_line_to(cr, cx - 4 * way, cy + 5);
+    cairo_close_path(cr);
+    setRgb(cr, kWhite);
+    cairo_fill(cr);
+}
+
+std::string_view faceLetter(PadGlyph g) {
+    return g == PadGlyph::A ? "A" : g == PadGlyph::B ? "B" : g == PadGlyph::X ? "X" : "Y";
+}
+
 void glyph(cairo_t* cr, const PadLegendRow& row) {
     const double x = row.x, y = row.y, w = PAD_GLYPH_W, h = PAD_GLYPH_H;
     const double cx = x + w / 2, cy = y + h / 2, r = h / 2 - 2;
@@ -90,40 +108,18 @@ void glyph(cairo_t* cr, const PadLegendRow& row) {
         fillInk(cr, kPadDark, 1.4);
         break;
     case PadGlyph::A:
-        roundKey(cr, cx, cy, r, "A");
-        break;
     case PadGlyph::B:
-        roundKey(cr, cx, cy, r, "B");
-        break;
     case PadGlyph::X:
-        roundKey(cr, cx, cy, r, "X");
-        break;
     case PadGlyph::Y:
-        roundKey(cr, cx, cy, r, "Y");
+        roundKey(cr, cx, cy, r, faceLetter(row.glyph));
         break;
     case PadGlyph::Shoulders:
         pill(cr, x, cy - 9, w / 2 - 2, 18, "L");
         pill(cr, x + w / 2 + 2, cy - 9, w / 2 - 2, 18, "R");
         break;
     case PadGlyph::Start:
-        pill(cr, x + 4, cy - 9, w - 8, 18, "");
-        cairo_new_path(cr);
-        cairo_move_to(cr, cx - 4, cy - 5);
-        cairo_line_to(cr, cx + 6, cy);
-        cairo_line_to(cr, cx - 4, cy + 5);
-        cairo_close_path(cr);
-        setRgb(cr, kWhite);
-        cairo_fill(cr);
-        break;
     case PadGlyph::Back:
-        pill(cr, x + 4, cy - 9, w - 8, 18, "");
-        cairo_new_path(cr);
-        cairo_move_to(cr, cx + 4, cy - 5);
-        cairo_line_to(cr, cx - 6, cy);
-        cairo_line_to(cr, cx + 4, cy + 5);
-        cairo_close_path(cr);
-        setRgb(cr, kWhite);
-        cairo_fill(cr);
+        arrowPill(cr, x, cy, w, row.glyph == PadGlyph::Start ? 1 : -1);
         break;
     }
 }
