@@ -93,6 +93,19 @@ TEST_F(PadWalkTest, InBattleTheShouldersChooseACardASummonsItXFiresItsSkillYSwit
     EXPECT_FALSE(ringDrawn());
 }
 
+// The keyboard's arrows and Enter share the card cursor: arrows choose, Enter summons.
+TEST_F(PadWalkTest, TheArrowKeysChooseACardAndEnterSummonsIt) {
+    StageScene& s = intoBattle();
+    idle(200);
+    frame(0, 0, false, {KEY_RIGHT});
+    EXPECT_EQ(s.padCardSlot(), 1);
+    const std::size_t allies = s.battle.allies.size();
+    frame(0, 0, false, {KEY_RETURN});
+    ASSERT_EQ(s.battle.allies.size(), allies + 1);
+    EXPECT_EQ(s.battle.allies.back().type, ALLIES[1].type);
+    EXPECT_TRUE(ringDrawn());
+}
+
 TEST_F(PadWalkTest, StartPausesTheMenuTakesTheFocusAndBOrStartResume) {
     StageScene& s = intoBattle();
     idle(5);

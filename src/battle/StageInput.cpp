@@ -4,11 +4,16 @@
 #include "battle/StageScene.h"
 
 namespace {
-// The pad's card cursor: -1 a card to the left, 1 to the right, 0 for a key that
-// does not move it.
-int padCursorStep(Key key) {
-    if (key == KEY_PAD_LEFT_SHOULDER || key == KEY_PAD_LEFT) return -1;
-    if (key == KEY_PAD_RIGHT_SHOULDER || key == KEY_PAD_RIGHT) return 1;
+// The card cursor: -1 a card to the left, 1 to the right. The menus' left and
+// right (the d-pad, the stick, the arrow keys) move it, and the pad's shoulders.
+int cursorStep(Action action) {
+    if (action == Action::MenuLeft) return -1;
+    if (action == Action::MenuRight) return 1;
+    return 0;
+}
+int cursorStep(Key key) {
+    if (key == KEY_PAD_LEFT_SHOULDER) return -1;
+    if (key == KEY_PAD_RIGHT_SHOULDER) return 1;
     return 0;
 }
 }  // namespace
@@ -44,8 +49,7 @@ BattleCommands StageScene::readCommands() const {
 }
 
 int StageScene::keyedButton() const {
-    for (Key key : Input::getInstance().keysPressed())
-        if (const int padded = padButton(key); padded != -1) return padded;
+    if (const int chosen = chosenCardButton(); chosen != -1) return chosen;
     for (Action action : Input::getInstance().actions()) {
         if (action == Action::Speed) return battle.doubleSpeed() ? btn::SPEED_X1 : btn::SPEED_X2;
         for (const PanelSlot& slot : PANEL_SLOTS) {
@@ -57,11 +61,12 @@ int StageScene::keyedButton() const {
     return -1;
 }
 
-// A on the pad summons the chosen card, X fires its skill.
-int StageScene::padButton(Key key) const {
+// Confirm (the pad's A, Enter) summons the chosen card, the pad's X fires its skill.
+int StageScene::chosenCardButton() const {
+    const Input& input = Input::getInstance();
     const PanelSlot& chosen = PANEL_SLOTS[padSlot];
-    if (key == KEY_PAD_A && panelLayer.find(chosen.card)) return chosen.card;
-    if (key == KEY_PAD_X && panelLayer.find(chosen.skill)) return chosen.skill;
+    if (input.pressed(Action::Confirm) && panelLayer.find(chosen.card)) return chosen.card;
+    if (input.wasPressed(KEY_PAD_X) && panelLayer.find(chosen.skill)) return chosen.skill;
     return -1;
 }
 
@@ -78,8 +83,11 @@ void StageScene::movePadCursor() {
         return slot;
     };
     if (!onPanel(padSlot)) padSlot = stepFrom(padSlot, 1);
-    for (Key key : Input::getInstance().keysPressed())
-        if (const int step = padCursorStep(key); step != 0) padSlot = stepFrom(padSlot, step);
+    const Input& input = Input::getInstance();
+    for (Action action : input.actions())
+        if (const int step = cursorStep(action); step != 0) padSlot = stepFrom(padSlot, step);
+    for (Key key : input.keysPressed())
+        if (const int step = cursorStep(key); step != 0) padSlot = stepFrom(padSlot, step);
 }
 
 void StageScene::frame() {

@@ -6,7 +6,6 @@
 #include "battle/FirstBattleHints.h"
 #include "battle/PauseMenu.h"
 #include "battle/WaveTimetable.h"
-#include "platform/Keys.h"
 
 // The scene around one battle: it turns the mouse on the panel and the keys
 // into the battle's commands, steps the battle once per drawn frame and draws
@@ -45,11 +44,11 @@ public:
     // What the mouse and keys of this frame ask of the battle.
     BattleCommands readCommands() const;
     // The panel button a key pressed this frame stands for (1-6 cards, Q-Y
-    // skills, Tab the other speed; on a pad A the chosen card, X its skill, Y
-    // the other speed), or -1: the first such key wins.
+    // skills, Tab the other speed; Enter or the pad's A the chosen card, the
+    // pad's X its skill, Y the other speed), or -1: the first such key wins.
     int keyedButton() const;
-    // The slot of the card the pad has chosen (the shoulders or the d-pad's
-    // sides move it over the cards on the panel).
+    // The slot of the chosen card (the pad's shoulders, the d-pad's or the
+    // arrow keys' left and right move it over the cards on the panel).
     int padCardSlot() const { return padSlot; }
     void drawBattle() const;
     // Drawn over the battle screen: the selected speed, prices and readiness,
@@ -74,7 +73,7 @@ private:
     BattleCommands played;
     int padSlot = 0;
     void movePadCursor();
-    int padButton(Key key) const;
+    int chosenCardButton() const;
     void drawPadCursor() const;
     // After the battle's frame: what the screen shows of the commands' effects.
     void answerPauseMenu(BattleCommands& commands);
