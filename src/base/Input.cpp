@@ -11,9 +11,12 @@ struct FixedKey {
     Action action;
     bool onlyWhenUnbound;  // gives way to a binding of the key
 };
-// Keys no binding changes: the old pause keys, and the keys of the menus.
+// Keys no binding changes: the old pause keys and the keypad's digits (the cards),
+// which give way to a binding of theirs, and the keys of the menus.
 constexpr FixedKey FIXED[] = {
-    {KEY_P, Action::Pause, true},         {KEY_ESCAPE, Action::Pause, true},      {KEY_UP, Action::MenuUp, false},
+    {KEY_P, Action::Pause, true},         {KEY_ESCAPE, Action::Pause, true},      {KEY_KP_1, Action::Card1, true},
+    {KEY_KP_2, Action::Card2, true},      {KEY_KP_3, Action::Card3, true},        {KEY_KP_4, Action::Card4, true},
+    {KEY_KP_5, Action::Card5, true},      {KEY_KP_6, Action::Card6, true},        {KEY_UP, Action::MenuUp, false},
     {KEY_DOWN, Action::MenuDown, false},  {KEY_LEFT, Action::MenuLeft, false},    {KEY_RIGHT, Action::MenuRight, false},
     {KEY_RETURN, Action::Confirm, false}, {KEY_KP_ENTER, Action::Confirm, false}, {KEY_ESCAPE, Action::Back, false},
 };

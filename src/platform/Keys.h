@@ -43,6 +43,12 @@ enum Key : int {
     KEY_DOWN = 81,
     KEY_UP = 82,
     KEY_KP_ENTER = 88,
+    KEY_KP_1 = 89,
+    KEY_KP_2 = 90,
+    KEY_KP_3 = 91,
+    KEY_KP_4 = 92,
+    KEY_KP_5 = 93,
+    KEY_KP_6 = 94,
     KEY_KEYBOARD_END = 256,  // one past the last keyboard key a backend reports
 
     // A game pad's buttons, in a range of their own above every keyboard key, so a

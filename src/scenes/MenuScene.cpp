@@ -5,6 +5,7 @@
 #include "base/Input.h"
 #include "base/SoundPlayer.h"
 #include "platform/Platform.h"
+#include "text/Text.h"
 #include "platform/Screen.h"
 #include "assets/AllyTable.h"
 #include "assets/ButtonIds.h"
@@ -218,12 +219,27 @@ int MenuScene::litCandyRow() const {
     return -1;
 }
 
-// What the screen does not show: the keys and the full screen.
+// What the screen does not show: the keys as the player bound them, and the full screen.
 void MenuScene::drawTitleHint() {
+    const Input& input = Input::getInstance();
+    const auto keysOfRow = [&](Action first) {
+        std::string keys;
+        for (int i = 0; i < ALLY_COUNT; ++i) {
+            const Key key = input.bindings().keyOf(static_cast<Action>(static_cast<int>(first) + i));
+            if (key == KEY_NONE) continue;
+            if (!keys.empty()) keys += " ";
+            keys += platform().keyLabel(key);
+        }
+        return keys;
+    };
+    const std::string hint = input.keysLabel(Action::Pause) + ": " + tr("pause") + "   " + keysOfRow(Action::Card1) +
+                             ": " + tr("cards") + "   " + keysOfRow(Action::Skill1) + ": " + tr("skills") + "   " +
+                             input.keysLabel(Action::Speed) + ": " + tr("speed") + "   " +
+                             input.keysLabel(Action::FullScreen) + " / Alt+Enter: " + tr("full screen") + "   " +
+                             input.keysLabel(Action::Options) + ": " + tr("options");
     Platform& p = platform();
     p.setBlendMode(BLEND_DARKEN, 140);
     p.drawBox(0, 738, 1024, 768, BLACK, true);
     p.setBlendMode(BLEND_NONE, 0);
-    p.drawString(24, 744, WHITE, font(0),
-                 "Space/P/Esc: ポーズ   1-6: カード   Q W E R T Y: スキル   Tab: 速さ   F11 / Alt+Enter: 全画面");
+    p.drawString(24, 744, WHITE, font(0), hint);
 }

@@ -44,8 +44,8 @@ constexpr const char* LANGUAGE_CODES[btn::OPT_LANGUAGES] = {"en", "ja"};
 
 // What the controls tab calls each bindable action, in Action's order.
 constexpr const char* ACTION_NAMES[] = {
-    N_("Pause"),   N_("Card 1"),  N_("Card 2"),  N_("Card 3"),  N_("Card 4"),      N_("Card 5"),
-    N_("Card 6"),  N_("Skill 1"), N_("Skill 2"), N_("Skill 3"), N_("Skill 4"),     N_("Skill 5"),
+    N_("Pause"),   N_("Card 1"),  N_("Card 2"),  N_("Card 3"),      N_("Card 4"),  N_("Card 5"),
+    N_("Card 6"),  N_("Skill 1"), N_("Skill 2"), N_("Skill 3"),     N_("Skill 4"), N_("Skill 5"),
     N_("Skill 6"), N_("Speed"),   N_("Mute"),    N_("Full screen"), N_("Options"),
 };
 static_assert(sizeof(ACTION_NAMES) / sizeof(ACTION_NAMES[0]) == BINDABLE_ACTION_COUNT, "a name for each action");
@@ -70,8 +70,8 @@ bool sizeFits(int preset) {
 void frameAround(const Button& b, int gap, unsigned colour) {
     for (int i = 0; i < 3; ++i)
         platform().drawBox(static_cast<int>(b.x) - gap - i, static_cast<int>(b.y) - gap - i,
-                           static_cast<int>(b.x + b.width) + gap + i, static_cast<int>(b.y + b.height) + gap + i, colour,
-                           false);
+                           static_cast<int>(b.x + b.width) + gap + i, static_cast<int>(b.y + b.height) + gap + i,
+                           colour, false);
 }
 }  // namespace
 
@@ -234,7 +234,6 @@ void OptionsScene::answerClick(int clicked) {
         keep();
     } else if (clicked >= btn::OPT_KEY_ROW && clicked < btn::OPT_KEY_ROW + BINDABLE_ACTION_COUNT) {
         waiting = static_cast<Action>(clicked - btn::OPT_KEY_ROW);
-        waitSkipsThisFrame = true;
         said.clear();
     }
     build();
@@ -243,7 +242,6 @@ void OptionsScene::answerClick(int clicked) {
 // Esc (or a pad's B) gives up, Backspace leaves the action without a key, any other key is bound.
 void OptionsScene::readKeyToBind() {
     Input& input = Input::getInstance();
-    if (std::exchange(waitSkipsThisFrame, false)) return;
     for (Key key : input.keysPressed()) {
         if (key == KEY_ESCAPE || key == KEY_PAD_B) {
             waiting = Action::Count;
@@ -270,8 +268,8 @@ void OptionsScene::bindKey(Key key) {
     const Action other = keys.bind(waiting, key);
     said.clear();
     if (other != Action::Count)
-        said = p.keyLabel(key) + tr(" was the key of ") + tr(ACTION_NAMES[static_cast<int>(other)]) + tr("; that now has ") +
-               (old == KEY_NONE ? std::string(tr("no key")) : p.keyLabel(old)) + ".";
+        said = p.keyLabel(key) + tr(" was the key of ") + tr(ACTION_NAMES[static_cast<int>(other)]) +
+               tr("; that now has ") + (old == KEY_NONE ? std::string(tr("no key")) : p.keyLabel(old)) + ".";
     waiting = Action::Count;
     click();
     keep();
@@ -283,8 +281,8 @@ void OptionsScene::dragSliders() {
     const int mx = static_cast<int>(input.getMouseX()), my = static_cast<int>(input.getMouseY());
     if (input.getLeft() == 1) {
         for (int i = 0; i < 2; ++i)
-            if (mx >= SLIDER_X - KNOB / 2 && mx <= SLIDER_X + SLIDER_W + KNOB / 2 &&
-                my >= sliders[i].y - SLIDER_GRAB && my <= sliders[i].y + SLIDER_H + SLIDER_GRAB)
+            if (mx >= SLIDER_X - KNOB / 2 && mx <= SLIDER_X + SLIDER_W + KNOB / 2 && my >= sliders[i].y - SLIDER_GRAB &&
+                my <= sliders[i].y + SLIDER_H + SLIDER_GRAB)
                 dragging = i;
     }
     if (dragging < 0) return;
@@ -434,7 +432,8 @@ void OptionsScene::drawControls() const {
     }
     if (const Button* b = layer.find(btn::OPT_DEFAULTS))
         p.drawString(static_cast<int>(b->x) + 40, static_cast<int>(b->y) + 12, QUESTION_COLOUR, text, tr("Defaults"));
-    p.drawString(DEFAULTS_X + 230, DEFAULTS_Y + 14, SOFT_INK, text,
-                 waiting != Action::Count ? tr("Esc: cancel   Backspace: no key") : tr("Click an action, then press its key"));
+    p.drawString(
+        DEFAULTS_X + 230, DEFAULTS_Y + 14, SOFT_INK, text,
+        waiting != Action::Count ? tr("Esc: cancel   Backspace: no key") : tr("Click an action, then press its key"));
     drawPadLegend();
 }

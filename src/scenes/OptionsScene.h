@@ -63,12 +63,11 @@ private:
     Tab shown = Tab::General;
     Asking asked = Asking::Nothing;
     Action waiting = Action::Count;
-    bool waitSkipsThisFrame = false;  // the click that started waiting is not the key
-    int dragging = -1;                // the slider held down, or -1
-    int sampleCooldown = 0;           // frames until the effects slider's sample may play again
-    int focus = 0;                    // the row the keys move on (sliders first)
-    bool keysUsed = false;            // draw the focus only once the keys moved it
-    std::vector<int> focusRows;       // button ids in order; -1 and -2 the sliders
+    int dragging = -1;           // the slider held down, or -1
+    int sampleCooldown = 0;      // frames until the effects slider's sample may play again
+    int focus = 0;               // the row the keys move on (sliders first)
+    bool keysUsed = false;       // draw the focus only once the keys moved it
+    std::vector<int> focusRows;  // button ids in order; -1 and -2 the sliders
     std::string said;
     bool done = false;
 };

@@ -43,6 +43,7 @@ void PlaybackScene::load(const Replay& shown) {
     playSpeed = 1;
     holding = false;
     scene = std::make_unique<StageScene>(replay.setup);
+    scene->pauseMenu.offerOptions(true);  // its pauses look as the game's did
     feed.emplace(replay);
     watch.emplace(replay);
     controls.clear();

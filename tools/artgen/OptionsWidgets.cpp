@@ -17,10 +17,7 @@ constexpr Rgb kDangerRed = hex(0xe06a6a);
 
 // A light plate with a lilac tab at its left, like the replays page's rows.
 void choicePlate(cairo_t* cr, int w, int h, ButtonState s) {
-    ButtonFace f = buttonFace(w, h, s);
-    roundedRect(cr, f.x, f.y, f.w, f.h, 10);
-    const Rgb face = s == ButtonState::Hover ? hex(0xeef0fb) : s == ButtonState::Pressed ? hex(0xdde1f6) : kPaper;
-    fillInk(cr, face, 2);
+    ButtonFace f = drawPaperPlate(cr, w, h, s, hex(0xeef0fb), hex(0xdde1f6));
     roundedRect(cr, f.x + 5, f.y + 5, 10, f.h - 10, 4);
     fillInk(cr, kOptionsLilac, 1.4);
 }
