@@ -56,7 +56,7 @@ void Input::followFocus() {
         for (Action a : ofKey) {
             if (!isMenuAction(a)) continue;
             presses.push_back(a);
-            if (isPadKey(key) || a != Action::Back) padUsed = true;
+            if (a != Action::Back) padUsed = true;
         }
         if (isPadKey(key)) padUsed = true;
     }
