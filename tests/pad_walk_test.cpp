@@ -14,6 +14,7 @@
 #include "battle/PanelSlots.h"
 #include "battle/StageScene.h"
 #include "menu_game_fixture.h"
+#include "scenes/GameOverScene.h"
 #include "scenes/MenuTables.h"
 
 namespace {
@@ -173,4 +174,25 @@ TEST_F(PadWalkTest, BackOpensTheOptionsWhoseControlsTabShowsThePadsLegend) {
     press(KEY_PAD_B);
     idle();
     EXPECT_EQ(game->currentScene(), SceneId::Menu);
+}
+
+// A result page: B is its BACK (to the title page), and the d-pad reaches the
+// retry, which A presses.
+TEST_F(PadWalkTest, OnAResultPageBGoesBackAndAPressesTheFocusedWayOn) {
+    for (bool backOut : {true, false}) {
+        game->showResult(BattleResult{});
+        idle(40);
+        ASSERT_EQ(game->currentScene(), SceneId::GameOver);
+        if (backOut) {
+            press(KEY_PAD_B);
+            EXPECT_EQ(game->currentScene(), SceneId::Menu);
+            EXPECT_EQ(game->menu().getPage(), PAGE_TITLE);
+            continue;
+        }
+        const Layer& page = game->getGameOverScene()->getLayer();
+        for (int i = 0; i < 6 && page.hoveredButton() != btn::RETRY; ++i) press(KEY_PAD_LEFT);
+        ASSERT_EQ(page.hoveredButton(), btn::RETRY);
+        press(KEY_PAD_A);
+        EXPECT_EQ(game->currentScene(), SceneId::Battle);
+    }
 }
