@@ -185,3 +185,28 @@ TEST_F(OptionsPageTest, StartOverAsksTwiceAndKeepsTheOldSave) {
     reread.load();
     EXPECT_EQ(reread.getCandy(), 10) << "the game plays on the fresh record";
 }
+
+// Over a paused battle: the pause menu's options key opens the page, and going
+// back finds the battle still paused, not a step further.
+TEST_F(OptionsPageTest, ThePauseMenuOpensThePageAndTheBattleWaitsUnderIt) {
+    frame(0, 0, false, {KEY_ESCAPE});
+    frame(0, 0);
+    game->startStage(1);
+    frame(0, 0);
+    frame(0, 0, false, {KEY_P});
+    ASSERT_EQ(game->currentScene(), SceneId::Battle);
+    StageScene& battle = *game->getBattleScene();
+    ASSERT_TRUE(battle.battle.paused);
+    EXPECT_TRUE(battle.pauseMenu.optionsOffered());
+    frame(0, 0, false, {KEY_O});
+    frame(0, 0);
+    ASSERT_EQ(game->currentScene(), SceneId::Options);
+    const int updates = battle.battle.state.frameCount;
+    for (int i = 0; i < 5; ++i) frame(0, 0);
+    frame(0, 0, false, {KEY_ESCAPE});
+    frame(0, 0);
+    ASSERT_EQ(game->currentScene(), SceneId::Battle);
+    frame(0, 0);
+    EXPECT_TRUE(battle.battle.paused);
+    EXPECT_EQ(battle.battle.state.frameCount, updates);
+}

@@ -232,11 +232,14 @@ void MenuScene::drawTitleHint() {
         }
         return keys;
     };
-    const std::string hint = input.keysLabel(Action::Pause) + ": " + tr("pause") + "   " + keysOfRow(Action::Card1) +
-                             ": " + tr("cards") + "   " + keysOfRow(Action::Skill1) + ": " + tr("skills") + "   " +
-                             input.keysLabel(Action::Speed) + ": " + tr("speed") + "   " +
-                             input.keysLabel(Action::FullScreen) + " / Alt+Enter: " + tr("full screen") + "   " +
-                             input.keysLabel(Action::Options) + ": " + tr("options");
+    const auto keyOf = [&](Action action) {
+        const Key key = input.bindings().keyOf(action);
+        return key == KEY_NONE ? std::string("-") : platform().keyLabel(key);
+    };
+    const std::string hint = keyOf(Action::Pause) + ": " + tr("pause") + "   " + keysOfRow(Action::Card1) + ": " +
+                             tr("cards") + "   " + keysOfRow(Action::Skill1) + ": " + tr("skills") + "   " +
+                             keyOf(Action::Speed) + ": " + tr("speed") + "   " + keyOf(Action::FullScreen) + ": " +
+                             tr("full screen") + "   " + keyOf(Action::Options) + ": " + tr("options");
     Platform& p = platform();
     p.setBlendMode(BLEND_DARKEN, 140);
     p.drawBox(0, 738, 1024, 768, BLACK, true);

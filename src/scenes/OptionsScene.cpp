@@ -87,15 +87,20 @@ void OptionsScene::open() {
     shown = Tab::General;
     asked = Asking::Nothing;
     waiting = Action::Count;
+    swapped = Action::Count;
     dragging = -1;
     focus = 0;
+    focusRows.clear();
     keysUsed = false;
     said.clear();
     done = false;
     build();
 }
 
+// The focus stays on the button it was on; closing a question brings it back to start over.
 void OptionsScene::build() {
+    int was = focus >= 0 && focus < static_cast<int>(focusRows.size()) ? focusRows[focus] : MUSIC_ROW;
+    if (was == btn::CONFIRM_YES || was == btn::CONFIRM_NO) was = btn::OPT_START_OVER;
     layer.clear();
     focusRows.clear();
     layer.addFixedImage(SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2, OPTIONS_PAGE_IMAGE);
@@ -134,7 +139,8 @@ void OptionsScene::build() {
     }
     layer.addButton(890, 690, btn::BACK);
     focusRows.push_back(btn::BACK);
-    focus = std::clamp(focus, 0, static_cast<int>(focusRows.size()) - 1);
+    const auto found = std::find(focusRows.begin(), focusRows.end(), was);
+    focus = found == focusRows.end() ? 0 : static_cast<int>(found - focusRows.begin());
 }
 
 void OptionsScene::frame() {
@@ -234,6 +240,7 @@ void OptionsScene::answerClick(int clicked) {
         keep();
     } else if (clicked >= btn::OPT_KEY_ROW && clicked < btn::OPT_KEY_ROW + BINDABLE_ACTION_COUNT) {
         waiting = static_cast<Action>(clicked - btn::OPT_KEY_ROW);
+        swapped = Action::Count;
         said.clear();
     }
     build();
@@ -266,6 +273,7 @@ void OptionsScene::bindKey(Key key) {
     KeyBindings& keys = Input::getInstance().bindings();
     const Key old = keys.keyOf(waiting);
     const Action other = keys.bind(waiting, key);
+    swapped = other;
     said.clear();
     if (other != Action::Count)
         said = p.keyLabel(key) + tr(" was the key of ") + tr(ACTION_NAMES[static_cast<int>(other)]) +
@@ -356,9 +364,11 @@ void OptionsScene::draw() const {
         const bool sure = asked == Asking::StartOverSure;
         p.drawString(YES_X, QUESTION_Y, INK, font(fontsize::PX32),
                      sure ? tr("Really erase everything?") : tr("Start over from a new game?"));
-        p.drawString(YES_X - 120, QUESTION_Y + 50, WARNING_COLOUR, font(fontsize::PX24),
-                     sure ? tr("Levels, candy and cleared stages go; the old save stays as savedata.bak.")
-                          : tr("Every level, candy and cleared stage will be erased."));
+        p.drawString(YES_X, QUESTION_Y + 50, WARNING_COLOUR, font(fontsize::PX24),
+                     sure ? tr("This cannot be undone here.") : tr("Every level, candy and cleared stage goes."));
+        if (sure)
+            p.drawString(YES_X, QUESTION_Y + 80, SOFT_INK, font(fontsize::PX24),
+                         tr("The old save stays beside it as savedata.bak."));
     } else if (shown == Tab::General) {
         drawGeneral();
     } else {
@@ -429,6 +439,7 @@ void OptionsScene::drawControls() const {
             p.drawString(x + KEY_NAME_DX, y, key == KEY_NONE ? SOFT_INK : INK, text,
                          key == KEY_NONE ? std::string(tr("none")) : p.keyLabel(key));
         }
+        if (swapped == action) frameAround(*b, 2, CHOSEN);
     }
     if (const Button* b = layer.find(btn::OPT_DEFAULTS))
         p.drawString(static_cast<int>(b->x) + 40, static_cast<int>(b->y) + 12, QUESTION_COLOUR, text, tr("Defaults"));
