@@ -13,7 +13,7 @@ PACKAGES=(
   libvorbis-dev libsdl2-mixer-dev sox
   libgtest-dev libbenchmark-dev
   xvfb xdotool imagemagick openbox x11-utils
-  desktop-file-utils appstream lintian
+  desktop-file-utils appstream lintian gettext
   clang libclang-rt-14-dev clang-format
 )
 

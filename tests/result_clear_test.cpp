@@ -10,6 +10,7 @@
 #include "menu_art_folder.h"
 #include "save/SaveData.h"
 #include "scenes/ClearScene.h"
+#include "support/SpokenLanguage.h"
 #include "support/Headless.h"
 
 namespace {
@@ -128,6 +129,7 @@ TEST_F(ClearTest, RewardIsPaidOnceAndAgainAfterRearming) {
 }
 
 TEST_F(ClearTest, CandyLineShowsBeforeRewardAndAfter) {
+    const SpokenLanguage japanese(Language::Japanese);
     save.addCandy(2);  // 12 held
     const int reward = drawsOf(9).candy + 4;
     ClearScene scene(save);

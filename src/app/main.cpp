@@ -19,6 +19,8 @@
 #include "save/SettingKeys.h"
 #include "save/Settings.h"
 #include "save/SoundSettings.h"
+#include "text/LanguageChoice.h"
+#include "text/Text.h"
 
 namespace {
 // The fonts made from "r/azuki.ttf" read this block until the backend is gone, so it
@@ -104,10 +106,12 @@ bool lockSaveFolder(FolderLock& lock, const std::string& savePath) {
     case FolderLock::Outcome::HELD_ELSEWHERE:
         break;
     }
-    std::fprintf(stderr, "quenmire: the game is already running with the progress in %s; this copy ends\n",
-                 folder.c_str());
-    showSdlMessageBox("Quenmire is already running with your progress in " + folder +
-                      ". Only one copy can play at a time, so this one ends.");
+    std::fprintf(
+        stderr, "quenmire: %s\n",
+        sentence(tr("the game is already running with the progress in %s; this copy ends"), folder.c_str()).c_str());
+    showSdlMessageBox(sentence(
+        tr("Quenmire is already running with your progress in %s. Only one copy can play at a time, so this one ends."),
+        folder.c_str()));
     return false;
 }
 
@@ -127,12 +131,15 @@ void showUnreadableFiles(Platform& p, const SaveData& save, const Settings& sett
     std::string text;
     const bool both = !save.readFailure().empty() && !settings.readFailure().empty();
     if (!save.readFailure().empty())
-        text += "Quenmire cannot read your progress in " + save.getPath() + " (" + save.readFailure() + "). ";
+        text += sentence(tr("Quenmire cannot read your progress in %s (%s). "), save.getPath().c_str(),
+                         save.readFailure().c_str());
     if (!settings.readFailure().empty())
-        text += "Quenmire cannot read its settings in " + settingsFile + " (" + settings.readFailure() + "). ";
+        text += sentence(tr("Quenmire cannot read its settings in %s (%s). "), settingsFile.c_str(),
+                         settings.readFailure().c_str());
     if (text.empty()) return;
-    p.showMessageBox(text + (both ? "The game plays on, but leaves both files as they are and saves nothing to them."
-                                  : "The game plays on, but leaves the file as it is and saves nothing to it."));
+    p.showMessageBox(text + (both
+                                 ? tr("The game plays on, but leaves both files as they are and saves nothing to them.")
+                                 : tr("The game plays on, but leaves the file as it is and saves nothing to it.")));
 }
 }  // namespace
 
@@ -148,6 +155,10 @@ int main(int argc, char** argv) {
     const std::string settingsFile = settingsPath(savePath);
     const bool settingsRead = settings.load(settingsFile);
     reportSettings(settings, settingsFile);
+    // The catalogues stand in the data folder, the working folder from here on.
+    const Language startLanguage = chooseLanguage(options.language, settings.getString(setting::LANGUAGE, ""),
+                                                  [](const char* name) { return std::getenv(name); });
+    setLanguage(startLanguage);
     SdlPlatform::Options backend;
     backend.window = rememberedWindow(settings);
     if (options.fullscreen) backend.window.fullscreen = *options.fullscreen;
@@ -165,8 +176,8 @@ int main(int argc, char** argv) {
     p.registerFontFile("azuki.ttf");
     if (p.initialise() == -1) return 1;  // the backend said why, in one line
     if (!registerBundledFont(p)) {
-        std::fprintf(stderr, "quenmire: cannot load the game's font r/azuki.ttf\n");
-        p.showMessageBox("フォント読込失敗");
+        std::fprintf(stderr, "quenmire: %s\n", tr("cannot load the game's font r/azuki.ttf"));
+        p.showMessageBox(tr("The game's font cannot be loaded"));
     }
     p.setDefaultFont("あずきフォント");
     GameDataCheck data = dataChecked.get();
@@ -206,6 +217,8 @@ int main(int argc, char** argv) {
     }
     rememberWindow(settings, sdl.windowPlacement());
     storeSoundSettings(settings);
+    // A language chosen in the game is kept; one that came from the system is not pinned.
+    if (currentLanguage() != startLanguage) settings.setString(setting::LANGUAGE, codeOfLanguage(currentLanguage()));
     // A settings file that could not be read is left as it is, and that fails the run too.
     const bool settingsKept = settings.save(settingsFile);
     return saved && settingsKept && !dataLost ? 0 : 1;

@@ -1,0 +1,38 @@
+#include "text/LanguageChoice.h"
+
+#include <sstream>
+
+std::optional<Language> languageOfCode(const std::string& code) {
+    const std::string two = code.substr(0, 2);
+    const bool whole = code.size() == 2 || (code.size() > 2 && (code[2] == '_' || code[2] == '.' || code[2] == '@'));
+    if (!whole) return std::nullopt;
+    if (two == "ja") return Language::Japanese;
+    if (two == "en") return Language::English;
+    return std::nullopt;
+}
+
+const char* codeOfLanguage(Language language) { return language == Language::Japanese ? "ja" : "en"; }
+
+std::optional<Language> systemLanguage(const std::function<const char*(const char*)>& lookUp) {
+    if (const char* list = lookUp("LANGUAGE"); list && *list) {
+        std::stringstream entries(list);
+        std::string entry;
+        while (std::getline(entries, entry, ':'))
+            if (const std::optional<Language> spoken = languageOfCode(entry)) return spoken;
+    }
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = lookUp(name);
+        if (!value || !*value) continue;
+        const std::optional<Language> spoken = languageOfCode(value);
+        return spoken.value_or(Language::English);
+    }
+    return std::nullopt;
+}
+
+Language chooseLanguage(const std::optional<std::string>& commandLine, const std::string& setting,
+                        const std::function<const char*(const char*)>& lookUp) {
+    if (commandLine)
+        if (const std::optional<Language> asked = languageOfCode(*commandLine)) return *asked;
+    if (const std::optional<Language> kept = languageOfCode(setting)) return *kept;
+    return systemLanguage(lookUp).value_or(Language::English);
+}
