@@ -143,9 +143,9 @@ TEST(PluralRule, PicksTheFormOfEachLanguagesRule) {
 }
 
 TEST(PluralRule, RefusesRulesThatDoNotParse) {
-    for (const char* header : {"", "nplurals=2;", "plural=n;", "nplurals=0; plural=0;", "nplurals=2; plural=(n;",
-                               "nplurals=2; plural=n ? 1;", "nplurals=2; plural=x;", "nplurals=2; plural=n 1;",
-                               "nplurals=99; plural=0;"})
+    for (const char* header :
+         {"", "nplurals=2;", "plural=n;", "nplurals=0; plural=0;", "nplurals=2; plural=(n;",
+          "nplurals=2; plural=n ? 1;", "nplurals=2; plural=x;", "nplurals=2; plural=n 1;", "nplurals=99; plural=0;"})
         EXPECT_FALSE(PluralRule::parse(header)) << header;
     std::string deep = "nplurals=2; plural=";
     for (int i = 0; i < 10000; ++i) deep += '(';

@@ -66,8 +66,10 @@ namespace {
 int cells(const std::string& s) {
     int w = 0;
     for (unsigned char c : s)
-        if (c < 0x80) ++w;
-        else if (c >= 0xC0) w += 2;
+        if (c < 0x80)
+            ++w;
+        else if (c >= 0xC0)
+            w += 2;
     return w;
 }
 }  // namespace
@@ -81,8 +83,8 @@ TEST(TextWrap, BreaksEnglishAtSpacesAndJapaneseBetweenCharacters) {
         {"Magic fills up by itself", 40, {"Magic fills up by itself"}},
         {"Magic fills up by itself", 14, {"Magic fills up", "by itself"}},
         {"Magic fills up by itself", 6, {"Magic", "fills", "up by", "itself"}},
-        {"Lv 20 ", 10, {"Lv 20 "}},                   // the last line keeps its own spaces
-        {"abcdefghij", 4, {"abcd", "efgh", "ij"}},    // a word wider than the box is cut
+        {"Lv 20 ", 10, {"Lv 20 "}},                  // the last line keeps its own spaces
+        {"abcdefghij", 4, {"abcd", "efgh", "ij"}},   // a word wider than the box is cut
         {"first\nsecond", 40, {"first", "second"}},  // a break where the text asks
         {"半透明の敵はとても", 8, {"半透明の", "敵はとて", "も"}},
         // never before a closing mark: the comma goes with the character before it

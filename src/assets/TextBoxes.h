@@ -26,21 +26,23 @@ inline constexpr TextBox PAUSE_TITLE        {620, 1,    0,   fontsize::PX64};
 inline constexpr TextBox PAUSE_KEY          {380, 1,    0,   fontsize::PX24};
 inline constexpr TextBox PAUSE_QUESTION     {700, 1,    0,   fontsize::PX32};
 inline constexpr TextBox PAUSE_WARNING      {700, 1,    0,   fontsize::PX24};
-inline constexpr TextBox HINT_TEXT          {330, 1,    0,   fontsize::PX24};
-inline constexpr TextBox HINT_FOOTER        {330, 1,    0,   fontsize::PX16};
+inline constexpr TextBox HINT_WIDE          {396, 1,    0,   fontsize::PX24};  // the bubbles at the left
+inline constexpr TextBox HINT_NARROW        {338, 1,    0,   fontsize::PX24};  // the one over the skills
+inline constexpr TextBox HINT_FOOTER        {338, 1,    0,   fontsize::PX16};
 // Results.
 inline constexpr TextBox CLEAR_CANDY        {904, 1,    0,   fontsize::PX32};
 inline constexpr TextBox CLEAR_LEVEL        {118, 1,    0,   fontsize::PX16};
 inline constexpr TextBox GAME_OVER_LINE     {840, 1,    0,   fontsize::PX32};
 inline constexpr TextBox RESULT_TITLE       {340, 1,    0,   fontsize::PX32};
 inline constexpr TextBox RESULT_LINE        {350, 1,    0,   fontsize::PX16};
-inline constexpr TextBox RESULT_GRAPH_KEY   {66,  1,    0,   fontsize::PX16};
+inline constexpr TextBox RESULT_GRAPH_MAGIC {66,  1,    0,   fontsize::PX16};  // before the hut's key
+inline constexpr TextBox RESULT_GRAPH_HUT   {300, 1,    0,   fontsize::PX16};
 inline constexpr TextBox RECORD_LINE        {700, 1,    0,   fontsize::PX24};
 inline constexpr TextBox STAGE_RECORD       {110, 1,    0,   fontsize::PX16};
 // Replays.
 inline constexpr TextBox REPLAYS_TITLE      {600, 1,    0,   fontsize::PX32};
 inline constexpr TextBox REPLAYS_EMPTY      {800, 1,    0,   fontsize::PX24};
-inline constexpr TextBox REPLAY_ROW         {560, 1,    0,   fontsize::PX16};
+inline constexpr TextBox REPLAY_ROW         {588, 1,    0,   fontsize::PX16};  // up to its keep button
 inline constexpr TextBox REPLAY_KEPT        {100, 1,    0,   fontsize::PX16};
 inline constexpr TextBox REPLAY_PROBLEM     {880, 1,    0,   fontsize::PX16};
 inline constexpr TextBox PLAYBACK_BAR       {780, 1,    0,   fontsize::PX16};

@@ -19,14 +19,15 @@ struct HintLook {
     int left, top, right, bottom;
     int pointX, pointY;
     const char* text;  // in English; tr translates
+    const TextBox* box;
 };
 constexpr HintLook LOOKS[FirstBattleHints::COUNT] = {
     // the cards along the panel
-    {24, 470, 444, 560, 50, 596, N_("Press a card to call an ally")},
+    {24, 470, 444, 560, 50, 596, N_("Press a card to call an ally"), &textbox::HINT_WIDE},
     // the magic readout at the top left
-    {40, 120, 460, 210, 90, 92, N_("Magic fills up by itself")},
+    {40, 120, 460, 210, 90, 92, N_("Magic fills up by itself"), &textbox::HINT_WIDE},
     // the skill buttons under the cards
-    {652, 672, 1014, 760, 604, 722, N_("Skills come back in time")},
+    {652, 672, 1014, 760, 604, 722, N_("Skills come back in time"), &textbox::HINT_NARROW},
 };
 
 // A pointer from the bubble's nearest edge to the spot: a tapering stack of boxes.
@@ -76,7 +77,7 @@ void FirstBattleHints::draw() const {
     p.drawBox(look.left, look.top, look.right, look.bottom, BUBBLE_FILL, true);
     for (int i = 0; i < 3; ++i)
         p.drawBox(look.left + i, look.top + i, look.right - i, look.bottom - i, BUBBLE_INK, false);
-    drawTextBox(textbox::HINT_TEXT, look.left + 16, look.top + 14, BUBBLE_TEXT, tr(look.text));
+    drawTextBox(*look.box, look.left + 16, look.top + 14, BUBBLE_TEXT, tr(look.text));
     drawTextBox(textbox::HINT_FOOTER, look.left + 16, look.bottom - 28, BUBBLE_SMALL_TEXT,
                 sentence(tr("Hint %d / 3   (click to close)"), current + 1));
 }

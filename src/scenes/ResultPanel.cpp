@@ -93,8 +93,8 @@ void ResultPanel::drawChart(int x, int y, int w, int h) const {
     Platform& p = platform();
     p.drawBox(x, y, x + w, y + h, rgb(250, 244, 230), true);
     p.drawBox(x, y, x + w, y + h, SOFT_INK, false);
-    drawTextBox(textbox::RESULT_GRAPH_KEY, x + 6, y + 4, MAGIC_COLOUR, tr("magic"));
-    drawTextBox(textbox::RESULT_GRAPH_KEY, x + 76, y + 4, HUT_COLOUR, tr("hut health"));
+    drawTextBox(textbox::RESULT_GRAPH_MAGIC, x + 6, y + 4, MAGIC_COLOUR, tr("magic"));
+    drawTextBox(textbox::RESULT_GRAPH_HUT, x + 76, y + 4, HUT_COLOUR, tr("hut health"));
     if (samples.empty()) return;
     int topMagic = 1;
     double topHut = 1.0;
