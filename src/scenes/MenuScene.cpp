@@ -19,6 +19,7 @@
 #include "battle/EffectList.h"
 #include "save/SaveData.h"
 #include "scenes/CandyRows.h"
+#include "scenes/LanguageSwitch.h"
 #include "scenes/MenuTables.h"
 
 namespace {
@@ -109,7 +110,11 @@ void MenuScene::buyLevel(int type) {
 void MenuScene::handleMenuClick(int clicked) {
     const bool onCandyPage = menuPage == PAGE_CANDY;
     if (clicked == btn::FULL_SCREEN || clicked == btn::CANDY_PAGE || clicked == btn::BACK) play(SoundId::UiClick);
-    if (clicked == btn::FULL_SCREEN) buildPage(PAGE_STAGES);
+    const Input& input = Input::getInstance();
+    if (clicked == btn::FULL_SCREEN && onLanguageSwitch(input.getMouseX(), input.getMouseY()))
+        switchLanguage();
+    else if (clicked == btn::FULL_SCREEN)
+        buildPage(PAGE_STAGES);
     if (stageOfButton(clicked) != 0) {
         chosenStage = stageOfButton(clicked);
         play(SoundId::StageChosen);
@@ -123,7 +128,6 @@ void MenuScene::handleMenuClick(int clicked) {
     if (clicked == btn::CANDY_PAGE) buildPage(PAGE_CANDY);
     if (clicked == btn::BACK) buildPage(PAGE_STAGES);
     // The whole row of an ally buys, its portrait included.
-    const Input& input = Input::getInstance();
     if (onCandyPage && input.getLeft() == -1) {
         const int row = candyRowAt(input.getMouseX(), input.getMouseY());
         if (row >= 0) buyLevel(ALLIES[row].type);
@@ -201,12 +205,13 @@ void MenuScene::drawCandyPage() {
     drawCandyRows(save, candyRowAt(input.getMouseX(), input.getMouseY()));
 }
 
-// What the screen does not show: the keys and the full screen.
+// What the screen does not show: the keys and the full screen; and the language switch.
 void MenuScene::drawTitleHint() {
     Platform& p = platform();
     p.setBlendMode(BLEND_DARKEN, 140);
     p.drawBox(0, 738, 1024, 768, BLACK, true);
     p.setBlendMode(BLEND_NONE, 0);
+    drawLanguageSwitch();
     drawTextBox(textbox::MENU_KEYS, 24, 744, WHITE,
                 tr("Space/P/Esc: pause   1-6: cards   Q W E R T Y: skills   Tab: speed   F11 / Alt+Enter: full "
                    "screen"));

@@ -2,16 +2,20 @@
 
 #include <sstream>
 
+namespace {
+// Each language the game speaks and its code, as the catalogues' folders are named.
+constexpr const char* CODES[LANGUAGE_COUNT] = {"en", "ja"};
+}  // namespace
+
 std::optional<Language> languageOfCode(const std::string& code) {
-    const std::string two = code.substr(0, 2);
-    const bool whole = code.size() == 2 || (code.size() > 2 && (code[2] == '_' || code[2] == '.' || code[2] == '@'));
-    if (!whole) return std::nullopt;
-    if (two == "ja") return Language::Japanese;
-    if (two == "en") return Language::English;
+    const std::size_t end = code.find_first_of("_.@");
+    const std::string name = code.substr(0, end);
+    for (int i = 0; i < LANGUAGE_COUNT; ++i)
+        if (name == CODES[i]) return static_cast<Language>(i);
     return std::nullopt;
 }
 
-const char* codeOfLanguage(Language language) { return language == Language::Japanese ? "ja" : "en"; }
+const char* codeOfLanguage(Language language) { return CODES[static_cast<int>(language)]; }
 
 std::optional<Language> systemLanguage(const std::function<const char*(const char*)>& lookUp) {
     if (const char* list = lookUp("LANGUAGE"); list && *list) {

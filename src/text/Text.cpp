@@ -1,5 +1,6 @@
 #include "text/Text.h"
 
+#include <array>
 #include <cstdarg>
 #include <cstdio>
 #include <optional>
@@ -16,23 +17,25 @@ struct Loaded {
     bool tried = false;
     std::optional<MoCatalogue> catalogue;
 };
-Loaded japanese;
+// By language; English, the code's own, has none.
+std::array<Loaded, LANGUAGE_COUNT> loaded;
 
 const MoCatalogue* catalogue() {
     if (chosen == Language::English) return nullptr;
-    if (!japanese.tried) {
-        japanese.tried = true;
+    Loaded& language = loaded[static_cast<std::size_t>(chosen)];
+    if (!language.tried) {
+        language.tried = true;
         const std::string path = folder + "/" + codeOfLanguage(chosen) + "/LC_MESSAGES/quenmire.mo";
         const FileRead file = readFileUpTo(path, MoCatalogue::LARGEST + 1);
         std::string why = file.why;
         if (file.outcome == FileRead::Outcome::MISSING) why = "missing";
-        if (file.outcome == FileRead::Outcome::READ) japanese.catalogue = MoCatalogue::read(file.bytes, why);
+        if (file.outcome == FileRead::Outcome::READ) language.catalogue = MoCatalogue::read(file.bytes, why);
         // The catalogue's own language cannot say it is missing: this line is English.
-        if (!japanese.catalogue)
-            std::fprintf(stderr, "quenmire: the Japanese text %s cannot be read (%s); the game shows English\n",
+        if (!language.catalogue)
+            std::fprintf(stderr, "quenmire: the catalogue %s cannot be read (%s); the game shows English\n",
                          path.c_str(), why.c_str());
     }
-    return japanese.catalogue ? &*japanese.catalogue : nullptr;
+    return language.catalogue ? &*language.catalogue : nullptr;
 }
 }  // namespace
 
@@ -70,5 +73,5 @@ Language currentLanguage() { return chosen; }
 
 void setCatalogueFolder(const std::string& where) {
     folder = where;
-    japanese = Loaded{};
+    loaded = {};
 }

@@ -8,6 +8,7 @@
 // pieces glued together: trn picks the plural form for n. The catalogues are
 // po/<code>.po, compiled to <folder>/<code>/LC_MESSAGES/quenmire.mo.
 enum class Language : int { English, Japanese };
+inline constexpr int LANGUAGE_COUNT = 2;
 
 const char* tr(const char* english) __attribute__((format_arg(1)));
 const char* trn(const char* englishOne, const char* englishMany, long n) __attribute__((format_arg(1)))
