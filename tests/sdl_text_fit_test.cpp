@@ -123,6 +123,11 @@ const Placement PLACES[] = {
     {"The game plays on, but leaves the file as it is and saves nothing to it.", nullptr},
     {"cannot load the game's font r/azuki.ttf", nullptr},
     {"The game's font cannot be loaded", nullptr},
+    {"image %s: %s", nullptr},
+    {"image %s: does not decode", nullptr},
+    {"%s; a second copy of the game on %s would not be noticed", nullptr},
+    {"cannot read the settings in %s (%s); playing with the defaults, and the file is left as it is", nullptr},
+    {"no sound (%s); playing on silently", nullptr},
 };
 // clang-format on
 

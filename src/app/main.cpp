@@ -72,7 +72,8 @@ std::string dataFolder() {
 bool gameDataUsable(Platform& p, GameDataCheck& check) {
     if (check.missing.empty()) return true;
     for (std::size_t i = 0; i < check.missing.size(); ++i)
-        std::fprintf(stderr, "quenmire: image %s: %s\n", check.missing[i].c_str(), check.faults[i].c_str());
+        std::fprintf(stderr, "quenmire: %s\n",
+                     sentence(tr("image %s: %s"), check.missing[i].c_str(), check.faults[i].c_str()).c_str());
     // Without a desktop to show it, the backend writes the box's text to stderr.
     p.showMessageBox(incompleteDataMessage(check, dataFolder()));
     return playable(check);
@@ -84,7 +85,7 @@ bool stillPlayable(Platform& p, SdlPlatform& sdl, GameDataCheck& check) {
     const std::vector<std::string> failed = sdl.takeUndecodedImages();
     if (failed.empty()) return true;
     for (const std::string& path : failed) {
-        std::fprintf(stderr, "quenmire: image %s: does not decode\n", path.c_str());
+        std::fprintf(stderr, "quenmire: %s\n", sentence(tr("image %s: does not decode"), path.c_str()).c_str());
         addUnusable(check, path, "does not decode");
     }
     if (playable(check)) return true;
@@ -100,8 +101,10 @@ bool lockSaveFolder(FolderLock& lock, const std::string& savePath) {
     case FolderLock::Outcome::TAKEN:
         return true;
     case FolderLock::Outcome::UNAVAILABLE:
-        std::fprintf(stderr, "quenmire: %s; a second copy of the game on %s would not be noticed\n", lock.why().c_str(),
-                     folder.c_str());
+        std::fprintf(
+            stderr, "quenmire: %s\n",
+            sentence(tr("%s; a second copy of the game on %s would not be noticed"), lock.why().c_str(), folder.c_str())
+                .c_str());
         return true;
     case FolderLock::Outcome::HELD_ELSEWHERE:
         break;
@@ -115,14 +118,20 @@ bool lockSaveFolder(FolderLock& lock, const std::string& savePath) {
     return false;
 }
 
+// A language chosen in the game is kept; one that came from the system is not pinned.
+void storeLanguage(Settings& settings, Language atStart) {
+    if (currentLanguage() != atStart) settings.setString(setting::LANGUAGE, codeOfLanguage(currentLanguage()));
+}
+
 // What settings.ini's reading left out, and whether it could be read, one line each.
 void reportSettings(const Settings& settings, const std::string& file) {
     for (const std::string& note : settings.loadNotes()) std::fprintf(stderr, "quenmire: %s\n", note.c_str());
     if (!settings.readFailure().empty())
-        std::fprintf(stderr,
-                     "quenmire: cannot read the settings in %s (%s); playing with the defaults, and the "
-                     "file is left as it is\n",
-                     file.c_str(), settings.readFailure().c_str());
+        std::fprintf(stderr, "quenmire: %s\n",
+                     sentence(tr("cannot read the settings in %s (%s); playing with the defaults, and the file is "
+                                 "left as it is"),
+                              file.c_str(), settings.readFailure().c_str())
+                         .c_str());
 }
 
 // A file of the player's that is there but could not be read is never written
@@ -148,17 +157,20 @@ int main(int argc, char** argv) {
     CommandLine options;
     std::string savePath;
     if (auto status = prepareLaunch(argc, argv, options, savePath)) return *status;
+    // The catalogues stand in the data folder, the working folder from here on. Until
+    // settings.ini is read (after the lock), the command line and the system choose.
+    const auto environment = [](const char* name) -> const char* { return std::getenv(name); };
+    setLanguage(chooseLanguage(options.language, "", environment));
     static FolderLock lock;  // held until the process ends
     if (!lockSaveFolder(lock, savePath)) return 1;
 
     Settings settings;
     const std::string settingsFile = settingsPath(savePath);
     const bool settingsRead = settings.load(settingsFile);
-    reportSettings(settings, settingsFile);
-    // The catalogues stand in the data folder, the working folder from here on.
-    const Language startLanguage = chooseLanguage(options.language, settings.getString(setting::LANGUAGE, ""),
-                                                  [](const char* name) { return std::getenv(name); });
+    const Language startLanguage =
+        chooseLanguage(options.language, settings.getString(setting::LANGUAGE, ""), environment);
     setLanguage(startLanguage);
+    reportSettings(settings, settingsFile);
     SdlPlatform::Options backend;
     backend.window = rememberedWindow(settings);
     if (options.fullscreen) backend.window.fullscreen = *options.fullscreen;
@@ -196,6 +208,7 @@ int main(int argc, char** argv) {
             const bool kept = save.save();
             rememberWindow(settings, sdl.windowPlacement());
             storeSoundSettings(settings);
+            storeLanguage(settings, startLanguage);
             return kept && settings.save(settingsFile) ? 0 : 1;
         });
         showUnreadableFiles(p, save, settings, settingsFile);
@@ -217,8 +230,7 @@ int main(int argc, char** argv) {
     }
     rememberWindow(settings, sdl.windowPlacement());
     storeSoundSettings(settings);
-    // A language chosen in the game is kept; one that came from the system is not pinned.
-    if (currentLanguage() != startLanguage) settings.setString(setting::LANGUAGE, codeOfLanguage(currentLanguage()));
+    storeLanguage(settings, startLanguage);
     // A settings file that could not be read is left as it is, and that fails the run too.
     const bool settingsKept = settings.save(settingsFile);
     return saved && settingsKept && !dataLost ? 0 : 1;

@@ -13,7 +13,7 @@ struct PluralRule::Node {
 namespace {
 using Node = PluralRule::Node;
 
-// Two-character operators are kept as one letter: <= l, >= g, == e, != ne as 'u', && a, || o.
+// Two-character operators are kept as one letter: <= l, >= g, == e, != u, && a, || o.
 struct Parser {
     const std::string& text;
     std::size_t at = 0;
@@ -47,7 +47,7 @@ struct Parser {
 
     Node choice() {
         if (++depth > DEEPEST) return fail();
-        Node test = orExpr();
+        Node test = binary();
         if (eat("?")) {
             Node yes = choice();
             if (!eat(":")) return fail();
@@ -60,67 +60,32 @@ struct Parser {
         --depth;
         return test;
     }
-    Node orExpr() {
-        Node left = andExpr();
-        while (!failed && eat("||")) left = join('o', std::move(left), andExpr());
-        return left;
-    }
-    Node andExpr() {
-        Node left = equality();
-        while (!failed && eat("&&")) left = join('a', std::move(left), equality());
-        return left;
-    }
-    Node equality() {
-        Node left = relation();
-        while (!failed) {
-            if (eat("=="))
-                left = join('e', std::move(left), relation());
-            else if (eat("!="))
-                left = join('u', std::move(left), relation());
-            else
-                break;
-        }
-        return left;
-    }
-    Node relation() {
-        Node left = sum();
-        while (!failed) {
-            if (eat("<="))
-                left = join('l', std::move(left), sum());
-            else if (eat(">="))
-                left = join('g', std::move(left), sum());
-            else if (eat("<"))
-                left = join('<', std::move(left), sum());
-            else if (eat(">"))
-                left = join('>', std::move(left), sum());
-            else
-                break;
-        }
-        return left;
-    }
-    Node sum() {
-        Node left = product();
-        while (!failed) {
-            if (eat("+"))
-                left = join('+', std::move(left), product());
-            else if (eat("-"))
-                left = join('-', std::move(left), product());
-            else
-                break;
-        }
-        return left;
-    }
-    Node product() {
-        Node left = unary();
-        while (!failed) {
-            if (eat("*"))
-                left = join('*', std::move(left), unary());
-            else if (eat("/"))
-                left = join('/', std::move(left), unary());
-            else if (eat("%"))
-                left = join('%', std::move(left), unary());
-            else
-                break;
+    // The binary operators by how tightly they bind, loosest first; each level's
+    // operands are the next level's. Longer tokens come before their prefixes.
+    struct Operator {
+        const char* token;
+        char op;
+    };
+    static constexpr int LEVELS = 6;
+    static constexpr Operator OPERATORS[LEVELS][4] = {
+        {{"||", 'o'}},
+        {{"&&", 'a'}},
+        {{"==", 'e'}, {"!=", 'u'}},
+        {{"<=", 'l'}, {">=", 'g'}, {"<", '<'}, {">", '>'}},
+        {{"+", '+'}, {"-", '-'}},
+        {{"*", '*'}, {"/", '/'}, {"%", '%'}},
+    };
+    Node binary(int level = 0) {
+        if (level == LEVELS) return unary();
+        Node left = binary(level + 1);
+        for (bool more = true; more && !failed;) {
+            more = false;
+            for (const Operator& o : OPERATORS[level])
+                if (o.token && eat(o.token)) {
+                    left = join(o.op, std::move(left), binary(level + 1));
+                    more = true;
+                    break;
+                }
         }
         return left;
     }

@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlAudio.h"
 
 #include "platform/sdl/SdlFiles.h"
+#include "text/Text.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -61,7 +62,8 @@ void SdlAudio::open() {
         }
     }
     if (!failure.empty()) {
-        std::fprintf(stderr, "quenmire: no sound (%s); playing on silently\n", failure.c_str());
+        std::fprintf(stderr, "quenmire: %s\n",
+                     sentence(tr("no sound (%s); playing on silently"), failure.c_str()).c_str());
         return;
     }
     up = true;
@@ -104,6 +106,7 @@ void SdlAudio::loadEffects() {
         if (!chunk) ++missing;
     }
     if (missing > 0)
+        // On the loader's thread: the catalogues belong to the main one, so this line stays English.
         std::fprintf(stderr, "quenmire: %d sound effects are missing from r/sound; they stay silent\n", missing);
     loaded.store(true, std::memory_order_release);
 }
