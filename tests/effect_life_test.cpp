@@ -44,9 +44,11 @@ TEST_F(EffectLifeTest, EveryKindExpiresAfterItsLife) {
     struct Case {
         int id, life, lastFrameIndex;
     };
+    // clang-format off
     const Case cases[] = {{86, 60, 0},   {87, 10, 5},   {88, 18, 9},   {132, 18, 9},  {133, 300, 38},
                           {107, 60, 8},  {108, 60, 8},  {109, 60, 8},  {110, 60, 8},  {111, 60, 8},
                           {112, 60, 8}};
+    // clang-format on
     for (const Case& c : cases) {
         EffectVector effects;
         addEffect(effects, 0, 0, c.id);

@@ -7,6 +7,7 @@ struct DifficultyScale {
     double attackFactor;
 };
 
+// clang-format off
 inline constexpr DifficultyScale DIFFICULTY_SCALES[] = {
     // speed  hp   attackFactor
     {1.0,     1.0, 1.0},   // EASY
@@ -14,3 +15,4 @@ inline constexpr DifficultyScale DIFFICULTY_SCALES[] = {
     {1.4,     3.0, 3.0},   // HARD
     {1.6,     8.0, 8.0},   // LUNATIC
 };
+// clang-format on

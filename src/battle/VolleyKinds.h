@@ -5,6 +5,7 @@
 // What a unit fires when its attack tick finds the target in reach.
 // P = attack*attackFactor*powerFactor, E = attack*attackFactor, A = attack,
 // F = attackFactor.
+// clang-format off
 enum class Volley {
     AIMED_P,        // one bullet at the target, power P
     RING_32,        // 32 bullets all round, power P
@@ -45,6 +46,7 @@ inline constexpr VolleyRow VOLLEYS[] = {
     {unit::HASK,                  Volley::HASK},
     {unit::TRUDI,                 Volley::TRUDI},
 };
+// clang-format on
 
 inline constexpr Volley volleyOf(int type) {
     const VolleyRow* row = findRow(VOLLEYS, &VolleyRow::type, type);

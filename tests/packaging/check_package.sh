@@ -26,8 +26,6 @@ check() {
   fi
 }
 
-check "desktop entry" desktop-file-validate "$SRC/packaging/quenmire.desktop"
-check "AppStream metadata" appstreamcli validate --no-net --pedantic "$BUILD/packaging/org.quenmire.quenmire.metainfo.xml"
 # The manual page renders without a warning from groff.
 manual=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$BUILD/packaging/quenmire.6" 2>&1 >/dev/null)
 if [ -n "$manual" ]; then echo "FAIL: manual page"; echo "$manual"; status=1; else echo "ok: manual page"; fi
@@ -47,6 +45,27 @@ for file in ./usr/games/quenmire ./usr/share/quenmire/r/title.png ./usr/share/qu
     ./usr/share/doc/quenmire/copyright ./usr/share/doc/quenmire/changelog.gz; do
   if ! grep -q " $file\( ->\|$\)" <<<"$listing"; then echo "FAIL: the package lacks $file"; status=1; fi
 done
+
+# The desktop entry and the AppStream metadata as the package installs them:
+# valid, and translated into each language of the catalogues.
+root="$out/root"
+dpkg-deb -x "$deb" "$root"
+desktop=$root/usr/share/applications/quenmire.desktop
+metainfo=$root/usr/share/metainfo/org.quenmire.quenmire.metainfo.xml
+check "desktop entry" desktop-file-validate "$desktop"
+check "AppStream metadata" appstreamcli validate --no-net --pedantic "$metainfo"
+for lang in $(grep -v '^#' "$SRC/po/desktop/LINGUAS"); do
+  for key in Name GenericName Comment; do
+    if ! grep -q "^$key\[$lang\]=." "$desktop"; then echo "FAIL: the desktop entry lacks $key[$lang]"; status=1; fi
+  done
+  for element in summary p; do
+    if ! grep -q "<$element xml:lang=\"$lang\">" "$metainfo"; then
+      echo "FAIL: the AppStream metadata lacks <$element> in $lang"
+      status=1
+    fi
+  done
+done
+
 depends=$(dpkg-deb -f "$deb" Depends)
 needed=(libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 fonts-motoya-l-maruberi)
 # Sound, once the game plays it.
