@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
@@ -110,17 +112,24 @@ TEST(Text, SwitchingTheLanguageChangesTheNextSentence) {
     EXPECT_EQ(sentence(trn("%d summon", "%d summons", 2), 2), "2 summons");
 }
 
-// A missing catalogue leaves English, and says so once.
-TEST(Text, AMissingCatalogueGivesEnglish) {
-    setCatalogueFolder("/nonexistent/locale");
-    testing::internal::CaptureStderr();
-    setLanguage(Language::Japanese);
-    EXPECT_STREQ(tr("Paused"), "Paused");
-    setLanguage(Language::English);
-    setLanguage(Language::Japanese);
-    const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_NE(said.find("the game shows English"), std::string::npos) << said;
-    EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
-    setLanguage(Language::English);
+// A missing or damaged catalogue leaves English, and says so once.
+TEST(Text, AMissingOrDamagedCatalogueGivesEnglish) {
+    const std::string damaged = testing::TempDir() + "quenmire-damaged-locale";
+    std::filesystem::create_directories(damaged + "/ja/LC_MESSAGES");
+    std::ofstream(damaged + "/ja/LC_MESSAGES/quenmire.mo") << "\xde\x12\x04\x95 not a whole catalogue";
+    for (const std::string& folder : {std::string("/nonexistent/locale"), damaged}) {
+        setCatalogueFolder(folder);
+        testing::internal::CaptureStderr();
+        setLanguage(Language::Japanese);
+        EXPECT_STREQ(tr("Paused"), "Paused") << folder;
+        EXPECT_EQ(sentence(trn("%d summon", "%d summons", 2), 2), "2 summons") << folder;
+        setLanguage(Language::English);
+        setLanguage(Language::Japanese);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("the game shows English"), std::string::npos) << said;
+        EXPECT_EQ(said.find('\n'), said.size() - 1) << "one line: " << said;
+        setLanguage(Language::English);
+    }
+    std::filesystem::remove_all(damaged);
     setCatalogueFolder(QUENMIRE_STAGE_DIR "/locale");
 }
