@@ -23,6 +23,7 @@ struct Stage {
 // clang-format off
 inline constexpr Stage STAGES[] = {
     {"r/stage1.png", tex::STAGE_PREVIEW_1, btn::STAGE_1, MusicId::Stage1, MusicId::Stage1Boss,
+     // TRANSLATORS: a story wraps by itself in its card (four lines); \n breaks a line where you want it.
      N_("We built a snow hut in front of the shrine gate! But somehow there seem to be more fuzzballs "
         "around the shrine than usual...")},
     {"r/stage2.png", tex::STAGE_PREVIEW_2, btn::STAGE_2, MusicId::Stage2, MusicId::Stage2Boss,
