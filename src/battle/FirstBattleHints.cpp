@@ -1,6 +1,5 @@
 #include "battle/FirstBattleHints.h"
 
-#include "assets/FontHandler.h"
 #include "assets/TextBoxes.h"
 #include "text/Text.h"
 #include "platform/Platform.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/Platform.h"
-#include "assets/FontHandler.h"
 #include "assets/TextBoxes.h"
 #include "text/Text.h"
 #include "assets/TextureHandler.h"

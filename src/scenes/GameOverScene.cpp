@@ -5,7 +5,6 @@
 #include "platform/Screen.h"
 #include "assets/ButtonIds.h"
 #include "base/SoundPlayer.h"
-#include "assets/FontHandler.h"
 #include "assets/TextBoxes.h"
 #include "text/Text.h"
 #include "save/SaveData.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "assets/ButtonIds.h"
-#include "assets/FontHandler.h"
 #include "assets/TextBoxes.h"
 #include "text/Text.h"
 #include "base/Input.h"

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "assets/ButtonIds.h"
-#include "assets/FontHandler.h"
 #include "assets/TextBoxes.h"
 #include "text/Text.h"
 #include "assets/PageImages.h"
