@@ -103,9 +103,10 @@ TEST(ArtManifest, ListsEachOfTheGamesImagesOnce) {
         EXPECT_TRUE(paths.insert(image.path).second) << "listed twice: " << image.path;
     }
     EXPECT_EQ(paths.size(),
-              233u);  // with the pause button's three, the six icons, the backing's right end, the top bar, its speed
+              248u);  // with the pause button's three, the six icons, the backing's right end, the top bar, its speed
                       // rim, the wave warning, the eighteen of the pause menu's and result scenes' buttons; the
-                      // replays' twelve buttons, their page and the statistics' paper
+                      // replays' twelve buttons, their page and the statistics' paper; the options page's
+                      // twelve buttons, its page and the slider's track and knob
 }
 
 TEST(ArtManifest, CoversEveryImagePathTheGameNames) {

@@ -195,8 +195,8 @@ TEST_F(MenuTest, StageSelectShowsDifficultyPictureMarksAndCandy) {
     frame(EMPTY_SPACE);
     std::vector<DrawCall> images = callsOf(DrawCall::IMAGE);
     // The page picture, a button per stage and the candy page's, then the
-    // difficulty picture and four marks per stage; last, the way to the replays page.
-    ASSERT_EQ(images.size(), 1u + STAGE_COUNT + 1u + 1u + 4u * STAGE_COUNT + 1u);
+    // difficulty picture and four marks per stage; last, the ways to the replays and options pages.
+    ASSERT_EQ(images.size(), 1u + STAGE_COUNT + 1u + 1u + 4u * STAGE_COUNT + 2u);
     const std::size_t label = 2u + STAGE_COUNT;
     EXPECT_EQ(images[label].file, "r/tex_hard.png");
     EXPECT_EQ(images[label].x, 0);

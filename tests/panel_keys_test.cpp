@@ -2,6 +2,7 @@
 // step, the same tests of price and cooldown, the same random draw.
 #include <vector>
 
+#include "base/Input.h"
 #include "battle/EffectKinds.h"
 #include "battle/PanelSlots.h"
 #include "battle_fixture.h"
@@ -106,11 +107,12 @@ TEST_F(PanelKeysTest, EveryKeyNamesItsSlotsButtons) {
     SaveData save;
     for (int type : {unit::ORIEL, unit::PIMMA, unit::DESSA, unit::KOVA}) setLevel(save, type, 1);
     StageScene s(savedSetup(save, 1));
+    const KeyBindings& keys = Input::getInstance().bindings();
     for (const PanelSlot& slot : PANEL_SLOTS) {
-        headless().pushKey(slot.cardKey);
+        headless().pushKey(keys.keyOf(slot.cardAction));
         frameInput(0, 0, false);
         EXPECT_EQ(s.keyedButton(), slot.card);
-        headless().pushKey(slot.skillKey);
+        headless().pushKey(keys.keyOf(slot.skillAction));
         frameInput(0, 0, false);
         EXPECT_EQ(s.keyedButton(), slot.skill);
     }

@@ -31,7 +31,9 @@ struct Placement {
 // clang-format off
 const Placement PLACES[] = {
     // the title page and stage select
-    {"Space/P/Esc: pause   1-6: cards   Q W E R T Y: skills   Tab: speed   F11 / Alt+Enter: full screen", &textbox::MENU_KEYS},
+    // the title page's keys, each word after its keys
+    {"pause", &textbox::MENU_KEYS}, {"cards", &textbox::MENU_KEYS}, {"skills", &textbox::MENU_KEYS},
+    {"speed", &textbox::MENU_KEYS}, {"full screen", &textbox::MENU_KEYS}, {"options", &textbox::MENU_KEYS},
     {"We built a snow hut in front of the shrine gate! But somehow there seem to be more fuzzballs around the shrine than usual...", &textbox::STAGE_STORY},
     {"Let's go and play in Verom! There are an awful lot of fuzzballs here too... The see-through enemies are very fast, so beat them with Lumiera.", &textbox::STAGE_STORY},
     {"Let's go and tease Velk! ...and there are fuzzballs floating here too! And Velk is really fierce today! How do we hold out against Thundarion?", &textbox::STAGE_STORY},
@@ -111,6 +113,31 @@ const Placement PLACES[] = {
     {"This replay was recorded by Quenmire %s; this is %s. It may not play as it was recorded.", &textbox::PLAYBACK_NOTE, "0.10.10"},
     {"This replay cannot be played: the file is damaged (%s).", &textbox::PLAYBACK_NOTE, "the body is cut short"},
     {"The replay stopped at %s (update %d): the battle no longer goes as recorded by Quenmire %s. Quenmire %s changed it.", &textbox::PLAYBACK_NOTE, "0.10.10"},
+    // the options page
+    {"General", &textbox::OPTIONS_TAB}, {"Controls", &textbox::OPTIONS_TAB}, {"Defaults", &textbox::OPTIONS_TAB},
+    {"Music", &textbox::OPTIONS_LABEL}, {"Effects", &textbox::OPTIONS_LABEL}, {"Mute", &textbox::OPTIONS_LABEL},
+    {"Full screen", &textbox::OPTIONS_LABEL}, {"Window size", &textbox::OPTIONS_LABEL}, {"Language", &textbox::OPTIONS_LABEL},
+    {"On", &textbox::OPTIONS_PLATE}, {"Off", &textbox::OPTIONS_PLATE},
+    {"Start over", &textbox::OPTIONS_DANGER},
+    {"erases every bit of progress", &textbox::OPTIONS_BESIDE},
+    {"Start over from a new game?", &textbox::OPTIONS_QUESTION}, {"Really erase everything?", &textbox::OPTIONS_QUESTION},
+    {"Every level, candy and cleared stage goes.", &textbox::OPTIONS_WARNING},
+    {"This cannot be undone here.", &textbox::OPTIONS_WARNING},
+    {"The old save stays beside it as savedata.bak.", &textbox::OPTIONS_WARNING},
+    {"Your progress is erased; the old save is kept as savedata.bak.", &textbox::OPTIONS_NOTE},
+    {"Nothing was erased: %s", &textbox::OPTIONS_NOTE, "cannot write savedata.bak"},
+    {"Every key is back to its default.", &textbox::OPTIONS_NOTE},
+    {"%s cannot be bound: it answers the menus.", &textbox::OPTIONS_NOTE, "Backspace"},
+    {"%s was the key of %s; that now has %s.", &textbox::OPTIONS_NOTE, "Backspace|Full screen|no key"},
+    {"Pause", &textbox::OPTIONS_ACTION}, {"Speed", &textbox::OPTIONS_ACTION}, {"Options", &textbox::OPTIONS_ACTION},
+    {"Mute", &textbox::OPTIONS_ACTION}, {"Full screen", &textbox::OPTIONS_ACTION},
+    {"Card 1", &textbox::OPTIONS_ACTION}, {"Card 2", &textbox::OPTIONS_ACTION}, {"Card 3", &textbox::OPTIONS_ACTION},
+    {"Card 4", &textbox::OPTIONS_ACTION}, {"Card 5", &textbox::OPTIONS_ACTION}, {"Card 6", &textbox::OPTIONS_ACTION},
+    {"Skill 1", &textbox::OPTIONS_ACTION}, {"Skill 2", &textbox::OPTIONS_ACTION}, {"Skill 3", &textbox::OPTIONS_ACTION},
+    {"Skill 4", &textbox::OPTIONS_ACTION}, {"Skill 5", &textbox::OPTIONS_ACTION}, {"Skill 6", &textbox::OPTIONS_ACTION},
+    {"none", &textbox::OPTIONS_KEY}, {"no key", &textbox::OPTIONS_KEY}, {"press a key...", &textbox::OPTIONS_KEY},
+    {"Esc: cancel   Backspace: no key", &textbox::OPTIONS_KEYS_HINT},
+    {"Click an action, then press its key", &textbox::OPTIONS_KEYS_HINT},
     // message boxes and stderr
     {"Quenmire could not save your progress: %s", nullptr},
     {"The game's data is incomplete: %ld image is missing or unreadable in %s.", nullptr},

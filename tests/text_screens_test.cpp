@@ -10,7 +10,6 @@
 #include "battle_fixture.h"
 #include "menu_game_fixture.h"
 #include "panel_support.h"
-#include "scenes/LanguageSwitch.h"
 #include "scenes/MenuTables.h"
 #include "support/Headless.h"
 #include "support/SpokenLanguage.h"
@@ -104,22 +103,3 @@ TEST_F(LanguageInBattleTest, PauseAndItsQuestionInEitherLanguage) {
     }
 }
 
-// The title page's switch: a click changes the language at once and stays on the page;
-// anywhere else still leads on to the stage select.
-TEST_F(LanguageOnScreenTest, TheTitleSwitchChangesTheLanguageAndStaysOnTheTitle) {
-    const SpokenLanguage english(Language::English);
-    const int x = (LANGUAGE_SWITCH.left + LANGUAGE_SWITCH.right) / 2,
-              y = (LANGUAGE_SWITCH.top + LANGUAGE_SWITCH.bottom) / 2;
-    frame(x, y);
-    EXPECT_TRUE(drawn("English"));
-    EXPECT_TRUE(drawn("日本語"));
-    click(x, y);
-    EXPECT_EQ(currentLanguage(), Language::Japanese);
-    EXPECT_EQ(game->menu().getPage(), PAGE_TITLE);
-    EXPECT_TRUE(drawn("Space/P/Esc: ポーズ   1-6: カード   Q W E R T Y: スキル   Tab: 速さ   F11 / Alt+Enter: 全画面"))
-        << ::testing::PrintToString(textsDrawn());
-    click(x, y);
-    EXPECT_EQ(currentLanguage(), Language::English);
-    click(700, 150);
-    EXPECT_EQ(game->menu().getPage(), PAGE_STAGES);
-}

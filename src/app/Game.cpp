@@ -13,12 +13,14 @@
 #include "scenes/GameOverScene.h"
 #include "scenes/MenuTables.h"
 #include "scenes/NewBattle.h"
+#include "scenes/OptionsScene.h"
 #include "save/HintSettings.h"
 #include "save/SoundSettings.h"
 
 Game::Game(const std::string& savePath)
     : save(savePath), menuScene(std::make_unique<MenuScene>(save)),
-      replayDesk(std::make_unique<GameReplays>(savePath, [] { return static_cast<long long>(std::time(nullptr)); })) {
+      replayDesk(std::make_unique<GameReplays>(savePath, [] { return static_cast<long long>(std::time(nullptr)); })),
+      optionsScene(std::make_unique<OptionsScene>(save)) {
     save.load();
     TextureHandler::getInstance().loadAll();
 }
@@ -51,6 +53,7 @@ void Game::keepProgress() {
 // nothing under it, and drawn over the scene and the fade. The music follows
 // the scene that will run next frame.
 void Game::runScene() {
+    handleWindowKeys();
     handleSoundControls();
     Scene& scene = sceneOf(currentScene());
     scene.frame();
@@ -92,6 +95,7 @@ void Game::answerScene(Scene& scene) {
         if (scene.isDone()) popTop();
         break;
     case SceneId::Playback:
+    case SceneId::Options:
         if (scene.isDone()) popTop();
         break;
     }
@@ -111,8 +115,7 @@ void Game::answerRequest(SceneRequest request) {
         returnToStageSelect();
         break;
     case SceneRequest::Options:
-        // HOOK(options): push the options page here once it exists, and offer its
-        // button on the pause menu (StageScene::pauseMenu.offerOptions(true)).
+        showOptions();
         break;
     case SceneRequest::None:
         break;
@@ -131,6 +134,8 @@ Scene& Game::sceneOf(SceneId id) const {
         return replayDesk->replaysPage;
     case SceneId::Playback:
         return replayDesk->playback;
+    case SceneId::Options:
+        return *optionsScene;
     case SceneId::Menu:
         break;
     }
@@ -191,6 +196,7 @@ void Game::enter(const SceneChange& change) {
     if (change.id == SceneId::Menu) return;
     if (change.id == SceneId::Battle) {
         battleScene = std::make_unique<StageScene>(nextBattleSetup(change.stage));
+        battleScene->pauseMenu.offerOptions(true);
         battleScene->hints.start(FirstBattleHints::wanted(change.stage, hintsWanted(settingsPath(save.getPath()))));
         lastStage = change.stage;
         replayDesk->battleStarted(*battleScene);
@@ -203,6 +209,7 @@ void Game::leaveTop() {
     const SceneId leaving = currentScene();
     stack.pop_back();
     if (leaving == SceneId::Battle && replayDesk->recording()) replayDesk->battleLeft(*battleScene);
+    if (leaving == SceneId::Options) sceneOf(leaving).rearm();
     if (leaving == SceneId::Clear || leaving == SceneId::GameOver) {
         sceneOf(leaving).rearm();
         if (stack.back() == SceneId::Menu) replayDesk->resultPanel.clear();

@@ -17,6 +17,7 @@
 #include "scenes/MenuScene.h"
 
 class StageScene;
+class OptionsScene;
 class ClearScene;
 class GameOverScene;
 
@@ -74,6 +75,10 @@ public:
     void showReplays();
     void watchReplay(const Replay& replay);
     void watchReplayFile(const std::string& path);
+
+    // The options page over the top scene (the menu or a paused battle).
+    void showOptions();
+    OptionsScene& options() { return *optionsScene; }
     GameReplays& replays() { return *replayDesk; }
 
 private:
@@ -82,6 +87,9 @@ private:
     void handleSoundControls();
     void drawSpeaker() const;
     void chooseMusic();
+    // The full-screen key and the options key (src/app/GameWindow.cpp).
+    void handleWindowKeys();
+    bool optionsOffered() const;
 
     // What the replays follow of a scene's frame, and the way back from theirs.
     void followReplays();
@@ -126,4 +134,5 @@ private:
     std::unique_ptr<ClearScene> clearScene;
     std::unique_ptr<GameOverScene> gameOverScene;
     std::unique_ptr<GameReplays> replayDesk;
+    std::unique_ptr<OptionsScene> optionsScene;
 };

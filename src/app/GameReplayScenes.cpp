@@ -23,6 +23,7 @@ void Game::followReplays() {
         break;
     case SceneId::Replays:
     case SceneId::Playback:
+    case SceneId::Options:
         break;
     }
 }
@@ -36,7 +37,9 @@ void Game::followMenu() {
     if (fade.running() || shown == PAGE_CANDY) return;
     if (shown == PAGE_STAGES) drawStageRecords(menuScene->getLayer(), replayDesk->records(), save.getDifficulty());
     entryOf(shown).draw();
-    if (aimed != PAGE_CANDY && entryOf(aimed).clickedButton() == btn::REPLAYS) showReplays();
+    const int clicked = aimed != PAGE_CANDY ? entryOf(aimed).clickedButton() : -1;
+    if (clicked == btn::REPLAYS) showReplays();
+    if (clicked == btn::OPTIONS) showOptions();
 }
 
 const Layer& Game::entryOf(int page) const {

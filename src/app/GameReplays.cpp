@@ -8,7 +8,9 @@ GameReplays::GameReplays(const std::string& savePath, std::function<long long()>
     : files(replayFolderBeside(savePath), recordsPathBeside(savePath), std::move(clock)),
       personal(loadRecords(recordsPathBeside(savePath))) {
     titleEntry.addButton(24, 24, btn::REPLAYS);
+    titleEntry.addButton(24, 88, btn::OPTIONS);
     stagesEntry.addButton(681, 708, btn::REPLAYS);
+    stagesEntry.addButton(470, 708, btn::OPTIONS);
 }
 
 GameReplays::~GameReplays() = default;

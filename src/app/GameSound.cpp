@@ -1,4 +1,4 @@
-// The game's sound controls and music: the M key and the speaker button mute
+// The game's sound controls and music: the mute key and the speaker button mute
 // and unmute everything (the choice is kept in settings.ini), and each screen
 // keeps its music on.
 #include "app/Game.h"
@@ -19,7 +19,7 @@ std::optional<ScreenSpot> Game::speakerSpot() const {
 // Before the scene runs, so that a click on the speaker reaches nothing under it.
 void Game::handleSoundControls() {
     Input& input = Input::getInstance();
-    bool toggle = input.wasPressed(KEY_M);
+    bool toggle = input.pressed(Action::Mute);
     const std::optional<ScreenSpot> spot = speakerSpot();
     if (spot && speaker.clicked(spot->x, spot->y)) {
         toggle = true;
@@ -45,6 +45,8 @@ void Game::chooseMusic() {
     case SceneId::Replays:
         sound.playMusic(MusicId::Title);
         break;
+    case SceneId::Options:
+        break;  // the music of the page under it plays on
     case SceneId::Playback:
         // the battle's own music, as it was heard
         if (const StageScene* played = replayDesk->playback.stage()) {

@@ -4,8 +4,9 @@
 // battle is pushed over it, replaced by its result scene, and that is popped
 // to come back to the menu.
 // The replays page is pushed over the menu, a playback over the page or a
-// result scene, and each is popped to uncover what it covered.
-enum class SceneId { Menu, Battle, Clear, GameOver, Replays, Playback };
+// result scene, and each is popped to uncover what it covered. The options page
+// is pushed over the menu or a paused battle and popped the same way.
+enum class SceneId { Menu, Battle, Clear, GameOver, Replays, Playback, Options };
 
 // A change of the stack asked for during a frame and applied between frames,
 // so the scene that asked finishes its frame first.

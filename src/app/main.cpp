@@ -10,11 +10,13 @@
 #include "app/GameData.h"
 #include "app/Launch.h"
 #include "assets/PageImages.h"
+#include "base/Input.h"
 #include "platform/FolderLock.h"
 #include "platform/QuitSignals.h"
 #include "platform/sdl/SdlDisplayLoss.h"
 #include "platform/sdl/SdlMessageBox.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "save/KeySettings.h"
 #include "save/SaveData.h"
 #include "save/SettingKeys.h"
 #include "save/Settings.h"
@@ -118,9 +120,13 @@ bool lockSaveFolder(FolderLock& lock, const std::string& savePath) {
     return false;
 }
 
-// A language chosen in the game is kept; one that came from the system is not pinned.
-void storeLanguage(Settings& settings, Language atStart) {
-    if (currentLanguage() != atStart) settings.setString(setting::LANGUAGE, codeOfLanguage(currentLanguage()));
+// The window as it is now into settings.ini. The options page and the sound keys
+// wrote their choices at once, so a file read well at start is read again first.
+bool keepSettings(Settings& settings, const std::string& file, const SdlPlatform& sdl) {
+    if (settings.readFailure().empty()) settings.load(file);
+    rememberWindow(settings, sdl.windowPlacement());
+    storeSoundSettings(settings);
+    return settings.save(file);
 }
 
 // What settings.ini's reading left out, and whether it could be read, one line each.
@@ -167,9 +173,7 @@ int main(int argc, char** argv) {
     Settings settings;
     const std::string settingsFile = settingsPath(savePath);
     const bool settingsRead = settings.load(settingsFile);
-    const Language startLanguage =
-        chooseLanguage(options.language, settings.getString(setting::LANGUAGE, ""), environment);
-    setLanguage(startLanguage);
+    setLanguage(chooseLanguage(options.language, settings.getString(setting::LANGUAGE, ""), environment));
     reportSettings(settings, settingsFile);
     SdlPlatform::Options backend;
     backend.window = rememberedWindow(settings);
@@ -196,6 +200,7 @@ int main(int argc, char** argv) {
     if (!gameDataUsable(p, data)) return 1;
     // Volumes and mute as the player left them.
     applySoundSettings(settings, settingsFile, settingsRead);
+    applyKeySettings(settings, Input::getInstance().bindings());
 
     bool saved = false;
     bool dataLost = false;
@@ -206,10 +211,7 @@ int main(int argc, char** argv) {
         // The display gone (the session closed) ends the game as a quit signal would.
         setDisplayLossKeeper([&] {
             const bool kept = save.save();
-            rememberWindow(settings, sdl.windowPlacement());
-            storeSoundSettings(settings);
-            storeLanguage(settings, startLanguage);
-            return kept && settings.save(settingsFile) ? 0 : 1;
+            return kept && keepSettings(settings, settingsFile, sdl) ? 0 : 1;
         });
         showUnreadableFiles(p, save, settings, settingsFile);
         save.setAutosave(true);
@@ -228,10 +230,7 @@ int main(int argc, char** argv) {
         setDisplayLossKeeper(nullptr);
         saved = save.save();
     }
-    rememberWindow(settings, sdl.windowPlacement());
-    storeSoundSettings(settings);
-    storeLanguage(settings, startLanguage);
     // A settings file that could not be read is left as it is, and that fails the run too.
-    const bool settingsKept = settings.save(settingsFile);
+    const bool settingsKept = keepSettings(settings, settingsFile, sdl);
     return saved && settingsKept && !dataLost ? 0 : 1;
 }

@@ -68,4 +68,17 @@ inline constexpr int OPTIONS = 292;
 inline constexpr int STAGE_SELECT = 293;
 inline constexpr int CONFIRM_YES = 294;
 inline constexpr int CONFIRM_NO = 295;
+// The options page: its two tabs, the choices of the general tab (each a plate
+// the page writes its choice on), start over, and the controls tab's rows.
+inline constexpr int OPT_TAB_GENERAL = 300;
+inline constexpr int OPT_TAB_CONTROLS = 301;
+inline constexpr int OPT_MUTE = 302;
+inline constexpr int OPT_FULLSCREEN = 303;
+inline constexpr int OPT_SIZE = 304;  // to 306: 1x, 1.5x, 2x
+inline constexpr int OPT_SIZES = 3;
+inline constexpr int OPT_LANGUAGE = 307;  // to 308: English, Japanese
+inline constexpr int OPT_LANGUAGES = 2;
+inline constexpr int OPT_START_OVER = 309;
+inline constexpr int OPT_DEFAULTS = 310;
+inline constexpr int OPT_KEY_ROW = 320;  // to 336, one per bindable action
 }  // namespace btn

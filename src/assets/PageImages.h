@@ -15,8 +15,13 @@ inline constexpr const char* PANEL_END_IMAGE = "r/summon_back_end.png";
 // The paper the battle's statistics are written on, over a result page.
 inline constexpr const char* STATS_PANEL_IMAGE = "r/stats_panel.png";
 inline constexpr const char* REPLAYS_PAGE_IMAGE = "r/replays_page.png";
+// The options page and its volume sliders.
+inline constexpr const char* OPTIONS_PAGE_IMAGE = "r/options_page.png";
+inline constexpr const char* SLIDER_TRACK_IMAGE = "r/slider_track.png";
+inline constexpr const char* SLIDER_KNOB_IMAGE = "r/slider_knob.png";
 
 inline constexpr const char* PAGE_IMAGES[] = {
     TITLE_IMAGE,     STAGE_SELECT_IMAGE, CANDY_PAGE_IMAGE, CANDY_ICON_IMAGE,  CLEAR_IMAGE,
     GAME_OVER_IMAGE, PANEL_BACK_IMAGE,   PANEL_END_IMAGE,  STATS_PANEL_IMAGE, REPLAYS_PAGE_IMAGE,
+    OPTIONS_PAGE_IMAGE, SLIDER_TRACK_IMAGE, SLIDER_KNOB_IMAGE,
 };

@@ -4,6 +4,23 @@
 
 #include "platform/Platform.h"
 
+namespace {
+struct FixedKey {
+    Key key;
+    Action action;
+    bool onlyWhenUnbound;  // gives way to a binding of the key
+};
+// Keys no binding changes: the old pause keys and the keypad's digits (the cards),
+// which give way to a binding of theirs, and the keys of the menus.
+constexpr FixedKey FIXED[] = {
+    {KEY_P, Action::Pause, true},         {KEY_ESCAPE, Action::Pause, true},      {KEY_KP_1, Action::Card1, true},
+    {KEY_KP_2, Action::Card2, true},      {KEY_KP_3, Action::Card3, true},        {KEY_KP_4, Action::Card4, true},
+    {KEY_KP_5, Action::Card5, true},      {KEY_KP_6, Action::Card6, true},        {KEY_UP, Action::MenuUp, false},
+    {KEY_DOWN, Action::MenuDown, false},  {KEY_LEFT, Action::MenuLeft, false},    {KEY_RIGHT, Action::MenuRight, false},
+    {KEY_RETURN, Action::Confirm, false}, {KEY_KP_ENTER, Action::Confirm, false}, {KEY_ESCAPE, Action::Back, false},
+};
+}  // namespace
+
 void Input::update() {
     if (platform().mouseButtons() & 1) {
         left += 1;
@@ -14,9 +31,36 @@ void Input::update() {
     }
     keys = platform().takeKeys();
     focusLost = platform().takeFocusLost();
+    acted.clear();
+    for (Key key : keys) actionsOfKey(key, acted);
+}
+
+void Input::actionsOfKey(Key key, std::vector<Action>& out) const {
+    const Action bound = bindings().actionOf(key);
+    if (bound != Action::Count) out.push_back(bound);
+    for (const FixedKey& fixed : FIXED)
+        if (fixed.key == key && !(fixed.onlyWhenUnbound && bound != Action::Count)) out.push_back(fixed.action);
+}
+
+std::string Input::keysLabel(Action action) const {
+    std::string label;
+    const auto add = [&](Key key) {
+        if (key == KEY_NONE) return;
+        if (!label.empty()) label += " / ";
+        label += platform().keyLabel(key);
+    };
+    add(bindings().keyOf(action));
+    for (const FixedKey& fixed : FIXED)
+        if (fixed.action == action && !(fixed.onlyWhenUnbound && bindings().actionOf(fixed.key) != Action::Count))
+            add(fixed.key);
+    return label;
 }
 
 bool Input::wasPressed(Key key) const { return std::find(keys.begin(), keys.end(), key) != keys.end(); }
+
+bool Input::pressed(Action action) const { return std::find(acted.begin(), acted.end(), action) != acted.end(); }
+
+void Input::takeAction(Action action) { acted.erase(std::remove(acted.begin(), acted.end(), action), acted.end()); }
 
 double Input::getMouseX() const {
     int x = 0, y = 0;

@@ -1,13 +1,18 @@
 #pragma once
+#include <string>
 #include <vector>
 
+#include "base/Actions.h"
+#include "base/KeyBindings.h"
 #include "base/Singleton.h"
 #include "platform/Keys.h"
 
 // The left mouse button as a per-frame state with press and release edges:
 // 0 up, 1 pressed this frame, n > 1 held for n frames, -1 released this frame.
-// Also the keys pressed since the last frame and whether the window lost its
-// focus. Sampled once per frame so every part of a frame sees the same state.
+// Also the keys pressed since the last frame, the actions they stand for, and
+// whether the window lost its focus. Sampled once per frame so every part of a
+// frame sees the same state. Scenes ask for actions, never for keys, so a key
+// the player rebinds works everywhere.
 class Input : public Singleton<Input> {
     friend class Singleton<Input>;
 
@@ -17,9 +22,13 @@ public:
     // The pointer is not stored: each call asks the platform.
     double getMouseX() const;
     double getMouseY() const;
-    // Keys pressed since the last frame, in the order they were pressed.
+    // Keys pressed since the last frame, in the order they were pressed (the
+    // controls page reads the key to bind).
     const std::vector<Key>& keysPressed() const { return keys; }
     bool wasPressed(Key key) const;
+    // The actions of this frame's keys, in the order of the keys.
+    const std::vector<Action>& actions() const { return acted; }
+    bool pressed(Action action) const;
     // The window lost its focus or was minimised since the last frame.
     bool lostFocus() const { return focusLost; }
     // A release this frame that something above the scenes has answered (the
@@ -27,16 +36,33 @@ public:
     void takeRelease() {
         if (left == -1) left = 0;
     }
-    // Tests put the button back to "up" and forget keys.
+    // An action answered above the scenes (or a key taken by the controls
+    // page): the scenes do not see it this frame.
+    void takeAction(Action action);
+    void takeActions() { acted.clear(); }
+
+    KeyBindings& bindings() { return bound; }
+    const KeyBindings& bindings() const { return bound; }
+    // The actions a key stands for besides its binding: P and Esc pause too (while
+    // they are bound to nothing), the arrows, Enter and Esc move through menus.
+    void actionsOfKey(Key key, std::vector<Action>& out) const;
+    // Every key that gives action now, as the player's layout names them: "Space / P / Esc".
+    std::string keysLabel(Action action) const;
+
+    // Tests put the button back to "up", forget keys and restore the default keys.
     void reset() {
         left = 0;
         keys.clear();
+        acted.clear();
         focusLost = false;
+        bound.restoreDefaults();
     }
 
 private:
     Input() = default;
     int left = 0;
     std::vector<Key> keys;
+    std::vector<Action> acted;
     bool focusLost = false;
+    KeyBindings bound;
 };

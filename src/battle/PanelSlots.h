@@ -3,8 +3,8 @@
 
 #include "assets/AllyTable.h"
 #include "assets/ButtonIds.h"
+#include "base/Actions.h"
 #include "base/FindRow.h"
-#include "platform/Keys.h"
 
 // The deployment panel: one slot per ally, in the ally table's order, each a
 // summon card with its skill button underneath. The allies recruited from the
@@ -17,25 +17,26 @@ struct PanelSlot {
     int cardX, cardY;    // top-left corners, screen pixels
     int skillX, skillY;  // the cooldown cover sits here too
     bool always;         // present whatever the save data says
-    Key cardKey;         // presses the card from the keyboard
-    Key skillKey;        // presses the skill button
+    Action cardAction;   // presses the card from the keyboard
+    Action skillAction;  // presses the skill button
 };
 
 // Slot i: its card at (SLOT_STEP * i, CARD_Y), its skill button under the card
 // and a little to the right.
 inline constexpr int SLOT_STEP = 100, CARD_Y = 600, SKILL_INSET_X = 10, SKILL_Y = 705;
 
-// Keys of slot i: the number row presses the cards, the letter row under it
-// (Q W E R T Y) their skill buttons.
-inline constexpr std::array<Key, 6> CARD_KEYS{KEY_1, KEY_2, KEY_3, KEY_4, KEY_5, KEY_6};
-inline constexpr std::array<Key, 6> SKILL_KEYS{KEY_Q, KEY_W, KEY_E, KEY_R, KEY_T, KEY_Y};
-static_assert(CARD_KEYS.size() == ALLY_COUNT && SKILL_KEYS.size() == ALLY_COUNT, "a key for every slot");
+// Actions of slot i: Card1 + i presses its card, Skill1 + i its skill button
+// (whatever keys the player bound to them).
+static_assert(static_cast<int>(Action::Card6) - static_cast<int>(Action::Card1) + 1 == ALLY_COUNT &&
+                  static_cast<int>(Action::Skill6) - static_cast<int>(Action::Skill1) + 1 == ALLY_COUNT,
+              "an action for every slot");
 
 constexpr PanelSlot panelSlot(int i) {
     const Ally& ally = ALLIES[i];
     const int x = SLOT_STEP * i;
     return {ally.type,      ally.card,    ally.skill,   x, CARD_Y, x + SKILL_INSET_X, SKILL_Y,
-            ally.recruited, CARD_KEYS[i], SKILL_KEYS[i]};
+            ally.recruited, static_cast<Action>(static_cast<int>(Action::Card1) + i),
+            static_cast<Action>(static_cast<int>(Action::Skill1) + i)};
 }
 
 inline constexpr std::array<PanelSlot, ALLY_COUNT> PANEL_SLOTS = [] {

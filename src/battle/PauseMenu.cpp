@@ -18,15 +18,17 @@ constexpr unsigned KEY_COLOUR = rgb(220, 228, 255);
 constexpr unsigned QUESTION_COLOUR = rgb(255, 255, 255);
 constexpr unsigned WARNING_COLOUR = rgb(255, 214, 120);
 
+// The menu's own letters; resume and options show the keys the player bound.
 struct MenuRow {
     int button;
-    const char* key;
+    const char* key;  // null: the keys of action
+    Action action;
 };
 constexpr MenuRow ROWS[] = {
-    {btn::RESUME, "Space / P / Esc"},
-    {btn::RETRY, "R"},
-    {btn::OPTIONS, ""},  // its key comes with the options page
-    {btn::STAGE_SELECT, "Q"},
+    {btn::RESUME, nullptr, Action::Pause},
+    {btn::RETRY, "R", Action::Count},
+    {btn::OPTIONS, nullptr, Action::Options},
+    {btn::STAGE_SELECT, "Q", Action::Count},
 };
 
 int font(int index) { return FontHandler::getInstance().get(index); }
@@ -71,11 +73,11 @@ PauseMenu::Answer PauseMenu::read(bool progressAtStake) {
     const int clicked = layer.clickedButton();
     Answer answer;
     if (asked != SceneRequest::None) {
-        if (clicked == btn::CONFIRM_YES || input.wasPressed(KEY_Y)) {
+        if (clicked == btn::CONFIRM_YES || input.wasPressed(KEY_Y) || input.pressed(Action::Confirm)) {
             click();
             answer.request = asked;
             ask(SceneRequest::None);
-        } else if (clicked == btn::CONFIRM_NO) {
+        } else if (clicked == btn::CONFIRM_NO || input.pressed(Action::Back)) {
             click();
             ask(SceneRequest::None);
         }
@@ -86,7 +88,7 @@ PauseMenu::Answer PauseMenu::read(bool progressAtStake) {
         answer.resume = true;
     } else if (clicked == btn::RETRY || input.wasPressed(KEY_R)) {
         answer.request = choose(SceneRequest::Retry, progressAtStake);
-    } else if (options && clicked == btn::OPTIONS) {
+    } else if (options && (clicked == btn::OPTIONS || input.pressed(Action::Options))) {
         answer.request = choose(SceneRequest::Options, progressAtStake);
     } else if (clicked == btn::STAGE_SELECT || input.wasPressed(KEY_Q)) {
         answer.request = choose(SceneRequest::StageSelect, progressAtStake);
@@ -98,11 +100,12 @@ void PauseMenu::draw() const {
     drawPauseOverlay();
     layer.draw();
     Platform& p = platform();
+    const Input& input = Input::getInstance();
     if (asked == SceneRequest::None) {
         for (const MenuRow& row : ROWS)
             if (const Button* b = layer.find(row.button))
                 p.drawString(KEY_TEXT_X, static_cast<int>(b->y) + KEY_TEXT_DROP, KEY_COLOUR, font(fontsize::PX24),
-                             row.key);
+                             row.key ? std::string(row.key) : input.keysLabel(row.action));
         return;
     }
     const char* question = asked == SceneRequest::Retry ? tr("Start this stage again from the beginning?")
@@ -111,5 +114,5 @@ void PauseMenu::draw() const {
     drawTextBox(textbox::PAUSE_WARNING, 300, QUESTION_Y + 50, WARNING_COLOUR,
                 tr("The progress of this battle will be lost"));
     p.drawString(YES_X + 70, ANSWERS_Y + 64, KEY_COLOUR, font(fontsize::PX24), "Y");
-    p.drawString(NO_X + 40, ANSWERS_Y + 64, KEY_COLOUR, font(fontsize::PX24), "Esc / P / Space");
+    p.drawString(NO_X + 40, ANSWERS_Y + 64, KEY_COLOUR, font(fontsize::PX24), input.keysLabel(Action::Pause));
 }

@@ -3,10 +3,6 @@
 #include "battle/PanelSlots.h"
 #include "battle/StageScene.h"
 
-namespace {
-bool isPauseKey(Key key) { return key == KEY_SPACE || key == KEY_P || key == KEY_ESCAPE; }
-}  // namespace
-
 // A lost focus only pauses, so coming back to the window never starts the
 // battle; each pause key and a release over the pause button flip the pause.
 // A command acts on the frame the button is released over it; a key is a
@@ -19,8 +15,8 @@ BattleCommands StageScene::readCommands() const {
         return commands;
     }
     int flips = pauseLayer.clickedButton() == PAUSE_BUTTON ? 1 : 0;
-    for (Key key : input.keysPressed())
-        if (isPauseKey(key)) ++flips;
+    for (Action action : input.actions())
+        if (action == Action::Pause) ++flips;
     commands.togglePause = flips % 2 == 1;
 
     int clicked = panelLayer.clickedButton();
@@ -38,12 +34,12 @@ BattleCommands StageScene::readCommands() const {
 }
 
 int StageScene::keyedButton() const {
-    for (Key key : Input::getInstance().keysPressed()) {
-        if (key == KEY_TAB) return battle.doubleSpeed() ? btn::SPEED_X1 : btn::SPEED_X2;
+    for (Action action : Input::getInstance().actions()) {
+        if (action == Action::Speed) return battle.doubleSpeed() ? btn::SPEED_X1 : btn::SPEED_X2;
         for (const PanelSlot& slot : PANEL_SLOTS) {
             // A slot's keys do nothing while its ally is not on the panel.
-            if (key == slot.cardKey && panelLayer.find(slot.card)) return slot.card;
-            if (key == slot.skillKey && panelLayer.find(slot.skill)) return slot.skill;
+            if (action == slot.cardAction && panelLayer.find(slot.card)) return slot.card;
+            if (action == slot.skillAction && panelLayer.find(slot.skill)) return slot.skill;
         }
     }
     return -1;

@@ -40,6 +40,17 @@ public:
     int processMessages() override { return quitRequested ? 1 : 0; }
     void clearScreen() override;
     void present() override { ++presented; }
+    void setFullscreen(bool on) override { fullscreenOn = on; }
+    bool fullscreen() const override { return fullscreenOn; }
+    void setWindowSize(int width, int height) override {
+        windowW = width;
+        windowH = height;
+    }
+    bool usableScreenSize(int& width, int& height) override {
+        width = screenW;
+        height = screenH;
+        return true;
+    }
 
     bool imageSize(int handle, int& width, int& height) override;
 
@@ -88,6 +99,9 @@ public:
     std::string defaultFace;
     int presented = 0;
     int registeredFonts = 0;
+    bool fullscreenOn = false;
+    int windowW = 1024, windowH = 768;    // as the last setWindowSize left it
+    int screenW = 1920, screenH = 1050;  // what usableScreenSize reports
 
 protected:
     int start() override { return 0; }

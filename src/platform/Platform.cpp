@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/FileRead.h"
+#include "platform/KeyNames.h"
 
 namespace {
 Platform* current = nullptr;
@@ -130,6 +131,8 @@ void Platform::mouseSet(int x, int y, int mask) {
     buttonEvents.reset(mask);
     replaying = false;
 }
+
+std::string Platform::keyLabel(Key key) const { return scancodeName(key); }
 
 std::vector<Key> Platform::takeKeys() {
     std::vector<Key> taken;

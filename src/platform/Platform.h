@@ -41,6 +41,14 @@ public:
     virtual int processMessages() = 0;  // 0 while running, non-zero once the window is closed
     virtual void clearScreen() = 0;
     virtual void present() = 0;  // paces the loop at 60 frames per second
+    // Full screen on the window's screen, or the window as the player left it.
+    virtual void setFullscreen(bool on) = 0;
+    virtual bool fullscreen() const = 0;
+    // The window's inside, in screen pixels (ignored in full screen: kept for later).
+    virtual void setWindowSize(int width, int height) = 0;
+    // The part of the window's screen a window may use (no panels, no docks);
+    // false when the platform cannot tell.
+    virtual bool usableScreenSize(int& width, int& height) = 0;
 
     // Images. Loads are cached by path, failures too: a second load returns the same
     // handle. Before initialise every load fails and nothing is cached. An image is
@@ -91,6 +99,9 @@ public:
     // Keyboard and window focus, shared by every backend: the backend queues what
     // happened since the last frame, and Input takes it once per frame.
     void pushKey(Key key) { keys.push_back(key); }
+    // A key as the player's keyboard layout names it ("Z" for the key in A's place
+    // on an AZERTY keyboard); a platform that cannot tell gives its scancode name.
+    virtual std::string keyLabel(Key key) const;
     std::vector<Key> takeKeys();
     void noteFocusLost() { focusLost = true; }
     bool takeFocusLost();

@@ -5,6 +5,7 @@
 #include "base/Input.h"
 #include "base/SoundPlayer.h"
 #include "platform/Platform.h"
+#include "text/Text.h"
 #include "platform/Screen.h"
 #include "assets/AllyTable.h"
 #include "assets/ButtonIds.h"
@@ -19,7 +20,6 @@
 #include "battle/EffectList.h"
 #include "save/SaveData.h"
 #include "scenes/CandyRows.h"
-#include "scenes/LanguageSwitch.h"
 #include "scenes/MenuTables.h"
 
 namespace {
@@ -110,11 +110,7 @@ void MenuScene::buyLevel(int type) {
 void MenuScene::handleMenuClick(int clicked) {
     const bool onCandyPage = menuPage == PAGE_CANDY;
     if (clicked == btn::FULL_SCREEN || clicked == btn::CANDY_PAGE || clicked == btn::BACK) play(SoundId::UiClick);
-    const Input& input = Input::getInstance();
-    if (clicked == btn::FULL_SCREEN && onLanguageSwitch(input.getMouseX(), input.getMouseY()))
-        switchLanguage();
-    else if (clicked == btn::FULL_SCREEN)
-        buildPage(PAGE_STAGES);
+    if (clicked == btn::FULL_SCREEN) buildPage(PAGE_STAGES);
     if (stageOfButton(clicked) != 0) {
         chosenStage = stageOfButton(clicked);
         play(SoundId::StageChosen);
@@ -128,6 +124,7 @@ void MenuScene::handleMenuClick(int clicked) {
     if (clicked == btn::CANDY_PAGE) buildPage(PAGE_CANDY);
     if (clicked == btn::BACK) buildPage(PAGE_STAGES);
     // The whole row of an ally buys, its portrait included.
+    const Input& input = Input::getInstance();
     if (onCandyPage && input.getLeft() == -1) {
         const int row = candyRowAt(input.getMouseX(), input.getMouseY());
         if (row >= 0) buyLevel(ALLIES[row].type);
@@ -205,14 +202,30 @@ void MenuScene::drawCandyPage() {
     drawCandyRows(save, candyRowAt(input.getMouseX(), input.getMouseY()));
 }
 
-// What the screen does not show: the keys and the full screen; and the language switch.
+// What the screen does not show: the keys as the player bound them, and the full screen.
 void MenuScene::drawTitleHint() {
+    const Input& input = Input::getInstance();
+    const auto keysOfRow = [&](Action first) {
+        std::string keys;
+        for (int i = 0; i < ALLY_COUNT; ++i) {
+            const Key key = input.bindings().keyOf(static_cast<Action>(static_cast<int>(first) + i));
+            if (key == KEY_NONE) continue;
+            if (!keys.empty()) keys += " ";
+            keys += platform().keyLabel(key);
+        }
+        return keys;
+    };
+    const auto keyOf = [&](Action action) {
+        const Key key = input.bindings().keyOf(action);
+        return key == KEY_NONE ? std::string("-") : platform().keyLabel(key);
+    };
+    const std::string hint = keyOf(Action::Pause) + ": " + tr("pause") + "   " + keysOfRow(Action::Card1) + ": " +
+                             tr("cards") + "   " + keysOfRow(Action::Skill1) + ": " + tr("skills") + "   " +
+                             keyOf(Action::Speed) + ": " + tr("speed") + "   " + keyOf(Action::FullScreen) + ": " +
+                             tr("full screen") + "   " + keyOf(Action::Options) + ": " + tr("options");
     Platform& p = platform();
     p.setBlendMode(BLEND_DARKEN, 140);
     p.drawBox(0, 738, 1024, 768, BLACK, true);
     p.setBlendMode(BLEND_NONE, 0);
-    drawLanguageSwitch();
-    drawTextBox(textbox::MENU_KEYS, 24, 744, WHITE,
-                tr("Space/P/Esc: pause   1-6: cards   Q W E R T Y: skills   Tab: speed   F11 / Alt+Enter: full "
-                   "screen"));
+    drawTextBox(textbox::MENU_KEYS, 24, 744, WHITE, hint);
 }

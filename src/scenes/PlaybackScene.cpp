@@ -42,6 +42,7 @@ void PlaybackScene::load(const Replay& shown) {
     playSpeed = 1;
     holding = false;
     scene = std::make_unique<StageScene>(replay.setup);
+    scene->pauseMenu.offerOptions(true);  // its pauses look as the game's did
     feed.emplace(replay);
     watch.emplace(replay);
     controls.clear();
@@ -86,8 +87,8 @@ void PlaybackScene::start() {
 
 void PlaybackScene::frame() {
     handleClick(controls.clickedButton());
-    for (Key key : Input::getInstance().keysPressed())
-        if (key == KEY_SPACE && state == Phase::Playing) holding = !holding;
+    for (Action action : Input::getInstance().actions())
+        if (action == Action::Pause && state == Phase::Playing) holding = !holding;
     if (state == Phase::Playing && !holding)
         for (int i = 0; i < playSpeed && state == Phase::Playing; ++i) step();
     draw();

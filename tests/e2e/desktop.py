@@ -37,7 +37,7 @@ def _button_layout():
 
 
 _LAYOUT_NAMES = ("ANYWHERE", "CANDY_PAGE", "BACK", "PAUSE", "STAGE_1", "TAVI_PORTRAIT", "ORIEL_PORTRAIT", "NORMAL",
-                 "FIRST_CARD", "TAVI_SKILL", "LANGUAGE_SWITCH")
+                 "FIRST_CARD", "TAVI_SKILL")
 _layout = None
 
 

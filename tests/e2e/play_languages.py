@@ -8,9 +8,7 @@ screenshot of the title page, a stage's story on the stage select, the candy pag
 with a skill's tip, a skill's cut-in in battle and the clear page. Each screen
 must differ between the two languages, the game must say nothing about its
 catalogues, and a language that came from the system is not written into
-settings.ini. Last, in English, a click on the title page's switch turns the
-game Japanese, and that choice is what settings.ini keeps. Screenshots go to
---shots, named by language.
+settings.ini. Screenshots go to --shots, named by language.
 
 Exit status: 0 passed, 1 failed, 77 skipped (no X tools or no generated art).
 """
@@ -21,8 +19,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import (ANYWHERE, BACK, CANDY_PAGE, FIRST_CARD, LANGUAGE_SWITCH, STAGE_1, TAVI_PORTRAIT,  # noqa: E402
-                     TAVI_SKILL, fail, virtual_desktop)
+from desktop import ANYWHERE, BACK, CANDY_PAGE, FIRST_CARD, STAGE_1, TAVI_PORTRAIT, TAVI_SKILL, fail, virtual_desktop  # noqa: E402
 from game_run import (BRISA, SAVE_INTS, TAVI, Game, player_folder, read_save, read_settings, save_path,  # noqa: E402
                       walk_arguments, write_record)
 
@@ -105,22 +102,6 @@ def main():
                 fail("%s: the game could not read its catalogue:\n%s" % (code, said))
             if "language" in read_settings(run):
                 fail("%s: the system's language was written into settings.ini" % code)
-    # The switch on the title page: Japanese at once, and kept for the next start.
-    with virtual_desktop(args.shots) as desk, player_folder(candy=100) as run:
-        env = {k: v for k, v in desk.env.items() if k not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES")}
-        env.update(SDL_AUDIODRIVER="dummy", XDG_DATA_HOME=run, LANG="en_GB.UTF-8")
-        with Game(args.game, run, env) as game:
-            desk.find_window(game, timeout=20)
-            desk.wait_first_frame(game, timeout=20)
-            desk.click(LANGUAGE_SWITCH)
-            switched = signature(desk.grab(os.path.join(desk.shots, "switched_title.png")))
-            status = game.end(signal.SIGTERM, timeout=20)
-        if status != 0:
-            fail("the game returned %d after the switch" % status)
-        if read_settings(run).get("language") != "ja":
-            fail("settings.ini does not keep the switched language: %s" % read_settings(run))
-        if switched == seen["en"]["title"]:
-            fail("the title page did not change with the switch")
     for screen in SCREENS:
         if seen["en"][screen] == seen["ja"][screen]:
             fail("the %s screen is the same in English and Japanese" % screen)

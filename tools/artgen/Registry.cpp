@@ -30,6 +30,7 @@ Registry buildRegistry() {
     addCards(reg);
     addIcon(reg);
     addReplayButtons(reg);
+    addOptionsWidgets(reg);
     return reg;
 }
 

@@ -37,6 +37,7 @@ void addBullets(Registry& reg);
 void addCards(Registry& reg);          // skill cut-ins
 void addIcon(Registry& reg);           // the window and desktop icon
 void addReplayButtons(Registry& reg);  // replays page, playback, result pages
+void addOptionsWidgets(Registry& reg); // options page: backdrop, plates, slider
 
 Registry buildRegistry();
 

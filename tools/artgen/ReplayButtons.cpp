@@ -55,10 +55,7 @@ void arrowButton(cairo_t* cr, int w, int h, ButtonState s, bool right) {
 
 // A row of the replays page: a light plate the game writes the replay's line on.
 void rowPlate(cairo_t* cr, int w, int h, ButtonState s) {
-    ButtonFace f = buttonFace(w, h, s);
-    roundedRect(cr, f.x, f.y, f.w, f.h, 10);
-    const Rgb face = s == ButtonState::Hover ? hex(0xe6f7fa) : s == ButtonState::Pressed ? hex(0xcdeef4) : kPaper;
-    fillInk(cr, face, 2);
+    ButtonFace f = drawPaperPlate(cr, w, h, s, hex(0xe6f7fa), hex(0xcdeef4));
     roundedRect(cr, f.x + 6, f.y + 6, 30, f.h - 12, 7);
     fillInk(cr, kReplayTeal, 1.6);
     playMark(cr, f.x + 22, f.y + f.h / 2, 11);

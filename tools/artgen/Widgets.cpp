@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "Paper.h"
 #include "assets/ButtonTable.h"
 #include "assets/StageTable.h"
 
@@ -33,6 +34,13 @@ std::string_view stateSuffix(ButtonState s) {
 ButtonFace buttonFace(double w, double h, ButtonState s) {
     double top = (s == ButtonState::Pressed) ? 2 + kPress : 2;
     return {3, top, w - 6, h - 4 - kLip};
+}
+
+ButtonFace drawPaperPlate(cairo_t* cr, double w, double h, ButtonState s, Rgb hover, Rgb pressed) {
+    ButtonFace f = buttonFace(w, h, s);
+    roundedRect(cr, f.x, f.y, f.w, f.h, 10);
+    fillInk(cr, s == ButtonState::Hover ? hover : s == ButtonState::Pressed ? pressed : kPaper, 2);
+    return f;
 }
 
 ButtonFace drawButtonBody(cairo_t* cr, double w, double h, Rgb colour, ButtonState s, double radius) {

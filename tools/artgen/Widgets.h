@@ -26,6 +26,9 @@ ButtonFace buttonFace(double w, double h, ButtonState s);
 // Draws the raised body in `colour` and returns its face.
 ButtonFace drawButtonBody(cairo_t* cr, double w, double h, Rgb colour, ButtonState s, double radius);
 
+// A light paper plate the game writes on: paper, tinted by hover and pressed.
+ButtonFace drawPaperPlate(cairo_t* cr, double w, double h, ButtonState s, Rgb hover, Rgb pressed);
+
 // A white label with an ink outline, centred in the face.
 void buttonLabel(cairo_t* cr, const ButtonFace& f, std::string_view label, double size, double dx = 0);
 

@@ -10,7 +10,6 @@
 #include "battle/BattleAids.h"
 #include "battle/StageScene.h"
 #include "save/SaveData.h"
-#include "scenes/LanguageSwitch.h"
 #include "scenes/MenuScene.h"
 #include "scenes/MenuTables.h"
 #include "scenes/NewBattle.h"
@@ -59,9 +58,5 @@ std::string layoutJson() {
     const StageScene battle(newBattleSetup(save, 1, 1, RandomGenerator(1).state()));
     addPlaces(json, battle.panelLayer, PANEL);
     addPlaces(json, battle.pauseLayer, TOP_BAR);
-    // The title page's language switch is drawn, not a button of its layer.
-    char entry[96];
-    std::snprintf(entry, sizeof entry, ",\n  \"LANGUAGE_SWITCH\": [%d, %d]",
-                  (LANGUAGE_SWITCH.left + LANGUAGE_SWITCH.right) / 2, (LANGUAGE_SWITCH.top + LANGUAGE_SWITCH.bottom) / 2);
-    return json + entry + "\n}\n";
+    return json + "\n}\n";
 }

@@ -215,13 +215,47 @@ void SdlPlatform::notePlacement() {
     SDL_GetWindowSize(window, &placed.w, &placed.h);
 }
 
-void SdlPlatform::toggleFullscreen() {
-    if (!window || options.offscreen) return;
-    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
-    if (!full) notePlacement();
-    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    placed.fullscreen = !full;
+void SdlPlatform::toggleFullscreen() { setFullscreen(!fullscreen()); }
+
+bool SdlPlatform::fullscreen() const {
+    return window && !options.offscreen && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void SdlPlatform::setFullscreen(bool on) {
+    if (!window || options.offscreen || on == fullscreen()) return;
+    if (on) notePlacement();
+    SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    placed.fullscreen = on;
     if (renderer) renderer->windowResized();
+}
+
+// A size for the windowed state: in full screen it is kept for when the window comes back.
+void SdlPlatform::setWindowSize(int width, int height) {
+    if (!window || options.offscreen) return;
+    int w = std::max(MIN_W, width), h = std::max(MIN_H, height);
+    int usableW = 0, usableH = 0;
+    if (usableScreenSize(usableW, usableH)) fitWindowSize(w, h, usableW, usableH);
+    SDL_SetWindowSize(window, w, h);
+    if (!fullscreen()) {
+        placed.w = w;
+        placed.h = h;
+    }
+    if (renderer) renderer->windowResized();
+}
+
+bool SdlPlatform::usableScreenSize(int& width, int& height) {
+    if (!sdlUp) return false;
+    const int display = window ? std::max(0, SDL_GetWindowDisplayIndex(window)) : 0;
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return false;
+    width = usable.w;
+    height = usable.h;
+    return true;
+}
+
+std::string SdlPlatform::keyLabel(Key key) const {
+    const std::string label = sdlUp ? keyLabelOf(key) : "";
+    return label.empty() ? Platform::keyLabel(key) : label;
 }
 
 void SdlPlatform::onWindowEvent(int event) {
@@ -287,7 +321,7 @@ int SdlPlatform::processMessages() {
             if (e.key.repeat) break;
             const SDL_Scancode code = e.key.keysym.scancode;
             const bool enter = code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER;
-            if (code == SDL_SCANCODE_F11 || (enter && (e.key.keysym.mod & KMOD_ALT))) {
+            if (enter && (e.key.keysym.mod & KMOD_ALT)) {
                 toggle = !toggle;
                 break;
             }

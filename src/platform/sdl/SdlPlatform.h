@@ -17,7 +17,7 @@ struct SDL_Window;
 typedef struct _TTF_Font TTF_Font;
 
 // The real backend: an SDL2 window showing the 1024 x 768 picture at any size the
-// player gives it (F11 or Alt+Enter for full screen), PNG images through SDL2_image,
+// player gives it (Alt+Enter, or the game's full-screen key), PNG images through SDL2_image,
 // TrueType text through SDL2_ttf and sound through SDL2_mixer (SdlAudio). Offscreen
 // mode needs no display and plays no sound: it draws with the software renderer
 // into a texture that screenshots and tests read back.
@@ -53,6 +53,11 @@ public:
     int processMessages() override;
     void clearScreen() override;
     void present() override;
+    void setFullscreen(bool on) override;
+    bool fullscreen() const override;
+    void setWindowSize(int width, int height) override;
+    bool usableScreenSize(int& width, int& height) override;
+    std::string keyLabel(Key key) const override;
 
     // The window's place and size as the player left them.
     WindowPlacement windowPlacement() const { return placed; }

@@ -1,0 +1,444 @@
+#include "scenes/OptionsScene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "assets/ButtonIds.h"
+#include "assets/FontHandler.h"
+#include "assets/PageImages.h"
+#include "base/Input.h"
+#include "base/SoundPlayer.h"
+#include "platform/Platform.h"
+#include "platform/Screen.h"
+#include "save/KeySettings.h"
+#include "save/SaveData.h"
+#include "save/SettingKeys.h"
+#include "save/Settings.h"
+#include "save/SoundSettings.h"
+#include "save/StartOver.h"
+#include "text/Text.h"
+
+namespace {
+constexpr int LABEL_X = 100, CHOICE_X = 380, CHOICE_STEP = 186, VALUE_X = 760;
+constexpr int MUTE_Y = 262, FULLSCREEN_Y = 322, SIZE_Y = 382, LANGUAGE_Y = 442, START_OVER_Y = 520, NOTE_Y = 610;
+constexpr int KEY_ROW_X[] = {90, 524};
+constexpr int KEY_ROW_Y = 120, KEY_ROW_STEP = 46, KEY_ROWS_PER_COLUMN = 9, KEY_NAME_DX = 250;
+constexpr int DEFAULTS_X = 90, DEFAULTS_Y = 560;
+constexpr int YES_X = 300, NO_X = 524, ANSWERS_Y = 420, QUESTION_Y = 290;
+constexpr int KNOB = 34, SLIDER_H = 24, SLIDER_GRAB = 16;  // the knob reaches past the track's ends
+constexpr int VOLUME_STEP = 5, SAMPLE_GAP = 8;
+constexpr int MUSIC_ROW = -1, EFFECTS_ROW = -2;  // focus rows that are sliders, not buttons
+constexpr unsigned INK = rgb(58, 42, 72);
+constexpr unsigned SOFT_INK = rgb(110, 96, 130);
+constexpr unsigned CHOSEN = rgb(240, 170, 50);
+constexpr unsigned FOCUS = rgb(90, 110, 230);
+constexpr unsigned QUESTION_COLOUR = rgb(255, 255, 255);
+constexpr unsigned WARNING_COLOUR = rgb(200, 60, 60);
+
+// The window's sizes offered, in quarters of the 1024 x 768 picture.
+constexpr int SIZE_QUARTERS[btn::OPT_SIZES] = {4, 6, 8};
+constexpr const char* SIZE_NAMES[btn::OPT_SIZES] = {"1x", "1.5x", "2x"};
+constexpr const char* LANGUAGE_NAMES[btn::OPT_LANGUAGES] = {"English", "日本語"};
+constexpr const char* LANGUAGE_CODES[btn::OPT_LANGUAGES] = {"en", "ja"};
+
+// What the controls tab calls each bindable action, in Action's order.
+constexpr const char* ACTION_NAMES[] = {
+    N_("Pause"),   N_("Card 1"),  N_("Card 2"),  N_("Card 3"),      N_("Card 4"),  N_("Card 5"),
+    N_("Card 6"),  N_("Skill 1"), N_("Skill 2"), N_("Skill 3"),     N_("Skill 4"), N_("Skill 5"),
+    N_("Skill 6"), N_("Speed"),   N_("Mute"),    N_("Full screen"), N_("Options"),
+};
+static_assert(sizeof(ACTION_NAMES) / sizeof(ACTION_NAMES[0]) == BINDABLE_ACTION_COUNT, "a name for each action");
+
+// Keys the page never gives an action: Esc and Backspace answer the page
+// itself, Enter confirms on every menu.
+bool refused(Key key) {
+    return key == KEY_ESCAPE || key == KEY_BACKSPACE || key == KEY_RETURN || key == KEY_KP_ENTER || !isKeyboardKey(key);
+}
+
+int font(int size) { return FontHandler::getInstance().get(size); }
+void click() { SoundPlayer::getInstance().play(SoundId::UiClick); }
+const char* onOff(bool on) { return on ? tr("On") : tr("Off"); }
+
+bool sizeFits(int preset) {
+    int w = 0, h = 0;
+    if (preset == 0) return true;
+    if (!platform().usableScreenSize(w, h)) return false;
+    return SCREEN_WIDTH * SIZE_QUARTERS[preset] / 4 <= w && SCREEN_HEIGHT * SIZE_QUARTERS[preset] / 4 <= h;
+}
+
+void frameAround(const Button& b, int gap, unsigned colour) {
+    for (int i = 0; i < 3; ++i)
+        platform().drawBox(static_cast<int>(b.x) - gap - i, static_cast<int>(b.y) - gap - i,
+                           static_cast<int>(b.x + b.width) + gap + i, static_cast<int>(b.y + b.height) + gap + i,
+                           colour, false);
+}
+}  // namespace
+
+OptionsScene::OptionsScene(SaveData& record) : save(record) { open(); }
+
+void OptionsScene::open() {
+    settingsFile = settingsPath(save.getPath());
+    shown = Tab::General;
+    asked = Asking::Nothing;
+    waiting = Action::Count;
+    swapped = Action::Count;
+    dragging = -1;
+    focus = 0;
+    focusRows.clear();
+    keysUsed = false;
+    said.clear();
+    done = false;
+    build();
+}
+
+// The focus stays on the button it was on; closing a question brings it back to start over.
+void OptionsScene::build() {
+    int was = focus >= 0 && focus < static_cast<int>(focusRows.size()) ? focusRows[focus] : MUSIC_ROW;
+    if (was == btn::CONFIRM_YES || was == btn::CONFIRM_NO) was = btn::OPT_START_OVER;
+    layer.clear();
+    focusRows.clear();
+    layer.addFixedImage(SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2, OPTIONS_PAGE_IMAGE);
+    if (asked != Asking::Nothing) {
+        layer.addButton(YES_X, ANSWERS_Y, btn::CONFIRM_YES);
+        layer.addButton(NO_X, ANSWERS_Y, btn::CONFIRM_NO);
+        focusRows = {btn::CONFIRM_NO, btn::CONFIRM_YES};
+        focus = 0;
+        return;
+    }
+    layer.addButton(300, 30, btn::OPT_TAB_GENERAL);
+    layer.addButton(524, 30, btn::OPT_TAB_CONTROLS);
+    if (shown == Tab::General) {
+        focusRows = {MUSIC_ROW, EFFECTS_ROW, btn::OPT_MUTE, btn::OPT_FULLSCREEN};
+        layer.addButton(CHOICE_X, MUTE_Y, btn::OPT_MUTE);
+        layer.addButton(CHOICE_X, FULLSCREEN_Y, btn::OPT_FULLSCREEN);
+        for (int i = 0; i < btn::OPT_SIZES; ++i)
+            if (sizeFits(i)) {
+                layer.addButton(CHOICE_X + i * CHOICE_STEP, SIZE_Y, btn::OPT_SIZE + i);
+                focusRows.push_back(btn::OPT_SIZE + i);
+            }
+        for (int i = 0; i < btn::OPT_LANGUAGES; ++i) {
+            layer.addButton(CHOICE_X + i * CHOICE_STEP, LANGUAGE_Y, btn::OPT_LANGUAGE + i);
+            focusRows.push_back(btn::OPT_LANGUAGE + i);
+        }
+        layer.addButton(CHOICE_X, START_OVER_Y, btn::OPT_START_OVER);
+        focusRows.insert(focusRows.end(), {btn::OPT_START_OVER, btn::OPT_TAB_CONTROLS});
+    } else {
+        for (int i = 0; i < BINDABLE_ACTION_COUNT; ++i) {
+            layer.addButton(KEY_ROW_X[i / KEY_ROWS_PER_COLUMN], KEY_ROW_Y + (i % KEY_ROWS_PER_COLUMN) * KEY_ROW_STEP,
+                            btn::OPT_KEY_ROW + i);
+            focusRows.push_back(btn::OPT_KEY_ROW + i);
+        }
+        layer.addButton(DEFAULTS_X, DEFAULTS_Y, btn::OPT_DEFAULTS);
+        focusRows.insert(focusRows.end(), {btn::OPT_DEFAULTS, btn::OPT_TAB_GENERAL});
+    }
+    layer.addButton(890, 690, btn::BACK);
+    focusRows.push_back(btn::BACK);
+    const auto found = std::find(focusRows.begin(), focusRows.end(), was);
+    focus = found == focusRows.end() ? 0 : static_cast<int>(found - focusRows.begin());
+}
+
+void OptionsScene::frame() {
+    if (sampleCooldown > 0) --sampleCooldown;
+    if (waiting != Action::Count) {
+        readKeyToBind();
+    } else {
+        answerKeys();
+        if (!done) {
+            answerClick(layer.clickedButton());
+            if (shown == Tab::General && asked == Asking::Nothing) dragSliders();
+        }
+    }
+    draw();
+}
+
+void OptionsScene::answerKeys() {
+    const Input& input = Input::getInstance();
+    const int rows = static_cast<int>(focusRows.size());
+    for (Action action : input.actions()) {
+        const int row = focusRows[focus];
+        switch (action) {
+        case Action::MenuUp:
+        case Action::MenuDown:
+            focus = (focus + (action == Action::MenuUp ? rows - 1 : 1)) % rows;
+            keysUsed = true;
+            break;
+        case Action::MenuLeft:
+        case Action::MenuRight: {
+            const int by = action == Action::MenuLeft ? -1 : 1;
+            keysUsed = true;
+            if (row == MUSIC_ROW || row == EFFECTS_ROW)
+                stepSlider({0, row == MUSIC_ROW}, by * VOLUME_STEP);
+            else
+                focus = (focus + rows + by) % rows;
+            break;
+        }
+        case Action::Confirm:
+            if (row >= 0) answerClick(row);
+            return;
+        case Action::Back:
+        case Action::Options:
+            click();
+            if (asked != Asking::Nothing) {
+                asked = Asking::Nothing;
+                build();
+            } else {
+                done = true;
+            }
+            return;
+        default:
+            break;
+        }
+    }
+}
+
+void OptionsScene::answerClick(int clicked) {
+    if (clicked < 0) return;
+    click();
+    KeyBindings& keys = Input::getInstance().bindings();
+    if (clicked == btn::CONFIRM_NO) {
+        asked = Asking::Nothing;
+    } else if (clicked == btn::CONFIRM_YES && asked == Asking::StartOver) {
+        asked = Asking::StartOverSure;
+    } else if (clicked == btn::CONFIRM_YES && asked == Asking::StartOverSure) {
+        asked = Asking::Nothing;
+        const std::string why = startOver(save);
+        said = why.empty() ? tr("Your progress is erased; the old save is kept as savedata.bak.")
+                           : sentence(tr("Nothing was erased: %s"), why.c_str());
+    } else if (clicked == btn::BACK) {
+        done = true;
+        return;
+    } else if (clicked == btn::OPT_TAB_GENERAL || clicked == btn::OPT_TAB_CONTROLS) {
+        shown = clicked == btn::OPT_TAB_GENERAL ? Tab::General : Tab::Controls;
+        said.clear();
+        focus = 0;
+    } else if (clicked == btn::OPT_MUTE) {
+        SoundPlayer::getInstance().toggleMuted();
+        keep();
+    } else if (clicked == btn::OPT_FULLSCREEN) {
+        platform().setFullscreen(!platform().fullscreen());
+        keep();
+    } else if (clicked >= btn::OPT_SIZE && clicked < btn::OPT_SIZE + btn::OPT_SIZES) {
+        chooseWindowSize(clicked - btn::OPT_SIZE);
+    } else if (clicked >= btn::OPT_LANGUAGE && clicked < btn::OPT_LANGUAGE + btn::OPT_LANGUAGES) {
+        const int chosen = clicked - btn::OPT_LANGUAGE;
+        setLanguage(chosen == 0 ? Language::English : Language::Japanese);
+        Settings settings;
+        settings.load(settingsFile);
+        settings.setString(setting::LANGUAGE, LANGUAGE_CODES[chosen]);
+        settings.save(settingsFile);
+    } else if (clicked == btn::OPT_START_OVER) {
+        asked = Asking::StartOver;
+    } else if (clicked == btn::OPT_DEFAULTS) {
+        keys.restoreDefaults();
+        said = tr("Every key is back to its default.");
+        keep();
+    } else if (clicked >= btn::OPT_KEY_ROW && clicked < btn::OPT_KEY_ROW + BINDABLE_ACTION_COUNT) {
+        waiting = static_cast<Action>(clicked - btn::OPT_KEY_ROW);
+        swapped = Action::Count;
+        said.clear();
+    }
+    build();
+}
+
+// Esc gives up, Backspace leaves the action without a key, any other key is bound.
+void OptionsScene::readKeyToBind() {
+    Input& input = Input::getInstance();
+    for (Key key : input.keysPressed()) {
+        if (key == KEY_ESCAPE) {
+            waiting = Action::Count;
+        } else if (key == KEY_BACKSPACE) {
+            input.bindings().bind(waiting, KEY_NONE);
+            waiting = Action::Count;
+            keep();
+        } else {
+            bindKey(key);
+        }
+        if (waiting == Action::Count) break;
+    }
+    input.takeActions();
+}
+
+void OptionsScene::bindKey(Key key) {
+    const Platform& p = platform();
+    if (refused(key)) {
+        said = sentence(tr("%s cannot be bound: it answers the menus."), p.keyLabel(key).c_str());
+        return;  // still waiting for a key
+    }
+    KeyBindings& keys = Input::getInstance().bindings();
+    const Key old = keys.keyOf(waiting);
+    const Action other = keys.bind(waiting, key);
+    swapped = other;
+    said.clear();
+    if (other != Action::Count)
+        said = sentence(tr("%s was the key of %s; that now has %s."), p.keyLabel(key).c_str(),
+                        tr(ACTION_NAMES[static_cast<int>(other)]),
+                        old == KEY_NONE ? tr("no key") : p.keyLabel(old).c_str());
+    waiting = Action::Count;
+    click();
+    keep();
+}
+
+void OptionsScene::dragSliders() {
+    const Input& input = Input::getInstance();
+    const Slider sliders[] = {{MUSIC_Y, true}, {EFFECTS_Y, false}};
+    const int mx = static_cast<int>(input.getMouseX()), my = static_cast<int>(input.getMouseY());
+    if (input.getLeft() == 1) {
+        for (int i = 0; i < 2; ++i)
+            if (mx >= SLIDER_X - KNOB / 2 && mx <= SLIDER_X + SLIDER_W + KNOB / 2 && my >= sliders[i].y - SLIDER_GRAB &&
+                my <= sliders[i].y + SLIDER_H + SLIDER_GRAB)
+                dragging = i;
+    }
+    if (dragging < 0) return;
+    const int volume = static_cast<int>(std::lround((mx - SLIDER_X) * 100.0 / SLIDER_W));
+    setVolume(sliders[dragging], std::clamp(volume, 0, 100));
+    if (input.getLeft() <= 0) {
+        dragging = -1;
+        keep();
+    }
+}
+
+void OptionsScene::stepSlider(const Slider& slider, int by) {
+    setVolume(slider, std::clamp(volumeOf(slider) + by, 0, 100));
+    keep();
+}
+
+int OptionsScene::volumeOf(const Slider& slider) const {
+    const SoundPlayer& sound = SoundPlayer::getInstance();
+    return slider.music ? sound.getMusicVolume() : sound.getEffectsVolume();
+}
+
+// The effects slider plays a short sample as it moves, so the player hears the level.
+void OptionsScene::setVolume(const Slider& slider, int volume) {
+    if (volume == volumeOf(slider)) return;
+    SoundPlayer& sound = SoundPlayer::getInstance();
+    if (slider.music) {
+        sound.setMusicVolume(volume);
+        return;
+    }
+    sound.setEffectsVolume(volume);
+    if (sampleCooldown > 0) return;
+    sound.play(SoundId::DifficultyChosen);
+    sampleCooldown = SAMPLE_GAP;
+}
+
+void OptionsScene::chooseWindowSize(int preset) {
+    const int w = SCREEN_WIDTH * SIZE_QUARTERS[preset] / 4, h = SCREEN_HEIGHT * SIZE_QUARTERS[preset] / 4;
+    Platform& p = platform();
+    p.setFullscreen(false);
+    p.setWindowSize(w, h);
+    Settings settings;
+    settings.load(settingsFile);
+    settings.setInt(setting::WINDOW_W, w);
+    settings.setInt(setting::WINDOW_H, h);
+    settings.setInt(setting::FULLSCREEN, 0);
+    settings.save(settingsFile);
+}
+
+// Every choice of the page into settings.ini at once; other lines stay.
+void OptionsScene::keep() const {
+    Settings settings;
+    settings.load(settingsFile);
+    storeSoundSettings(settings);
+    storeKeySettings(settings, Input::getInstance().bindings());
+    settings.setInt(setting::FULLSCREEN, platform().fullscreen() ? 1 : 0);
+    settings.save(settingsFile);
+}
+
+void OptionsScene::draw() const {
+    Platform& p = platform();
+    layer.draw();
+    if (const Button* b = layer.find(btn::OPT_TAB_GENERAL))
+        p.drawString(static_cast<int>(b->x) + 40, static_cast<int>(b->y) + 12, QUESTION_COLOUR, font(fontsize::PX24),
+                     tr("General"));
+    if (const Button* b = layer.find(btn::OPT_TAB_CONTROLS))
+        p.drawString(static_cast<int>(b->x) + 40, static_cast<int>(b->y) + 12, QUESTION_COLOUR, font(fontsize::PX24),
+                     tr("Controls"));
+    if (const Button* b = layer.find(shown == Tab::General ? btn::OPT_TAB_GENERAL : btn::OPT_TAB_CONTROLS))
+        frameAround(*b, 2, CHOSEN);
+    if (asked != Asking::Nothing) {
+        const bool sure = asked == Asking::StartOverSure;
+        p.drawString(YES_X, QUESTION_Y, INK, font(fontsize::PX32),
+                     sure ? tr("Really erase everything?") : tr("Start over from a new game?"));
+        p.drawString(YES_X, QUESTION_Y + 50, WARNING_COLOUR, font(fontsize::PX24),
+                     sure ? tr("This cannot be undone here.") : tr("Every level, candy and cleared stage goes."));
+        if (sure)
+            p.drawString(YES_X, QUESTION_Y + 80, SOFT_INK, font(fontsize::PX24),
+                         tr("The old save stays beside it as savedata.bak."));
+    } else if (shown == Tab::General) {
+        drawGeneral();
+    } else {
+        drawControls();
+    }
+    if (keysUsed && focus < static_cast<int>(focusRows.size())) {
+        const int row = focusRows[focus];
+        if (row >= 0) {
+            if (const Button* b = layer.find(row)) frameAround(*b, 5, FOCUS);
+        } else {
+            const int y = row == MUSIC_ROW ? MUSIC_Y : EFFECTS_Y;
+            p.drawBox(SLIDER_X - 24, y - 16, SLIDER_X + SLIDER_W + 24, y + SLIDER_H + 16, FOCUS, false);
+        }
+    }
+    if (!said.empty()) p.drawString(LABEL_X, NOTE_Y, INK, font(fontsize::PX24), said);
+}
+
+void OptionsScene::drawGeneral() const {
+    Platform& p = platform();
+    const int text = font(fontsize::PX24);
+    const SoundPlayer& sound = SoundPlayer::getInstance();
+    const Slider sliders[] = {{MUSIC_Y, true}, {EFFECTS_Y, false}};
+    const char* sliderNames[] = {tr("Music"), tr("Effects")};
+    for (int i = 0; i < 2; ++i) {
+        const int y = sliders[i].y, volume = volumeOf(sliders[i]);
+        p.drawString(LABEL_X, y, INK, text, sliderNames[i]);
+        p.drawImage(SLIDER_X, y, p.loadImage(SLIDER_TRACK_IMAGE), true);
+        p.drawImage(SLIDER_X + volume * SLIDER_W / 100 - KNOB / 2, y + SLIDER_H / 2 - KNOB / 2,
+                    p.loadImage(SLIDER_KNOB_IMAGE), true);
+        p.drawString(VALUE_X + 30, y, INK, text, std::to_string(volume));
+    }
+    p.drawString(LABEL_X, MUTE_Y + 10, INK, text, tr("Mute"));
+    p.drawString(LABEL_X, FULLSCREEN_Y + 10, INK, text, tr("Full screen"));
+    p.drawString(LABEL_X, SIZE_Y + 10, INK, text, tr("Window size"));
+    p.drawString(LABEL_X, LANGUAGE_Y + 10, INK, text, tr("Language"));
+    const auto onPlate = [&](int id, const std::string& words, bool chosen) {
+        if (const Button* b = layer.find(id)) {
+            p.drawString(static_cast<int>(b->x) + 30, static_cast<int>(b->y) + 10, INK, text, words);
+            if (chosen) frameAround(*b, 2, CHOSEN);
+        }
+    };
+    onPlate(btn::OPT_MUTE, onOff(sound.isMuted()), false);
+    onPlate(btn::OPT_FULLSCREEN, onOff(platform().fullscreen()), false);
+    for (int i = 0; i < btn::OPT_SIZES; ++i) onPlate(btn::OPT_SIZE + i, SIZE_NAMES[i], false);
+    for (int i = 0; i < btn::OPT_LANGUAGES; ++i)
+        onPlate(btn::OPT_LANGUAGE + i, LANGUAGE_NAMES[i],
+                currentLanguage() == (i == 0 ? Language::English : Language::Japanese));
+    if (const Button* b = layer.find(btn::OPT_START_OVER))
+        p.drawString(static_cast<int>(b->x) + 40, static_cast<int>(b->y) + 12, QUESTION_COLOUR, text, tr("Start over"));
+    p.drawString(CHOICE_X + 240, START_OVER_Y + 14, SOFT_INK, text, tr("erases every bit of progress"));
+}
+
+void OptionsScene::drawControls() const {
+    Platform& p = platform();
+    const int text = font(fontsize::PX24);
+    const KeyBindings& keys = Input::getInstance().bindings();
+    for (int i = 0; i < BINDABLE_ACTION_COUNT; ++i) {
+        const Button* b = layer.find(btn::OPT_KEY_ROW + i);
+        if (!b) continue;
+        const int x = static_cast<int>(b->x), y = static_cast<int>(b->y) + 7;
+        p.drawString(x + 24, y, INK, text, tr(ACTION_NAMES[i]));
+        const Action action = static_cast<Action>(i);
+        const Key key = keys.keyOf(action);
+        if (waiting == action) {
+            p.drawString(x + KEY_NAME_DX - 40, y, FOCUS, text, tr("press a key..."));
+            frameAround(*b, 2, FOCUS);
+        } else {
+            p.drawString(x + KEY_NAME_DX, y, key == KEY_NONE ? SOFT_INK : INK, text,
+                         key == KEY_NONE ? std::string(tr("none")) : p.keyLabel(key));
+        }
+        if (swapped == action) frameAround(*b, 2, CHOSEN);
+    }
+    if (const Button* b = layer.find(btn::OPT_DEFAULTS))
+        p.drawString(static_cast<int>(b->x) + 40, static_cast<int>(b->y) + 12, QUESTION_COLOUR, text, tr("Defaults"));
+    p.drawString(
+        DEFAULTS_X + 230, DEFAULTS_Y + 14, SOFT_INK, text,
+        waiting != Action::Count ? tr("Esc: cancel   Backspace: no key") : tr("Click an action, then press its key"));
+}

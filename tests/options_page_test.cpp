@@ -1,0 +1,212 @@
+// The options page driven as a player would, headless: each change reaches
+// settings.ini at once, a bound key works in a battle, a key the page keeps for
+// itself is refused, and start over asks twice and keeps the old save.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "app/Game.h"
+#include "assets/ButtonIds.h"
+#include "base/Input.h"
+#include "base/SoundPlayer.h"
+#include "battle/PanelSlots.h"
+#include "battle/StageScene.h"
+#include "menu_art_folder.h"
+#include "platform/FileRead.h"
+#include "save/Settings.h"
+#include "scenes/OptionsScene.h"
+#include "support/Headless.h"
+
+namespace {
+std::vector<ImageStub> optionsImages() {
+    std::vector<ImageStub> stubs = SCENE_IMAGES;
+    for (int id : {btn::OPT_MUTE, btn::OPT_KEY_ROW, btn::OPT_TAB_GENERAL, btn::OPT_START_OVER})
+        stubs.push_back({buttonRow(id)->normal, id == btn::OPT_KEY_ROW ? 410 : 200, id == btn::OPT_KEY_ROW ? 38 : 46});
+    stubs.push_back({"r/replays.png", 170, 56});
+    return stubs;
+}
+
+class OptionsPageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetGameState();
+        headless().screenW = 2100;
+        headless().screenH = 1600;
+        headless().fullscreenOn = false;
+        art.emplace(optionsImages());
+        game.emplace();
+        frame(0, 0, false, {KEY_O});  // the options key on the title page
+        frame(0, 0);
+        ASSERT_EQ(game->currentScene(), SceneId::Options);
+    }
+    void TearDown() override {
+        game.reset();
+        art.reset();
+        headless().screenW = 1920;
+        headless().screenH = 1050;
+        resetGameState();
+    }
+    void frame(int x, int y, bool down = false, const std::vector<Key>& keys = {}) {
+        for (Key key : keys) headless().pushKey(key);
+        headless().setMouse(x, y, down ? 1 : 0);
+        game->frame();
+    }
+    void click(int x, int y) {
+        frame(x, y);
+        frame(x, y, true);
+        frame(x, y);
+    }
+    void clickButton(int id) {
+        const Button* b = game->options().getLayer().find(id);
+        ASSERT_NE(b, nullptr) << id;
+        click(static_cast<int>(b->x + b->width / 2), static_cast<int>(b->y + b->height / 2));
+    }
+    std::string setting(const char* key) {
+        Settings settings;
+        settings.load("settings.ini");
+        return settings.getString(key, "(missing)");
+    }
+
+    std::optional<ArtFolder> art;
+    std::optional<Game> game;
+};
+}  // namespace
+
+TEST_F(OptionsPageTest, EverySliderAndToggleIsInSettingsAtOnce) {
+    using S = OptionsScene;
+    click(S::SLIDER_X + S::SLIDER_W * 30 / 100, S::MUSIC_Y + 10);
+    EXPECT_EQ(setting("music_volume"), "30");
+
+    headless().sounds.clear();
+    frame(S::SLIDER_X + 10, S::EFFECTS_Y + 10);
+    frame(S::SLIDER_X + 10, S::EFFECTS_Y + 10, true);
+    frame(S::SLIDER_X + S::SLIDER_W / 2, S::EFFECTS_Y + 60, true);  // dragged off the row, still held
+    EXPECT_EQ(SoundPlayer::getInstance().getEffectsVolume(), 50);
+    frame(S::SLIDER_X + S::SLIDER_W / 2, S::EFFECTS_Y + 60);
+    EXPECT_EQ(setting("effects_volume"), "50");
+    bool sampled = false;
+    for (const SoundCall& c : headless().sounds) sampled |= c.op == SoundCall::EFFECT;
+    EXPECT_TRUE(sampled) << "the effects slider plays a sample as it moves";
+
+    frame(0, 0, false, {KEY_DOWN, KEY_UP, KEY_RIGHT});  // the focus on the music slider, one step up
+    EXPECT_EQ(setting("music_volume"), "35");
+    frame(0, 0, false, {KEY_LEFT, KEY_LEFT, KEY_LEFT});
+    EXPECT_EQ(setting("music_volume"), "20");
+
+    clickButton(btn::OPT_MUTE);
+    EXPECT_EQ(setting("muted"), "1");
+    clickButton(btn::OPT_FULLSCREEN);
+    EXPECT_EQ(setting("fullscreen"), "1");
+    EXPECT_TRUE(headless().fullscreenOn);
+    clickButton(btn::OPT_SIZE + 2);  // 2x fits the screen of 2100 x 1600
+    EXPECT_FALSE(headless().fullscreenOn);
+    EXPECT_EQ(headless().windowW, 2048);
+    EXPECT_EQ(setting("window_w"), "2048");
+    EXPECT_EQ(setting("window_h"), "1536");
+    EXPECT_EQ(setting("fullscreen"), "0");
+    clickButton(btn::OPT_LANGUAGE + 1);
+    EXPECT_EQ(setting("language"), "ja");
+    clickButton(btn::OPT_LANGUAGE);
+    EXPECT_EQ(setting("language"), "en");
+
+    frame(0, 0, false, {KEY_ESCAPE});
+    frame(0, 0);
+    EXPECT_EQ(game->currentScene(), SceneId::Menu);
+}
+
+// Enter answers the menus and is refused; a used key swaps and says so; the
+// binding then plays the card in a battle, and the old key does nothing.
+TEST_F(OptionsPageTest, ABoundKeyWorksInBattleAndNoKeyIsEverDoubled) {
+    clickButton(btn::OPT_TAB_CONTROLS);
+    const KeyBindings& keys = Input::getInstance().bindings();
+    clickButton(btn::OPT_KEY_ROW + static_cast<int>(Action::Card1));
+    frame(0, 0, false, {KEY_RETURN});
+    EXPECT_EQ(game->options().waitingFor(), Action::Card1) << "still waiting after a refused key";
+    EXPECT_NE(game->options().note().find("cannot be bound"), std::string::npos) << game->options().note();
+    EXPECT_EQ(keys.keyOf(Action::Card1), KEY_1);
+    frame(0, 0, false, {KEY_M});  // mute's key: bound here, and nothing is muted
+    EXPECT_FALSE(SoundPlayer::getInstance().isMuted());
+    EXPECT_EQ(keys.keyOf(Action::Card1), KEY_M);
+    EXPECT_EQ(keys.keyOf(Action::Mute), KEY_1);
+    EXPECT_NE(game->options().note().find("Mute"), std::string::npos) << game->options().note();
+
+    clickButton(btn::OPT_KEY_ROW + static_cast<int>(Action::Card1));
+    frame(0, 0, false, {KEY_A});
+    EXPECT_EQ(keys.keyOf(Action::Card1), KEY_A);
+    EXPECT_EQ(setting("key_card1"), "A");
+    EXPECT_EQ(setting("key_mute"), "1");
+    clickButton(btn::OPT_KEY_ROW + static_cast<int>(Action::Skill2));
+    frame(0, 0, false, {KEY_BACKSPACE});
+    EXPECT_EQ(keys.keyOf(Action::Skill2), KEY_NONE);
+    EXPECT_EQ(setting("key_skill2"), "");
+    clickButton(btn::OPT_KEY_ROW + static_cast<int>(Action::Pause));
+    frame(0, 0, false, {KEY_ESCAPE});
+    EXPECT_EQ(keys.keyOf(Action::Pause), KEY_SPACE) << "Esc gives up";
+    for (int a = 0; a < BINDABLE_ACTION_COUNT; ++a)
+        for (int b = a + 1; b < BINDABLE_ACTION_COUNT; ++b)
+            if (keys.keyOf(static_cast<Action>(a)) != KEY_NONE) {
+                EXPECT_NE(keys.keyOf(static_cast<Action>(a)), keys.keyOf(static_cast<Action>(b))) << a << " " << b;
+            }
+
+    StageScene battle(savedSetup(1));
+    headless().pushKey(KEY_1);
+    frameInput(0, 0, false);
+    EXPECT_EQ(battle.keyedButton(), -1) << "the old key";
+    headless().pushKey(KEY_A);
+    frameInput(0, 0, false);
+    EXPECT_EQ(battle.keyedButton(), PANEL_SLOTS[0].card);
+
+    clickButton(btn::OPT_DEFAULTS);
+    EXPECT_EQ(keys.keyOf(Action::Card1), KEY_1);
+    EXPECT_EQ(setting("key_card1"), "1");
+}
+
+TEST_F(OptionsPageTest, StartOverAsksTwiceAndKeepsTheOldSave) {
+    game->saveData().addCandy(500);
+    game->saveData().save();
+    const std::string before = readFileUpTo("savedata", SaveData::FILE_BYTES).bytes;
+
+    clickButton(btn::OPT_START_OVER);
+    clickButton(btn::CONFIRM_NO);
+    EXPECT_EQ(game->options().asking(), OptionsScene::Asking::Nothing);
+    EXPECT_EQ(game->saveData().getCandy(), 510) << "no is no";
+
+    clickButton(btn::OPT_START_OVER);
+    clickButton(btn::CONFIRM_YES);
+    EXPECT_EQ(game->options().asking(), OptionsScene::Asking::StartOverSure);
+    EXPECT_EQ(game->saveData().getCandy(), 510) << "one yes is not enough";
+    EXPECT_FALSE(std::filesystem::exists("savedata.bak"));
+    clickButton(btn::CONFIRM_YES);
+    EXPECT_EQ(game->saveData().getCandy(), 10) << game->options().note();
+    EXPECT_EQ(readFileUpTo("savedata.bak", SaveData::FILE_BYTES).bytes, before);
+    SaveData reread("savedata");
+    reread.load();
+    EXPECT_EQ(reread.getCandy(), 10) << "the game plays on the fresh record";
+}
+
+// Over a paused battle: the pause menu's options key opens the page, and going
+// back finds the battle still paused, not a step further.
+TEST_F(OptionsPageTest, ThePauseMenuOpensThePageAndTheBattleWaitsUnderIt) {
+    frame(0, 0, false, {KEY_ESCAPE});
+    frame(0, 0);
+    game->startStage(1);
+    frame(0, 0);
+    frame(0, 0, false, {KEY_P});
+    ASSERT_EQ(game->currentScene(), SceneId::Battle);
+    StageScene& battle = *game->getBattleScene();
+    ASSERT_TRUE(battle.battle.paused);
+    EXPECT_TRUE(battle.pauseMenu.optionsOffered());
+    frame(0, 0, false, {KEY_O});
+    frame(0, 0);
+    ASSERT_EQ(game->currentScene(), SceneId::Options);
+    const int updates = battle.battle.state.frameCount;
+    for (int i = 0; i < 5; ++i) frame(0, 0);
+    frame(0, 0, false, {KEY_ESCAPE});
+    frame(0, 0);
+    ASSERT_EQ(game->currentScene(), SceneId::Battle);
+    frame(0, 0);
+    EXPECT_TRUE(battle.battle.paused);
+    EXPECT_EQ(battle.battle.state.frameCount, updates);
+}
