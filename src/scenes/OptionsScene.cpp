@@ -16,6 +16,7 @@
 #include "save/Settings.h"
 #include "save/SoundSettings.h"
 #include "save/StartOver.h"
+#include "text/LanguageChoice.h"
 #include "text/Text.h"
 
 namespace {
@@ -38,8 +39,8 @@ constexpr unsigned WARNING_COLOUR = rgb(200, 60, 60);
 // The window's sizes offered, in quarters of the 1024 x 768 picture.
 constexpr int SIZE_QUARTERS[btn::OPT_SIZES] = {4, 6, 8};
 constexpr const char* SIZE_NAMES[btn::OPT_SIZES] = {"1x", "1.5x", "2x"};
-constexpr const char* LANGUAGE_NAMES[btn::OPT_LANGUAGES] = {"English", "日本語"};
-constexpr const char* LANGUAGE_CODES[btn::OPT_LANGUAGES] = {"en", "ja"};
+constexpr const char* LANGUAGE_NAMES[btn::OPT_LANGUAGES] = {"English", "日本語"};  // by Language
+static_assert(btn::OPT_LANGUAGES == LANGUAGE_COUNT, "one plate per language");
 
 // What the controls tab calls each bindable action, in Action's order.
 constexpr const char* ACTION_NAMES[] = {
@@ -221,10 +222,10 @@ void OptionsScene::answerClick(int clicked) {
         chooseWindowSize(clicked - btn::OPT_SIZE);
     } else if (clicked >= btn::OPT_LANGUAGE && clicked < btn::OPT_LANGUAGE + btn::OPT_LANGUAGES) {
         const int chosen = clicked - btn::OPT_LANGUAGE;
-        setLanguage(chosen == 0 ? Language::English : Language::Japanese);
+        setLanguage(static_cast<Language>(chosen));
         Settings settings;
         settings.load(settingsFile);
-        settings.setString(setting::LANGUAGE, LANGUAGE_CODES[chosen]);
+        settings.setString(setting::LANGUAGE, codeOfLanguage(static_cast<Language>(chosen)));
         settings.save(settingsFile);
     } else if (clicked == btn::OPT_START_OVER) {
         asked = Asking::StartOver;
@@ -409,8 +410,7 @@ void OptionsScene::drawGeneral() const {
     onPlate(btn::OPT_FULLSCREEN, onOff(platform().fullscreen()), false);
     for (int i = 0; i < btn::OPT_SIZES; ++i) onPlate(btn::OPT_SIZE + i, SIZE_NAMES[i], false);
     for (int i = 0; i < btn::OPT_LANGUAGES; ++i)
-        onPlate(btn::OPT_LANGUAGE + i, LANGUAGE_NAMES[i],
-                currentLanguage() == (i == 0 ? Language::English : Language::Japanese));
+        onPlate(btn::OPT_LANGUAGE + i, LANGUAGE_NAMES[i], currentLanguage() == static_cast<Language>(i));
     if (const Button* b = layer.find(btn::OPT_START_OVER))
         p.drawString(static_cast<int>(b->x) + 40, static_cast<int>(b->y) + 12, QUESTION_COLOUR, text, tr("Start over"));
     p.drawString(CHOICE_X + 240, START_OVER_Y + 14, SOFT_INK, text, tr("erases every bit of progress"));
