@@ -14,6 +14,7 @@
 #include "assets/TextBoxes.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "support/SpokenLanguage.h"
+#include "text/LanguageChoice.h"
 #include "text/MoCatalogue.h"
 #include "text/TextWrap.h"
 
@@ -273,7 +274,8 @@ TEST_F(TextFitTest, EverySentenceOfTheTemplateHasItsBox) {
 }
 
 TEST_F(TextFitTest, EverySentenceFitsItsBoxInEveryLanguage) {
-    for (Language language : {Language::English, Language::Japanese}) {
+    for (int l = 0; l < LANGUAGE_COUNT; ++l) {
+        const Language language = static_cast<Language>(l);
         const SpokenLanguage spoken(language);
         if (language == Language::Japanese) {
             ASSERT_STREQ(tr("Paused"), "ポーズ中") << "the catalogue is not read";
@@ -285,7 +287,7 @@ TEST_F(TextFitTest, EverySentenceFitsItsBoxInEveryLanguage) {
             if (isSkillText(p.english)) boxes.push_back(&textbox::CUT_IN_TEXT);
             for (const TextBox* box : boxes) {
                 for (const std::string& fault : overflows(filled(shown, p), *box))
-                    ADD_FAILURE() << (language == Language::Japanese ? "ja: " : "en: ") << p.english << "\n  " << fault;
+                    ADD_FAILURE() << codeOfLanguage(language) << ": " << p.english << "\n  " << fault;
             }
         }
     }

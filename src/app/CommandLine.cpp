@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "text/LanguageChoice.h"
+
 namespace {
 // The options that carry a folder, and where each one goes.
 struct FolderOption {
@@ -43,7 +45,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         if (arg == "--lang" || arg.rfind("--lang=", 0) == 0) {
             if (arg == "--lang" && i + 1 >= args.size()) return badUsage("option '--lang' needs en or ja");
             const std::string value = arg == "--lang" ? args[++i] : arg.substr(7);
-            if (value != "en" && value != "ja") return badUsage("option '--lang' takes en or ja, not '" + value + "'");
+            // Exactly a language's code: the system's longer names belong in LANG.
+            const std::optional<Language> language = languageOfCode(value);
+            if (!language || value != codeOfLanguage(*language))
+                return badUsage("option '--lang' takes en or ja, not '" + value + "'");
             result.language = value;
             continue;
         }
