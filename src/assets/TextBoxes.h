@@ -47,19 +47,20 @@ inline constexpr TextBox REPLAY_KEPT        {100, 1,    0,   fontsize::PX16};
 inline constexpr TextBox REPLAY_PROBLEM     {880, 1,    0,   fontsize::PX16};
 inline constexpr TextBox PLAYBACK_BAR       {780, 1,    0,   fontsize::PX16};
 inline constexpr TextBox PLAYBACK_NOTE      {760, 2,    30,  fontsize::PX16};
-// The options page: its labels left of the plates, the words on a plate (180 wide,
-// from 30 in), on a tab or its defaults button (200, from 40), on the start-over
-// button (220, from 40), a key row's action and key (410, the key from 210), the notes.
+// The options page, inside its paper (right edge 964): its labels left of the plates,
+// the words on a plate (180 wide, from 30 in), on a tab or its defaults button (200,
+// from 40), on the start-over button (220, from 40), a key row's action and key (410,
+// the key from 210), the notes.
 inline constexpr TextBox OPTIONS_LABEL      {270, 1,    0,   fontsize::PX24};
 inline constexpr TextBox OPTIONS_PLATE      {140, 1,    0,   fontsize::PX24};
 inline constexpr TextBox OPTIONS_TAB        {150, 1,    0,   fontsize::PX24};
 inline constexpr TextBox OPTIONS_DANGER     {170, 1,    0,   fontsize::PX24};
 inline constexpr TextBox OPTIONS_ACTION     {178, 1,    0,   fontsize::PX24};
 inline constexpr TextBox OPTIONS_KEY        {192, 1,    0,   fontsize::PX24};
-inline constexpr TextBox OPTIONS_BESIDE     {394, 1,    0,   fontsize::PX24};  // right of the start-over button
-inline constexpr TextBox OPTIONS_KEYS_HINT  {694, 1,    0,   fontsize::PX24};  // right of the defaults button
-inline constexpr TextBox OPTIONS_QUESTION   {700, 1,    0,   fontsize::PX32};
-inline constexpr TextBox OPTIONS_WARNING    {700, 1,    0,   fontsize::PX24};
-inline constexpr TextBox OPTIONS_NOTE       {914, 1,    0,   fontsize::PX24};
+inline constexpr TextBox OPTIONS_BESIDE     {336, 1,    0,   fontsize::PX24};  // right of the start-over button
+inline constexpr TextBox OPTIONS_KEYS_HINT  {636, 1,    0,   fontsize::PX24};  // right of the defaults button
+inline constexpr TextBox OPTIONS_QUESTION   {656, 1,    0,   fontsize::PX32};
+inline constexpr TextBox OPTIONS_WARNING    {656, 1,    0,   fontsize::PX24};
+inline constexpr TextBox OPTIONS_NOTE       {856, 1,    0,   fontsize::PX24};
 // clang-format on
 }  // namespace textbox
