@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "assets/ButtonTable.h"
+#include "assets/PadLegend.h"
 #include "assets/StageTable.h"
 #include "support/Fixtures.h"
 #include "support/Headless.h"
@@ -78,6 +79,7 @@ inline const std::vector<ImageStub> SCENE_IMAGES = [] {
         {"r/card_tavi.png", 1024, 768},
         {"r/card_tavi_a.png", 1024, 768},
         {"r/hit.png", 600, 100},
+        {PAD_LEGEND_IMAGE, PAD_LEGEND_W, PAD_LEGEND_H},
     };
     for (int id : {btn::RESUME, btn::RETRY, btn::OPTIONS, btn::STAGE_SELECT, btn::CONFIRM_YES, btn::CONFIRM_NO})
         stubs.push_back({buttonRow(id)->normal, 200, 56});

@@ -139,6 +139,11 @@ const Placement PLACES[] = {
     {"none", &textbox::OPTIONS_KEY}, {"no key", &textbox::OPTIONS_KEY}, {"press a key...", &textbox::OPTIONS_KEY},
     {"Esc: cancel   Backspace: no key", &textbox::OPTIONS_KEYS_HINT},
     {"Click an action, then press its key", &textbox::OPTIONS_KEYS_HINT},
+    // the pad's legend; Speed, Pause and Options are the action names above
+    {"Move, choose", &textbox::PAD_LEGEND_WORDS}, {"Confirm, summon", &textbox::PAD_LEGEND_WORDS},
+    {"Back", &textbox::PAD_LEGEND_WORDS}, {"Card's skill", &textbox::PAD_LEGEND_WORDS},
+    {"Choose a card", &textbox::PAD_LEGEND_WORDS}, {"Speed", &textbox::PAD_LEGEND_WORDS},
+    {"Pause", &textbox::PAD_LEGEND_LAST}, {"Options", &textbox::PAD_LEGEND_LAST},
     // message boxes and stderr
     {"Quenmire could not save your progress: %s", nullptr},
     {"The game's data is incomplete: %ld image is missing or unreadable in %s.", nullptr},

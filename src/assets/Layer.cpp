@@ -1,7 +1,24 @@
 #include "assets/Layer.h"
 
+#include "assets/ButtonIds.h"
+#include "assets/FocusRing.h"
 #include "base/Input.h"
 #include "platform/Platform.h"
+
+namespace {
+// The ways back a page may show, best first: the pad's Back presses the first
+// one there (answering no, resuming, going back, leaving for the stage select).
+constexpr int PAD_BACK_BUTTONS[] = {btn::CONFIRM_NO, btn::RESUME, btn::BACK, btn::STAGE_SELECT};
+
+int backRankOf(int id) {
+    int rank = 1;
+    for (int back : PAD_BACK_BUTTONS) {
+        if (back == id) return rank;
+        ++rank;
+    }
+    return 0;
+}
+}  // namespace
 
 void Layer::addScrollingImage(double x, double y, const std::string& path) {
     images.emplace_back(x, y, path);
@@ -41,16 +58,35 @@ void Layer::draw(double cameraX) const {
 
 void Layer::drawButtons() const {
     for (const Button& b : buttons) b.draw();
+    if (const Button* focused = padFocused()) drawFocusRing(*focused);
+}
+
+// The button the pad's focus is on while the pad is in use, or null.
+const Button* Layer::padFocused() const {
+    const Input& input = Input::getInstance();
+    const PadFocus::Spot* spot = input.padFocus().focused();
+    if (!padFocusable || !input.padInUse() || !spot) return nullptr;
+    return find(spot->id);
 }
 
 int Layer::clickedButton() const {
-    int left = Input::getInstance().getLeft();
+    Input& input = Input::getInstance();
+    if (padFocusable)
+        for (const Button& b : buttons) input.padFocus().offer({b.id, b.x, b.y, b.width, b.height, backRankOf(b.id)});
+    const int left = input.getLeft();
     for (const Button& b : buttons)
         if (b.isMouseOver() && left == -1) return b.id;
+    if (padFocusable)
+        for (const Button& b : buttons)
+            if (input.padFocus().pressed(b.id)) return b.id;
     return -1;
 }
 
 int Layer::hoveredButton() const {
+    if (padFocusable && Input::getInstance().padInUse()) {
+        const Button* focused = padFocused();
+        return focused ? focused->id : -1;
+    }
     for (const Button& b : buttons)
         if (b.isMouseOver()) return b.id;
     return -1;

@@ -1,4 +1,5 @@
 #pragma once
+#include "assets/PadLegend.h"
 
 // Whole pictures the scenes place by name (shared images are in
 // TextureTable.h, button images in ButtonTable.h).
@@ -23,5 +24,5 @@ inline constexpr const char* SLIDER_KNOB_IMAGE = "r/slider_knob.png";
 inline constexpr const char* PAGE_IMAGES[] = {
     TITLE_IMAGE,     STAGE_SELECT_IMAGE, CANDY_PAGE_IMAGE, CANDY_ICON_IMAGE,  CLEAR_IMAGE,
     GAME_OVER_IMAGE, PANEL_BACK_IMAGE,   PANEL_END_IMAGE,  STATS_PANEL_IMAGE, REPLAYS_PAGE_IMAGE,
-    OPTIONS_PAGE_IMAGE, SLIDER_TRACK_IMAGE, SLIDER_KNOB_IMAGE,
+    OPTIONS_PAGE_IMAGE, SLIDER_TRACK_IMAGE, SLIDER_KNOB_IMAGE, PAD_LEGEND_IMAGE,
 };

@@ -62,5 +62,9 @@ inline constexpr TextBox OPTIONS_KEYS_HINT  {636, 1,    0,   fontsize::PX24};  /
 inline constexpr TextBox OPTIONS_QUESTION   {656, 1,    0,   fontsize::PX32};
 inline constexpr TextBox OPTIONS_WARNING    {656, 1,    0,   fontsize::PX24};
 inline constexpr TextBox OPTIONS_NOTE       {856, 1,    0,   fontsize::PX24};
+// The pad's legend on the controls page: the words right of each glyph, up to the next
+// column's glyph (175 apart), and in the last column up to the legend's edge.
+inline constexpr TextBox PAD_LEGEND_WORDS   {125, 1,    0,   fontsize::PX16};
+inline constexpr TextBox PAD_LEGEND_LAST    {115, 1,    0,   fontsize::PX16};
 // clang-format on
 }  // namespace textbox

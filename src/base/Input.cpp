@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/PadActions.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -19,6 +20,8 @@ constexpr FixedKey FIXED[] = {
     {KEY_DOWN, Action::MenuDown, false},  {KEY_LEFT, Action::MenuLeft, false},    {KEY_RIGHT, Action::MenuRight, false},
     {KEY_RETURN, Action::Confirm, false}, {KEY_KP_ENTER, Action::Confirm, false}, {KEY_ESCAPE, Action::Back, false},
 };
+
+bool isMenuAction(Action a) { return a >= Action::MenuUp && a <= Action::Back; }
 }  // namespace
 
 void Input::update() {
@@ -33,6 +36,31 @@ void Input::update() {
     focusLost = platform().takeFocusLost();
     acted.clear();
     for (Key key : keys) actionsOfKey(key, acted);
+    followFocus();
+}
+
+// A moved mouse takes over from the pad; a pad press, an arrow or Enter (after
+// it, in the same frame) gives the focus back. Esc goes back through the focus
+// too, but shows nothing: it is the mouse player's pause key as well.
+void Input::followFocus() {
+    int x = 0, y = 0;
+    platform().mousePosition(x, y);
+    if (x != lastX || y != lastY) padUsed = false;
+    lastX = x;
+    lastY = y;
+    const bool wasUsed = padUsed;
+    std::vector<Action> presses;
+    for (Key key : keys) {
+        std::vector<Action> ofKey;
+        actionsOfKey(key, ofKey);
+        for (Action a : ofKey) {
+            if (!isMenuAction(a)) continue;
+            presses.push_back(a);
+            if (a != Action::Back) padUsed = true;
+        }
+        if (isPadKey(key)) padUsed = true;
+    }
+    focus.steer(presses, wasUsed);
 }
 
 void Input::actionsOfKey(Key key, std::vector<Action>& out) const {
@@ -40,6 +68,8 @@ void Input::actionsOfKey(Key key, std::vector<Action>& out) const {
     if (bound != Action::Count) out.push_back(bound);
     for (const FixedKey& fixed : FIXED)
         if (fixed.key == key && !(fixed.onlyWhenUnbound && bound != Action::Count)) out.push_back(fixed.action);
+    Action ofPad;
+    if (padAction(key, ofPad)) out.push_back(ofPad);
 }
 
 std::string Input::keysLabel(Action action) const {

@@ -4,6 +4,7 @@
 
 #include "base/Actions.h"
 #include "base/KeyBindings.h"
+#include "base/PadFocus.h"
 #include "base/Singleton.h"
 #include "platform/Keys.h"
 
@@ -29,6 +30,13 @@ public:
     // The actions of this frame's keys, in the order of the keys.
     const std::vector<Action>& actions() const { return acted; }
     bool pressed(Action action) const;
+    // From a pad press (or an arrow key or Enter) until the mouse moves: the focus
+    // on a page's buttons is shown and the pointer's place means nothing.
+    bool padInUse() const { return padUsed; }
+    // Which button the pad (or the arrows) is on; layers offer it their buttons
+    // as they read clicks.
+    PadFocus& padFocus() { return focus; }
+    const PadFocus& padFocus() const { return focus; }
     // The window lost its focus or was minimised since the last frame.
     bool lostFocus() const { return focusLost; }
     // A release this frame that something above the scenes has answered (the
@@ -44,7 +52,8 @@ public:
     KeyBindings& bindings() { return bound; }
     const KeyBindings& bindings() const { return bound; }
     // The actions a key stands for besides its binding: P and Esc pause too (while
-    // they are bound to nothing), the arrows, Enter and Esc move through menus.
+    // they are bound to nothing), the arrows, Enter and Esc move through menus; a
+    // pad's buttons have their fixed actions (PadActions.h).
     void actionsOfKey(Key key, std::vector<Action>& out) const;
     // Every key that gives action now, as the player's layout names them: "Space / P / Esc".
     std::string keysLabel(Action action) const;
@@ -56,13 +65,20 @@ public:
         acted.clear();
         focusLost = false;
         bound.restoreDefaults();
+        padUsed = false;
+        lastX = lastY = 0;
+        focus.reset();
     }
 
 private:
     Input() = default;
+    void followFocus();
     int left = 0;
     std::vector<Key> keys;
     std::vector<Action> acted;
     bool focusLost = false;
     KeyBindings bound;
+    bool padUsed = false;
+    int lastX = 0, lastY = 0;  // the pointer at the last update
+    PadFocus focus;
 };

@@ -73,7 +73,9 @@ PauseMenu::Answer PauseMenu::read(bool progressAtStake) {
     const int clicked = layer.clickedButton();
     Answer answer;
     if (asked != SceneRequest::None) {
-        if (clicked == btn::CONFIRM_YES || input.wasPressed(KEY_Y) || input.pressed(Action::Confirm)) {
+        // Enter (or A) says yes unless the focus is on no.
+        const bool confirmed = input.pressed(Action::Confirm) && clicked != btn::CONFIRM_NO;
+        if (clicked == btn::CONFIRM_YES || input.wasPressed(KEY_Y) || confirmed) {
             click();
             answer.request = asked;
             ask(SceneRequest::None);

@@ -1,3 +1,5 @@
+#include "assets/FocusRing.h"
+#include "base/Input.h"
 #include "battle/AllyGauges.h"
 #include "battle/BattleAids.h"
 #include "battle/BattleHud.h"
@@ -35,10 +37,17 @@ void StageScene::drawBattle() const {
     cutIns.draw();
     drawTopBar();
     panelLayer.draw(cameraX);
+    drawPadCursor();
     drawMagicReadout(state.magic);
     drawCooldownCovers(state.skillCooldown);
     if (state.won) drawWinOverlay(state.endFrames);
     if (state.lost) drawLoseOverlay(state.endFrames);
+}
+
+// The card the pad has chosen, while the pad plays and the battle runs.
+void StageScene::drawPadCursor() const {
+    if (!Input::getInstance().padInUse() || battle.paused) return;
+    if (const Button* card = panelLayer.find(PANEL_SLOTS[padSlot].card)) drawFocusRing(*card);
 }
 
 // Over the finished battle screen, then the opening flash over all of it. Once

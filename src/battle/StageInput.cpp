@@ -3,6 +3,21 @@
 #include "battle/PanelSlots.h"
 #include "battle/StageScene.h"
 
+namespace {
+// The card cursor: -1 a card to the left, 1 to the right. The menus' left and
+// right (the d-pad, the stick, the arrow keys) move it, and the pad's shoulders.
+int cursorStep(Action action) {
+    if (action == Action::MenuLeft) return -1;
+    if (action == Action::MenuRight) return 1;
+    return 0;
+}
+int cursorStep(Key key) {
+    if (key == KEY_PAD_LEFT_SHOULDER) return -1;
+    if (key == KEY_PAD_RIGHT_SHOULDER) return 1;
+    return 0;
+}
+}  // namespace
+
 // A lost focus only pauses, so coming back to the window never starts the
 // battle; each pause key and a release over the pause button flip the pause.
 // A command acts on the frame the button is released over it; a key is a
@@ -34,6 +49,7 @@ BattleCommands StageScene::readCommands() const {
 }
 
 int StageScene::keyedButton() const {
+    if (const int chosen = chosenCardButton(); chosen != -1) return chosen;
     for (Action action : Input::getInstance().actions()) {
         if (action == Action::Speed) return battle.doubleSpeed() ? btn::SPEED_X1 : btn::SPEED_X2;
         for (const PanelSlot& slot : PANEL_SLOTS) {
@@ -45,8 +61,43 @@ int StageScene::keyedButton() const {
     return -1;
 }
 
+// Confirm (the pad's A, Enter) summons the chosen card, the pad's X fires its skill.
+int StageScene::chosenCardButton() const {
+    const Input& input = Input::getInstance();
+    const PanelSlot& chosen = PANEL_SLOTS[padSlot];
+    if (input.pressed(Action::Confirm) && panelLayer.find(chosen.card)) return chosen.card;
+    if (input.wasPressed(KEY_PAD_X) && panelLayer.find(chosen.skill)) return chosen.skill;
+    return -1;
+}
+
+// Over the cards on the panel, round from either end; a cursor whose card is
+// not there moves on to the next one that is.
+void StageScene::movePadCursor() {
+    const int slots = static_cast<int>(PANEL_SLOTS.size());
+    auto onPanel = [&](int slot) { return panelLayer.find(PANEL_SLOTS[slot].card) != nullptr; };
+    auto stepFrom = [&](int slot, int step) {
+        for (int i = 1; i <= slots; ++i) {
+            const int next = ((slot + step * i) % slots + slots) % slots;
+            if (onPanel(next)) return next;
+        }
+        return slot;
+    };
+    if (!onPanel(padSlot)) padSlot = stepFrom(padSlot, 1);
+    const Input& input = Input::getInstance();
+    for (Action action : input.actions())
+        if (const int step = cursorStep(action); step != 0) padSlot = stepFrom(padSlot, step);
+    for (Key key : input.keysPressed())
+        if (const int step = cursorStep(key); step != 0) padSlot = stepFrom(padSlot, step);
+}
+
 void StageScene::frame() {
+    if (!battle.paused) movePadCursor();
     BattleCommands commands = readCommands();
+    // The options key in a running battle pauses it under the options page.
+    if (!battle.paused && pauseMenu.optionsOffered() && Input::getInstance().pressed(Action::Options)) {
+        commands.togglePause = true;
+        request = SceneRequest::Options;
+    }
     if (battle.paused) answerPauseMenu(commands);
     play(commands);
 }

@@ -7,7 +7,13 @@
 #include "battle/PanelSlots.h"
 #include "battle/WaveWarning.h"
 
-StageScene::StageScene(const BattleSetup& setup) : battle(setup) { build(); }
+// The panel and the pause button answer the pad in the battle's own way
+// (StageInput.cpp); the pause menu's buttons take the pad's focus.
+StageScene::StageScene(const BattleSetup& setup) : battle(setup) {
+    panelLayer.keepOffPadFocus();
+    pauseLayer.keepOffPadFocus();
+    build();
+}
 
 std::optional<ScreenSpot> StageScene::speakerSpot() const { return ScreenSpot{SPEAKER_X, SPEAKER_Y}; }
 
@@ -21,6 +27,7 @@ void StageScene::build() {
     played = {};
     refusedButton = -1;
     refusalFrames = 0;
+    padSlot = 0;
     pauseMenu.reset();
     request = SceneRequest::None;
     worldLayer.clear();

@@ -44,8 +44,12 @@ public:
     // What the mouse and keys of this frame ask of the battle.
     BattleCommands readCommands() const;
     // The panel button a key pressed this frame stands for (1-6 cards, Q-Y
-    // skills, Tab the other speed), or -1: the first such key wins.
+    // skills, Tab the other speed; Enter or the pad's A the chosen card, the
+    // pad's X its skill, Y the other speed), or -1: the first such key wins.
     int keyedButton() const;
+    // The slot of the chosen card (the pad's shoulders, the d-pad's or the
+    // arrow keys' left and right move it over the cards on the panel).
+    int padCardSlot() const { return padSlot; }
     void drawBattle() const;
     // Drawn over the battle screen: the selected speed, prices and readiness,
     // a refused button's shake, the hut gauge, the script's progress and the
@@ -67,6 +71,10 @@ public:
 
 private:
     BattleCommands played;
+    int padSlot = 0;
+    void movePadCursor();
+    int chosenCardButton() const;
+    void drawPadCursor() const;
     // After the battle's frame: what the screen shows of the commands' effects.
     void answerPauseMenu(BattleCommands& commands);
     void followBattle(const BattleCommands& commands, const BattleTally& before, int clockBefore);

@@ -123,12 +123,18 @@ void MenuScene::handleMenuClick(int clicked) {
     }
     if (clicked == btn::CANDY_PAGE) buildPage(PAGE_CANDY);
     if (clicked == btn::BACK) buildPage(PAGE_STAGES);
-    // The whole row of an ally buys, its portrait included.
+    // The whole row of an ally buys, its portrait included; the pad presses the
+    // portrait alone.
     const Input& input = Input::getInstance();
-    if (onCandyPage && input.getLeft() == -1) {
-        const int row = candyRowAt(input.getMouseX(), input.getMouseY());
-        if (row >= 0) buyLevel(ALLIES[row].type);
+    if (!onCandyPage) return;
+    int row = -1;
+    if (input.getLeft() == -1) {
+        row = candyRowAt(input.getMouseX(), input.getMouseY());
+    } else {
+        for (int i = 0; i < ALLY_COUNT; ++i)
+            if (clicked == ALLIES[i].portrait) row = i;
     }
+    if (row >= 0) buyLevel(ALLIES[row].type);
 }
 
 // A light tick each time the mouse comes onto another button; the title page's
@@ -198,8 +204,17 @@ void MenuScene::drawCandyPage() {
                                             : sentence(tr("Lv: %2d  next level: %3lld"), level, levelPrice(level));
         drawTextBox(textbox::CANDY_ROW_LEVEL, CANDY_ROW_TEXT_X, y, BLACK, line);
     }
+    drawCandyRows(save, litCandyRow());
+}
+
+// The row under the mouse, or the pad's: the row of the focused portrait.
+int MenuScene::litCandyRow() const {
     const Input& input = Input::getInstance();
-    drawCandyRows(save, candyRowAt(input.getMouseX(), input.getMouseY()));
+    if (!input.padInUse()) return candyRowAt(input.getMouseX(), input.getMouseY());
+    const int hovered = menuLayer.hoveredButton();
+    for (int i = 0; i < ALLY_COUNT; ++i)
+        if (hovered == ALLIES[i].portrait) return i;
+    return -1;
 }
 
 // What the screen does not show: the keys as the player bound them, and the full screen.

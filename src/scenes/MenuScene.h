@@ -40,6 +40,7 @@ private:
     void countHoverFrames();
     void drawStagePreview();
     void drawCandyPage();
+    int litCandyRow() const;
     void drawTitleHint();
     void tickOnNewHover();
 

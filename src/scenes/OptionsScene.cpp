@@ -8,6 +8,7 @@
 #include "assets/PageImages.h"
 #include "base/Input.h"
 #include "base/SoundPlayer.h"
+#include "scenes/PadLegendDrawing.h"
 #include "platform/Platform.h"
 #include "platform/Screen.h"
 #include "save/KeySettings.h"
@@ -75,7 +76,12 @@ void frameAround(const Button& b, int gap, unsigned colour) {
 }
 }  // namespace
 
-OptionsScene::OptionsScene(SaveData& record) : save(record) { open(); }
+// The page moves its own focus over its rows (sliders among them), so its
+// buttons stay off the pad's focus of other pages.
+OptionsScene::OptionsScene(SaveData& record) : save(record) {
+    layer.keepOffPadFocus();
+    open();
+}
 
 void OptionsScene::open() {
     settingsFile = settingsPath(save.getPath());
@@ -241,11 +247,11 @@ void OptionsScene::answerClick(int clicked) {
     build();
 }
 
-// Esc gives up, Backspace leaves the action without a key, any other key is bound.
+// Esc (or a pad's B) gives up, Backspace leaves the action without a key, any other key is bound.
 void OptionsScene::readKeyToBind() {
     Input& input = Input::getInstance();
     for (Key key : input.keysPressed()) {
-        if (key == KEY_ESCAPE) {
+        if (key == KEY_ESCAPE || key == KEY_PAD_B) {
             waiting = Action::Count;
         } else if (key == KEY_BACKSPACE) {
             input.bindings().bind(waiting, KEY_NONE);
@@ -441,4 +447,5 @@ void OptionsScene::drawControls() const {
     p.drawString(
         DEFAULTS_X + 230, DEFAULTS_Y + 14, SOFT_INK, text,
         waiting != Action::Count ? tr("Esc: cancel   Backspace: no key") : tr("Click an action, then press its key"));
+    drawPadLegend();
 }

@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "assets/PadLegend.h"
+
 namespace artgen {
 
 struct ManifestImage {
@@ -211,6 +213,7 @@ inline constexpr std::array kImages = {
     ManifestImage{"r/options_page.png",        1024,  768},
     ManifestImage{"r/slider_track.png",         360,   24},
     ManifestImage{"r/slider_knob.png",           34,   34},
+    ManifestImage{PAD_LEGEND_IMAGE,  PAD_LEGEND_W, PAD_LEGEND_H},
     // Allies: one row of kAllyFrames cells; the base is one picture.
     ManifestImage{"r/tavi.png",                  384,   96},
     ManifestImage{"r/brisa.png",                 384,   96},

@@ -31,6 +31,7 @@ Registry buildRegistry() {
     addIcon(reg);
     addReplayButtons(reg);
     addOptionsWidgets(reg);
+    addPadLegend(reg);
     return reg;
 }
 

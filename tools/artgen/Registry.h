@@ -38,6 +38,7 @@ void addCards(Registry& reg);          // skill cut-ins
 void addIcon(Registry& reg);           // the window and desktop icon
 void addReplayButtons(Registry& reg);  // replays page, playback, result pages
 void addOptionsWidgets(Registry& reg); // options page: backdrop, plates, slider
+void addPadLegend(Registry& reg);      // the pad's layout on the controls page
 
 Registry buildRegistry();
 

@@ -57,6 +57,7 @@ SdlPlatform::SdlPlatform(Options opts) : options(opts) {}
 
 SdlPlatform::~SdlPlatform() {
     audio.close();
+    pads.stop();
     decoder.reset();  // its threads stop before SDL does
     // Textures and fonts belong to the renderer and to SDL2_ttf: free them first.
     textCache.clear();
@@ -110,6 +111,7 @@ int SdlPlatform::start() {
         return -1;
     }
     sdlUp = true;
+    pads.start(options.padMappings);
     if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) watchForDisplayLoss();
     if (!createWindow()) {
         std::fprintf(stderr, "quenmire: cannot create the window: %s\n", SDL_GetError());
@@ -302,6 +304,7 @@ int SdlPlatform::processMessages() {
             int x = e.motion.x, y = e.motion.y;
             if (renderer) renderer->toGame(x, y);
             mouseMoved(x, y);
+            showPointer(true);
             break;
         }
         case SDL_MOUSEBUTTONDOWN:
@@ -333,6 +336,7 @@ int SdlPlatform::processMessages() {
             onWindowEvent(e.window.event);
             break;
         default:
+            padEvent(e);
             break;
         }
     }
@@ -341,6 +345,20 @@ int SdlPlatform::processMessages() {
     if (toggle) toggleFullscreen();
     if (placing) settlePlacement();
     return quit;
+}
+
+// The pointer hides while a pad is in use and comes back when the mouse moves.
+void SdlPlatform::padEvent(const SDL_Event& e) {
+    std::vector<Key> pressed;
+    if (!pads.handle(e, pressed) || pressed.empty()) return;
+    for (Key key : pressed) pushKey(key);
+    showPointer(false);
+}
+
+void SdlPlatform::showPointer(bool shown) {
+    if (shown == pointerShown) return;
+    pointerShown = shown;
+    SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
 }
 
 bool SdlPlatform::drawing() const { return renderer && (visible || options.offscreen); }

@@ -10,6 +10,7 @@
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlFramePacer.h"
 #include "platform/sdl/SdlImageDecoder.h"
+#include "platform/sdl/SdlPads.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlTextCache.h"
 
@@ -32,10 +33,11 @@ public:
         bool fullscreen = false;
     };
     struct Options {
-        bool offscreen = false;  // dummy video driver, software renderer, no window shown
-        bool pace = true;        // present() holds the loop at 60 frames per second
-        bool vsync = false;      // ask the renderer for vsync as well (measurements only)
-        WindowPlacement window;  // asked for; the window never opens bigger than the screen
+        bool offscreen = false;   // dummy video driver, software renderer, no window shown
+        bool pace = true;         // present() holds the loop at 60 frames per second
+        bool vsync = false;       // ask the renderer for vsync as well (measurements only)
+        WindowPlacement window;   // asked for; the window never opens bigger than the screen
+        std::string padMappings;  // gamecontrollerdb.txt for pads SDL does not know; may be missing
     };
 
     static constexpr int WIDTH = SdlRenderer::WIDTH;
@@ -102,6 +104,8 @@ public:
     const char* rendererName() const;
     // The window wears the icon last asked for (its file was read).
     bool hasWindowIcon() const { return iconShown; }
+    int padsOpen() const { return pads.open(); }
+    bool pointerHidden() const { return !pointerShown; }
 
 protected:
     int start() override;
@@ -138,6 +142,8 @@ private:
     void notePlacement();
     void settlePlacement();
     void onWindowEvent(int event);
+    void padEvent(const SDL_Event& e);
+    void showPointer(bool shown);
 
     Options options;
     std::string title = "Quenmire";
@@ -177,6 +183,8 @@ private:
     long renderedTexts = 0;
 
     SdlAudio audio;
+    SdlPads pads;
+    bool pointerShown = true;
 
     SdlFramePacer pacer;
 };

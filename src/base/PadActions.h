@@ -1,0 +1,24 @@
+#pragma once
+#include "base/Actions.h"
+#include "base/FindRow.h"
+#include "platform/Keys.h"
+
+// What a pad's buttons do, the same on every pad and never rebound. The battle
+// reads a few more buttons itself: the shoulders (and the d-pad's sides) move its
+// card cursor and X fires the chosen card's skill.
+struct PadActionRow {
+    Key key;
+    Action action;
+};
+inline constexpr PadActionRow PAD_ACTIONS[] = {
+    {KEY_PAD_A, Action::Confirm},     {KEY_PAD_B, Action::Back},        {KEY_PAD_UP, Action::MenuUp},
+    {KEY_PAD_DOWN, Action::MenuDown}, {KEY_PAD_LEFT, Action::MenuLeft}, {KEY_PAD_RIGHT, Action::MenuRight},
+    {KEY_PAD_START, Action::Pause},   {KEY_PAD_BACK, Action::Options},  {KEY_PAD_Y, Action::Speed},
+};
+
+// The action of a pad button; false for a key or a button with none.
+inline bool padAction(Key key, Action& action) {
+    const PadActionRow* row = findRow(PAD_ACTIONS, &PadActionRow::key, key);
+    if (row) action = row->action;
+    return row != nullptr;
+}
