@@ -21,7 +21,7 @@ TEST(CommandLine, ReadsEveryOptionAndRefusesTheRest) {
         {{"--data-dir=/d", "--save-dir=s"}, Action::RUN, "/d", "s", ""},
         {{"--save-dir", "s", "--data-dir", "d"}, Action::RUN, "d", "s", ""},
         {{"--data-dir", "a", "--data-dir", "b"}, Action::RUN, "b", {}, ""},  // the last one counts
-        {{"--data-dir", "--help"}, Action::RUN, "--help", {}, ""},             // a folder may look like an option
+        {{"--data-dir", "--help"}, Action::RUN, "--help", {}, ""},           // a folder may look like an option
         {{"--help"}, Action::HELP, {}, {}, ""},
         {{"-h"}, Action::HELP, {}, {}, ""},
         {{"--bogus", "--help"}, Action::BAD_USAGE, {}, {}, "unknown option '--bogus'"},
@@ -53,10 +53,35 @@ TEST(CommandLine, ReadsEveryOptionAndRefusesTheRest) {
     }
 }
 
+TEST(CommandLine, LangTakesEnOrJa) {
+    const struct {
+        std::vector<std::string> args;
+        std::optional<std::string> language;  // unset: refused
+    } cases[] = {
+        {{"--lang", "ja"}, "ja"},
+        {{"--lang=en"}, "en"},
+        {{"--lang", "en", "--lang", "ja"}, "ja"},  // the last one counts
+        {{"--lang"}, std::nullopt},
+        {{"--lang="}, std::nullopt},
+        {{"--lang", "fr"}, std::nullopt},
+        {{"--lang", "ja_JP.UTF-8"}, std::nullopt},  // the system's names belong in LANG
+    };
+    for (const auto& c : cases) {
+        const CommandLine got = parseCommandLine(c.args);
+        EXPECT_EQ(got.action, c.language ? Action::RUN : Action::BAD_USAGE) << c.args.back();
+        EXPECT_EQ(got.language, c.language) << c.args.back();
+        if (!c.language) {
+            EXPECT_NE(got.error.find("'--lang'"), std::string::npos) << got.error;
+        }
+    }
+    EXPECT_FALSE(parseCommandLine({}).language);
+}
+
 TEST(CommandLine, UsageNamesEveryOption) {
     const std::string usage = usageText("quenmire");
     EXPECT_EQ(usage.rfind("Usage: quenmire ", 0), 0u);
-    for (const char* option : {"--data-dir", "--save-dir", "--fullscreen", "--windowed", "--help", "--version"})
+    for (const char* option :
+         {"--data-dir", "--save-dir", "--fullscreen", "--windowed", "--lang", "--help", "--version"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

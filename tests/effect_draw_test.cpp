@@ -8,6 +8,7 @@
 #include "battle/EffectList.h"
 #include "menu_art_folder.h"
 #include "save/SaveData.h"
+#include "support/SpokenLanguage.h"
 #include "support/Headless.h"
 
 namespace {
@@ -197,7 +198,16 @@ TEST_F(EffectDrawTest, TaviCutInShowsThePlainCardAtNineAndTheUpgradedAtTen) {
     EXPECT_EQ(images[1].file, "r/card_tavi_a.png");
     const auto texts = callsOf(DrawCall::TEXT);
     ASSERT_EQ(texts.size(), 4u);
-    EXPECT_EQ(texts[3].text, "(5秒間すべての敵を凍結+全体超絶ダメージ)");
+    EXPECT_EQ(texts[1].text, "(Freezes all enemies 3 s; frozen ones take double damage)");
+    EXPECT_EQ(texts[2].text, "Tamsith");
+    EXPECT_EQ(texts[3].text, "(Freezes every enemy for 5 s and hits them all very hard)");
+    const SpokenLanguage japanese(Language::Japanese);
+    ageAndDraw(effects, 0, 0);
+    const auto japaneseTexts = callsOf(DrawCall::TEXT);
+    ASSERT_EQ(japaneseTexts.size(), 4u);
+    EXPECT_EQ(japaneseTexts[0].text, "Kelvora");
+    EXPECT_EQ(japaneseTexts[1].text, "(3秒間すべての敵を凍結、凍っている間はダメージ倍増)");
+    EXPECT_EQ(japaneseTexts[3].text, "(5秒間すべての敵を凍結+全体超絶ダメージ)");
 }
 
 // Darkness fades in over 12 updates, holds, and fades out; the card rises from

@@ -82,7 +82,7 @@ TEST_F(CandyRowsTest, EachRowNamesItsAllyAndRoleAndTheHoveredOneShowsItsSkill) {
         const SkillText& skill = *skillTextOfType(ALLIES[i].type);
         const int version = i == 1 ? 1 : 0;
         EXPECT_TRUE(drawn(skill.description[version])) << i;
-        EXPECT_TRUE(drawn(std::string("スキル  ") + skill.name[version])) << i;
+        EXPECT_TRUE(drawn(std::string("Skill  ") + skill.name[version])) << i;
         for (int j = 0; j < ALLY_COUNT; ++j)
             if (j != i) {
                 EXPECT_FALSE(drawn(skillTextOfType(ALLIES[j].type)->description[0])) << i << " " << j;

@@ -125,7 +125,7 @@ TEST_F(HintsTest, ADrawnHintPointsAtThePanelAndStaysOnTheScreen) {
         frame(s);
         int texts = 0;
         for (const DrawCall& c : headless().calls) {
-            if (c.op == DrawCall::TEXT && c.text.find("3") != std::string::npos && c.text.find("ヒント") == 0) ++texts;
+            if (c.op == DrawCall::TEXT && c.text.find("3") != std::string::npos && c.text.find("Hint") == 0) ++texts;
             if (c.op == DrawCall::BOX) {
                 EXPECT_GE(c.x, 0);
                 EXPECT_LE(c.x2, 1024);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "support/SpokenLanguage.h"
 #include "assets/StagePreviewLayout.h"
 #include "assets/StageTable.h"
 #include "menu_game_fixture.h"
@@ -54,7 +55,10 @@ TEST_F(StagePreviewTest, EveryStagesSettledPreviewAndStoryLieInsideTheirBoxes) {
     frame(700, 150, true);
     frame(700, 150);  // onto the stage select
     ASSERT_EQ(game->menu().getPage(), PAGE_STAGES);
-    for (int stage = 1; stage <= STAGE_COUNT; ++stage) {
+    for (int tried = 0; tried < STAGE_COUNT * 2; ++tried) {
+        const int stage = tried % STAGE_COUNT + 1;
+        const SpokenLanguage spoken(tried < STAGE_COUNT ? Language::English : Language::Japanese);
+        const std::string story = tr(stageRow(stage).story);
         const TraySpot spot = stageButtonSpot(stage - 1);
         frame(700, 150);  // away: the slide starts afresh
         for (int f = 0; f <= 61; ++f) frame(spot.x + 140, spot.y + 50);
@@ -69,14 +73,12 @@ TEST_F(StagePreviewTest, EveryStagesSettledPreviewAndStoryLieInsideTheirBoxes) {
                 EXPECT_TRUE(inside(drawn, PREVIEW_WELL)) << "stage " << stage << ": " << show(drawn);
                 EXPECT_TRUE(inside(drawn, SCREEN_INSIDE)) << "stage " << stage << ": " << show(drawn);
             }
-            for (const char* line : stageRow(stage).story) {
-                if (c.op != DrawCall::TEXT || c.text != line || !*line) continue;
-                ++storyLines;
-                const ScreenBox drawn = {c.x, c.y, c.x + textWidth24(line), c.y + 24};
-                EXPECT_TRUE(inside(drawn, STORY_CARD)) << "stage " << stage << ": " << line << " " << show(drawn);
-            }
+            if (c.op != DrawCall::TEXT || c.text.empty() || story.find(c.text) == std::string::npos) continue;
+            ++storyLines;
+            const ScreenBox drawn = {c.x, c.y, c.x + textWidth24(c.text), c.y + 24};
+            EXPECT_TRUE(inside(drawn, STORY_CARD)) << "stage " << stage << ": " << c.text << " " << show(drawn);
         }
         EXPECT_EQ(previews, 1) << stage;
-        EXPECT_GE(storyLines, 1) << stage;
+        EXPECT_GE(storyLines, 2) << stage;
     }
 }

@@ -7,6 +7,7 @@
 #include "battle/EffectList.h"
 #include "battle_fixture.h"
 #include "panel_support.h"
+#include "support/SpokenLanguage.h"
 
 namespace {
 class HudTest : public BattleTest {
@@ -72,14 +73,16 @@ TEST_F(HudTest, MagicReadoutAndCoversFollowThePanel) {
     s.battle.state.skillCooldown[unit::BRISA] = 5;
     s.battle.state.skillCooldown[unit::ORIEL] = 720;
     const std::vector<std::string> expected = {
-        "text 74,65 48px c8e2ff まりょく:1234",
+        "text 74,65 48px c8e2ff Magic:1234",
         "image 110,705 r/unskill.png transparent",
         "image 210,705 r/unskill.png transparent",
     };
     EXPECT_EQ(afterPanel(s), expected);
 }
 
+// In Japanese, as the game first showed it.
 TEST_F(HudTest, MagicIsShownInWholeUnitsRightAligned) {
+    const SpokenLanguage japanese(Language::Japanese);
     const struct {
         int magic;
         const char* text;
@@ -142,7 +145,7 @@ TEST_F(HudTest, LayersAreDrawnBackToFront) {
     const std::vector<std::string> lines = draw(s);
     const char* order[] = {"r/stage1.png",      "r/base.png",          "r/tavi.png",     "r/bullet_cyan.png",
                            "r/kedama1-1.png",   "r/bullet_purple.png", "r/hit.png",      "r/top_bar.png",
-                           "r/summon_back.png", "r/summon_tavi.png",   "r/speed_x1.png", "まりょく"};
+                           "r/summon_back.png", "r/summon_tavi.png",   "r/speed_x1.png", "Magic:"};
     std::size_t at = 0;
     for (const char* what : order) {
         while (at < lines.size() && lines[at].find(what) == std::string::npos) ++at;

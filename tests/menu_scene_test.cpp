@@ -14,6 +14,7 @@
 #include "save/SaveData.h"
 #include "scenes/ClearScene.h"
 #include "support/Headless.h"
+#include "support/SpokenLanguage.h"
 
 namespace {
 struct Point {
@@ -131,39 +132,58 @@ TEST_F(MenuTest, EachPortraitBuysItsOwnAlly) {
     }
 }
 
-TEST_F(MenuTest, CandyPageShowsDifficultyCandyAndPrices) {
+// The same page in both languages: the Japanese is the game's own, character for character.
+TEST_F(MenuTest, CandyPageShowsDifficultyCandyAndPricesInEitherLanguage) {
     const char* names[4] = {"EASY", "NORMAL", "HARD", "LUNATIC"};
-    SaveData& save = game->saveData();
-    for (int i = 0; i < 12; ++i) save.levelUp(3);  // brisa at 13
-    toCandyPage();
-    for (int d = 3; d >= 0; --d) {
-        click(difficultyButton(d));
-        EXPECT_EQ(save.getDifficulty(), d);
-        const DrawCall* line = findText(std::string("現在の難易度:") + names[d]);
-        ASSERT_NE(line, nullptr) << d;
-        EXPECT_EQ(line->x, 570);
-        EXPECT_EQ(line->y, 210);
-        EXPECT_EQ(line->font, font(1));
-        EXPECT_EQ(line->colour, rgb(0, 0, 0));
-    }
     struct Line {
         const char* text;
         int x, y, font;
     };
-    const Line lines[] = {
-        {"さいしょはここから！", 570, 345, 4},
-        {"敵の強さ8倍、がんばれ！", 570, 720, 4},
-        {" x 10", 180, 210, 1},
-        {"Lv:  1 次のレベル:  3", 140, 290, 4},
-        {"Lv: 13 次のレベル: 39", 140, 375, 4},
-        {"飴 10 個で仲間にする", 140, 460, 4},
+    struct Page {
+        Language language;
+        const char* difficulty;  // before the difficulty's name
+        std::vector<Line> lines;
     };
-    for (const Line& l : lines) {
-        const DrawCall* c = findText(l.text);
-        ASSERT_NE(c, nullptr) << l.text;
-        EXPECT_EQ(c->x, l.x) << l.text;
-        EXPECT_EQ(c->y, l.y) << l.text;
-        EXPECT_EQ(c->font, font(l.font)) << l.text;
+    const Page pages[] = {
+        {Language::English,
+         "Difficulty: ",
+         {{"Start here!", 570, 345, 4},
+          {"Enemies 8x as strong. Good luck!", 570, 720, 4},
+          {" x 10", 180, 210, 1},
+          {"Lv:  1  next level:   3", 140, 290, 4},
+          {"Lv: 13  next level:  39", 140, 375, 4},
+          {"Recruit for 10 candy", 140, 460, 4}}},
+        {Language::Japanese,
+         "現在の難易度:",
+         {{"さいしょはここから！", 570, 345, 4},
+          {"敵の強さ8倍、がんばれ！", 570, 720, 4},
+          {" x 10", 180, 210, 1},
+          {"Lv:  1 次のレベル:  3", 140, 290, 4},
+          {"Lv: 13 次のレベル: 39", 140, 375, 4},
+          {"飴 10 個で仲間にする", 140, 460, 4}}},
+    };
+    SaveData& save = game->saveData();
+    for (int i = 0; i < 12; ++i) save.levelUp(3);  // brisa at 13
+    toCandyPage();
+    for (const Page& page : pages) {
+        const SpokenLanguage spoken(page.language);
+        for (int d = 3; d >= 0; --d) {
+            click(difficultyButton(d));
+            EXPECT_EQ(save.getDifficulty(), d);
+            const DrawCall* line = findText(std::string(page.difficulty) + names[d]);
+            ASSERT_NE(line, nullptr) << d;
+            EXPECT_EQ(line->x, 570);
+            EXPECT_EQ(line->y, 210);
+            EXPECT_EQ(line->font, font(1));
+            EXPECT_EQ(line->colour, rgb(0, 0, 0));
+        }
+        for (const Line& l : page.lines) {
+            const DrawCall* c = findText(l.text);
+            ASSERT_NE(c, nullptr) << l.text;
+            EXPECT_EQ(c->x, l.x) << l.text;
+            EXPECT_EQ(c->y, l.y) << l.text;
+            EXPECT_EQ(c->font, font(l.font)) << l.text;
+        }
     }
 }
 
@@ -228,6 +248,8 @@ TEST_F(MenuTest, PreviewFollowsTheHoverCounter) {
     EXPECT_EQ(game->menu().getHoverFrames(), 60);
     EXPECT_EQ(preview()->file, "r/stage4.png");
     EXPECT_EQ(preview()->x, PREVIEW_CENTRE_X);
+    const SpokenLanguage japanese(Language::Japanese);
+    frame(stageButton(4));
     const DrawCall* story = findText("天界に遊びに行こう...やっぱり毛玉！");
     ASSERT_NE(story, nullptr);
     EXPECT_EQ(story->x, STORY_TEXT_X);

@@ -10,6 +10,7 @@
 #include "menu_art_folder.h"
 #include "save/SaveData.h"
 #include "scenes/ClearScene.h"
+#include "support/SpokenLanguage.h"
 #include "support/Headless.h"
 
 namespace {
@@ -127,20 +128,27 @@ TEST_F(ClearTest, RewardIsPaidOnceAndAgainAfterRearming) {
     EXPECT_TRUE(save.isCleared(0, 0));
 }
 
+// In English, and in Japanese as the game first wrote it.
 TEST_F(ClearTest, CandyLineShowsBeforeRewardAndAfter) {
     save.addCandy(2);  // 12 held
     const int reward = drawsOf(9).candy + 4;
     ClearScene scene(save);
     report(scene, 9);
-    frame(scene);
-    const std::string expected = "飴 " + std::to_string(reward) + " 個ゲット! 所持 12 + 取得 " +
-                                 std::to_string(reward) + " → " + std::to_string(12 + reward) + " 個";
-    const DrawCall* line = findText(expected);
-    ASSERT_NE(line, nullptr) << expected;
-    EXPECT_EQ(line->x, 100);
-    EXPECT_EQ(line->y, 320);
-    EXPECT_EQ(line->colour, rgb(102, 119, 136));
-    EXPECT_EQ(line->font, FontHandler::getInstance().get(1));
+    const std::string r = std::to_string(reward), after = std::to_string(12 + reward);
+    const std::pair<Language, std::string> lines[] = {
+        {Language::English, "You got " + r + " candy! 12 + " + r + " → " + after + " candy"},
+        {Language::Japanese, "飴 " + r + " 個ゲット! 所持 12 + 取得 " + r + " → " + after + " 個"},
+    };
+    for (const auto& [language, expected] : lines) {
+        const SpokenLanguage spoken(language);
+        frame(scene);
+        const DrawCall* line = findText(expected);
+        ASSERT_NE(line, nullptr) << expected;
+        EXPECT_EQ(line->x, 100);
+        EXPECT_EQ(line->y, 320);
+        EXPECT_EQ(line->colour, rgb(102, 119, 136));
+        EXPECT_EQ(line->font, FontHandler::getInstance().get(1));
+    }
 }
 
 // With tavi and brisa only, their lines come at frames 51 and 71, red for a

@@ -8,6 +8,7 @@
 #include "menu_art_folder.h"
 #include "save/SaveData.h"
 #include "scenes/GameOverScene.h"
+#include "support/SpokenLanguage.h"
 #include "support/Headless.h"
 
 namespace {
@@ -63,16 +64,26 @@ TEST_F(GameOverTest, LinesThenTheBackButtonWithRetryAndStageSelect) {
     frame(scene);
     const auto texts = callsOf(DrawCall::TEXT);
     ASSERT_EQ(texts.size(), 2u);
-    EXPECT_EQ(texts[0].text, "なけなしの飴 " + std::to_string(reward) + " 個をゲット!");
-    EXPECT_EQ(texts[1].text, "所持 12 + 取得 " + std::to_string(reward) + " → " + std::to_string(12 + reward) + "個");
+    EXPECT_EQ(texts[0].text, "You scraped together " + std::to_string(reward) + " candy!");
+    EXPECT_EQ(texts[1].text, "12 + " + std::to_string(reward) + " → " + std::to_string(12 + reward) + " candy");
+    {
+        // The same frame in Japanese: the game's own words, character for character.
+        const SpokenLanguage japanese(Language::Japanese);
+        frame(scene);
+        const auto japaneseTexts = callsOf(DrawCall::TEXT);
+        ASSERT_EQ(japaneseTexts.size(), 2u);
+        EXPECT_EQ(japaneseTexts[0].text, "なけなしの飴 " + std::to_string(reward) + " 個をゲット!");
+        EXPECT_EQ(japaneseTexts[1].text,
+                  "所持 12 + 取得 " + std::to_string(reward) + " → " + std::to_string(12 + reward) + "個");
+    }
     EXPECT_EQ(texts[0].x, 40);
     EXPECT_EQ(texts[0].y, 300);
     EXPECT_EQ(texts[1].y, 350);
     EXPECT_EQ(texts[1].colour, rgb(136, 34, 85));
     EXPECT_EQ(texts[1].font, FontHandler::getInstance().get(1));
 
-    for (int f = 12; f <= 29; ++f) frame(scene);
-    frame(scene, 950, 630, true);  // frame 30
+    for (int f = 13; f <= 29; ++f) frame(scene);  // frame 12 was the Japanese one
+    frame(scene, 950, 630, true);                 // frame 30
     EXPECT_TRUE(scene.getLayer().getButtons().empty());
     frame(scene, 950, 630, false);  // frame 31: added, then released over it
     ASSERT_EQ(scene.getLayer().getButtons().size(), 3u);

@@ -69,9 +69,8 @@ TEST_F(StageTable, EveryRowHasItsMusicAndStory) {
             ASSERT_LT(static_cast<std::size_t>(track), MUSIC_COUNT) << row.background;
             EXPECT_TRUE(inRunFolder(musicPath(track))) << musicPath(track);
         }
-        ASSERT_NE(row.story[0], nullptr);
-        EXPECT_STRNE(row.story[0], "") << row.background << " has no story";
-        for (const char* line : row.story) EXPECT_NE(line, nullptr) << row.background;
+        ASSERT_NE(row.story, nullptr);
+        EXPECT_STRNE(row.story, "") << row.background << " has no story";
     }
 }
 

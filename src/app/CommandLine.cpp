@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "text/LanguageChoice.h"
+
 namespace {
 // The options that carry a folder, and where each one goes.
 struct FolderOption {
@@ -40,6 +42,16 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             result.fullscreen = arg == "--fullscreen";
             continue;
         }
+        if (arg == "--lang" || arg.rfind("--lang=", 0) == 0) {
+            if (arg == "--lang" && i + 1 >= args.size()) return badUsage("option '--lang' needs en or ja");
+            const std::string value = arg == "--lang" ? args[++i] : arg.substr(7);
+            // Exactly a language's code: the system's longer names belong in LANG.
+            const std::optional<Language> language = languageOfCode(value);
+            if (!language || value != codeOfLanguage(*language))
+                return badUsage("option '--lang' takes en or ja, not '" + value + "'");
+            result.language = value;
+            continue;
+        }
         bool known = false;
         for (const FolderOption& option : FOLDER_OPTIONS) {
             const std::string name = option.name;
@@ -65,7 +77,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string usageText(const std::string& program) {
-    return "Usage: " + program + " [OPTION]...\n"
+    return "Usage: " + program +
+           " [OPTION]...\n"
            "A lane-strategy game: summon allies, hold the lane, defeat the boss.\n"
            "\n"
            "  --data-dir DIR   read the game's images and font from DIR\n"
@@ -73,6 +86,8 @@ std::string usageText(const std::string& program) {
            "                   (default: ${XDG_DATA_HOME:-~/.local/share}/quenmire)\n"
            "  --fullscreen     start in full screen (F11 or Alt+Enter switch)\n"
            "  --windowed       start in a window\n"
+           "  --lang en|ja     show the game in English or Japanese (default: as chosen\n"
+           "                   in the game, else the system's language)\n"
            "  -h, --help       show this help and exit\n"
            "      --version    show the version and exit\n";
 }

@@ -8,10 +8,11 @@ struct CommandLine {
     enum class Action { RUN, HELP, VERSION, BAD_USAGE };
 
     Action action = Action::RUN;
-    std::optional<std::string> dataDir;  // --data-dir: the only folder searched for the game's data
-    std::optional<std::string> saveDir;  // --save-dir: where progress and settings are kept
-    std::string error;                   // one line, set for BAD_USAGE
-    std::optional<bool> fullscreen;      // --fullscreen or --windowed; unset: as the player left it
+    std::optional<std::string> dataDir;   // --data-dir: the only folder searched for the game's data
+    std::optional<std::string> saveDir;   // --save-dir: where progress and settings are kept
+    std::string error;                    // one line, set for BAD_USAGE
+    std::optional<bool> fullscreen;       // --fullscreen or --windowed; unset: as the player left it
+    std::optional<std::string> language;  // --lang en|ja; unset: settings.ini's, else the system's
 };
 
 // Reads the arguments after the program name. Options take their value as the

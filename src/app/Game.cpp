@@ -7,6 +7,7 @@
 #include "base/Input.h"
 #include "base/SoundPlayer.h"
 #include "battle/StageScene.h"
+#include "text/Text.h"
 #include "platform/Platform.h"
 #include "scenes/ClearScene.h"
 #include "scenes/GameOverScene.h"
@@ -45,7 +46,7 @@ void Game::keepProgress() {
     const std::string why = save.takeAutosaveFailure();
     if (why.empty() || saveFailureShown) return;
     saveFailureShown = true;
-    platform().showMessageBox("Quenmire could not save your progress: " + why);
+    platform().showMessageBox(sentence(tr("Quenmire could not save your progress: %s"), why.c_str()));
 }
 
 // The speaker is answered before the scene runs, so that a click on it reaches

@@ -7,6 +7,7 @@
 #include "assets/StageTable.h"
 #include "assets/TextureTable.h"
 #include "battle/CharacterTypes.h"
+#include "text/Text.h"
 #include "platform/PngCheck.h"
 #include "scenes/ClearColumns.h"
 
@@ -50,9 +51,15 @@ bool playable(const GameDataCheck& check) {
 }
 
 std::string incompleteDataMessage(const GameDataCheck& check, const std::string& folder) {
-    std::string text = "The game's data is incomplete: " + std::to_string(check.missing.size()) +
-                       (check.missing.size() == 1 ? " image is" : " images are") + " missing or unreadable in " +
-                       folder + ".";
-    if (!playable(check)) text += " The game cannot start without them.";
-    return text;
+    const long count = static_cast<long>(check.missing.size());
+    if (playable(check))
+        return sentence(trn("The game's data is incomplete: %ld image is missing or unreadable in %s.",
+                            "The game's data is incomplete: %ld images are missing or unreadable in %s.", count),
+                        count, folder.c_str());
+    return sentence(trn("The game's data is incomplete: %ld image is missing or unreadable in %s. The game cannot "
+                        "start without it.",
+                        "The game's data is incomplete: %ld images are missing or unreadable in %s. The game cannot "
+                        "start without them.",
+                        count),
+                    count, folder.c_str());
 }

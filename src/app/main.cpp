@@ -22,6 +22,8 @@
 #include "save/SettingKeys.h"
 #include "save/Settings.h"
 #include "save/SoundSettings.h"
+#include "text/LanguageChoice.h"
+#include "text/Text.h"
 
 namespace {
 // The fonts made from "r/azuki.ttf" read this block until the backend is gone, so it
@@ -71,7 +73,8 @@ std::string dataFolder() {
 bool gameDataUsable(Platform& p, GameDataCheck& check) {
     if (check.missing.empty()) return true;
     for (std::size_t i = 0; i < check.missing.size(); ++i)
-        std::fprintf(stderr, "quenmire: image %s: %s\n", check.missing[i].c_str(), check.faults[i].c_str());
+        std::fprintf(stderr, "quenmire: %s\n",
+                     sentence(tr("image %s: %s"), check.missing[i].c_str(), check.faults[i].c_str()).c_str());
     // Without a desktop to show it, the backend writes the box's text to stderr.
     p.showMessageBox(incompleteDataMessage(check, dataFolder()));
     return playable(check);
@@ -83,7 +86,7 @@ bool stillPlayable(Platform& p, SdlPlatform& sdl, GameDataCheck& check) {
     const std::vector<std::string> failed = sdl.takeUndecodedImages();
     if (failed.empty()) return true;
     for (const std::string& path : failed) {
-        std::fprintf(stderr, "quenmire: image %s: does not decode\n", path.c_str());
+        std::fprintf(stderr, "quenmire: %s\n", sentence(tr("image %s: does not decode"), path.c_str()).c_str());
         addUnusable(check, path, "does not decode");
     }
     if (playable(check)) return true;
@@ -99,16 +102,20 @@ bool lockSaveFolder(FolderLock& lock, const std::string& savePath) {
     case FolderLock::Outcome::TAKEN:
         return true;
     case FolderLock::Outcome::UNAVAILABLE:
-        std::fprintf(stderr, "quenmire: %s; a second copy of the game on %s would not be noticed\n", lock.why().c_str(),
-                     folder.c_str());
+        std::fprintf(
+            stderr, "quenmire: %s\n",
+            sentence(tr("%s; a second copy of the game on %s would not be noticed"), lock.why().c_str(), folder.c_str())
+                .c_str());
         return true;
     case FolderLock::Outcome::HELD_ELSEWHERE:
         break;
     }
-    std::fprintf(stderr, "quenmire: the game is already running with the progress in %s; this copy ends\n",
-                 folder.c_str());
-    showSdlMessageBox("Quenmire is already running with your progress in " + folder +
-                      ". Only one copy can play at a time, so this one ends.");
+    std::fprintf(
+        stderr, "quenmire: %s\n",
+        sentence(tr("the game is already running with the progress in %s; this copy ends"), folder.c_str()).c_str());
+    showSdlMessageBox(sentence(
+        tr("Quenmire is already running with your progress in %s. Only one copy can play at a time, so this one ends."),
+        folder.c_str()));
     return false;
 }
 
@@ -125,10 +132,11 @@ bool keepSettings(Settings& settings, const std::string& file, const SdlPlatform
 void reportSettings(const Settings& settings, const std::string& file) {
     for (const std::string& note : settings.loadNotes()) std::fprintf(stderr, "quenmire: %s\n", note.c_str());
     if (!settings.readFailure().empty())
-        std::fprintf(stderr,
-                     "quenmire: cannot read the settings in %s (%s); playing with the defaults, and the "
-                     "file is left as it is\n",
-                     file.c_str(), settings.readFailure().c_str());
+        std::fprintf(stderr, "quenmire: %s\n",
+                     sentence(tr("cannot read the settings in %s (%s); playing with the defaults, and the file is "
+                                 "left as it is"),
+                              file.c_str(), settings.readFailure().c_str())
+                         .c_str());
 }
 
 // A file of the player's that is there but could not be read is never written
@@ -137,12 +145,15 @@ void showUnreadableFiles(Platform& p, const SaveData& save, const Settings& sett
     std::string text;
     const bool both = !save.readFailure().empty() && !settings.readFailure().empty();
     if (!save.readFailure().empty())
-        text += "Quenmire cannot read your progress in " + save.getPath() + " (" + save.readFailure() + "). ";
+        text += sentence(tr("Quenmire cannot read your progress in %s (%s). "), save.getPath().c_str(),
+                         save.readFailure().c_str());
     if (!settings.readFailure().empty())
-        text += "Quenmire cannot read its settings in " + settingsFile + " (" + settings.readFailure() + "). ";
+        text += sentence(tr("Quenmire cannot read its settings in %s (%s). "), settingsFile.c_str(),
+                         settings.readFailure().c_str());
     if (text.empty()) return;
-    p.showMessageBox(text + (both ? "The game plays on, but leaves both files as they are and saves nothing to them."
-                                  : "The game plays on, but leaves the file as it is and saves nothing to it."));
+    p.showMessageBox(text + (both
+                                 ? tr("The game plays on, but leaves both files as they are and saves nothing to them.")
+                                 : tr("The game plays on, but leaves the file as it is and saves nothing to it.")));
 }
 }  // namespace
 
@@ -151,12 +162,17 @@ int main(int argc, char** argv) {
     CommandLine options;
     std::string savePath;
     if (auto status = prepareLaunch(argc, argv, options, savePath)) return *status;
+    // The catalogues stand in the data folder, the working folder from here on. Until
+    // settings.ini is read (after the lock), the command line and the system choose.
+    const auto environment = [](const char* name) -> const char* { return std::getenv(name); };
+    setLanguage(chooseLanguage(options.language, "", environment));
     static FolderLock lock;  // held until the process ends
     if (!lockSaveFolder(lock, savePath)) return 1;
 
     Settings settings;
     const std::string settingsFile = settingsPath(savePath);
     const bool settingsRead = settings.load(settingsFile);
+    setLanguage(chooseLanguage(options.language, settings.getString(setting::LANGUAGE, ""), environment));
     reportSettings(settings, settingsFile);
     SdlPlatform::Options backend;
     backend.window = rememberedWindow(settings);
@@ -181,8 +197,8 @@ int main(int argc, char** argv) {
     p.registerFontFile("azuki.ttf");
     if (p.initialise() == -1) return 1;  // the backend said why, in one line
     if (!fontRead.get() || !p.registerFontMemory(bundledFont.data(), bundledFont.size())) {
-        std::fprintf(stderr, "quenmire: cannot load the game's font r/azuki.ttf\n");
-        p.showMessageBox("フォント読込失敗");
+        std::fprintf(stderr, "quenmire: %s\n", tr("cannot load the game's font r/azuki.ttf"));
+        p.showMessageBox(tr("The game's font cannot be loaded"));
     }
     p.setDefaultFont("あずきフォント");
     GameDataCheck data = dataChecked.get();

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "assets/FontHandler.h"
+#include "assets/TextBoxes.h"
+#include "text/Text.h"
 #include "assets/Layer.h"
 #include "assets/TextureHandler.h"
 #include "assets/TextureIds.h"
@@ -115,6 +117,5 @@ void drawPauseButton(const Layer& pauseLayer, bool paused) {
 
 void drawPauseOverlay() {
     darken(0, 0, SCREEN_W, SCREEN_H, PAUSE_DARKNESS);
-    Platform& p = platform();
-    p.drawString(392, 170, PAUSE_TITLE_COLOUR, font(3), "ポーズ中");
+    drawTextBox(textbox::PAUSE_TITLE, 392, 170, PAUSE_TITLE_COLOUR, tr("Paused"));
 }

@@ -1,7 +1,8 @@
 #include "battle/BattleHud.h"
 
 #include "platform/Platform.h"
-#include "assets/FontHandler.h"
+#include "assets/TextBoxes.h"
+#include "text/Text.h"
 #include "assets/TextureHandler.h"
 #include "assets/TextureIds.h"
 #include "battle/PanelSlots.h"
@@ -13,8 +14,8 @@ constexpr unsigned MAGIC_COLOUR = rgb(200, 226, 255);
 void drawTopBar() { platform().drawImage(0, 0, TextureHandler::getInstance().get(tex::TOP_BAR), true); }
 
 void drawMagicReadout(int magic) {
-    platform().drawText(MAGIC_TEXT_X, MAGIC_TEXT_Y, MAGIC_COLOUR, FontHandler::getInstance().get(fontsize::PX48),
-                        "まりょく:%3d", magic / 10);
+    drawTextBox(textbox::MAGIC_READOUT, MAGIC_TEXT_X, MAGIC_TEXT_Y, MAGIC_COLOUR,
+                sentence(tr("Magic:%3d"), magic / 10));
 }
 
 void drawCooldownCovers(const std::array<int, 100>& skillCooldown) {

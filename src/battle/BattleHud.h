@@ -6,7 +6,7 @@
 
 // The top bar's backing, drawn over the field's units and bullets.
 void drawTopBar();
-// "まりょく:%3d" in shown magic in the top bar's framed readout.
+// "Magic:%3d" (in the player's language) in shown magic in the top bar's framed readout.
 void drawMagicReadout(int magic);
 // A cover over every skill button still cooling down. (The price of each card
 // sits on the card's corner.)

@@ -1,6 +1,7 @@
 #include "battle/FirstBattleHints.h"
 
-#include "assets/FontHandler.h"
+#include "assets/TextBoxes.h"
+#include "text/Text.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -16,18 +17,17 @@ constexpr unsigned BUBBLE_SMALL_TEXT = rgb(150, 110, 150);
 struct HintLook {
     int left, top, right, bottom;
     int pointX, pointY;
-    const char* text;
+    const char* text;  // in English; tr translates
+    const TextBox* box;
 };
 constexpr HintLook LOOKS[FirstBattleHints::COUNT] = {
     // the cards along the panel
-    {24, 470, 444, 560, 50, 596, "カードを押すと 仲間が出てくるよ"},
+    {24, 470, 444, 560, 50, 596, N_("Press a card to call an ally"), &textbox::HINT_WIDE},
     // the magic readout at the top left
-    {40, 120, 460, 210, 90, 92, "魔力は 時間で ひとりでに たまるよ"},
+    {40, 120, 460, 210, 90, 92, N_("Magic fills up by itself"), &textbox::HINT_WIDE},
     // the skill buttons under the cards
-    {652, 672, 1014, 760, 604, 722, "スキルは 時間で また使えるよ"},
+    {652, 672, 1014, 760, 604, 722, N_("Skills come back in time"), &textbox::HINT_NARROW},
 };
-
-int font(int index) { return FontHandler::getInstance().get(index); }
 
 // A pointer from the bubble's nearest edge to the spot: a tapering stack of boxes.
 void drawPointer(const HintLook& look) {
@@ -76,7 +76,7 @@ void FirstBattleHints::draw() const {
     p.drawBox(look.left, look.top, look.right, look.bottom, BUBBLE_FILL, true);
     for (int i = 0; i < 3; ++i)
         p.drawBox(look.left + i, look.top + i, look.right - i, look.bottom - i, BUBBLE_INK, false);
-    p.drawText(look.left + 16, look.top + 14, BUBBLE_TEXT, font(fontsize::PX24), "%s", look.text);
-    p.drawText(look.left + 16, look.bottom - 28, BUBBLE_SMALL_TEXT, font(fontsize::PX16),
-               "ヒント %d / 3   (クリックで とじる)", current + 1);
+    drawTextBox(*look.box, look.left + 16, look.top + 14, BUBBLE_TEXT, tr(look.text));
+    drawTextBox(textbox::HINT_FOOTER, look.left + 16, look.bottom - 28, BUBBLE_SMALL_TEXT,
+                sentence(tr("Hint %d / 3   (click to close)"), current + 1));
 }

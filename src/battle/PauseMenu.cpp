@@ -2,6 +2,8 @@
 
 #include "assets/ButtonIds.h"
 #include "assets/FontHandler.h"
+#include "assets/TextBoxes.h"
+#include "text/Text.h"
 #include "base/Input.h"
 #include "base/SoundPlayer.h"
 #include "battle/BattleAids.h"
@@ -108,10 +110,11 @@ void PauseMenu::draw() const {
                              row.key ? std::string(row.key) : input.keysLabel(row.action));
         return;
     }
-    const char* question =
-        asked == SceneRequest::Retry ? "このステージを はじめから やり直す？" : "ステージ選択に もどる？";
-    p.drawString(300, QUESTION_Y, QUESTION_COLOUR, font(fontsize::PX32), question);
-    p.drawString(300, QUESTION_Y + 50, WARNING_COLOUR, font(fontsize::PX24), "この戦いの 進み具合は なくなります");
+    const char* question = asked == SceneRequest::Retry ? tr("Start this stage again from the beginning?")
+                                                        : tr("Back to the stage select?");
+    drawTextBox(textbox::PAUSE_QUESTION, 300, QUESTION_Y, QUESTION_COLOUR, question);
+    drawTextBox(textbox::PAUSE_WARNING, 300, QUESTION_Y + 50, WARNING_COLOUR,
+                tr("The progress of this battle will be lost"));
     p.drawString(YES_X + 70, ANSWERS_Y + 64, KEY_COLOUR, font(fontsize::PX24), "Y");
     p.drawString(NO_X + 40, ANSWERS_Y + 64, KEY_COLOUR, font(fontsize::PX24), input.keysLabel(Action::Pause));
 }

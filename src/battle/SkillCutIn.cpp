@@ -6,7 +6,8 @@
 #include "base/Easing.h"
 #include "platform/Platform.h"
 #include "platform/Screen.h"
-#include "assets/FontHandler.h"
+#include "assets/TextBoxes.h"
+#include "text/Text.h"
 #include "battle/SkillTexts.h"
 
 namespace {
@@ -20,9 +21,8 @@ void drawTexts(const Effect& effect, int textX) {
     const SkillText* text = skillTextOfCutIn(effect.id);
     if (!text) return;
     const int version = effect.upgraded ? 1 : 0;
-    const FontHandler& fonts = FontHandler::getInstance();
-    platform().drawText(textX, 400, WHITE, fonts.get(fontsize::PX64), "%s", text->name[version]);
-    platform().drawText(textX + 50, 465, WHITE, fonts.get(fontsize::PX32), "%s", text->description[version]);
+    drawTextBox(textbox::CUT_IN_NAME, textX, 400, WHITE, tr(text->name[version]));
+    drawTextBox(textbox::CUT_IN_TEXT, textX + 50, 465, WHITE, tr(text->description[version]));
 }
 }  // namespace
 

@@ -2,32 +2,43 @@
 #include "assets/AllyTable.h"
 #include "base/FindRow.h"
 #include "battle/EffectIds.h"
+#include "text/Text.h"
 
 // The skill of each ally type: its cut-in effect and the name and description
 // shown by the cut-in, for the first version (levels 1 to 9) and the second
 // (level 10 on). Rows run in the panel's ally order.
 struct SkillText {
-    int type;        // ally type id
-    int cutIn;       // effect kind of its cut-in
-    const char* name[2];         // [0] first version, [1] second
+    int type;             // ally type id
+    int cutIn;            // effect kind of its cut-in
+    const char* name[2];  // [0] first version, [1] second
     const char* description[2];
 };
 
+// clang-format off
 inline constexpr SkillText SKILL_TEXTS[] = {
-    // type      cut-in            names                  descriptions
-    {unit::TAVI, fx::CUT_IN_TAVI, {"Kelvora", "Tamsith"},
-     {"(3秒間すべての敵を凍結、凍っている間はダメージ倍増)", "(5秒間すべての敵を凍結+全体超絶ダメージ)"}},
-    {unit::BRISA, fx::CUT_IN_BRISA, {"Orrimel", "Banquor"},
-     {"(味方全体全回復+10秒間超速自動回復)", "(味方全体全回復+12秒間超速自動回復)"}},
-    {unit::ORIEL, fx::CUT_IN_ORIEL, {"Pelthis", "Drumane"},
-     {"(10秒間味方全体が倍速+最大HP20%アップ)", "(12秒間味方全体が倍速+最大HP30%アップ)"}},
-    {unit::PIMMA, fx::CUT_IN_PIMMA, {"Gastrel", "Feodane"},
-     {"(味方全体ダメージ30%カット+5秒間無敵バリア)", "(味方全体ダメージ35%カット+6秒間無敵バリア)"}},
-    {unit::DESSA, fx::CUT_IN_DESSA, {"Ulverin", "Vortelle"},
-     {"(味方全体のリーチを延長+敵全体ダメージ)", "(味方全体のリーチを延長+敵全体大ダメージ)"}},
-    {unit::KOVA, fx::CUT_IN_KOVA, {"Sabrith", "Mirrowen"},
-     {"(味方全体攻撃力50%上昇+敵全体ダメージ)", "(味方全体攻撃力80%上昇+敵全体大ダメージ)"}},
+    // type      cut-in            names                          descriptions (one line in the
+    //                                                            cut-in, two at most in the candy tip)
+    {unit::TAVI, fx::CUT_IN_TAVI, {N_("Kelvora"), N_("Tamsith")},
+     {N_("(Freezes all enemies 3 s; frozen ones take double damage)"),
+      N_("(Freezes every enemy for 5 s and hits them all very hard)")}},
+    {unit::BRISA, fx::CUT_IN_BRISA, {N_("Orrimel"), N_("Banquor")},
+     {N_("(Heals every ally fully, then fast healing for 10 s)"),
+      N_("(Heals every ally fully, then fast healing for 12 s)")}},
+    // A '%' here is a percentage, never a format: these texts are drawn as they are.
+    {unit::ORIEL, fx::CUT_IN_ORIEL, {N_("Pelthis"), N_("Drumane")},
+     {N_("(Every ally at double speed for 10 s, max HP up 20%)"),
+      N_("(Every ally at double speed for 12 s, max HP up 30%)")}},
+    {unit::PIMMA, fx::CUT_IN_PIMMA, {N_("Gastrel"), N_("Feodane")},
+     {N_("(Damage to allies cut by 30%, then a 5 s barrier)"),
+      N_("(Damage to allies cut by 35%, then a 6 s barrier)")}},
+    {unit::DESSA, fx::CUT_IN_DESSA, {N_("Ulverin"), N_("Vortelle")},
+     {N_("(Every ally reaches farther, and every enemy is hit)"),
+      N_("(Every ally reaches farther, and every enemy is hit hard)")}},
+    {unit::KOVA, fx::CUT_IN_KOVA, {N_("Sabrith"), N_("Mirrowen")},
+     {N_("(Every ally's attack up 50%, and every enemy is hit)"),
+      N_("(Every ally's attack up 80%, and every enemy is hit hard)")}},
 };
+// clang-format on
 
 // The row of an ally type, or null for any other id.
 inline const SkillText* skillTextOfType(int type) { return findRow(SKILL_TEXTS, &SkillText::type, type); }

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "platform/Platform.h"
-#include "assets/FontHandler.h"
+#include "assets/TextBoxes.h"
+#include "text/Text.h"
 #include "assets/TextureHandler.h"
 #include "assets/TextureIds.h"
 
@@ -48,7 +49,7 @@ void drawWaveWarning(int t) {
     p.drawImage(0, BANNER_Y, TextureHandler::getInstance().get(tex::WAVE_WARNING), true);
     // the words pulse between two warm tones, readable at any moment
     const unsigned colour = (t / 20) % 2 == 0 ? BANNER_TEXT : BANNER_TEXT_PULSE;
-    p.drawString(292, BANNER_Y + 14, colour, FontHandler::getInstance().get(fontsize::PX48), "大群が来るぞ！");
+    drawTextBox(textbox::WAVE_WARNING, 292, BANNER_Y + 14, colour, tr("A horde is coming!"));
 }
 
 void drawScriptProgress(const WaveTimetable& table, int t) {

@@ -156,6 +156,19 @@ int HeadlessPlatform::createFont(const std::string&, int size, int) {
     return static_cast<int>(fontSizes.size()) - 1;
 }
 
+int HeadlessPlatform::textWidth(int font, const std::string& text) {
+    const int size =
+        font >= 0 && font < static_cast<int>(fontSizes.size()) ? fontSizes[static_cast<std::size_t>(font)] : 16;
+    int halves = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const std::size_t length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        halves += length >= 3 ? 2 : 1;
+        i += length;
+    }
+    return halves * size / 2;
+}
+
 void HeadlessPlatform::drawString(int x, int y, unsigned colour, int font, const std::string& text) {
     DrawCall& c = record(DrawCall::TEXT, -1);
     c.x = x;

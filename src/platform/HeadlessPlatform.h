@@ -64,6 +64,9 @@ public:
     void setDefaultFont(const std::string& face) override { defaultFace = face; }
     int createFont(const std::string& face, int size, int thickness) override;
     void drawString(int x, int y, unsigned colour, int font, const std::string& text) override;
+    // An estimate that depends on nothing but the text and the size: half the size for
+    // a narrow character, the whole size for a wide (Japanese) one.
+    int textWidth(int font, const std::string& text) override;
     void showMessageBox(const std::string& text) override { messages.push_back(text); }
 
     void playSound(SoundId id) override { recordSound(SoundCall::EFFECT, static_cast<int>(id), 0); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "assets/FontHandler.h"
+#include "assets/TextBoxes.h"
 #include "battle/SkillTexts.h"
 #include "platform/Platform.h"
 #include "save/SaveData.h"
@@ -29,8 +30,9 @@ void drawSkillTip(const SaveData& save, int row) {
     Platform& p = platform();
     p.drawBox(TIP_LEFT, top, TIP_RIGHT, top + TIP_HEIGHT, TIP_FILL, true);
     p.drawBox(TIP_LEFT, top, TIP_RIGHT, top + TIP_HEIGHT, TIP_INK, false);
-    p.drawText(TIP_LEFT + 12, top + 8, TIP_NAME, font(fontsize::PX24), "スキル  %s", skill->name[version]);
-    p.drawText(TIP_LEFT + 12, top + 44, TIP_TEXT, font(fontsize::PX16), "%s", skill->description[version]);
+    drawTextBox(textbox::SKILL_TIP_NAME, TIP_LEFT + 12, top + 8, TIP_NAME,
+                sentence(tr("Skill  %s"), tr(skill->name[version])));
+    drawTextBox(textbox::SKILL_TIP_TEXT, TIP_LEFT + 12, top + 38, TIP_TEXT, tr(skill->description[version]));
 }
 }  // namespace
 
@@ -46,7 +48,7 @@ void drawCandyRows(const SaveData& save, int hoveredRow) {
     for (int i = 0; i < ALLY_COUNT; ++i) {
         const int top = candyRowBox(i).top;
         p.drawText(CANDY_ROW_TEXT_X, top + NAME_Y, NAME_COLOUR, font(fontsize::PX24), "%s", CANDY_ROW_TEXTS[i].name);
-        p.drawText(CANDY_ROW_TEXT_X, top + ROLE_Y, ROLE_COLOUR, font(fontsize::PX16), "%s", CANDY_ROW_TEXTS[i].role);
+        drawTextBox(textbox::CANDY_ROW_ROLE, CANDY_ROW_TEXT_X, top + ROLE_Y, ROLE_COLOUR, tr(CANDY_ROW_TEXTS[i].role));
     }
     if (hoveredRow >= 0 && hoveredRow < ALLY_COUNT) drawSkillTip(save, hoveredRow);
 }

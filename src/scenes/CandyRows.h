@@ -4,6 +4,7 @@
 
 #include "assets/AllyTable.h"
 #include "scenes/MenuTables.h"
+#include "text/Text.h"
 
 class SaveData;
 
@@ -14,16 +15,16 @@ class SaveData;
 struct CandyRowText {
     int type;          // ally type id, in the ally table's order
     const char* name;  // as on its summon card
-    const char* role;  // one line: what it does in a battle
+    const char* role;  // one line: what it does in a battle (English; tr translates)
 };
 // clang-format off
 inline constexpr CandyRowText CANDY_ROW_TEXTS[] = {
-    {unit::TAVI,  "TAVI",  "かたくて安い 前線の壁"},
-    {unit::BRISA, "BRISA", "中くらいの距離から 重い一撃"},
-    {unit::ORIEL, "ORIEL", "仲間を速くする 応援役"},
-    {unit::PIMMA, "PIMMA", "遠くから 加速する弾を撃つ"},
-    {unit::DESSA, "DESSA", "遠くから まっすぐな弾で削る"},
-    {unit::KOVA,  "KOVA",  "仲間の力を上げる 火力役"},
+    {unit::TAVI,  "TAVI",  N_("Tough and cheap: the wall at the front")},
+    {unit::BRISA, "BRISA", N_("Heavy blows from middle range")},
+    {unit::ORIEL, "ORIEL", N_("Cheers allies on and speeds them up")},
+    {unit::PIMMA, "PIMMA", N_("Fires speeding shots from afar")},
+    {unit::DESSA, "DESSA", N_("Wears foes down with straight shots")},
+    {unit::KOVA,  "KOVA",  N_("Makes allies stronger: the firepower")},
 };
 // clang-format on
 

@@ -5,7 +5,8 @@
 #include "platform/Screen.h"
 #include "assets/ButtonIds.h"
 #include "base/SoundPlayer.h"
-#include "assets/FontHandler.h"
+#include "assets/TextBoxes.h"
+#include "text/Text.h"
 #include "save/SaveData.h"
 #include "scenes/ClearColumns.h"
 #include "scenes/ResultWaysOn.h"
@@ -16,7 +17,6 @@ constexpr int BACK_BUTTON_AFTER = 200;
 constexpr int LEVEL_ROLL = 20;  // a level L rises when a roll 0..19 is at least L
 constexpr int CANDY_SPREAD = 50;
 
-int font(int index) { return FontHandler::getInstance().get(index); }
 }  // namespace
 
 ClearScene::ClearScene(SaveData& save) : save(save) { build(); }
@@ -102,8 +102,9 @@ void ClearScene::offerBackButton() {
 void ClearScene::draw() const {
     layer.draw();
     const int candy = save.getCandy();
-    platform().drawText(100, 320, rgb(102, 119, 136), font(fontsize::PX32), "飴 %d 個ゲット! 所持 %d + 取得 %d → %d 個",
-                        rewardCandy, candy - rewardCandy, rewardCandy, candy);
+    drawTextBox(
+        textbox::CLEAR_CANDY, 100, 320, rgb(102, 119, 136),
+        sentence(tr("You got %d candy! %d + %d → %d candy"), rewardCandy, candy - rewardCandy, rewardCandy, candy));
     drawLevelLines();
 }
 
@@ -112,9 +113,9 @@ void ClearScene::drawLevelLines() const {
         const int old = oldLevel[column.type];
         if (resultFrame <= column.delay || old == 0) continue;
         if (leveledUp[column.type])
-            platform().drawText(column.x - 50, 550, rgb(255, 51, 51), font(fontsize::PX16), "Lv %d → %d!", old,
-                                old + 1);
+            drawTextBox(textbox::CLEAR_LEVEL, column.x - 50, 550, rgb(255, 51, 51),
+                        sentence(tr("Lv %d → %d!"), old, old + 1));
         else
-            platform().drawText(column.x - 30, 550, rgb(68, 68, 68), font(fontsize::PX16), "Lv %d ", old);
+            drawTextBox(textbox::CLEAR_LEVEL, column.x - 30, 550, rgb(68, 68, 68), sentence(tr("Lv %d "), old));
     }
 }

@@ -5,7 +5,8 @@
 #include "platform/Screen.h"
 #include "assets/ButtonIds.h"
 #include "base/SoundPlayer.h"
-#include "assets/FontHandler.h"
+#include "assets/TextBoxes.h"
+#include "text/Text.h"
 #include "save/SaveData.h"
 #include "scenes/ResultWaysOn.h"
 
@@ -55,8 +56,8 @@ void GameOverScene::draw() const {
     layer.draw();
     if (resultFrame <= TEXT_AFTER) return;
     const int candy = save.getCandy();
-    const int font = FontHandler::getInstance().get(fontsize::PX32);
-    platform().drawText(40, 300, TEXT_COLOUR, font, "なけなしの飴 %d 個をゲット!", rewardCandy);
-    platform().drawText(40, 350, TEXT_COLOUR, font, "所持 %d + 取得 %d → %d個", candy - rewardCandy, rewardCandy,
-                        candy);
+    drawTextBox(textbox::GAME_OVER_LINE, 40, 300, TEXT_COLOUR,
+                sentence(tr("You scraped together %d candy!"), rewardCandy));
+    drawTextBox(textbox::GAME_OVER_LINE, 40, 350, TEXT_COLOUR,
+                sentence(tr("%d + %d → %d candy"), candy - rewardCandy, rewardCandy, candy));
 }

@@ -14,6 +14,8 @@
 #include "assets/StageTable.h"
 #include "assets/TextureHandler.h"
 #include "assets/TextureIds.h"
+#include "assets/TextBoxes.h"
+#include "text/Text.h"
 #include "battle/EffectIds.h"
 #include "battle/EffectList.h"
 #include "save/SaveData.h"
@@ -186,25 +188,21 @@ void MenuScene::drawStagePreview() {
     const double g = tanEase(hoverFrames, HOVER_FRAMES_MAX);
     platform().drawImageRotated(static_cast<int>(900 * g * g + PREVIEW_CENTRE_X), PREVIEW_CENTRE_Y, PREVIEW_SCALE, 0.0,
                                 texture(stageRow(stage).preview), true);
-    for (int line = 0; line < STORY_LINES; ++line)
-        platform().drawText(STORY_TEXT_X, STORY_TEXT_Y + STORY_LINE_STEP * line, rgb(34, 34, 34), font(fontsize::PX24),
-                            "%s", stageRow(stage).story[line]);
+    drawTextBox(textbox::STAGE_STORY, STORY_TEXT_X, STORY_TEXT_Y, rgb(34, 34, 34), tr(stageRow(stage).story));
 }
 
 void MenuScene::drawCandyPage() {
     for (const DifficultyRow& row : DIFFICULTY_ROWS)
-        platform().drawText(DIFFICULTY_HINT_X, row.hintY, BLACK, font(fontsize::PX24), "%s", row.hint);
-    platform().drawText(570, 210, BLACK, font(fontsize::PX32), "現在の難易度:%s",
-                        DIFFICULTY_ROWS[save.getDifficulty()].name);
+        drawTextBox(textbox::DIFFICULTY_HINT, DIFFICULTY_HINT_X, row.hintY, BLACK, tr(row.hint));
+    drawTextBox(textbox::CURRENT_DIFFICULTY, 570, 210, BLACK,
+                sentence(tr("Difficulty: %s"), DIFFICULTY_ROWS[save.getDifficulty()].name));
     platform().drawText(180, 210, BLACK, font(fontsize::PX32), " x %d", save.getCandy());
     for (int i = 0; i < ALLY_COUNT; ++i) {
         const int level = save.get(ALLIES[i].type);
         const int y = CANDY_ROW_Y + CANDY_ROW_STEP * i + CANDY_ROW_TEXT_DROP;
-        if (level == 0)
-            platform().drawText(CANDY_ROW_TEXT_X, y, BLACK, font(fontsize::PX24), "飴 10 個で仲間にする");
-        else
-            platform().drawText(CANDY_ROW_TEXT_X, y, BLACK, font(fontsize::PX24), "Lv: %2d 次のレベル:%3lld", level,
-                                levelPrice(level));
+        const std::string line = level == 0 ? std::string(tr("Recruit for 10 candy"))
+                                            : sentence(tr("Lv: %2d  next level: %3lld"), level, levelPrice(level));
+        drawTextBox(textbox::CANDY_ROW_LEVEL, CANDY_ROW_TEXT_X, y, BLACK, line);
     }
     drawCandyRows(save, litCandyRow());
 }
@@ -244,5 +242,5 @@ void MenuScene::drawTitleHint() {
     p.setBlendMode(BLEND_DARKEN, 140);
     p.drawBox(0, 738, 1024, 768, BLACK, true);
     p.setBlendMode(BLEND_NONE, 0);
-    p.drawString(24, 744, WHITE, font(0), hint);
+    drawTextBox(textbox::MENU_KEYS, 24, 744, WHITE, hint);
 }

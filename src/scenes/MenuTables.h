@@ -2,6 +2,7 @@
 #include "assets/ButtonIds.h"
 #include "assets/TextureIds.h"
 #include "platform/Screen.h"
+#include "text/Text.h"
 
 // Where the menu pages put their buttons and texts.
 
@@ -61,15 +62,15 @@ struct DifficultyRow {
     int button;
     int y;
     const char* name;
-    const char* hint;
+    const char* hint;  // in English; tr gives the player's language
     int hintY;
 };
 inline constexpr DifficultyRow DIFFICULTY_ROWS[4] = {
     // button     y    name       hint                       hintY
-    {btn::EASY, 280, "EASY", "さいしょはここから！", 345},
-    {btn::NORMAL, 405, "NORMAL", "敵の強さ1.5倍、きつい！", 470},
-    {btn::HARD, 530, "HARD", "敵の強さ3倍、たいへん！", 595},
-    {btn::LUNATIC, 655, "LUNATIC", "敵の強さ8倍、がんばれ！", 720},
+    {btn::EASY, 280, "EASY", N_("Start here!"), 345},
+    {btn::NORMAL, 405, "NORMAL", N_("Enemies 1.5x as strong. Tough!"), 470},
+    {btn::HARD, 530, "HARD", N_("Enemies 3x as strong. Hard going!"), 595},
+    {btn::LUNATIC, 655, "LUNATIC", N_("Enemies 8x as strong. Good luck!"), 720},
 };
 constexpr int DIFFICULTY_BUTTON_X = 550;
 constexpr int DIFFICULTY_HINT_X = 570;

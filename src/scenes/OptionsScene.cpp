@@ -17,6 +17,7 @@
 #include "save/Settings.h"
 #include "save/SoundSettings.h"
 #include "save/StartOver.h"
+#include "text/LanguageChoice.h"
 #include "text/Text.h"
 
 namespace {
@@ -39,8 +40,8 @@ constexpr unsigned WARNING_COLOUR = rgb(200, 60, 60);
 // The window's sizes offered, in quarters of the 1024 x 768 picture.
 constexpr int SIZE_QUARTERS[btn::OPT_SIZES] = {4, 6, 8};
 constexpr const char* SIZE_NAMES[btn::OPT_SIZES] = {"1x", "1.5x", "2x"};
-constexpr const char* LANGUAGE_NAMES[btn::OPT_LANGUAGES] = {"English", "日本語"};
-constexpr const char* LANGUAGE_CODES[btn::OPT_LANGUAGES] = {"en", "ja"};
+constexpr const char* LANGUAGE_NAMES[btn::OPT_LANGUAGES] = {"English", "日本語"};  // by Language
+static_assert(btn::OPT_LANGUAGES == LANGUAGE_COUNT, "one plate per language");
 
 // What the controls tab calls each bindable action, in Action's order.
 constexpr const char* ACTION_NAMES[] = {
@@ -209,7 +210,7 @@ void OptionsScene::answerClick(int clicked) {
         asked = Asking::Nothing;
         const std::string why = startOver(save);
         said = why.empty() ? tr("Your progress is erased; the old save is kept as savedata.bak.")
-                           : std::string(tr("Nothing was erased: ")) + why;
+                           : sentence(tr("Nothing was erased: %s"), why.c_str());
     } else if (clicked == btn::BACK) {
         done = true;
         return;
@@ -227,10 +228,10 @@ void OptionsScene::answerClick(int clicked) {
         chooseWindowSize(clicked - btn::OPT_SIZE);
     } else if (clicked >= btn::OPT_LANGUAGE && clicked < btn::OPT_LANGUAGE + btn::OPT_LANGUAGES) {
         const int chosen = clicked - btn::OPT_LANGUAGE;
-        setLanguage(chosen == 0 ? Language::English : Language::Japanese);
+        setLanguage(static_cast<Language>(chosen));
         Settings settings;
         settings.load(settingsFile);
-        settings.setString(setting::LANGUAGE, LANGUAGE_CODES[chosen]);
+        settings.setString(setting::LANGUAGE, codeOfLanguage(static_cast<Language>(chosen)));
         settings.save(settingsFile);
     } else if (clicked == btn::OPT_START_OVER) {
         asked = Asking::StartOver;
@@ -267,7 +268,7 @@ void OptionsScene::readKeyToBind() {
 void OptionsScene::bindKey(Key key) {
     const Platform& p = platform();
     if (refused(key)) {
-        said = p.keyLabel(key) + tr(" cannot be bound: it answers the menus.");
+        said = sentence(tr("%s cannot be bound: it answers the menus."), p.keyLabel(key).c_str());
         return;  // still waiting for a key
     }
     KeyBindings& keys = Input::getInstance().bindings();
@@ -276,8 +277,9 @@ void OptionsScene::bindKey(Key key) {
     swapped = other;
     said.clear();
     if (other != Action::Count)
-        said = p.keyLabel(key) + tr(" was the key of ") + tr(ACTION_NAMES[static_cast<int>(other)]) +
-               tr("; that now has ") + (old == KEY_NONE ? std::string(tr("no key")) : p.keyLabel(old)) + ".";
+        said = sentence(tr("%s was the key of %s; that now has %s."), p.keyLabel(key).c_str(),
+                        tr(ACTION_NAMES[static_cast<int>(other)]),
+                        old == KEY_NONE ? tr("no key") : p.keyLabel(old).c_str());
     waiting = Action::Count;
     click();
     keep();
@@ -414,8 +416,7 @@ void OptionsScene::drawGeneral() const {
     onPlate(btn::OPT_FULLSCREEN, onOff(platform().fullscreen()), false);
     for (int i = 0; i < btn::OPT_SIZES; ++i) onPlate(btn::OPT_SIZE + i, SIZE_NAMES[i], false);
     for (int i = 0; i < btn::OPT_LANGUAGES; ++i)
-        onPlate(btn::OPT_LANGUAGE + i, LANGUAGE_NAMES[i],
-                currentLanguage() == (i == 0 ? Language::English : Language::Japanese));
+        onPlate(btn::OPT_LANGUAGE + i, LANGUAGE_NAMES[i], currentLanguage() == static_cast<Language>(i));
     if (const Button* b = layer.find(btn::OPT_START_OVER))
         p.drawString(static_cast<int>(b->x) + 40, static_cast<int>(b->y) + 12, QUESTION_COLOUR, text, tr("Start over"));
     p.drawString(CHOICE_X + 240, START_OVER_Y + 14, SOFT_INK, text, tr("erases every bit of progress"));

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "assets/ButtonIds.h"
-#include "assets/FontHandler.h"
+#include "assets/TextBoxes.h"
+#include "text/Text.h"
 #include "base/Input.h"
 #include "battle/BattleAids.h"
 #include "base/SoundPlayer.h"
@@ -21,8 +22,6 @@ namespace {
 constexpr int BAR_X = 640, BAR_Y = 688, BAR_W = 370, BAR_H = 10;
 constexpr int CONTROLS_X = 640, CONTROLS_Y = 706;
 constexpr unsigned INK = rgb(58, 42, 72);
-
-int font(int size) { return FontHandler::getInstance().get(size); }
 
 }  // namespace
 
@@ -49,8 +48,8 @@ void PlaybackScene::load(const Replay& shown) {
     controls.clear();
     if (replay.gameVersion != gameVersion() || replay.rulesHash != rulesHash()) {
         state = Phase::Notice;
-        text = "This replay was recorded by Quenmire " + replay.gameVersion + "; this is " + gameVersion() +
-               ". It may not play as it was recorded.";
+        text = sentence(tr("This replay was recorded by Quenmire %s; this is %s. It may not play as it was recorded."),
+                        replay.gameVersion.c_str(), gameVersion());
         controls.addButton(SCREEN_WIDTH / 2 - 100, 420, btn::REPLAY_START);
         controls.addButton(900, 610, btn::BACK);
         return;
@@ -68,7 +67,7 @@ bool PlaybackScene::loadFile(const std::string& path) {
     scene.reset();
     replay = {};
     state = Phase::Refused;
-    text = "This replay cannot be played: the file is damaged (" + error + ").";
+    text = sentence(tr("This replay cannot be played: the file is damaged (%s)."), error.c_str());
     controls.clear();
     controls.addButton(900, 610, btn::BACK);
     done = false;
@@ -101,9 +100,10 @@ void PlaybackScene::step() {
     scene->advance(feed->at(played));
     if (auto differs = watch->afterFrame(played, scene->battle)) {
         state = Phase::Stopped;
-        text = "The replay stopped at " + battleTime(differs->update) + " (update " + std::to_string(differs->update) +
-               "): the battle no longer goes as recorded by Quenmire " + replay.gameVersion + ". Quenmire " +
-               gameVersion() + " changed it.";
+        text =
+            sentence(tr("The replay stopped at %s (update %d): the battle no longer goes as recorded by Quenmire "
+                        "%s. Quenmire %s changed it."),
+                     battleTime(differs->update).c_str(), differs->update, replay.gameVersion.c_str(), gameVersion());
         return;
     }
     if (played >= replay.result.frames) state = Phase::Ended;
@@ -136,23 +136,19 @@ void PlaybackScene::drawProgress() const {
     p.drawBox(BAR_X - 2, BAR_Y - 2, BAR_X + BAR_W + 2, BAR_Y + BAR_H + 2, INK, true);
     p.drawBox(BAR_X, BAR_Y, BAR_X + BAR_W, BAR_Y + BAR_H, rgb(250, 244, 230), true);
     p.drawBox(BAR_X, BAR_Y, BAR_X + BAR_W * played / total, BAR_Y + BAR_H, rgb(79, 182, 200), true);
-    const char* status = state == Phase::Ended ? "END" : holding ? "PAUSED" : "REPLAY";
+    const char* status = state == Phase::Ended ? tr("END") : holding ? tr("PAUSED") : tr("REPLAY");
     p.drawBox(BAR_X - 2, BAR_Y - 26, BAR_X + 230, BAR_Y - 4, INK, true);
-    p.drawText(BAR_X + 4, BAR_Y - 24, rgb(255, 255, 255), font(fontsize::PX16), "%s x%d  %s / %s", status, playSpeed,
-               battleTime(scene ? scene->battle.state.frameCount : 0).c_str(),
-               battleTime(replay.result.updates).c_str());
+    drawTextBox(
+        textbox::PLAYBACK_BAR, BAR_X + 4, BAR_Y - 24, rgb(255, 255, 255),
+        sentence("%s x%d  %s / %s", status, playSpeed, battleTime(scene ? scene->battle.state.frameCount : 0).c_str(),
+                 battleTime(replay.result.updates).c_str()));
 }
 
 void PlaybackScene::drawMessage() const {
     Platform& p = platform();
     p.drawBox(112, 300, 912, 400, rgb(255, 250, 240), true);
     p.drawBox(112, 300, 912, 400, INK, false);
-    // Long messages run over two lines at a sentence's end.
-    const std::size_t cut = text.size() > 70 ? text.find(". ", 40) : std::string::npos;
-    if (cut == std::string::npos) {
-        p.drawText(130, 338, INK, font(fontsize::PX16), "%s", text.c_str());
-    } else {
-        p.drawText(130, 322, INK, font(fontsize::PX16), "%s", text.substr(0, cut + 1).c_str());
-        p.drawText(130, 352, INK, font(fontsize::PX16), "%s", text.substr(cut + 2).c_str());
-    }
+    // A long message takes two lines, centred in the box as one does.
+    const int top = linesInBox(textbox::PLAYBACK_NOTE, text) > 1 ? 322 : 338;
+    drawTextBox(textbox::PLAYBACK_NOTE, 130, top, INK, text);
 }

@@ -3,7 +3,8 @@
 #include <utility>
 
 #include "assets/ButtonIds.h"
-#include "assets/FontHandler.h"
+#include "assets/TextBoxes.h"
+#include "text/Text.h"
 #include "assets/PageImages.h"
 #include "base/SoundPlayer.h"
 #include "platform/Platform.h"
@@ -17,11 +18,9 @@ constexpr unsigned INK = rgb(58, 42, 72);
 constexpr unsigned KEPT_COLOUR = rgb(230, 120, 20);
 const char* const DIFFICULTY_NAMES[] = {"EASY", "NORMAL", "HARD", "LUNATIC"};
 
-int font(int size) { return FontHandler::getInstance().get(size); }
-
 const char* difficultyName(int d) { return d >= 0 && d < 4 ? DIFFICULTY_NAMES[d] : "?"; }
 const char* endName(ReplayEnd end) {
-    return end == ReplayEnd::WON ? "WON" : end == ReplayEnd::LOST ? "LOST" : "unfinished";
+    return end == ReplayEnd::WON ? tr("WON") : end == ReplayEnd::LOST ? tr("LOST") : tr("unfinished");
 }
 }  // namespace
 
@@ -83,23 +82,23 @@ void ReplaysScene::toggleKeep(std::size_t index) {
 
 void ReplaysScene::draw() const {
     layer.draw();
-    Platform& p = platform();
-    p.drawText(ROW_X, 40, INK, font(fontsize::PX32), "REPLAYS  (%d)", static_cast<int>(shelf.size()));
-    if (shelf.empty()) p.drawText(ROW_X, ROW_Y + 10, INK, font(fontsize::PX24), "No battle recorded yet.");
+    drawTextBox(textbox::REPLAYS_TITLE, ROW_X, 40, INK, sentence(tr("REPLAYS  (%d)"), static_cast<int>(shelf.size())));
+    if (shelf.empty()) drawTextBox(textbox::REPLAYS_EMPTY, ROW_X, ROW_Y + 10, INK, tr("No battle recorded yet."));
     const std::size_t first = static_cast<std::size_t>(page) * btn::REPLAY_ROWS;
     for (int row = 0; row < btn::REPLAY_ROWS && first + row < shelf.size(); ++row) {
         const ShelfEntry& entry = shelf[first + row];
         const int y = ROW_Y + row * ROW_STEP + 12;
         if (entry.readable) {
             const Replay& r = entry.replay;
-            p.drawText(ROW_X + 50, y, INK, font(fontsize::PX16), "STAGE %d  %-8s %-10s %6s   %s", r.setup.stage,
-                       difficultyName(r.setup.difficulty), endName(r.result.end), battleTime(r.result.updates).c_str(),
-                       replayDate(entry.fileName).c_str());
+            drawTextBox(textbox::REPLAY_ROW, ROW_X + 50, y, INK,
+                        sentence(tr("STAGE %d  %-8s %-10s %6s   %s"), r.setup.stage, difficultyName(r.setup.difficulty),
+                                 endName(r.result.end), battleTime(r.result.updates).c_str(),
+                                 replayDate(entry.fileName).c_str()));
         } else {
-            p.drawText(ROW_X + 50, y, rgb(190, 40, 40), font(fontsize::PX16), "damaged file  %s",
-                       replayDate(entry.fileName).c_str());
+            drawTextBox(textbox::REPLAY_ROW, ROW_X + 50, y, rgb(190, 40, 40),
+                        sentence(tr("damaged file  %s"), replayDate(entry.fileName).c_str()));
         }
-        if (entry.kept) p.drawText(KEEP_X + 104, y, KEPT_COLOUR, font(fontsize::PX16), "KEPT");
+        if (entry.kept) drawTextBox(textbox::REPLAY_KEPT, KEEP_X + 104, y, KEPT_COLOUR, tr("KEPT"));
     }
-    if (!problem.empty()) p.drawText(ROW_X, 690, rgb(190, 40, 40), font(fontsize::PX16), "%s", problem.c_str());
+    if (!problem.empty()) drawTextBox(textbox::REPLAY_PROBLEM, ROW_X, 690, rgb(190, 40, 40), problem);
 }

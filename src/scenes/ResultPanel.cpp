@@ -5,6 +5,8 @@
 
 #include "assets/ButtonIds.h"
 #include "assets/FontHandler.h"
+#include "assets/TextBoxes.h"
+#include "text/Text.h"
 #include "assets/PageImages.h"
 #include "base/SoundPlayer.h"
 #include "battle/CharacterTypes.h"
@@ -66,12 +68,13 @@ void ResultPanel::drawStats() const {
     Platform& p = platform();
     paper.draw();
     const int x = PANEL_X + 36, y = PANEL_Y + 30;
-    p.drawText(x, y, INK, font(fontsize::PX32), "BATTLE  %s", battleTime(s.updates).c_str());
-    p.drawText(x, y + 50, INK, font(fontsize::PX16), "enemies defeated  %d", s.enemiesDefeated);
-    p.drawText(x, y + 74, INK, font(fontsize::PX16), "magic earned  %ld   spent  %ld", s.magicEarned / 10,
-               s.magicSpent / 10);
-    p.drawText(x, y + 98, INK, font(fontsize::PX16), "hut's lowest health  %d", static_cast<int>(s.hutLowest));
-    p.drawText(x + 360, y + 50, SOFT_INK, font(fontsize::PX16), "ally         summons    damage");
+    drawTextBox(textbox::RESULT_TITLE, x, y, INK, sentence(tr("BATTLE  %s"), battleTime(s.updates).c_str()));
+    drawTextBox(textbox::RESULT_LINE, x, y + 50, INK, sentence(tr("enemies defeated  %d"), s.enemiesDefeated));
+    drawTextBox(textbox::RESULT_LINE, x, y + 74, INK,
+                sentence(tr("magic earned  %ld   spent  %ld"), s.magicEarned / 10, s.magicSpent / 10));
+    drawTextBox(textbox::RESULT_LINE, x, y + 98, INK,
+                sentence(tr("hut's lowest health  %d"), static_cast<int>(s.hutLowest)));
+    drawTextBox(textbox::RESULT_LINE, x + 360, y + 50, SOFT_INK, tr("ally         summons    damage"));
     int row = 0;
     for (const AllyStats& ally : s.allies) {
         if (ally.summons == 0 && ally.damage <= 0.0) continue;
@@ -90,8 +93,8 @@ void ResultPanel::drawChart(int x, int y, int w, int h) const {
     Platform& p = platform();
     p.drawBox(x, y, x + w, y + h, rgb(250, 244, 230), true);
     p.drawBox(x, y, x + w, y + h, SOFT_INK, false);
-    p.drawText(x + 6, y + 4, MAGIC_COLOUR, font(fontsize::PX16), "magic");
-    p.drawText(x + 76, y + 4, HUT_COLOUR, font(fontsize::PX16), "hut health");
+    drawTextBox(textbox::RESULT_GRAPH_MAGIC, x + 6, y + 4, MAGIC_COLOUR, tr("magic"));
+    drawTextBox(textbox::RESULT_GRAPH_HUT, x + 76, y + 4, HUT_COLOUR, tr("hut health"));
     if (samples.empty()) return;
     int topMagic = 1;
     double topHut = 1.0;
@@ -115,18 +118,18 @@ void ResultPanel::drawChart(int x, int y, int w, int h) const {
 void ResultPanel::drawRecords() const {
     const RecordsBeaten& beaten = report->beaten;
     if (!beaten.any()) return;
-    Platform& p = platform();
     int y = 12;
     if (beaten.fastestWin) {
         if (beaten.before.fastestWin > 0)
-            p.drawText(300, y, RECORD_COLOUR, font(fontsize::PX24), "NEW RECORD: fastest win %s (was %s)",
-                       battleTime(report->stats.updates).c_str(), battleTime(beaten.before.fastestWin).c_str());
+            drawTextBox(textbox::RECORD_LINE, 300, y, RECORD_COLOUR,
+                        sentence(tr("NEW RECORD: fastest win %s (was %s)"), battleTime(report->stats.updates).c_str(),
+                                 battleTime(beaten.before.fastestWin).c_str()));
         else
-            p.drawText(300, y, RECORD_COLOUR, font(fontsize::PX24), "NEW RECORD: first win %s",
-                       battleTime(report->stats.updates).c_str());
+            drawTextBox(textbox::RECORD_LINE, 300, y, RECORD_COLOUR,
+                        sentence(tr("NEW RECORD: first win %s"), battleTime(report->stats.updates).c_str()));
         y += 30;
     }
     if (beaten.fewestSummons && beaten.before.fastestWin > 0)
-        p.drawText(300, y, RECORD_COLOUR, font(fontsize::PX24), "NEW RECORD: fewest summons (was %d)",
-                   beaten.before.fewestSummons);
+        drawTextBox(textbox::RECORD_LINE, 300, y, RECORD_COLOUR,
+                    sentence(tr("NEW RECORD: fewest summons (was %d)"), beaten.before.fewestSummons));
 }

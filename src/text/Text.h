@@ -5,13 +5,26 @@
 // code: tr("Stage select") gives the sentence in the language chosen now, or the
 // English itself when the catalogue has none. Mark a string in a table with N_ and
 // pass it through tr where it is shown. Whole sentences with their numbers, never
-// pieces glued together: trn picks the plural form for n.
+// pieces glued together: trn picks the plural form for n. The catalogues are
+// po/<code>.po, compiled to <folder>/<code>/LC_MESSAGES/quenmire.mo.
 enum class Language : int { English, Japanese };
+inline constexpr int LANGUAGE_COUNT = 2;
 
-const char* tr(const char* english);
-const char* trn(const char* englishOne, const char* englishMany, long n);
+const char* tr(const char* english) __attribute__((format_arg(1)));
+const char* trn(const char* englishOne, const char* englishMany, long n) __attribute__((format_arg(1)))
+__attribute__((format_arg(2)));
 #define N_(english) english
 
-// The language of every next tr; a change shows on the next frame.
+// A sentence with its numbers filled in, for the texts that are not drawn at once
+// (message boxes, stderr): sentence(tr("Cannot read %s"), path).
+std::string sentence(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// The language of every next tr; a change shows on the next frame. The first switch
+// to a language reads its catalogue; a missing or damaged one says so in one line on
+// stderr and leaves the English.
 void setLanguage(Language language);
 Language currentLanguage();
+
+// Where the compiled catalogues are, "locale" in the game's data folder unless told.
+// Forgets what was read, so the next switch reads again.
+void setCatalogueFolder(const std::string& folder);

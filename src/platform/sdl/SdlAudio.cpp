@@ -2,6 +2,7 @@
 
 #include "platform/sdl/SdlFiles.h"
 #include "platform/sdl/SdlMixer.h"
+#include "text/Text.h"
 
 #include <SDL.h>
 #include <dlfcn.h>
@@ -55,6 +56,8 @@ void SdlAudio::openBehind() {
     if (device != Device::CLOSED) return;
     device = Device::OPENING;
     loaded = false;
+    // Translated here: the catalogues belong to the game's thread.
+    noSoundLine = tr("no sound (%s); playing on silently");
     opener = std::thread([this] {
         const bool open = openDevice();
         {
@@ -83,7 +86,7 @@ bool SdlAudio::openDevice() {
         }
     }
     if (!failure.empty()) {
-        std::fprintf(stderr, "quenmire: no sound (%s); playing on silently\n", failure.c_str());
+        std::fprintf(stderr, "quenmire: %s\n", sentence(noSoundLine, failure.c_str()).c_str());
         return false;
     }
     // Mixed in floats, which SDL sums without clipping; the limiter then keeps the
@@ -126,6 +129,7 @@ void SdlAudio::loadEffects() {
         if (!chunk) ++missing;
     }
     if (missing > 0)
+        // On the opener's thread: the catalogues belong to the main one, so this line stays English.
         std::fprintf(stderr, "quenmire: %d sound effects are missing from r/sound; they stay silent\n", missing);
     loaded.store(true, std::memory_order_release);
 }

@@ -61,7 +61,8 @@ private:
     std::atomic<Device> device{Device::CLOSED};
     std::mutex lock;  // for `changed`
     std::condition_variable changed;
-    const MixerCalls* mix = nullptr;               // the opener's until the device is open
+    const MixerCalls* mix = nullptr;    // the opener's until the device is open
+    const char* noSoundLine = nullptr;  // the opener's line for a device that fails, in the player's language
     std::array<Mix_Chunk*, SOUND_COUNT> chunks{};  // written by the opener until `loaded`
     std::atomic<bool> loaded{false};
     int missing = 0;  // effects that would not load; the opener's until `loaded`

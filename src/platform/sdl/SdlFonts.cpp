@@ -142,14 +142,24 @@ int SdlPlatform::createFont(const std::string& face, int size, int thickness) {
     return static_cast<int>(fonts.size()) - 1;
 }
 
+// Handle -1 (and any handle that failed to be made) is the default face.
+int SdlPlatform::fontOrDefault(int font) {
+    if (font >= 0 && font < static_cast<int>(fonts.size())) return font;
+    if (defaultFont < 0) defaultFont = createFont(defaultFace, DEFAULT_FONT_SIZE, 0);
+    return defaultFont;
+}
+
+int SdlPlatform::textWidth(int font, const std::string& text) {
+    font = fontOrDefault(font);
+    if (text.empty() || font < 0) return 0;
+    int width = 0, height = 0;
+    return TTF_SizeUTF8(fonts[static_cast<std::size_t>(font)], text.c_str(), &width, &height) == 0 ? width : 0;
+}
+
 void SdlPlatform::drawString(int x, int y, unsigned colour, int font, const std::string& text) {
     if (text.empty() || !drawing()) return;
-    // Handle -1 (and any handle that failed to be made) draws in the default face.
-    if (font < 0 || font >= static_cast<int>(fonts.size())) {
-        if (defaultFont < 0) defaultFont = createFont(defaultFace, DEFAULT_FONT_SIZE, 0);
-        if (defaultFont < 0) return;
-        font = defaultFont;
-    }
+    font = fontOrDefault(font);
+    if (font < 0) return;
     const SdlTextCache::Entry* entry = textCache.find(font, colour, text);
     if (!entry) {
         SDL_Surface* surface =

@@ -89,6 +89,7 @@ public:
     void setDefaultFont(const std::string& face) override;
     int createFont(const std::string& face, int size, int thickness) override;
     void drawString(int x, int y, unsigned colour, int font, const std::string& text) override;
+    int textWidth(int font, const std::string& text) override;
 
     void showMessageBox(const std::string& text) override;
 
@@ -129,6 +130,7 @@ private:
         long faceIndex = 0;
         std::string family;
     };
+    int fontOrDefault(int font);
     static TTF_Font* openFont(const FontSource& source, long index, int pixels);
 
     bool ensureTtf();

@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+#include "assets/FontHandler.h"
+
+// A box a screen gives a text: as wide as `width` pixels and at most `lines` lines,
+// `lineStep` apart, in one font of FontHandler. Long text wraps inside it (English at
+// spaces, Japanese between characters); the catalogues' fit test measures every
+// sentence against the box it is drawn in.
+struct TextBox {
+    int width;
+    int lines;
+    int lineStep;
+    int font;  // fontsize:: index
+};
+
+// Draws the text from (x, y) down, wrapped to the box; lines past its last are not drawn.
+// Returns the number of lines the text needed.
+int drawTextBox(const TextBox& box, int x, int y, unsigned colour, const std::string& text);
+// The lines the text takes in the box, as drawTextBox would break it.
+int linesInBox(const TextBox& box, const std::string& text);

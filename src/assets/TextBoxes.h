@@ -1,0 +1,70 @@
+#pragma once
+#include "assets/StagePreviewLayout.h"
+#include "assets/TextBox.h"
+
+// The box of every text a screen draws, in one place: the screens draw in them and
+// the catalogues' fit test measures each sentence, in every language, against its box.
+namespace textbox {
+// clang-format off
+//                                          width lines step font
+// Stage select: the story under the sliding preview.
+inline constexpr TextBox STAGE_STORY        {STORY_CARD.right - 16 - STORY_TEXT_X, 4, STORY_LINE_STEP, fontsize::PX24};
+// Candy page.
+inline constexpr TextBox DIFFICULTY_HINT    {440, 1,    0,   fontsize::PX24};
+inline constexpr TextBox CURRENT_DIFFICULTY {444, 1,    0,   fontsize::PX32};
+inline constexpr TextBox CANDY_ROW_LEVEL    {340, 1,    0,   fontsize::PX24};
+inline constexpr TextBox CANDY_ROW_ROLE     {340, 1,    0,   fontsize::PX16};
+inline constexpr TextBox SKILL_TIP_NAME     {488, 1,    0,   fontsize::PX24};
+inline constexpr TextBox SKILL_TIP_TEXT     {488, 2,    17,  fontsize::PX16};
+inline constexpr TextBox MENU_KEYS          {976, 1,    0,   fontsize::PX16};
+// Battle.
+inline constexpr TextBox CUT_IN_NAME        {960, 1,    0,   fontsize::PX64};
+inline constexpr TextBox CUT_IN_TEXT        {954, 2,    40,  fontsize::PX32};
+inline constexpr TextBox MAGIC_READOUT      {326, 1,    0,   fontsize::PX48};
+inline constexpr TextBox WAVE_WARNING       {712, 1,    0,   fontsize::PX48};
+inline constexpr TextBox PAUSE_TITLE        {620, 1,    0,   fontsize::PX64};
+inline constexpr TextBox PAUSE_KEY          {380, 1,    0,   fontsize::PX24};
+inline constexpr TextBox PAUSE_QUESTION     {700, 1,    0,   fontsize::PX32};
+inline constexpr TextBox PAUSE_WARNING      {700, 1,    0,   fontsize::PX24};
+inline constexpr TextBox HINT_WIDE          {396, 1,    0,   fontsize::PX24};  // the bubbles at the left
+inline constexpr TextBox HINT_NARROW        {338, 1,    0,   fontsize::PX24};  // the one over the skills
+inline constexpr TextBox HINT_FOOTER        {338, 1,    0,   fontsize::PX16};
+// Results.
+inline constexpr TextBox CLEAR_CANDY        {904, 1,    0,   fontsize::PX32};
+inline constexpr TextBox CLEAR_LEVEL        {118, 1,    0,   fontsize::PX16};
+inline constexpr TextBox GAME_OVER_LINE     {840, 1,    0,   fontsize::PX32};
+inline constexpr TextBox RESULT_TITLE       {340, 1,    0,   fontsize::PX32};
+inline constexpr TextBox RESULT_LINE        {350, 1,    0,   fontsize::PX16};
+inline constexpr TextBox RESULT_GRAPH_MAGIC {66,  1,    0,   fontsize::PX16};  // before the hut's key
+inline constexpr TextBox RESULT_GRAPH_HUT   {300, 1,    0,   fontsize::PX16};
+inline constexpr TextBox RECORD_LINE        {700, 1,    0,   fontsize::PX24};
+inline constexpr TextBox STAGE_RECORD       {110, 1,    0,   fontsize::PX16};
+// Replays.
+inline constexpr TextBox REPLAYS_TITLE      {600, 1,    0,   fontsize::PX32};
+inline constexpr TextBox REPLAYS_EMPTY      {800, 1,    0,   fontsize::PX24};
+inline constexpr TextBox REPLAY_ROW         {588, 1,    0,   fontsize::PX16};  // up to its keep button
+inline constexpr TextBox REPLAY_KEPT        {100, 1,    0,   fontsize::PX16};
+inline constexpr TextBox REPLAY_PROBLEM     {880, 1,    0,   fontsize::PX16};
+inline constexpr TextBox PLAYBACK_BAR       {780, 1,    0,   fontsize::PX16};
+inline constexpr TextBox PLAYBACK_NOTE      {760, 2,    30,  fontsize::PX16};
+// The options page, inside its paper (right edge 964): its labels left of the plates,
+// the words on a plate (180 wide, from 30 in), on a tab or its defaults button (200,
+// from 40), on the start-over button (220, from 40), a key row's action and key (410,
+// the key from 210), the notes.
+inline constexpr TextBox OPTIONS_LABEL      {270, 1,    0,   fontsize::PX24};
+inline constexpr TextBox OPTIONS_PLATE      {140, 1,    0,   fontsize::PX24};
+inline constexpr TextBox OPTIONS_TAB        {150, 1,    0,   fontsize::PX24};
+inline constexpr TextBox OPTIONS_DANGER     {170, 1,    0,   fontsize::PX24};
+inline constexpr TextBox OPTIONS_ACTION     {178, 1,    0,   fontsize::PX24};
+inline constexpr TextBox OPTIONS_KEY        {192, 1,    0,   fontsize::PX24};
+inline constexpr TextBox OPTIONS_BESIDE     {336, 1,    0,   fontsize::PX24};  // right of the start-over button
+inline constexpr TextBox OPTIONS_KEYS_HINT  {636, 1,    0,   fontsize::PX24};  // right of the defaults button
+inline constexpr TextBox OPTIONS_QUESTION   {656, 1,    0,   fontsize::PX32};
+inline constexpr TextBox OPTIONS_WARNING    {656, 1,    0,   fontsize::PX24};
+inline constexpr TextBox OPTIONS_NOTE       {856, 1,    0,   fontsize::PX24};
+// The pad's legend on the controls page: the words right of each glyph, up to the next
+// column's glyph (175 apart), and in the last column up to the legend's edge.
+inline constexpr TextBox PAD_LEGEND_WORDS   {125, 1,    0,   fontsize::PX16};
+inline constexpr TextBox PAD_LEGEND_LAST    {115, 1,    0,   fontsize::PX16};
+// clang-format on
+}  // namespace textbox

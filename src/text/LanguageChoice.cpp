@@ -1,0 +1,42 @@
+#include "text/LanguageChoice.h"
+
+#include <sstream>
+
+namespace {
+// Each language the game speaks and its code, as the catalogues' folders are named.
+constexpr const char* CODES[LANGUAGE_COUNT] = {"en", "ja"};
+}  // namespace
+
+std::optional<Language> languageOfCode(const std::string& code) {
+    const std::size_t end = code.find_first_of("_.@");
+    const std::string name = code.substr(0, end);
+    for (int i = 0; i < LANGUAGE_COUNT; ++i)
+        if (name == CODES[i]) return static_cast<Language>(i);
+    return std::nullopt;
+}
+
+const char* codeOfLanguage(Language language) { return CODES[static_cast<int>(language)]; }
+
+std::optional<Language> systemLanguage(const std::function<const char*(const char*)>& lookUp) {
+    if (const char* list = lookUp("LANGUAGE"); list && *list) {
+        std::stringstream entries(list);
+        std::string entry;
+        while (std::getline(entries, entry, ':'))
+            if (const std::optional<Language> spoken = languageOfCode(entry)) return spoken;
+    }
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = lookUp(name);
+        if (!value || !*value) continue;
+        const std::optional<Language> spoken = languageOfCode(value);
+        return spoken.value_or(Language::English);
+    }
+    return std::nullopt;
+}
+
+Language chooseLanguage(const std::optional<std::string>& commandLine, const std::string& setting,
+                        const std::function<const char*(const char*)>& lookUp) {
+    if (commandLine)
+        if (const std::optional<Language> asked = languageOfCode(*commandLine)) return *asked;
+    if (const std::optional<Language> kept = languageOfCode(setting)) return *kept;
+    return systemLanguage(lookUp).value_or(Language::English);
+}

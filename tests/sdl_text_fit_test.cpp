@@ -1,0 +1,299 @@
+// Every sentence of the catalogues, in every language, measured with the game's font
+// through the SDL backend against the box its screen draws it in: a translation that
+// overflows its box, or a new sentence without a box, fails here.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "assets/FontHandler.h"
+#include "assets/TextBoxes.h"
+#include "platform/sdl/SdlPlatform.h"
+#include "support/SpokenLanguage.h"
+#include "text/LanguageChoice.h"
+#include "text/MoCatalogue.h"
+#include "text/TextWrap.h"
+
+namespace {
+// Where each sentence is drawn; null for the ones no screen draws in the game's font
+// (message boxes and stderr lines, which their own windows wrap). `samples` stand in
+// for the %s in turn, split at '|'; every number has `digits` digits (or its width).
+struct Placement {
+    const char* english;
+    const TextBox* box;
+    const char* samples = "";
+    int digits = 4;
+};
+
+// clang-format off
+const Placement PLACES[] = {
+    // the title page and stage select
+    // the title page's keys, each word after its keys
+    {"pause", &textbox::MENU_KEYS}, {"cards", &textbox::MENU_KEYS}, {"skills", &textbox::MENU_KEYS},
+    {"speed", &textbox::MENU_KEYS}, {"full screen", &textbox::MENU_KEYS}, {"options", &textbox::MENU_KEYS},
+    {"We built a snow hut in front of the shrine gate! But somehow there seem to be more fuzzballs around the shrine than usual...", &textbox::STAGE_STORY},
+    {"Let's go and play in Verom! There are an awful lot of fuzzballs here too... The see-through enemies are very fast, so beat them with Lumiera.", &textbox::STAGE_STORY},
+    {"Let's go and tease Velk! ...and there are fuzzballs floating here too! And Velk is really fierce today! How do we hold out against Thundarion?", &textbox::STAGE_STORY},
+    {"Let's go and play in the sky... fuzzballs again! This time they fill the whole view! What are they? There are so many that a head-on fight would crush us...", &textbox::STAGE_STORY},
+    {"Push through the fuzzballs to Husk! Here comes Volta! These fuzzballs really are in the way.", &textbox::STAGE_STORY},
+    {"%d summon", &textbox::STAGE_RECORD},
+    // the candy page
+    {"Start here!", &textbox::DIFFICULTY_HINT},
+    {"Enemies 1.5x as strong. Tough!", &textbox::DIFFICULTY_HINT},
+    {"Enemies 3x as strong. Hard going!", &textbox::DIFFICULTY_HINT},
+    {"Enemies 8x as strong. Good luck!", &textbox::DIFFICULTY_HINT},
+    {"Difficulty: %s", &textbox::CURRENT_DIFFICULTY, "LUNATIC"},
+    {"Recruit for 10 candy", &textbox::CANDY_ROW_LEVEL},
+    {"Lv: %2d  next level: %3lld", &textbox::CANDY_ROW_LEVEL},
+    {"Tough and cheap: the wall at the front", &textbox::CANDY_ROW_ROLE},
+    {"Heavy blows from middle range", &textbox::CANDY_ROW_ROLE},
+    {"Cheers allies on and speeds them up", &textbox::CANDY_ROW_ROLE},
+    {"Fires speeding shots from afar", &textbox::CANDY_ROW_ROLE},
+    {"Wears foes down with straight shots", &textbox::CANDY_ROW_ROLE},
+    {"Makes allies stronger: the firepower", &textbox::CANDY_ROW_ROLE},
+    {"Skill  %s", &textbox::SKILL_TIP_NAME, "Mirrowen"},
+    // the skills: their names in the cut-in (the widest place), their texts in the
+    // candy page's tip (the narrower) and the cut-in both
+    {"Kelvora", &textbox::CUT_IN_NAME}, {"Tamsith", &textbox::CUT_IN_NAME},
+    {"Orrimel", &textbox::CUT_IN_NAME}, {"Banquor", &textbox::CUT_IN_NAME},
+    {"Pelthis", &textbox::CUT_IN_NAME}, {"Drumane", &textbox::CUT_IN_NAME},
+    {"Gastrel", &textbox::CUT_IN_NAME}, {"Feodane", &textbox::CUT_IN_NAME},
+    {"Ulverin", &textbox::CUT_IN_NAME}, {"Vortelle", &textbox::CUT_IN_NAME},
+    {"Sabrith", &textbox::CUT_IN_NAME}, {"Mirrowen", &textbox::CUT_IN_NAME},
+    {"(Freezes all enemies 3 s; frozen ones take double damage)", &textbox::SKILL_TIP_TEXT},
+    {"(Freezes every enemy for 5 s and hits them all very hard)", &textbox::SKILL_TIP_TEXT},
+    {"(Heals every ally fully, then fast healing for 10 s)", &textbox::SKILL_TIP_TEXT},
+    {"(Heals every ally fully, then fast healing for 12 s)", &textbox::SKILL_TIP_TEXT},
+    {"(Every ally at double speed for 10 s, max HP up 20%)", &textbox::SKILL_TIP_TEXT},
+    {"(Every ally at double speed for 12 s, max HP up 30%)", &textbox::SKILL_TIP_TEXT},
+    {"(Damage to allies cut by 30%, then a 5 s barrier)", &textbox::SKILL_TIP_TEXT},
+    {"(Damage to allies cut by 35%, then a 6 s barrier)", &textbox::SKILL_TIP_TEXT},
+    {"(Every ally reaches farther, and every enemy is hit)", &textbox::SKILL_TIP_TEXT},
+    {"(Every ally reaches farther, and every enemy is hit hard)", &textbox::SKILL_TIP_TEXT},
+    {"(Every ally's attack up 50%, and every enemy is hit)", &textbox::SKILL_TIP_TEXT},
+    {"(Every ally's attack up 80%, and every enemy is hit hard)", &textbox::SKILL_TIP_TEXT},
+    // the battle
+    {"Magic:%3d", &textbox::MAGIC_READOUT},
+    {"A horde is coming!", &textbox::WAVE_WARNING},
+    {"Paused", &textbox::PAUSE_TITLE},
+    {"Back to the stage select?", &textbox::PAUSE_QUESTION},
+    {"Start this stage again from the beginning?", &textbox::PAUSE_QUESTION},
+    {"The progress of this battle will be lost", &textbox::PAUSE_WARNING},
+    {"Press a card to call an ally", &textbox::HINT_WIDE},
+    {"Magic fills up by itself", &textbox::HINT_WIDE},
+    {"Skills come back in time", &textbox::HINT_NARROW},
+    {"Hint %d / 3   (click to close)", &textbox::HINT_FOOTER},
+    // the results
+    {"You got %d candy! %d + %d → %d candy", &textbox::CLEAR_CANDY},
+    {"Lv %d → %d!", &textbox::CLEAR_LEVEL, "", 3},
+    {"Lv %d ", &textbox::CLEAR_LEVEL, "", 3},
+    {"You scraped together %d candy!", &textbox::GAME_OVER_LINE},
+    {"%d + %d → %d candy", &textbox::GAME_OVER_LINE},
+    {"BATTLE  %s", &textbox::RESULT_TITLE, "12:34.5"},
+    {"enemies defeated  %d", &textbox::RESULT_LINE},
+    {"magic earned  %ld   spent  %ld", &textbox::RESULT_LINE},
+    {"hut's lowest health  %d", &textbox::RESULT_LINE},
+    {"ally         summons    damage", &textbox::RESULT_LINE},
+    {"magic", &textbox::RESULT_GRAPH_MAGIC},
+    {"hut health", &textbox::RESULT_GRAPH_HUT},
+    {"NEW RECORD: fastest win %s (was %s)", &textbox::RECORD_LINE, "12:34.5"},
+    {"NEW RECORD: first win %s", &textbox::RECORD_LINE, "12:34.5"},
+    {"NEW RECORD: fewest summons (was %d)", &textbox::RECORD_LINE},
+    // replays
+    {"REPLAYS  (%d)", &textbox::REPLAYS_TITLE},
+    {"No battle recorded yet.", &textbox::REPLAYS_EMPTY},
+    {"STAGE %d  %-8s %-10s %6s   %s", &textbox::REPLAY_ROW, "LUNATIC|unfinished|12:34.5|2026-12-19 15:04", 2},
+    {"damaged file  %s", &textbox::REPLAY_ROW, "2026-12-19 15:04"},
+    {"KEPT", &textbox::REPLAY_KEPT},
+    {"WON", &textbox::REPLAY_ROW}, {"LOST", &textbox::REPLAY_ROW}, {"unfinished", &textbox::REPLAY_ROW},
+    {"END", &textbox::PLAYBACK_BAR}, {"PAUSED", &textbox::PLAYBACK_BAR}, {"REPLAY", &textbox::PLAYBACK_BAR},
+    {"This replay was recorded by Quenmire %s; this is %s. It may not play as it was recorded.", &textbox::PLAYBACK_NOTE, "0.10.10"},
+    {"This replay cannot be played: the file is damaged (%s).", &textbox::PLAYBACK_NOTE, "the body is cut short"},
+    {"The replay stopped at %s (update %d): the battle no longer goes as recorded by Quenmire %s. Quenmire %s changed it.", &textbox::PLAYBACK_NOTE, "0.10.10"},
+    // the options page
+    {"General", &textbox::OPTIONS_TAB}, {"Controls", &textbox::OPTIONS_TAB}, {"Defaults", &textbox::OPTIONS_TAB},
+    {"Music", &textbox::OPTIONS_LABEL}, {"Effects", &textbox::OPTIONS_LABEL}, {"Mute", &textbox::OPTIONS_LABEL},
+    {"Full screen", &textbox::OPTIONS_LABEL}, {"Window size", &textbox::OPTIONS_LABEL}, {"Language", &textbox::OPTIONS_LABEL},
+    {"On", &textbox::OPTIONS_PLATE}, {"Off", &textbox::OPTIONS_PLATE},
+    {"Start over", &textbox::OPTIONS_DANGER},
+    {"erases every bit of progress", &textbox::OPTIONS_BESIDE},
+    {"Start over from a new game?", &textbox::OPTIONS_QUESTION}, {"Really erase everything?", &textbox::OPTIONS_QUESTION},
+    {"Every level, candy and cleared stage goes.", &textbox::OPTIONS_WARNING},
+    {"This cannot be undone here.", &textbox::OPTIONS_WARNING},
+    {"The old save stays beside it as savedata.bak.", &textbox::OPTIONS_WARNING},
+    {"Your progress is erased; the old save is kept as savedata.bak.", &textbox::OPTIONS_NOTE},
+    {"Nothing was erased: %s", &textbox::OPTIONS_NOTE, "cannot write savedata.bak"},
+    {"Every key is back to its default.", &textbox::OPTIONS_NOTE},
+    {"%s cannot be bound: it answers the menus.", &textbox::OPTIONS_NOTE, "Backspace"},
+    {"%s was the key of %s; that now has %s.", &textbox::OPTIONS_NOTE, "Backspace|Full screen|no key"},
+    {"Pause", &textbox::OPTIONS_ACTION}, {"Speed", &textbox::OPTIONS_ACTION}, {"Options", &textbox::OPTIONS_ACTION},
+    {"Mute", &textbox::OPTIONS_ACTION}, {"Full screen", &textbox::OPTIONS_ACTION},
+    {"Card 1", &textbox::OPTIONS_ACTION}, {"Card 2", &textbox::OPTIONS_ACTION}, {"Card 3", &textbox::OPTIONS_ACTION},
+    {"Card 4", &textbox::OPTIONS_ACTION}, {"Card 5", &textbox::OPTIONS_ACTION}, {"Card 6", &textbox::OPTIONS_ACTION},
+    {"Skill 1", &textbox::OPTIONS_ACTION}, {"Skill 2", &textbox::OPTIONS_ACTION}, {"Skill 3", &textbox::OPTIONS_ACTION},
+    {"Skill 4", &textbox::OPTIONS_ACTION}, {"Skill 5", &textbox::OPTIONS_ACTION}, {"Skill 6", &textbox::OPTIONS_ACTION},
+    {"none", &textbox::OPTIONS_KEY}, {"no key", &textbox::OPTIONS_KEY}, {"press a key...", &textbox::OPTIONS_KEY},
+    {"Esc: cancel   Backspace: no key", &textbox::OPTIONS_KEYS_HINT},
+    {"Click an action, then press its key", &textbox::OPTIONS_KEYS_HINT},
+    // the pad's legend; Speed, Pause and Options are the action names above
+    {"Move, choose", &textbox::PAD_LEGEND_WORDS}, {"Confirm, summon", &textbox::PAD_LEGEND_WORDS},
+    {"Back", &textbox::PAD_LEGEND_WORDS}, {"Card's skill", &textbox::PAD_LEGEND_WORDS},
+    {"Choose a card", &textbox::PAD_LEGEND_WORDS}, {"Speed", &textbox::PAD_LEGEND_WORDS},
+    {"Pause", &textbox::PAD_LEGEND_LAST}, {"Options", &textbox::PAD_LEGEND_LAST},
+    // message boxes and stderr
+    {"Quenmire could not save your progress: %s", nullptr},
+    {"The game's data is incomplete: %ld image is missing or unreadable in %s.", nullptr},
+    {"The game's data is incomplete: %ld image is missing or unreadable in %s. The game cannot start without it.", nullptr},
+    {"the game is already running with the progress in %s; this copy ends", nullptr},
+    {"Quenmire is already running with your progress in %s. Only one copy can play at a time, so this one ends.", nullptr},
+    {"Quenmire cannot read your progress in %s (%s). ", nullptr},
+    {"Quenmire cannot read its settings in %s (%s). ", nullptr},
+    {"The game plays on, but leaves both files as they are and saves nothing to them.", nullptr},
+    {"The game plays on, but leaves the file as it is and saves nothing to it.", nullptr},
+    {"cannot load the game's font r/azuki.ttf", nullptr},
+    {"The game's font cannot be loaded", nullptr},
+    {"image %s: %s", nullptr},
+    {"image %s: does not decode", nullptr},
+    {"%s; a second copy of the game on %s would not be noticed", nullptr},
+    {"cannot read the settings in %s (%s); playing with the defaults, and the file is left as it is", nullptr},
+    {"no sound (%s); playing on silently", nullptr},
+};
+// clang-format on
+
+// The skill texts are also drawn in the cut-in, in a larger font: both must hold them.
+bool isSkillText(const std::string& english) { return english.front() == '(' && english.back() == ')'; }
+
+// The widest a sentence gets: every number at its digits (or its width), each %s its sample.
+std::string filled(const std::string& format, const Placement& place) {
+    std::vector<std::string> samples(1);
+    for (const char* c = place.samples; *c; ++c) {
+        if (*c == '|')
+            samples.emplace_back();
+        else
+            samples.back() += *c;
+    }
+    std::size_t nextSample = 0;
+    std::string out;
+    const std::vector<std::string> conversions = printfConversions(format);
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] != '%' || next >= conversions.size()) {
+            out += format[i];
+            continue;
+        }
+        if (i + 1 < format.size() && format[i + 1] == '%') {
+            out += '%';
+            ++i;
+            continue;
+        }
+        std::size_t end = format.find(conversions[next], i);
+        if (end == std::string::npos) {
+            out += format[i];
+            continue;
+        }
+        const std::string spec = format.substr(i + 1, end - i - 1);
+        const int width = std::atoi(spec.c_str() + (spec.find_first_not_of("-+ #0") == std::string::npos
+                                                        ? spec.size()
+                                                        : spec.find_first_not_of("-+ #0")));
+        const bool text = conversions[next].back() == 's';
+        std::string value = text ? samples[nextSample++ % samples.size()]
+                                 : std::string(static_cast<std::size_t>(std::max(width, place.digits)), '8');
+        if (static_cast<int>(value.size()) < width) value.append(static_cast<std::size_t>(width) - value.size(), ' ');
+        out += value;
+        i = end + conversions[next].size() - 1;
+        ++next;
+    }
+    return out;
+}
+
+// The English of every entry of the committed template (the singular of a plural one).
+std::vector<std::string> templateSentences() {
+    std::ifstream pot(QUENMIRE_SOURCE_DIR "/po/quenmire.pot");
+    std::vector<std::string> out;
+    std::string line;
+    while (std::getline(pot, line)) {
+        if (line.rfind("msgid \"", 0) != 0 || line == "msgid \"\"") continue;
+        std::string s;
+        for (std::size_t i = 7; i + 1 < line.size(); ++i) {
+            if (line[i] == '\\' && i + 2 < line.size()) {
+                const char e = line[++i];
+                s += e == 'n' ? '\n' : e == 't' ? '\t' : e;
+            } else {
+                s += line[i];
+            }
+        }
+        out.push_back(s);
+    }
+    return out;
+}
+
+class TextFitTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists("r/azuki.ttf")) GTEST_SKIP() << "no r/azuki.ttf in the run folder";
+        SdlPlatform::Options options;
+        options.offscreen = true;
+        options.pace = false;
+        sdl = std::make_unique<SdlPlatform>(options);
+        if (sdl->initialise() != 0) GTEST_SKIP() << "SDL dummy video could not start";
+        // as the game does: its font, then the face it draws in
+        ASSERT_TRUE(sdl->registerFontFile("r/azuki.ttf"));
+        sdl->setDefaultFont("あずきフォント");
+        setPlatform(sdl.get());
+    }
+    void TearDown() override { setPlatform(nullptr); }
+
+    // Each line of the sentence as the box wraps it, too wide or past the box's last.
+    std::vector<std::string> overflows(const std::string& text, const TextBox& box) {
+        const int font = FontHandler::getInstance().get(box.font);
+        auto width = [&](const std::string& s) { return sdl->textWidth(font, s); };
+        const std::vector<std::string> lines = wrapText(text, box.width, width);
+        std::vector<std::string> faults;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (static_cast<int>(i) >= box.lines)
+                faults.push_back("line past the box: " + lines[i]);
+            else if (width(lines[i]) > box.width)
+                faults.push_back(std::to_string(width(lines[i])) + " px > " + std::to_string(box.width) + ": " +
+                                 lines[i]);
+        }
+        return faults;
+    }
+
+    std::unique_ptr<SdlPlatform> sdl;
+};
+}  // namespace
+
+TEST_F(TextFitTest, EverySentenceOfTheTemplateHasItsBox) {
+    std::set<std::string> placed;
+    for (const Placement& p : PLACES) placed.insert(p.english);
+    std::set<std::string> extracted;
+    for (const std::string& s : templateSentences()) {
+        extracted.insert(s);
+        EXPECT_TRUE(placed.count(s)) << "no box for: " << s;
+    }
+    for (const Placement& p : PLACES) EXPECT_TRUE(extracted.count(p.english)) << "no such sentence: " << p.english;
+}
+
+TEST_F(TextFitTest, EverySentenceFitsItsBoxInEveryLanguage) {
+    for (int l = 0; l < LANGUAGE_COUNT; ++l) {
+        const Language language = static_cast<Language>(l);
+        const SpokenLanguage spoken(language);
+        if (language == Language::Japanese) {
+            ASSERT_STREQ(tr("Paused"), "ポーズ中") << "the catalogue is not read";
+        }
+        for (const Placement& p : PLACES) {
+            if (!p.box) continue;
+            const char* shown = tr(p.english);
+            std::vector<const TextBox*> boxes = {p.box};
+            if (isSkillText(p.english)) boxes.push_back(&textbox::CUT_IN_TEXT);
+            for (const TextBox* box : boxes) {
+                for (const std::string& fault : overflows(filled(shown, p), *box))
+                    ADD_FAILURE() << codeOfLanguage(language) << ": " << p.english << "\n  " << fault;
+            }
+        }
+    }
+}
