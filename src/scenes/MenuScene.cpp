@@ -234,10 +234,11 @@ void MenuScene::drawTitleHint() {
         const Key key = input.bindings().keyOf(action);
         return key == KEY_NONE ? std::string("-") : platform().keyLabel(key);
     };
-    const std::string hint = keyOf(Action::Pause) + ": " + tr("pause") + "   " + keysOfRow(Action::Card1) + ": " +
-                             tr("cards") + "   " + keysOfRow(Action::Skill1) + ": " + tr("skills") + "   " +
-                             keyOf(Action::Speed) + ": " + tr("speed") + "   " + keyOf(Action::FullScreen) + ": " +
-                             tr("full screen") + "   " + keyOf(Action::Options) + ": " + tr("options");
+    // One sentence with the keys in it, so a translation can order them as its language does.
+    const std::string hint =
+        sentence(tr("%s: pause   %s: cards   %s: skills   %s: speed   %s: full screen   %s: options"),
+                 keyOf(Action::Pause).c_str(), keysOfRow(Action::Card1).c_str(), keysOfRow(Action::Skill1).c_str(),
+                 keyOf(Action::Speed).c_str(), keyOf(Action::FullScreen).c_str(), keyOf(Action::Options).c_str());
     Platform& p = platform();
     p.setBlendMode(BLEND_DARKEN, 140);
     p.drawBox(0, 738, 1024, 768, BLACK, true);
