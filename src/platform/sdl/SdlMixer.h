@@ -7,13 +7,29 @@
 // instead of when the game starts: Debian's SDL2_mixer pulls in two dozen libraries
 // (MIDI, MOD, MP3, FLAC, GLib, JACK ...) whose loading cost the first frame several
 // milliseconds. Its header gives the types, so a changed signature fails the build.
-#define QUENMIRE_MIXER_CALLS(CALL)                                                                            \
-    CALL(OpenAudio)                                                                                           \
-    CALL(QuerySpec)                                                                                           \
-    CALL(CloseAudio) CALL(Init) CALL(Quit) CALL(SetPostMix) CALL(AllocateChannels) CALL(GroupChannels)        \
-        CALL(GroupAvailable) CALL(GroupOldest) CALL(LoadWAV_RW) CALL(FreeChunk) CALL(PlayChannelTimed)        \
-            CALL(HaltChannel) CALL(Volume) CALL(LoadMUS_RW) CALL(FreeMusic) CALL(FadeInMusic) CALL(HaltMusic) \
-                CALL(VolumeMusic)
+// clang-format off
+#define QUENMIRE_MIXER_CALLS(CALL) \
+    CALL(OpenAudio)                \
+    CALL(QuerySpec)                \
+    CALL(CloseAudio)               \
+    CALL(Init)                     \
+    CALL(Quit)                     \
+    CALL(SetPostMix)               \
+    CALL(AllocateChannels)         \
+    CALL(GroupChannels)            \
+    CALL(GroupAvailable)           \
+    CALL(GroupOldest)              \
+    CALL(LoadWAV_RW)               \
+    CALL(FreeChunk)                \
+    CALL(PlayChannelTimed)         \
+    CALL(HaltChannel)              \
+    CALL(Volume)                   \
+    CALL(LoadMUS_RW)               \
+    CALL(FreeMusic)                \
+    CALL(FadeInMusic)              \
+    CALL(HaltMusic)                \
+    CALL(VolumeMusic)
+// clang-format on
 
 // mix.OpenAudio(...) calls Mix_OpenAudio(...), and so on for each call named above.
 struct MixerCalls {
