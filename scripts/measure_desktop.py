@@ -71,6 +71,11 @@ class Program:
         self.proc.wait()
 
 
+def load():
+    """The machine's load, beside each figure: other work on the machine skews them."""
+    return "load average %.2f %.2f %.2f" % os.getloadavg()
+
+
 def run_folder(build):
     """A run folder of its own (the art linked in), so no save lands in the build."""
     folder = tempfile.mkdtemp(prefix="quenmire-measure-")
@@ -100,7 +105,8 @@ def startup(args, display):
     for name, values in times.items():
         print(f"{name:8s} median {statistics.median(values):.3f} s  min {min(values):.3f}  max {max(values):.3f}"
               f"  runs {' '.join(f'{v:.3f}' for v in values)}")
-    print(f"ratio game/minimal {statistics.median(times['game']) / statistics.median(times['minimal']):.2f}")
+    print(f"ratio game/minimal {statistics.median(times['game']) / statistics.median(times['minimal']):.2f}"
+          f"  ({load()})")
 
 
 def window_of(pid, display):
@@ -130,7 +136,7 @@ def idle(args, display):
     time.sleep(3)
     game_cpu, minimal_cpu = cpu_over([g, m], args.seconds)
     print(f"title page: game {game_cpu:.1f} % of a core, minimal {minimal_cpu:.1f} %,"
-          f" ratio {game_cpu / minimal_cpu:.2f} ({args.seconds} s side by side)")
+          f" ratio {game_cpu / minimal_cpu:.2f} ({args.seconds} s side by side; {load()})")
     env = dict(os.environ, DISPLAY=display)
     window = window_of(g.proc.pid, display)
     # With no window manager nothing iconifies a window; unmapping hides it as minimising does.

@@ -62,7 +62,6 @@ TEST(EffectGlows, LeaveTheUnitVisibleInACrowdAndStillShow) {
         }
         EXPECT_LE(coreMost * crowd, 0.45) << path;
         EXPECT_GE(aroundMost, 0.3) << path;
-        std::printf("%s: a crowd adds %.2f to the body, one glow %.2f around it\n", path, coreMost * crowd,
-                    aroundMost);
+        std::printf("%s: a crowd adds %.2f to the body, one glow %.2f around it\n", path, coreMost * crowd, aroundMost);
     }
 }

@@ -3,11 +3,21 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <cstdlib>
+#include <future>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/sdl/SdlAudio.h"
 #include "support/Fixtures.h"
@@ -139,4 +149,41 @@ TEST_F(DiskAudioTest, MusicAskedForBeforeTheDeviceOpensStartsWithIt) {
     SDL_Delay(700);  // past the music's fade-in
     audio.close();
     EXPECT_GT(peakOfFloats(file), 0.05f) << "the title music plays";
+}
+
+// A device that takes its time to open (here the disk driver's output is a FIFO with no
+// reader yet, so opening it blocks) holds no frame: the game's thread goes on, the
+// sounds asked for meanwhile are skipped, and the music asked for starts once it opens.
+TEST_F(DiskAudioTest, ADeviceSlowToOpenHoldsNoFrame) {
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    SdlAudio audio;
+    audio.playMusic(MusicId::Title);
+    auto asked = std::async(std::launch::async, [&] { audio.openBehind(); });
+    const bool returned = asked.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    audio.play(SOUND_FILES[0].id);
+    audio.poll();
+    EXPECT_FALSE(audio.isOpen()) << "the device is still opening";
+    // A reader lets the device open; what it writes is drained until it closes.
+    const int reader = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    std::atomic<bool> heard{false};
+    std::thread drain([&] {
+        std::vector<float> block(4096);
+        for (pollfd p{reader, POLLIN, 0}; ::poll(&p, 1, 5000) > 0;) {
+            const ssize_t got = ::read(reader, block.data(), block.size() * sizeof(float));
+            if (got == 0) break;  // the device closed
+            for (ssize_t i = 0; i < got / static_cast<ssize_t>(sizeof(float)); ++i)
+                if (std::fabs(block[static_cast<std::size_t>(i)]) > 0.05f) heard = true;
+        }
+    });
+    for (int i = 0; i < 500 && !heard; ++i) {  // at most 5 s
+        audio.poll();
+        SDL_Delay(10);
+    }
+    EXPECT_TRUE(returned) << "openBehind waited for the device";
+    EXPECT_TRUE(audio.isOpen());
+    EXPECT_TRUE(heard) << "the title music asked for before plays once the device is open";
+    audio.close();
+    drain.join();
+    ::close(reader);
 }

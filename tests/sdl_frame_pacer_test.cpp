@@ -20,12 +20,12 @@ struct FakeClock {
     std::uint64_t reads = 0;
 
     SdlFramePacer pacer() {
-        return SdlFramePacer(SdlFramePacer::Clock{[this] {
-                                                      ++reads;
-                                                      return t += perRead;
-                                                  },
-                                                  [this](std::uint32_t us) { t += (us + lateUs) * frequency / 1'000'000; },
-                                                  frequency});
+        return SdlFramePacer(
+            SdlFramePacer::Clock{[this] {
+                                     ++reads;
+                                     return t += perRead;
+                                 },
+                                 [this](std::uint32_t us) { t += (us + lateUs) * frequency / 1'000'000; }, frequency});
     }
 };
 

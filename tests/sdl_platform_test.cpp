@@ -481,26 +481,43 @@ TEST_F(SdlPlatformTest, BlendedImagesMatchSdlsTextureBlends) {
 
 }  // namespace
 
-// An image asked for before start-up is decoded while the window is made; loaded
-// after, it is the same image. One that is missing leaves nothing waiting.
+// An image asked for before start-up, or by the work started once SDL's video is up
+// (the game's way), is decoded while the window is made; loaded after, it is the same
+// image. One that is missing leaves nothing waiting. That work runs once, with SDL's
+// video up.
 TEST(SdlWindowTest, AnImagePrefetchedBeforeStartUpIsTheImageLoaded) {
-    const std::string dir = makeTempDir();
-    const std::string path = writePng(dir, "first.png", 40, 20, 20, 0xFF102030u, 0xFF405060u);
-    SdlPlatform::Options options;
-    options.offscreen = true;
-    options.pace = false;
-    SdlPlatform sdl(options);
-    sdl.prefetchImage(path);
-    sdl.prefetchImage(dir + "/missing.png");
-    if (sdl.initialise() != 0) GTEST_SKIP() << "SDL dummy video could not start: " << SDL_GetError();
-    const int image = sdl.loadImage(path);
-    ASSERT_GE(image, 0);
-    EXPECT_EQ(sdl.loadImage(dir + "/missing.png"), -1);
-    sdl.clearScreen();
-    sdl.drawImage(0, 0, image, false);
-    EXPECT_EQ(sdl.readPixel(5, 5), rgb(0x10, 0x20, 0x30));
-    EXPECT_EQ(sdl.readPixel(30, 5), rgb(0x40, 0x50, 0x60));
-    EXPECT_TRUE(sdl.takeUndecodedImages().empty());
+    for (const bool whenVideoStarts : {false, true}) {
+        SCOPED_TRACE(whenVideoStarts ? "asked for once video is up" : "asked for before start-up");
+        const std::string dir = makeTempDir();
+        const std::string path = writePng(dir, "first.png", 40, 20, 20, 0xFF102030u, 0xFF405060u);
+        SdlPlatform::Options options;
+        options.offscreen = true;
+        options.pace = false;
+        SdlPlatform sdl(options);
+        int runs = 0;
+        bool videoUp = false;
+        const auto ask = [&] {
+            ++runs;
+            videoUp = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+            sdl.prefetchImage(path);
+            sdl.prefetchImage(dir + "/missing.png");
+        };
+        if (whenVideoStarts)
+            sdl.whenVideoStarts(ask);
+        else
+            ask();
+        if (sdl.initialise() != 0) GTEST_SKIP() << "SDL dummy video could not start: " << SDL_GetError();
+        EXPECT_EQ(runs, 1);
+        EXPECT_TRUE(videoUp || !whenVideoStarts);
+        const int image = sdl.loadImage(path);
+        ASSERT_GE(image, 0);
+        EXPECT_EQ(sdl.loadImage(dir + "/missing.png"), -1);
+        sdl.clearScreen();
+        sdl.drawImage(0, 0, image, false);
+        EXPECT_EQ(sdl.readPixel(5, 5), rgb(0x10, 0x20, 0x30));
+        EXPECT_EQ(sdl.readPixel(30, 5), rgb(0x40, 0x50, 0x60));
+        EXPECT_TRUE(sdl.takeUndecodedImages().empty());
+    }
 }
 
 // The icon is set on the window when its file is there, before start-up or after;

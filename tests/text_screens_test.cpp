@@ -102,4 +102,3 @@ TEST_F(LanguageInBattleTest, PauseAndItsQuestionInEitherLanguage) {
         EXPECT_TRUE(drawn(c.warning)) << ::testing::PrintToString(textsDrawn());
     }
 }
-

@@ -11,6 +11,7 @@
 #include "app/Launch.h"
 #include "assets/PageImages.h"
 #include "base/Input.h"
+#include "platform/FileRead.h"
 #include "platform/FolderLock.h"
 #include "platform/QuitSignals.h"
 #include "platform/sdl/SdlDisplayLoss.h"
@@ -27,19 +28,17 @@
 namespace {
 // The fonts made from "r/azuki.ttf" read this block until the backend is gone, so it
 // is made before the backend and outlives it.
-std::vector<unsigned char> bundledFont;
+std::string bundledFont;
 
-constexpr long LARGEST_FONT = 64L << 20;  // the largest CJK faces are about 20 MB
+constexpr std::size_t LARGEST_FONT = 64u << 20;  // the largest CJK faces are about 20 MB
 
-bool registerBundledFont(Platform& p) {
-    long size = p.fileSize("r/azuki.ttf");
-    if (size <= 0 || size > LARGEST_FONT) return false;
-    int file = p.openFile("r/azuki.ttf");
-    if (file == 0) return false;
-    bundledFont.resize(static_cast<std::size_t>(size));
-    std::size_t got = p.readFile(bundledFont.data(), bundledFont.size(), file);
-    p.closeFile(file);
-    return got == bundledFont.size() && p.registerFontMemory(bundledFont.data(), got);
+// On a thread of its own while the window is made: the read is a few milliseconds of
+// the path to the first frame otherwise.
+bool readBundledFont() {
+    FileRead read = readFileUpTo("r/azuki.ttf", LARGEST_FONT);
+    if (read.outcome != FileRead::Outcome::READ || read.cut || read.bytes.empty()) return false;
+    bundledFont = std::move(read.bytes);
+    return true;
 }
 
 constexpr int FAR = 1000000;  // no screen reaches this far
@@ -185,14 +184,19 @@ int main(int argc, char** argv) {
     Platform& p = platform();
 
     // While the window and renderer are made: the title (the first frame shows it) is
-    // decoded, and every image checked, on threads of their own.
-    sdl.prefetchImage(TITLE_IMAGE);
-    std::future<GameDataCheck> dataChecked = std::async(std::launch::async, checkGameData);
+    // decoded, every image checked and the font read, on threads of their own.
+    std::future<GameDataCheck> dataChecked;
+    std::future<bool> fontRead;
+    sdl.whenVideoStarts([&] {
+        sdl.prefetchImage(TITLE_IMAGE);
+        dataChecked = std::async(std::launch::async, checkGameData);
+        fontRead = std::async(std::launch::async, readBundledFont);
+    });
     p.setWindowTitle("Quenmire");
     p.setWindowIcon("r/icon/icon_64.png");
     p.registerFontFile("azuki.ttf");
     if (p.initialise() == -1) return 1;  // the backend said why, in one line
-    if (!registerBundledFont(p)) {
+    if (!fontRead.get() || !p.registerFontMemory(bundledFont.data(), bundledFont.size())) {
         std::fprintf(stderr, "quenmire: %s\n", tr("cannot load the game's font r/azuki.ttf"));
         p.showMessageBox(tr("The game's font cannot be loaded"));
     }

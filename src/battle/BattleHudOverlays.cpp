@@ -19,7 +19,8 @@ void fillScreen(int mode, int strength, unsigned colour) {
 // Slides from above the screen to y = 0 as the end delay runs out.
 void drawBanner(int texture, int endFrames) {
     const double g = tanEase(endFrames, END_UPDATES);
-    platform().drawImage(0, static_cast<int>(-SCREEN_HEIGHT * g * g * g), TextureHandler::getInstance().get(texture), true);
+    platform().drawImage(0, static_cast<int>(-SCREEN_HEIGHT * g * g * g), TextureHandler::getInstance().get(texture),
+                         true);
 }
 }  // namespace
 

@@ -6,7 +6,7 @@ inline constexpr int CLICK_RING = 86;  // where the left button went down
 inline constexpr int HIT = 87;
 inline constexpr int HEAL = 88;
 inline constexpr int STRENGTH = 132;
-inline constexpr int ICE = 133;        // on a frozen enemy
+inline constexpr int ICE = 133;  // on a frozen enemy
 
 // A skill's cut-in, one per ally.
 inline constexpr int CUT_IN_TAVI = 107;

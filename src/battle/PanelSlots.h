@@ -34,8 +34,15 @@ static_assert(static_cast<int>(Action::Card6) - static_cast<int>(Action::Card1) 
 constexpr PanelSlot panelSlot(int i) {
     const Ally& ally = ALLIES[i];
     const int x = SLOT_STEP * i;
-    return {ally.type,      ally.card,    ally.skill,   x, CARD_Y, x + SKILL_INSET_X, SKILL_Y,
-            ally.recruited, static_cast<Action>(static_cast<int>(Action::Card1) + i),
+    return {ally.type,
+            ally.card,
+            ally.skill,
+            x,
+            CARD_Y,
+            x + SKILL_INSET_X,
+            SKILL_Y,
+            ally.recruited,
+            static_cast<Action>(static_cast<int>(Action::Card1) + i),
             static_cast<Action>(static_cast<int>(Action::Skill1) + i)};
 }
 

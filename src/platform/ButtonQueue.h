@@ -23,6 +23,6 @@ public:
 private:
     static constexpr std::size_t LIMIT = 64;  // beyond this, the newest states merge
     std::deque<State> states;
-    State handed;                // the state the last sample saw
-    bool releasedLast = false;   // that sample released the left button
+    State handed;               // the state the last sample saw
+    bool releasedLast = false;  // that sample released the left button
 };

@@ -5,9 +5,9 @@
 // A whole multiple is used where it fills nearly as much (sharp pixels);
 // otherwise the fitted size, scaled smoothly.
 struct PictureFit {
-    int x = 0, y = 0;          // top left of the picture in the window, in pixels
-    int w = 1024, h = 768;     // its size on screen
-    bool smooth = false;       // false: a whole multiple, copied pixel for pixel
+    int x = 0, y = 0;       // top left of the picture in the window, in pixels
+    int w = 1024, h = 768;  // its size on screen
+    bool smooth = false;    // false: a whole multiple, copied pixel for pixel
 };
 
 PictureFit fitPicture(int windowW, int windowH);

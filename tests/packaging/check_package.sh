@@ -67,9 +67,8 @@ for lang in $(grep -v '^#' "$SRC/po/desktop/LINGUAS"); do
 done
 
 depends=$(dpkg-deb -f "$deb" Depends)
-needed=(libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 fonts-motoya-l-maruberi)
-# Sound, once the game plays it.
-if objdump -p "$BUILD/src/quenmire" | grep -q 'NEEDED.*SDL2_mixer'; then needed+=(libsdl2-mixer-2.0-0); fi
+# SDL2_mixer is loaded when the sound opens, so no tool sees it in the executable.
+needed=(libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 fonts-motoya-l-maruberi)
 for package in "${needed[@]}"; do
   if ! grep -q "$package" <<<"$depends"; then echo "FAIL: Depends lacks $package: $depends"; status=1; fi
 done

@@ -97,13 +97,12 @@ void drawSnowHut(cairo_t* cr, int w, int h) {
 }
 
 void addAllies(Registry& reg) {
-    static const char* portraitFile[] = {"r/tNom1.png", "r/brisa1.png", "r/oriel1.png",
+    static const char* portraitFile[] = {"r/tNom1.png",  "r/brisa1.png", "r/oriel1.png",
                                          "r/pimma1.png", "r/dessa1.png", "r/kova1.png"};
     for (Ally a : kAllies) {
         std::string key(allyInfo(a).key);
         reg.add("r/" + key + ".png", [a](cairo_t* cr, int, int) { drawSheet(cr, a); });
-        reg.add(portraitFile[static_cast<int>(a)],
-                [a](cairo_t* cr, int w, int h) { drawPortrait(cr, a, 0, 0, w, h); });
+        reg.add(portraitFile[static_cast<int>(a)], [a](cairo_t* cr, int w, int h) { drawPortrait(cr, a, 0, 0, w, h); });
     }
     reg.add("r/base.png", drawSnowHut);
 }

@@ -69,9 +69,8 @@ void addBullets(Registry& reg) {
         const char* name;
         unsigned colour;
     };
-    static const Named orbs[] = {{"cyan", 0x2fd8ee},   {"green", 0x4fd65a}, {"orange", 0xff9428},
-                                 {"red", 0xf23c3c},    {"purple", 0xa84ff5}, {"blue", 0x3f6ff0},
-                                 {"yellow", 0xffdc2e}, {"pink", 0xff6fbf}};
+    static const Named orbs[] = {{"cyan", 0x2fd8ee},   {"green", 0x4fd65a}, {"orange", 0xff9428}, {"red", 0xf23c3c},
+                                 {"purple", 0xa84ff5}, {"blue", 0x3f6ff0},  {"yellow", 0xffdc2e}, {"pink", 0xff6fbf}};
     for (const Named& o : orbs) {
         Rgb c = hex(o.colour);
         reg.add(std::string("r/bullet_") + o.name + ".png", [c](cairo_t* cr, int w, int h) { orb(cr, w, h, c); });

@@ -11,15 +11,14 @@ namespace artgen {
 
 enum class Gear { None, CatHood, Sprout, SunCrown, BunnyEars, WitchHat, Headband, Halo, IceCrown, FairyBow };
 enum class Back { None, Cape, AngelWings, FairyWings, StormCloud };
-enum class Held { None, Snowball, LeafStaff, StarWand, HeartShield, MoonWand, Mitten, Trumpet, IceScepter,
-                  StormStaff };
+enum class Held { None, Snowball, LeafStaff, StarWand, HeartShield, MoonWand, Mitten, Trumpet, IceScepter, StormStaff };
 enum class Hair { Bob, Long, Twintails, Ponytail, Spiky };
 enum class Face { Smile, Joy, Determined, Angry, Smug, Sad };
 
 struct Look {
     Rgb outfit;
     Rgb hair;
-    Rgb accent;    // trims, hat bands, items
+    Rgb accent;  // trims, hat bands, items
     Rgb gearColour;
     Rgb eye;
     Gear gear = Gear::None;
@@ -30,9 +29,9 @@ struct Look {
 };
 
 struct Pose {
-    double bob = 0;    // vertical lift of the body (feet stay down)
-    double step = 0;   // -1..1: which foot is ahead
-    double sway = 0;   // -1..1: ears, scarves and wings swing with it
+    double bob = 0;   // vertical lift of the body (feet stay down)
+    double step = 0;  // -1..1: which foot is ahead
+    double sway = 0;  // -1..1: ears, scarves and wings swing with it
     Face face = Face::Smile;
     bool armUp = false;
     double ink = 1.6;  // outline width in figure units
@@ -44,8 +43,7 @@ struct Pose {
 void drawChibi(cairo_t* cr, const Look& look, const Pose& pose);
 
 enum class Ally { Tavi, Brisa, Oriel, Pimma, Dessa, Kova };
-inline constexpr std::array kAllies = {Ally::Tavi, Ally::Brisa, Ally::Oriel, Ally::Pimma, Ally::Dessa,
-                                       Ally::Kova};
+inline constexpr std::array kAllies = {Ally::Tavi, Ally::Brisa, Ally::Oriel, Ally::Pimma, Ally::Dessa, Ally::Kova};
 
 struct AllyInfo {
     std::string_view key;    // file stem: "tavi"

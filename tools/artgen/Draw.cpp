@@ -15,9 +15,7 @@
 
 namespace artgen {
 
-Rgb mix(Rgb a, Rgb b, double t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
+Rgb mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
 
 void setRgb(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
 
@@ -64,8 +62,7 @@ void star(cairo_t* cr, double cx, double cy, double outer, double inner, int poi
     cairo_close_path(cr);
 }
 
-void fluffyCircle(cairo_t* cr, double cx, double cy, double rx, double ry, int bumps, double bump,
-                  double phase) {
+void fluffyCircle(cairo_t* cr, double cx, double cy, double rx, double ry, int bumps, double bump, double phase) {
     cairo_new_sub_path(cr);
     for (int i = 0; i <= bumps; ++i) {
         double a0 = phase + 2 * M_PI * i / bumps;
@@ -129,8 +126,7 @@ void fillInkVertical(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom, dou
     }
 }
 
-static void setLinear(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb a, Rgb b, double a0,
-                      double a1) {
+static void setLinear(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb a, Rgb b, double a0, double a1) {
     cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
     cairo_pattern_add_color_stop_rgba(p, 0, a.r, a.g, a.b, a0);
     cairo_pattern_add_color_stop_rgba(p, 1, b.r, b.g, b.b, a1);

@@ -12,9 +12,7 @@ struct Rgb {
     double r, g, b;
 };
 
-constexpr Rgb hex(unsigned v) {
-    return {((v >> 16) & 0xff) / 255.0, ((v >> 8) & 0xff) / 255.0, (v & 0xff) / 255.0};
-}
+constexpr Rgb hex(unsigned v) { return {((v >> 16) & 0xff) / 255.0, ((v >> 8) & 0xff) / 255.0, (v & 0xff) / 255.0}; }
 
 Rgb mix(Rgb a, Rgb b, double t);
 inline Rgb lighten(Rgb c, double t) { return mix(c, {1, 1, 1}, t); }
@@ -43,8 +41,7 @@ void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 void star(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double rotation);
 // A closed blob whose rim alternates between r and r * (1 + bump), for fur and clouds.
-void fluffyCircle(cairo_t* cr, double cx, double cy, double rx, double ry, int bumps, double bump,
-                  double phase);
+void fluffyCircle(cairo_t* cr, double cx, double cy, double rx, double ry, int bumps, double bump, double phase);
 void heart(cairo_t* cr, double cx, double cy, double size);
 
 // Fill the current path and outline it, keeping nothing.
@@ -52,12 +49,10 @@ void fillInk(cairo_t* cr, Rgb fill, double lineWidth, Rgb ink = kInk, double alp
 // The same with a pattern, which it takes over and frees.
 void fillPatternInk(cairo_t* cr, cairo_pattern_t* pattern, double lineWidth);
 // The same with a top-to-bottom gradient over [y0, y1].
-void fillInkVertical(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom, double lineWidth,
-                     Rgb ink = kInk);
+void fillInkVertical(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom, double lineWidth, Rgb ink = kInk);
 void setVertical(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom, double a0 = 1, double a1 = 1);
 void setHorizontal(cairo_t* cr, double x0, double x1, Rgb left, Rgb right, double a0 = 1, double a1 = 1);
-void setRadial(cairo_t* cr, double cx, double cy, double r, Rgb inner, Rgb outer, double a0 = 1,
-               double a1 = 1);
+void setRadial(cairo_t* cr, double cx, double cy, double r, Rgb inner, Rgb outer, double a0 = 1, double a1 = 1);
 // A soft round glow that fades to nothing at radius r.
 void glow(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha);
 // A four-pointed twinkle.
@@ -74,10 +69,9 @@ struct TextStyle {
     Rgb outline = kInk;
     double outlineWidth = 0;  // 0: no outline
     double alpha = 1;
-    bool shadow = false;      // a soft drop shadow under the outline
+    bool shadow = false;  // a soft drop shadow under the outline
 };
-void text(cairo_t* cr, std::string_view s, double x, double y, const TextStyle& style,
-          Align align = Align::Centre);
+void text(cairo_t* cr, std::string_view s, double x, double y, const TextStyle& style, Align align = Align::Centre);
 // Sets the font and appends the text's outline to the current path, placed as text() places it.
 void textPath(cairo_t* cr, std::string_view s, double x, double y, double size, Align align = Align::Centre);
 double textWidth(cairo_t* cr, std::string_view s, double size);

@@ -163,8 +163,7 @@ void iced(cairo_t* cr, int w, int h) {
     // shards poking out
     for (int i = 0; i < 6; ++i) {
         double a = i * M_PI / 3 + 0.2;
-        crystal(cr, cx + r * 0.8 * std::cos(a), cy + r * 0.8 * std::sin(a), r * 0.5, a + M_PI / 2,
-                hex(0x8fd8ff));
+        crystal(cr, cx + r * 0.8 * std::cos(a), cy + r * 0.8 * std::sin(a), r * 0.5, a + M_PI / 2, hex(0x8fd8ff));
     }
     // snowflake in the middle
     isolated(cr, [&] {
@@ -271,15 +270,12 @@ void loseBanner(cairo_t* cr, int w, int h) {
 }  // namespace
 
 void addEffects(Registry& reg) {
-    reg.add("r/hit.png", [](cairo_t* cr, int w, int h) {
-        strip(cr, w, h, [&](double t, double half) { hitCell(cr, t, half); });
-    });
-    reg.add("r/heal.png", [](cairo_t* cr, int w, int h) {
-        strip(cr, w, h, [&](double t, double half) { healCell(cr, t, half); });
-    });
-    reg.add("r/brave.png", [](cairo_t* cr, int w, int h) {
-        strip(cr, w, h, [&](double t, double half) { braveCell(cr, t, half); });
-    });
+    reg.add("r/hit.png",
+            [](cairo_t* cr, int w, int h) { strip(cr, w, h, [&](double t, double half) { hitCell(cr, t, half); }); });
+    reg.add("r/heal.png",
+            [](cairo_t* cr, int w, int h) { strip(cr, w, h, [&](double t, double half) { healCell(cr, t, half); }); });
+    reg.add("r/brave.png",
+            [](cairo_t* cr, int w, int h) { strip(cr, w, h, [&](double t, double half) { braveCell(cr, t, half); }); });
     reg.add("r/iced.png", iced);
     reg.add("r/effect_clear.png", winBanner);
     reg.add("r/effect_lose.png", loseBanner);

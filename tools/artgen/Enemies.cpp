@@ -177,8 +177,7 @@ void fuzzBody(cairo_t* cr, double cx, double bottom, double r, const Fuzz& st, i
     });
 }
 
-void drawFuzzball(cairo_t* cr, double cx, double bottom, double r, const Fuzz& st, int frame,
-                  std::uint64_t seed) {
+void drawFuzzball(cairo_t* cr, double cx, double bottom, double r, const Fuzz& st, int frame, std::uint64_t seed) {
     withAlpha(cr, st.alpha, [&] {
         fuzzShadow(cr, cx, bottom, r, st, frame);
         fuzzBody(cr, cx, bottom, r, st, frame, seed);
@@ -189,34 +188,49 @@ void drawFuzzball(cairo_t* cr, double cx, double bottom, double r, const Fuzz& s
 void fuzzSprite(cairo_t* cr, int w, int h, const Fuzz& st, int frame, std::uint64_t seed) {
     const double cx = w / 2.0, bottom = h - 3.5, r = w * 0.375;
     withAlpha(cr, st.alpha, [&] { fuzzShadow(cr, cx, bottom, r, st, frame); });
-    drawRimmed(cr, w, h, [&](cairo_t* c) { fuzzBody(c, cx, bottom, r, st, frame, seed); }, st.alpha);
+    drawRimmed(
+        cr, w, h, [&](cairo_t* c) { fuzzBody(c, cx, bottom, r, st, frame, seed); }, st.alpha);
 }
 
 // ---- fairies ----------------------------------------------------------------------
 
 Look fairyLook(bool stealth) {
     if (stealth) {
-        return {.outfit = hex(0xb9a6ff), .hair = hex(0xe6defa), .accent = hex(0xc4b2ff),
-                .gearColour = hex(0x8f7bea), .eye = hex(0x6a55c9), .gear = Gear::FairyBow,
-                .back = Back::FairyWings, .hairStyle = Hair::Ponytail};
+        return {.outfit = hex(0xb9a6ff),
+                .hair = hex(0xe6defa),
+                .accent = hex(0xc4b2ff),
+                .gearColour = hex(0x8f7bea),
+                .eye = hex(0x6a55c9),
+                .gear = Gear::FairyBow,
+                .back = Back::FairyWings,
+                .hairStyle = Hair::Ponytail};
     }
-    return {.outfit = hex(0x53cfe0), .hair = hex(0xffe07a), .accent = hex(0x7fe6fb), .gearColour = hex(0xff7aa8),
-            .eye = hex(0x2a8fb0), .gear = Gear::FairyBow, .back = Back::FairyWings, .hairStyle = Hair::Ponytail};
+    return {.outfit = hex(0x53cfe0),
+            .hair = hex(0xffe07a),
+            .accent = hex(0x7fe6fb),
+            .gearColour = hex(0xff7aa8),
+            .eye = hex(0x2a8fb0),
+            .gear = Gear::FairyBow,
+            .back = Back::FairyWings,
+            .hairStyle = Hair::Ponytail};
 }
 
 void drawFairy(cairo_t* cr, int w, int h, int frame, bool stealth) {
-    drawRimmed(cr, w, h, [&](cairo_t* fc) {
-        double s = w / 104.0;
-        cairo_translate(fc, w / 2.0 - 7, h / 2.0 - 2);
-        cairo_scale(fc, -s, s);  // face left
-        Pose p;
-        p.sway = frame - 1.0;
-        p.bob = (frame == 1) ? -1.5 : 0;
-        p.step = 0.4;
-        p.shadow = false;
-        p.face = stealth ? Face::Smug : Face::Smile;
-        drawChibi(fc, fairyLook(stealth), p);
-    }, stealth ? 0.55 : 1.0);
+    drawRimmed(
+        cr, w, h,
+        [&](cairo_t* fc) {
+            double s = w / 104.0;
+            cairo_translate(fc, w / 2.0 - 7, h / 2.0 - 2);
+            cairo_scale(fc, -s, s);  // face left
+            Pose p;
+            p.sway = frame - 1.0;
+            p.bob = (frame == 1) ? -1.5 : 0;
+            p.step = 0.4;
+            p.shadow = false;
+            p.face = stealth ? Face::Smug : Face::Smile;
+            drawChibi(fc, fairyLook(stealth), p);
+        },
+        stealth ? 0.55 : 1.0);
 }
 
 // ---- bosses -------------------------------------------------------------------------
@@ -346,8 +360,14 @@ void drawGorm(cairo_t* cr, int w, int h) {
 }
 
 void drawVelk(cairo_t* cr, int w, int h) {
-    Look look{.outfit = hex(0x5a5cc8), .hair = hex(0x4fd1c5), .accent = hex(0xffe14d), .gearColour = hex(0x33367e),
-              .eye = hex(0x1f9e94), .gear = Gear::WitchHat, .back = Back::StormCloud, .held = Held::StormStaff,
+    Look look{.outfit = hex(0x5a5cc8),
+              .hair = hex(0x4fd1c5),
+              .accent = hex(0xffe14d),
+              .gearColour = hex(0x33367e),
+              .eye = hex(0x1f9e94),
+              .gear = Gear::WitchHat,
+              .back = Back::StormCloud,
+              .held = Held::StormStaff,
               .hairStyle = Hair::Long};
     bossAura(cr, w, h, hex(0xb4a8ff));
     drawRimmed(cr, w, h, [&](cairo_t* fc) {
@@ -358,8 +378,14 @@ void drawVelk(cairo_t* cr, int w, int h) {
 }
 
 void drawTrudi(cairo_t* cr, int w, int h) {
-    Look look{.outfit = hex(0xfff4d6), .hair = hex(0xffd25e), .accent = hex(0xf2b01e), .gearColour = hex(0xffe066),
-              .eye = hex(0x3a9ad9), .gear = Gear::Halo, .back = Back::AngelWings, .held = Held::Trumpet,
+    Look look{.outfit = hex(0xfff4d6),
+              .hair = hex(0xffd25e),
+              .accent = hex(0xf2b01e),
+              .gearColour = hex(0xffe066),
+              .eye = hex(0x3a9ad9),
+              .gear = Gear::Halo,
+              .back = Back::AngelWings,
+              .held = Held::Trumpet,
               .hairStyle = Hair::Twintails};
     bossAura(cr, w, h, hex(0xfff1a8));
     drawRimmed(cr, w, h, [&](cairo_t* fc) { drawBossChibi(fc, w, h, look, Face::Joy); });
@@ -370,19 +396,23 @@ void drawHask(cairo_t* cr, int w, int h) {
     for (int i = 0; i < 7; ++i) {
         sparkle(cr, rng.uniform(12, w - 12), rng.uniform(20, h * 0.7), rng.uniform(5, 9), hex(0xcfefff), 0.9);
     }
-    Look look{.outfit = hex(0x3d4aa3), .hair = hex(0xeef7ff), .accent = hex(0x86c8ff), .gearColour = hex(0xbfe6ff),
-              .eye = hex(0x4fb8f0), .gear = Gear::IceCrown, .back = Back::Cape, .held = Held::IceScepter,
+    Look look{.outfit = hex(0x3d4aa3),
+              .hair = hex(0xeef7ff),
+              .accent = hex(0x86c8ff),
+              .gearColour = hex(0xbfe6ff),
+              .eye = hex(0x4fb8f0),
+              .gear = Gear::IceCrown,
+              .back = Back::Cape,
+              .held = Held::IceScepter,
               .hairStyle = Hair::Long};
     bossAura(cr, w, h, hex(0x8fc8ff));
     drawRimmed(cr, w, h, [&](cairo_t* fc) { drawBossChibi(fc, w, h, look, Face::Smug); });
 }
 
-void addFuzzSet(Registry& reg, const std::string& stem, const std::string& sep, const Fuzz& st,
-                std::uint64_t seed) {
+void addFuzzSet(Registry& reg, const std::string& stem, const std::string& sep, const Fuzz& st, std::uint64_t seed) {
     for (int f = 0; f < 3; ++f) {
-        reg.add("r/" + stem + sep + std::to_string(f + 1) + ".png", [st, f, seed](cairo_t* cr, int w, int h) {
-            fuzzSprite(cr, w, h, st, f, seed);
-        });
+        reg.add("r/" + stem + sep + std::to_string(f + 1) + ".png",
+                [st, f, seed](cairo_t* cr, int w, int h) { fuzzSprite(cr, w, h, st, f, seed); });
     }
 }
 
@@ -399,10 +429,9 @@ void addEnemies(Registry& reg) {
     for (int i = 0; i < 5; ++i) {
         addFuzzSet(reg, "kedama" + std::to_string(i + 1), "-", Fuzz{.body = colours[i]}, 100 + i);
     }
-    addFuzzSet(reg, "kedama_red", "", Fuzz{.body = hex(0xe8413c), .bumps = 16, .bump = 0.16, .eyes = Eyes::Angry},
-               200);
-    addFuzzSet(reg, "kedama_black", "",
-               Fuzz{.body = hex(0x3b3450), .bumps = 14, .bump = 0.24, .eyes = Eyes::Glowing}, 201);
+    addFuzzSet(reg, "kedama_red", "", Fuzz{.body = hex(0xe8413c), .bumps = 16, .bump = 0.16, .eyes = Eyes::Angry}, 200);
+    addFuzzSet(reg, "kedama_black", "", Fuzz{.body = hex(0x3b3450), .bumps = 14, .bump = 0.24, .eyes = Eyes::Glowing},
+               201);
     addFuzzSet(reg, "kedama_stealth", "",
                Fuzz{.body = hex(0xd6e4ff), .bumps = 20, .bump = 0.08, .eyes = Eyes::Sly, .alpha = 0.5}, 202);
     addFuzzSet(reg, "kedama_big", "",

@@ -34,11 +34,11 @@ void addPanel(Registry& reg);        // battle panel, cards, gauges
 void addTopBar(Registry& reg);       // battle top bar, speed rim, wave warning
 void addEffects(Registry& reg);      // effect strips and result banners
 void addBullets(Registry& reg);
-void addCards(Registry& reg);          // skill cut-ins
-void addIcon(Registry& reg);           // the window and desktop icon
-void addReplayButtons(Registry& reg);  // replays page, playback, result pages
-void addOptionsWidgets(Registry& reg); // options page: backdrop, plates, slider
-void addPadLegend(Registry& reg);      // the pad's layout on the controls page
+void addCards(Registry& reg);           // skill cut-ins
+void addIcon(Registry& reg);            // the window and desktop icon
+void addReplayButtons(Registry& reg);   // replays page, playback, result pages
+void addOptionsWidgets(Registry& reg);  // options page: backdrop, plates, slider
+void addPadLegend(Registry& reg);       // the pad's layout on the controls page
 
 Registry buildRegistry();
 

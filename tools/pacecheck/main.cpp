@@ -60,14 +60,17 @@ int main(int argc, char** argv) {
     if (intervals.empty()) return 1;
 
     double elapsed = static_cast<double>(last - start) / freq;
-    std::size_t worst = static_cast<std::size_t>(std::max_element(intervals.begin(), intervals.end()) - intervals.begin());
+    std::size_t worst =
+        static_cast<std::size_t>(std::max_element(intervals.begin(), intervals.end()) - intervals.begin());
     std::vector<double> sorted = intervals;
     std::sort(sorted.begin(), sorted.end());
-    auto at = [&](double q) { return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(q * sorted.size()))]; };
+    auto at = [&](double q) {
+        return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(q * sorted.size()))];
+    };
     std::printf("renderer %s vsync %s pace %s\n", sdl.rendererName(), options.vsync ? "on" : "off",
                 options.pace ? "on" : "off");
     std::printf("frames %zu elapsed %.4f s fps %.3f interval min %.2f median %.2f p99 %.2f max %.2f ms (frame %zu)\n",
-                intervals.size(), elapsed, static_cast<double>(intervals.size()) / elapsed, sorted.front(),
-                at(0.5), at(0.99), sorted.back(), worst);
+                intervals.size(), elapsed, static_cast<double>(intervals.size()) / elapsed, sorted.front(), at(0.5),
+                at(0.99), sorted.back(), worst);
     return 0;
 }

@@ -49,13 +49,13 @@ bool writeWav(const std::string& path, const Mono& samples) {
     out += "RIFF";
     putLe(out, 36 + dataBytes, 4);
     out += "WAVEfmt ";
-    putLe(out, 16, 4);          // fmt chunk size
-    putLe(out, 1, 2);           // PCM
-    putLe(out, 1, 2);           // mono
+    putLe(out, 16, 4);  // fmt chunk size
+    putLe(out, 1, 2);   // PCM
+    putLe(out, 1, 2);   // mono
     putLe(out, kRate, 4);
-    putLe(out, kRate * 2, 4);   // bytes per second
-    putLe(out, 2, 2);           // bytes per frame
-    putLe(out, 16, 2);          // bits per sample
+    putLe(out, kRate * 2, 4);  // bytes per second
+    putLe(out, 2, 2);          // bytes per frame
+    putLe(out, 16, 2);         // bits per sample
     out += "data";
     putLe(out, dataBytes, 4);
     for (float v : samples) putLe(out, static_cast<std::uint16_t>(toPcm(v)), 2);

@@ -36,7 +36,7 @@ public:
         return z ^ (z >> 31);
     }
     float uniform() { return static_cast<float>(next() >> 40) * (1.0f / 16777216.0f); }  // [0, 1)
-    float bipolar() { return uniform() * 2.0f - 1.0f; }                                   // [-1, 1)
+    float bipolar() { return uniform() * 2.0f - 1.0f; }                                  // [-1, 1)
 
 private:
     std::uint64_t state_;

@@ -65,11 +65,9 @@ Stereo LoopMix::master(double echoSeconds, double targetRmsDb, double ceilingDb,
     out.left = left_;
     out.right = right_;
     Reverb reverb;
-    runCircular(reverbSend_, out.left, out.right,
-                [&](float in, float& l, float& r) { reverb.process(in, l, r); });
+    runCircular(reverbSend_, out.left, out.right, [&](float in, float& l, float& r) { reverb.process(in, l, r); });
     PingPong echo(echoSeconds, 0.35f);
-    runCircular(echoSend_, out.left, out.right,
-                [&](float in, float& l, float& r) { echo.process(in, l, r); });
+    runCircular(echoSend_, out.left, out.right, [&](float in, float& l, float& r) { echo.process(in, l, r); });
 
     // Rumble below the bass does nothing but eat headroom.
     highPassCircular(out.left, 30.0);
@@ -77,7 +75,8 @@ Stereo LoopMix::master(double echoSeconds, double targetRmsDb, double ceilingDb,
 
     double sum = 0.0;
     float peak = 0.0f;
-    for (std::size_t i = 0; i < length_; ++i) sum += double(out.left[i]) * out.left[i] + double(out.right[i]) * out.right[i];
+    for (std::size_t i = 0; i < length_; ++i)
+        sum += double(out.left[i]) * out.left[i] + double(out.right[i]) * out.right[i];
     double rms = std::sqrt(sum / (2.0 * static_cast<double>(length_)));
     float gain = rms > 0.0 ? static_cast<float>(std::pow(10.0, targetRmsDb / 20.0) / rms) : 1.0f;
     float ceiling = dbToGain(ceilingDb);

@@ -90,7 +90,8 @@ Phrase parsePhrase(const std::string& name, const std::string& melody, const std
             }
             tick += length;
         }
-        if (tick != (bar + 1) * ticksPerBar) fail(bar, "melody bar holds " + std::to_string(tick - bar * ticksPerBar) + " sixteenths");
+        if (tick != (bar + 1) * ticksPerBar)
+            fail(bar, "melody bar holds " + std::to_string(tick - bar * ticksPerBar) + " sixteenths");
 
         std::vector<std::string> symbols = words(chordBars[bar]);
         if (symbols.empty() || ticksPerBar % symbols.size() != 0) fail(bar, "chords do not share the bar evenly");

@@ -20,9 +20,15 @@ Mono glide(double fromHz, double toHz, double seconds, double tau, Wave wave) {
         double cycles = phase - std::floor(phase);
         float v = 0.0f;
         switch (wave) {
-        case Wave::Sine: v = sine(phase); break;
-        case Wave::Triangle: v = static_cast<float>(4.0 * std::fabs(cycles - 0.5) - 1.0); break;
-        case Wave::Square: v = (cycles < 0.5 ? 0.6f : -0.6f); break;
+        case Wave::Sine:
+            v = sine(phase);
+            break;
+        case Wave::Triangle:
+            v = static_cast<float>(4.0 * std::fabs(cycles - 0.5) - 1.0);
+            break;
+        case Wave::Square:
+            v = (cycles < 0.5 ? 0.6f : -0.6f);
+            break;
         }
         float ramp = i < rise ? static_cast<float>(i) / rise : 1.0f;
         out[i] = v * level * ramp;
@@ -69,7 +75,8 @@ Mono layered(Mono base, const Mono& over, double when, float gain) {
     return base;
 }
 
-void run(Mono& m, Voice voice, std::initializer_list<int> notes, double start, double spacing, double hold, float gain) {
+void run(Mono& m, Voice voice, std::initializer_list<int> notes, double start, double spacing, double hold,
+         float gain) {
     double t = start;
     for (int n : notes) {
         put(m, note(voice, n, hold), t, gain);

@@ -6,8 +6,7 @@ namespace soundgen::sfx {
 
 Mono uiHover() {
     // A tiny tick, heard often, so short and soft.
-    return layered(glide(2600, 2400, 0.035, 0.008),
-                   noise(11, Biquad::highPass(5000), 0.0005, 0.004, 0.02), 0.0, 0.3f);
+    return layered(glide(2600, 2400, 0.035, 0.008), noise(11, Biquad::highPass(5000), 0.0005, 0.004, 0.02), 0.0, 0.3f);
 }
 
 Mono uiClick() {
@@ -31,8 +30,7 @@ Mono candySpent() {
 
 Mono purchaseRefused() {
     // "Boo-boop": two soft square notes stepping down.
-    return layered(glide(330, 320, 0.09, 0.2, Wave::Square),
-                   glide(262, 250, 0.16, 0.2, Wave::Square), 0.11, 0.8f);
+    return layered(glide(330, 320, 0.09, 0.2, Wave::Square), glide(262, 250, 0.16, 0.2, Wave::Square), 0.11, 0.8f);
 }
 
 Mono difficultyChosen() {

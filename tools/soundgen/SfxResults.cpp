@@ -36,8 +36,7 @@ Mono loseJingle() {
 
 Mono candyTick() {
     // One small coin ping, short enough to repeat quickly.
-    return layered(glide(2637, 2637, 0.08, 0.025),
-                   glide(5274, 5274, 0.05, 0.015), 0.0, 0.3f);
+    return layered(glide(2637, 2637, 0.08, 0.025), glide(5274, 5274, 0.05, 0.015), 0.0, 0.3f);
 }
 
 Mono levelUp() {

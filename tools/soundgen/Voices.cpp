@@ -39,8 +39,7 @@ struct Partial {
 };
 
 // A struck bar or tine: independent decaying sines, a short attack ramp.
-Mono struckPartials(double hz, const Partial* partials, int count, double attack, double length,
-                    float velocity) {
+Mono struckPartials(double hz, const Partial* partials, int count, double attack, double length, float velocity) {
     Mono out(samples(length), 0.0f);
     std::size_t rise = std::max<std::size_t>(1, samples(attack));
     for (int p = 0; p < count; ++p) {
@@ -112,7 +111,8 @@ Mono glock(double hz, double hold, float velocity, std::uint64_t seed) {
     Rng rng(seed);
     Biquad hp = Biquad::highPass(3000);
     std::size_t tick = samples(0.003);
-    for (std::size_t i = 0; i < tick && i < out.size(); ++i) out[i] += hp.process(rng.bipolar()) * 0.15f * velocity * (1.0f - float(i) / tick);
+    for (std::size_t i = 0; i < tick && i < out.size(); ++i)
+        out[i] += hp.process(rng.bipolar()) * 0.15f * velocity * (1.0f - float(i) / tick);
     fadeTail(out, 0.25);
     return out;
 }
@@ -145,8 +145,10 @@ Mono pluck(double hz, double hold, float velocity, std::uint64_t seed) {
         std::ptrdiff_t n = static_cast<std::ptrdiff_t>(i);
         float input = i < burst ? (excite[i] - mean) * velocity : 0.0f;
         // Fractional read at n - delay, then the two-point average.
-        float d0 = at(n - static_cast<std::ptrdiff_t>(whole)) * (1.0f - frac) + at(n - static_cast<std::ptrdiff_t>(whole) - 1) * frac;
-        float d1 = at(n - static_cast<std::ptrdiff_t>(whole) - 1) * (1.0f - frac) + at(n - static_cast<std::ptrdiff_t>(whole) - 2) * frac;
+        float d0 = at(n - static_cast<std::ptrdiff_t>(whole)) * (1.0f - frac) +
+                   at(n - static_cast<std::ptrdiff_t>(whole) - 1) * frac;
+        float d1 = at(n - static_cast<std::ptrdiff_t>(whole) - 1) * (1.0f - frac) +
+                   at(n - static_cast<std::ptrdiff_t>(whole) - 2) * frac;
         out[i] = input + loss * 0.5f * (d0 + d1);
     }
     // Released strings are damped by the hand.
@@ -282,7 +284,8 @@ Mono skinDrum(const SkinDrum& d, float velocity, std::uint64_t seed) {
         out[i] = sine(phase) * amp.next();
         phase += (d.restHz + sweep.next()) / kRate;
     }
-    mixInto(out, noiseHit(seed, Biquad::lowPass(d.clickHz), 0.0005, d.clickTau, d.clickLength, d.clickLevel * velocity), 0);
+    mixInto(out, noiseHit(seed, Biquad::lowPass(d.clickHz), 0.0005, d.clickTau, d.clickLength, d.clickLevel * velocity),
+            0);
     fadeTail(out, 0.05);
     return out;
 }
@@ -331,7 +334,8 @@ Mono sleighBells(float velocity, std::uint64_t seed) {
 }
 
 Mono triangle(float velocity, std::uint64_t seed) {
-    static constexpr Partial kRing[] = {{1250, 1.0f, 1.0}, {3380, 0.5f, 0.8}, {4990, 0.35f, 0.6}, {7010, 0.25f, 0.5}, {9400, 0.15f, 0.3}};
+    static constexpr Partial kRing[] = {
+        {1250, 1.0f, 1.0}, {3380, 0.5f, 0.8}, {4990, 0.35f, 0.6}, {7010, 0.25f, 0.5}, {9400, 0.15f, 0.3}};
     Mono out = struckPartials(1.0, kRing, 5, 0.0005, 1.6, velocity * 0.4f);
     mixInto(out, noiseHit(seed, Biquad::highPass(6000), 0.0002, 0.004, 0.02, 0.2f * velocity), 0);
     fadeTail(out, 0.2);
@@ -363,32 +367,52 @@ Mono cymbal(float velocity, std::uint64_t seed) {
 Mono renderNote(Voice voice, double midi, double hold, float velocity, std::uint64_t seed) {
     double hz = noteHz(midi);
     switch (voice) {
-    case Voice::MusicBox: return musicBox(hz, hold, velocity);
-    case Voice::Bell: return bell(hz, hold, velocity);
-    case Voice::Glock: return glock(hz, hold, velocity, seed);
-    case Voice::Marimba: return marimba(hz, hold, velocity);
-    case Voice::Pluck: return pluck(hz, hold, velocity, seed);
-    case Voice::Pad: return pad(hz, hold, velocity);
-    case Voice::Bass: return bass(hz, hold, velocity);
-    case Voice::Flute: return flute(hz, hold, velocity, seed);
-    case Voice::Chip: return chip(hz, hold, velocity);
-    case Voice::Brass: return brass(hz, hold, velocity);
+    case Voice::MusicBox:
+        return musicBox(hz, hold, velocity);
+    case Voice::Bell:
+        return bell(hz, hold, velocity);
+    case Voice::Glock:
+        return glock(hz, hold, velocity, seed);
+    case Voice::Marimba:
+        return marimba(hz, hold, velocity);
+    case Voice::Pluck:
+        return pluck(hz, hold, velocity, seed);
+    case Voice::Pad:
+        return pad(hz, hold, velocity);
+    case Voice::Bass:
+        return bass(hz, hold, velocity);
+    case Voice::Flute:
+        return flute(hz, hold, velocity, seed);
+    case Voice::Chip:
+        return chip(hz, hold, velocity);
+    case Voice::Brass:
+        return brass(hz, hold, velocity);
     }
     return {};
 }
 
 Mono renderDrum(Drum drum, float velocity, std::uint64_t seed) {
     switch (drum) {
-    case Drum::Kick: return kick(velocity, seed);
-    case Drum::Clap: return clap(velocity, seed);
-    case Drum::Hat: return noiseHit(seed, Biquad::highPass(7500), 0.0005, 0.022, 0.12, 0.5f * velocity);
-    case Drum::OpenHat: return noiseHit(seed, Biquad::highPass(7000), 0.0005, 0.12, 0.45, 0.4f * velocity);
-    case Drum::Shaker: return noiseHit(seed, Biquad::bandPass(6000, 0.8), 0.015, 0.05, 0.15, 0.6f * velocity);
-    case Drum::SleighBells: return sleighBells(velocity, seed);
-    case Drum::Triangle: return triangle(velocity, seed);
-    case Drum::Tom: return tom(velocity, seed);
-    case Drum::Timpani: return timpani(velocity, seed);
-    case Drum::Cymbal: return cymbal(velocity, seed);
+    case Drum::Kick:
+        return kick(velocity, seed);
+    case Drum::Clap:
+        return clap(velocity, seed);
+    case Drum::Hat:
+        return noiseHit(seed, Biquad::highPass(7500), 0.0005, 0.022, 0.12, 0.5f * velocity);
+    case Drum::OpenHat:
+        return noiseHit(seed, Biquad::highPass(7000), 0.0005, 0.12, 0.45, 0.4f * velocity);
+    case Drum::Shaker:
+        return noiseHit(seed, Biquad::bandPass(6000, 0.8), 0.015, 0.05, 0.15, 0.6f * velocity);
+    case Drum::SleighBells:
+        return sleighBells(velocity, seed);
+    case Drum::Triangle:
+        return triangle(velocity, seed);
+    case Drum::Tom:
+        return tom(velocity, seed);
+    case Drum::Timpani:
+        return timpani(velocity, seed);
+    case Drum::Cymbal:
+        return cymbal(velocity, seed);
     }
     return {};
 }

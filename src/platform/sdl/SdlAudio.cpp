@@ -1,12 +1,11 @@
 #include "platform/sdl/SdlAudio.h"
 
 #include "platform/sdl/SdlFiles.h"
+#include "platform/sdl/SdlMixer.h"
 #include "text/Text.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
-#include <fcntl.h>
-#include <unistd.h>
+#include <dlfcn.h>
 
 #include <cstdio>
 #include <string>
@@ -26,69 +25,93 @@ constexpr std::size_t LARGEST_SOUND = 32u << 20;
 
 int mixerVolume(int percent) { return percent * MIX_MAX_VOLUME / 100; }
 
-// ALSA reports a missing sound card in a dozen lines of its own on stderr;
-// they are held back while the device opens, and one line of ours says it.
-class QuietStderr {
-public:
-    QuietStderr() {
-        std::fflush(stderr);
-        saved = ::dup(STDERR_FILENO);
-        int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (saved >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
-        if (null >= 0) ::close(null);
-    }
-    ~QuietStderr() {
-        if (saved < 0) return;
-        std::fflush(stderr);
-        ::dup2(saved, STDERR_FILENO);
-        ::close(saved);
-    }
+// ALSA reports a missing sound card in a dozen lines of its own on stderr. Its error
+// handler is replaced by one that says nothing (stderr itself stays the game's: the
+// device opens on a thread while the game draws and may have a line to say), and one
+// line of ours says it. Without ALSA there is nothing to hush.
+void hushAlsa(const char*, int, const char*, int, const char*, ...) {}
 
-private:
-    int saved = -1;
-};
+void hushAlsaOnce() {
+    static const bool hushed = [] {
+        void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);  // SDL's own copy, kept
+        if (!alsa) return false;
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        const auto set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+        return set && set(&hushAlsa) == 0;
+    }();
+    (void)hushed;
+}
 }  // namespace
 
 void SdlAudio::open() {
-    if (up) return;
-    std::string failure;
+    openBehind();
     {
-        QuietStderr quiet;
+        std::unique_lock<std::mutex> hold(lock);
+        changed.wait(hold, [this] { return device != Device::OPENING; });
+    }
+    poll();
+}
+
+void SdlAudio::openBehind() {
+    if (device != Device::CLOSED) return;
+    device = Device::OPENING;
+    loaded = false;
+    // Translated here: the catalogues belong to the game's thread.
+    noSoundLine = tr("no sound (%s); playing on silently");
+    opener = std::thread([this] {
+        const bool open = openDevice();
+        {
+            std::lock_guard<std::mutex> hold(lock);
+            device = open ? Device::OPEN : Device::FAILED;
+        }
+        changed.notify_all();
+        // Reading and converting the effects takes a few hundred milliseconds: behind
+        // the first frames, never in front of them.
+        if (open) loadEffects();
+        SDL_TLSCleanup();  // a missing file's error text, kept per thread by SDL
+    });
+}
+
+// On the opener's thread: the library, the device and its channels.
+bool SdlAudio::openDevice() {
+    std::string failure;
+    mix = mixerCalls(failure);
+    if (mix) {
+        hushAlsaOnce();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             failure = SDL_GetError();
-        } else if (Mix_OpenAudio(RATE, AUDIO_F32SYS, 2, BUFFER_FRAMES) != 0) {
-            failure = Mix_GetError();
+        } else if (mix->OpenAudio(RATE, AUDIO_F32SYS, 2, BUFFER_FRAMES) != 0) {
+            failure = SDL_GetError();  // what Mix_GetError reads
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
         }
     }
     if (!failure.empty()) {
-        std::fprintf(stderr, "quenmire: %s\n",
-                     sentence(tr("no sound (%s); playing on silently"), failure.c_str()).c_str());
-        return;
+        std::fprintf(stderr, "quenmire: %s\n", sentence(noSoundLine, failure.c_str()).c_str());
+        return false;
     }
-    up = true;
     // Mixed in floats, which SDL sums without clipping; the limiter then keeps the
     // sum under full scale before the device gets it. The device may have changed
     // the rate and the number of channels.
     int rate = RATE, channels = 2;
     Uint16 format = 0;
-    Mix_QuerySpec(&rate, &format, &channels);
+    mix->QuerySpec(&rate, &format, &channels);
     limiter = PeakLimiter(rate);
     outChannels = channels;
-    Mix_SetPostMix(&SdlAudio::limit, this);
-    Mix_Init(MIX_INIT_OGG);
-    Mix_AllocateChannels(CHANNELS);
-    Mix_GroupChannels(0, RAPID_FIRST - 1, GROUP_EVENT);
-    Mix_GroupChannels(RAPID_FIRST, CHANNELS - 1, GROUP_RAPID);
+    mix->SetPostMix(&SdlAudio::limit, this);
+    mix->Init(MIX_INIT_OGG);
+    mix->AllocateChannels(CHANNELS);
+    mix->GroupChannels(0, RAPID_FIRST - 1, GROUP_EVENT);
+    mix->GroupChannels(RAPID_FIRST, CHANNELS - 1, GROUP_RAPID);
+    return true;
+}
+
+// The game's thread: once the device is open, the volumes set and the music asked
+// for so far. Until then every call only notes what is wanted.
+void SdlAudio::poll() {
+    if (up || device.load(std::memory_order_acquire) != Device::OPEN) return;
+    up = true;
     applyVolumes();
-    // Reading and converting the effects takes a few hundred milliseconds: not
-    // in front of the first frame.
     if (wantedMusic) startMusic(*wantedMusic);
-    loaded = false;
-    loader = std::thread([this] {
-        loadEffects();
-        SDL_TLSCleanup();  // a missing file's error text, kept per thread by SDL
-    });
 }
 
 void SdlAudio::limit(void* self, Uint8* stream, int bytes) {
@@ -102,39 +125,42 @@ void SdlAudio::loadEffects() {
     for (const SoundFile& sound : SOUND_FILES) {
         Mix_Chunk*& chunk = chunks[static_cast<std::size_t>(sound.id)];
         SDL_RWops* file = openFileRw(sound.path, LARGEST_SOUND);
-        chunk = file ? Mix_LoadWAV_RW(file, 1) : nullptr;
+        chunk = file ? mix->LoadWAV_RW(file, 1) : nullptr;
         if (!chunk) ++missing;
     }
     if (missing > 0)
-        // On the loader's thread: the catalogues belong to the main one, so this line stays English.
+        // On the opener's thread: the catalogues belong to the main one, so this line stays English.
         std::fprintf(stderr, "quenmire: %d sound effects are missing from r/sound; they stay silent\n", missing);
     loaded.store(true, std::memory_order_release);
 }
 
 bool SdlAudio::waitForEffects() {
-    if (loader.joinable()) loader.join();
+    if (opener.joinable()) opener.join();
+    poll();
     return up && missing == 0;
 }
 
 void SdlAudio::close() {
-    if (!up) return;
-    if (loader.joinable()) loader.join();
+    if (opener.joinable()) opener.join();
+    const bool open = device == Device::OPEN;
+    device = Device::CLOSED;
+    up = false;
+    if (!open) return;
     loaded = false;
-    Mix_HaltMusic();
-    Mix_HaltChannel(-1);
-    Mix_SetPostMix(nullptr, nullptr);
+    mix->HaltMusic();
+    mix->HaltChannel(-1);
+    mix->SetPostMix(nullptr, nullptr);
     for (Mix_Music*& track : tracks) {
-        if (track) Mix_FreeMusic(track);
+        if (track) mix->FreeMusic(track);
         track = nullptr;
     }
     for (Mix_Chunk*& chunk : chunks) {
-        if (chunk) Mix_FreeChunk(chunk);
+        if (chunk) mix->FreeChunk(chunk);
         chunk = nullptr;
     }
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix->CloseAudio();
+    mix->Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    up = false;
 }
 
 void SdlAudio::play(SoundId id) {
@@ -142,11 +168,11 @@ void SdlAudio::play(SoundId id) {
     Mix_Chunk* chunk = chunks[static_cast<std::size_t>(id)];
     if (!chunk) return;
     const bool rapid = SOUND_FILES[static_cast<std::size_t>(id)].rapid;
-    int channel = Mix_GroupAvailable(rapid ? GROUP_RAPID : GROUP_EVENT);
-    if (channel < 0 && rapid) channel = Mix_GroupOldest(GROUP_RAPID);
+    int channel = mix->GroupAvailable(rapid ? GROUP_RAPID : GROUP_EVENT);
+    if (channel < 0 && rapid) channel = mix->GroupOldest(GROUP_RAPID);
     // An occasional effect with every channel of its group busy is skipped.
     if (channel < 0) return;
-    Mix_PlayChannel(channel, chunk, 0);
+    mix->PlayChannelTimed(channel, chunk, 0, -1);
 }
 
 void SdlAudio::playMusic(MusicId id) {
@@ -158,15 +184,15 @@ void SdlAudio::startMusic(MusicId id) {
     Mix_Music*& track = tracks[static_cast<std::size_t>(id)];
     if (!track) {
         SDL_RWops* file = openFileRw(musicPath(id), LARGEST_SOUND);
-        track = file ? Mix_LoadMUS_RW(file, 1) : nullptr;
+        track = file ? mix->LoadMUS_RW(file, 1) : nullptr;
     }
-    Mix_HaltMusic();
-    if (track) Mix_FadeInMusic(track, -1, MUSIC_FADE_IN_MS);
+    mix->HaltMusic();
+    if (track) mix->FadeInMusic(track, -1, MUSIC_FADE_IN_MS);
 }
 
 void SdlAudio::stopMusic() {
     wantedMusic.reset();
-    if (up) Mix_HaltMusic();
+    if (up) mix->HaltMusic();
 }
 
 void SdlAudio::setMusicVolume(int volume) {
@@ -186,6 +212,6 @@ void SdlAudio::setMuted(bool mute) {
 
 void SdlAudio::applyVolumes() {
     if (!up) return;
-    Mix_Volume(-1, muted ? 0 : mixerVolume(effectsVolume));
-    Mix_VolumeMusic(muted ? 0 : mixerVolume(musicVolume));
+    mix->Volume(-1, muted ? 0 : mixerVolume(effectsVolume));
+    mix->VolumeMusic(muted ? 0 : mixerVolume(musicVolume));
 }

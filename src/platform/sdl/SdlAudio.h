@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -9,12 +11,14 @@
 
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
+struct MixerCalls;
 
 // The SDL backend's sound: SDL2_mixer playing the generated effects and music
 // (r/sound), mixed in floats and kept under full scale by a limiter. With no device (no sound card, a server, CI) it
-// says so in one line at start-up and every call does nothing; the game runs on silently. The effects load on a thread
-// of their own while the first frames are drawn (an effect asked for before they are in is skipped); a music track
-// loads the first time it plays. No call allocates once the sounds are loaded.
+// says so in one line at start-up and every call does nothing; the game runs on silently. The library is loaded, the
+// device opened and the effects loaded on a thread of their own while the first frames are drawn (a sound asked for
+// before then is skipped, the music asked for starts with the device); a music track loads the first time it plays.
+// No call allocates once the sounds are loaded.
 class SdlAudio {
 public:
     static constexpr int RATE = 44100;
@@ -23,8 +27,13 @@ public:
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
-    // After SDL_Init. Opens the device, starts the music asked for before, if
-    // any, and starts loading every effect.
+    // After SDL_Init. Starts opening the device on a thread of its own (the library,
+    // the device, then every effect); poll() sees it open.
+    void openBehind();
+    // The game's thread, once a frame: once the device is open, starts the music
+    // asked for so far.
+    void poll();
+    // openBehind, waiting for the device to open or fail (tests, tools).
     void open();
     void close();
     bool isOpen() const { return up; }
@@ -39,17 +48,25 @@ public:
     void setMuted(bool mute);
 
 private:
+    enum class Device { CLOSED, OPENING, OPEN, FAILED };
+
+    bool openDevice();
     void applyVolumes();
     void loadEffects();
     void startMusic(MusicId id);
     // SDL_mixer's last step on each block, on the audio thread.
     static void limit(void* self, unsigned char* stream, int bytes);
 
-    bool up = false;
-    std::array<Mix_Chunk*, SOUND_COUNT> chunks{};  // written by the loader until `loaded`
+    bool up = false;  // the game's thread has seen the device open
+    std::atomic<Device> device{Device::CLOSED};
+    std::mutex lock;  // for `changed`
+    std::condition_variable changed;
+    const MixerCalls* mix = nullptr;    // the opener's until the device is open
+    const char* noSoundLine = nullptr;  // the opener's line for a device that fails, in the player's language
+    std::array<Mix_Chunk*, SOUND_COUNT> chunks{};  // written by the opener until `loaded`
     std::atomic<bool> loaded{false};
-    int missing = 0;  // effects that would not load; the loader's until `loaded`
-    std::thread loader;
+    int missing = 0;  // effects that would not load; the opener's until `loaded`
+    std::thread opener;
     std::array<Mix_Music*, MUSIC_COUNT> tracks{};
     std::optional<MusicId> wantedMusic;  // playing, or to play once the device is open
     int musicVolume = 100;

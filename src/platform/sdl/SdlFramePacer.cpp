@@ -22,9 +22,7 @@ SdlFramePacer::SdlFramePacer()
                           static_cast<std::uint64_t>(SDL_GetPerformanceFrequency())}) {}
 
 SdlFramePacer::SdlFramePacer(Clock c)
-    : clock(std::move(c)),
-      step(clock.frequency / RATE),
-      remainder(clock.frequency % RATE),
+    : clock(std::move(c)), step(clock.frequency / RATE), remainder(clock.frequency % RATE),
       margin(clock.frequency * START_MARGIN_US / 1'000'000) {}
 
 void SdlFramePacer::advance() {

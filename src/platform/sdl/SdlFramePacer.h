@@ -10,7 +10,7 @@
 class SdlFramePacer {
 public:
     struct Clock {
-        std::function<std::uint64_t()> now;           // counter ticks
+        std::function<std::uint64_t()> now;          // counter ticks
         std::function<void(std::uint32_t)> sleepUs;  // microseconds; may sleep longer, never shorter
         std::uint64_t frequency;                     // ticks per second
     };
@@ -32,6 +32,6 @@ private:
     std::uint64_t remainder;  // ticks per second left over by RATE * step
     std::uint64_t carried = 0;
     std::uint64_t deadline = 0;
-    std::uint64_t margin;     // ticks left to spin: a little more than sleeps overshoot
+    std::uint64_t margin;  // ticks left to spin: a little more than sleeps overshoot
     bool started = false;
 };

@@ -53,8 +53,8 @@ void addSpan(const std::uint32_t* src, std::uint32_t* dst, int n, std::uint32_t 
     for (; x + 4 <= n; x += 4) {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
         auto* at = reinterpret_cast<__m128i*>(dst + x);
-        const __m128i add = _mm_packus_epi16(premultiplied(_mm_unpacklo_epi8(s, zero)),
-                                             premultiplied(_mm_unpackhi_epi8(s, zero)));
+        const __m128i add =
+            _mm_packus_epi16(premultiplied(_mm_unpacklo_epi8(s, zero)), premultiplied(_mm_unpackhi_epi8(s, zero)));
         _mm_storeu_si128(at, _mm_adds_epu8(_mm_loadu_si128(at), _mm_and_si128(add, colourMask)));
     }
 #endif
@@ -140,9 +140,9 @@ void darkenBoxPixels(PixelRows frame, int x, int y, int width, int height, unsig
 #ifdef FRAME_SSE2
     // Lanes b, g, r, a: x / 255 == (x + 1 + (x >> 8)) >> 8 stays within 16 bits for x <= 255 * 255.
     const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1);
-    const __m128i times = _mm_set_epi16(0, static_cast<short>(inva), static_cast<short>(inva),
-                                        static_cast<short>(inva), 0, static_cast<short>(inva),
-                                        static_cast<short>(inva), static_cast<short>(inva));
+    const __m128i times =
+        _mm_set_epi16(0, static_cast<short>(inva), static_cast<short>(inva), static_cast<short>(inva), 0,
+                      static_cast<short>(inva), static_cast<short>(inva), static_cast<short>(inva));
     const __m128i add = _mm_set1_epi32(static_cast<int>(addRB | addG << 8));
     const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     auto scaled = [&](__m128i lanes) {
@@ -219,8 +219,8 @@ void blendSpan(const std::uint32_t* src, std::uint32_t* dst, int n) {
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + x));
         const __m128i low = mix(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
         const __m128i high = mix(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
-        const __m128i mixed = _mm_or_si128(_mm_and_si128(_mm_packus_epi16(low, high), colourMask),
-                                           _mm_andnot_si128(colourMask, d));
+        const __m128i mixed =
+            _mm_or_si128(_mm_and_si128(_mm_packus_epi16(low, high), colourMask), _mm_andnot_si128(colourMask, d));
         const __m128i alpha = _mm_srli_epi32(s, 24);
         const __m128i keepD = _mm_cmpeq_epi32(alpha, zero), takeS = _mm_cmpeq_epi32(alpha, full);
         __m128i out = _mm_or_si128(_mm_and_si128(keepD, d), _mm_andnot_si128(keepD, mixed));

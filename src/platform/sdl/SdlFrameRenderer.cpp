@@ -57,7 +57,8 @@ bool SdlFrameRenderer::addImage(SDL_Surface* loaded, SDL_Surface* argb, bool tra
             image.file = addFile(texture);
             image.pixels = static_cast<const std::uint32_t*>(pixels);
             image.pitch = pitch / 4;
-            imageRuns.push_back(std::make_unique<PixelRuns>(pixelRunsOf(ConstPixelRows{image.pixels, w, h, image.pitch})));
+            imageRuns.push_back(
+                std::make_unique<PixelRuns>(pixelRunsOf(ConstPixelRows{image.pixels, w, h, image.pitch})));
             image.runs = imageRuns.back().get();
             return true;
         }
@@ -85,8 +86,8 @@ SDL_Texture* SdlFrameRenderer::textureOf(const SdlImage& img) {
     if (texture || !img.pixels) return texture;
     // The file's own pixels again: ARGB8888 back in the order the file was decoded to.
     const LazyFile& file = lazyFiles[static_cast<std::size_t>(img.file)];
-    SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(img.pixels), file.w, file.h,
-                                                            32, img.pitch * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(img.pixels), file.w, file.h, 32,
+                                                            img.pitch * 4, SDL_PIXELFORMAT_ARGB8888);
     SDL_Surface* asLoaded = whole ? SDL_ConvertSurfaceFormat(whole, file.format, 0) : nullptr;
     if (asLoaded) {
         texture = SDL_CreateTextureFromSurface(renderer, asLoaded);
@@ -161,8 +162,7 @@ void SdlFrameRenderer::show() {
 }
 
 SDL_Surface* SdlFrameRenderer::frameAs(const SDL_PixelFormat* format) {
-    const bool sameBytes =
-        format->format == SDL_PIXELFORMAT_RGB888 || format->format == SDL_PIXELFORMAT_ARGB8888;
+    const bool sameBytes = format->format == SDL_PIXELFORMAT_RGB888 || format->format == SDL_PIXELFORMAT_ARGB8888;
     if (!sameBytes) return nullptr;
     if (frameView && frameView->format->format == format->format) return frameView;
     if (frameView) SDL_FreeSurface(frameView);
@@ -188,9 +188,10 @@ void SdlFrameRenderer::copyToWindow() {
         // Same layout, and the window ignores the top byte: rows copy as they are.
         if (SDL_LockSurface(shown) == 0) {
             for (int y = 0; y < HEIGHT; ++y)
-                std::memcpy(static_cast<char*>(shown->pixels) + static_cast<long>(y + fit.y) * shown->pitch + fit.x * 4L,
-                            static_cast<const char*>(frame->pixels) + static_cast<long>(y) * frame->pitch,
-                            static_cast<std::size_t>(WIDTH) * 4);
+                std::memcpy(
+                    static_cast<char*>(shown->pixels) + static_cast<long>(y + fit.y) * shown->pitch + fit.x * 4L,
+                    static_cast<const char*>(frame->pixels) + static_cast<long>(y) * frame->pitch,
+                    static_cast<std::size_t>(WIDTH) * 4);
             SDL_UnlockSurface(shown);
         }
         return;

@@ -53,6 +53,6 @@ private:
     int shownW = 0, shownH = 0;
     PictureFit fit;
     std::vector<std::vector<std::uint32_t>> imagePixels;  // translucent images: SdlImage::pixels points into these
-    std::vector<std::unique_ptr<PixelRuns>> imageRuns;     // SdlImage::runs points to these
-    std::vector<LazyFile> lazyFiles;                       // by file number, where the texture waits
+    std::vector<std::unique_ptr<PixelRuns>> imageRuns;    // SdlImage::runs points to these
+    std::vector<LazyFile> lazyFiles;                      // by file number, where the texture waits
 };

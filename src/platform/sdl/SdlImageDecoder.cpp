@@ -11,14 +11,17 @@
 #include <cstdint>
 #include <utility>
 
-SdlImageDecoder::SdlImageDecoder(unsigned threads) {
-    for (unsigned i = 0; i < std::max(threads, 1u); ++i)
-        workers.emplace_back([this] {
-            work();
-            // SDL keeps a failed decode's error text per thread and frees it
-            // itself only on threads it made.
-            SDL_TLSCleanup();
-        });
+// One worker at first, for the files wanted first; the others start with start(), so
+// making them (a dozen threads on a big machine) is not on the way to the first frame.
+SdlImageDecoder::SdlImageDecoder(unsigned threads) : threadCount(std::max(threads, 1u)) { addWorker(); }
+
+void SdlImageDecoder::addWorker() {
+    workers.emplace_back([this] {
+        work();
+        // SDL keeps a failed decode's error text per thread and frees it
+        // itself only on threads it made.
+        SDL_TLSCleanup();
+    });
 }
 
 SdlImageDecoder::~SdlImageDecoder() {
@@ -39,6 +42,7 @@ void SdlImageDecoder::start() {
         started = true;
     }
     wake.notify_all();
+    while (workers.size() < threadCount) addWorker();
 }
 
 int SdlImageDecoder::submit(std::string path) { return add(std::move(path), queue); }

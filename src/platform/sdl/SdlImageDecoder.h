@@ -30,7 +30,8 @@ public:
         PixelCoverage coverage;
     };
 
-    // The workers wait for start(): until then only take() decodes, on its own thread.
+    // The workers wait for start(): until then only take() decodes, on its own thread,
+    // and one worker the files queued with submitNow. The other threads start with start().
     explicit SdlImageDecoder(unsigned threads);
     // Lets the workers run: the game's first page is on screen, the rest loads behind it.
     void start();
@@ -65,6 +66,7 @@ private:
         Decoded result;
     };
     void work();
+    void addWorker();
     int add(std::string path, std::deque<int>& into);
 
     std::mutex lock;
@@ -77,5 +79,6 @@ private:
     std::size_t untaken = 0;
     bool started = false;
     bool stopping = false;
+    const unsigned threadCount;  // workers once started
     std::vector<std::thread> workers;
 };

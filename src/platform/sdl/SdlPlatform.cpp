@@ -111,6 +111,7 @@ int SdlPlatform::start() {
         return -1;
     }
     sdlUp = true;
+    if (videoStarted) std::exchange(videoStarted, nullptr)();
     pads.start(options.padMappings);
     if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) watchForDisplayLoss();
     if (!createWindow()) {
@@ -378,19 +379,20 @@ void SdlPlatform::present() {
     if (drawing()) renderer->finishFrame();
     if (options.pace) pacer.wait(drawing());
     if (drawing()) renderer->show();
+    // The first frame is on screen once shown, as the yardstick's is once presented.
+    if (++shownFrames == 1 && reporting()) {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        std::printf("first-frame-ns %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+        std::fflush(stdout);
+    }
     // Until the first frame is up, its own images are decoded as it draws them, with
     // the cores to itself; then the rest are decoded behind.
     if (decoder) decoder->start();
-    if (++shownFrames == 1) {
-        if (reporting()) {
-            timespec now{};
-            clock_gettime(CLOCK_MONOTONIC, &now);
-            std::printf("first-frame-ns %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
-            std::fflush(stdout);
-        }
-        // The music asked for so far starts as the device opens.
-        if (!options.offscreen) audio.open();
-    }
+    // Opening the device takes up to a tenth of a second (no sound card): on a thread
+    // of its own, so no frame waits for it.
+    if (shownFrames == 1 && !options.offscreen) audio.openBehind();
+    audio.poll();  // the music asked for so far starts once the device is open
     finishDecoded();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -72,6 +73,11 @@ public:
     // An image the first frame draws: its decoding starts now, on a worker thread,
     // while the window and renderer are still being made (before initialise).
     void prefetchImage(const std::string& path);
+    // Work for other threads, started by initialise once SDL's video is up and before the
+    // window and renderer are made. Not sooner: without a desktop session bus SDL forks a
+    // helper as it starts, and every page the threads write during a fork costs a copy
+    // (SDL_Init took 7 ms longer with the workers running).
+    void whenVideoStarts(std::function<void()> work) { videoStarted = std::move(work); }
     bool imageSize(int handle, int& width, int& height) override;
 
     void drawImage(int x, int y, int handle, bool transparent) override;
@@ -170,6 +176,7 @@ private:
     long shownFrames = 0;
     int imagesOpened = 0;                   // files asked for, failed ones too (the images-ready report)
     std::map<std::string, int> prefetched;  // path -> decoding started by prefetchImage
+    std::function<void()> videoStarted;     // see whenVideoStarts
     std::vector<std::string> undecoded;     // see takeUndecodedImages
 
     int blendMode = 0;
