@@ -15,6 +15,7 @@
 #include "battle/StageScene.h"
 #include "menu_art_folder.h"
 #include "platform/FileRead.h"
+#include "platform/Screen.h"
 #include "save/Settings.h"
 #include "scenes/OptionsScene.h"
 #include "support/Headless.h"
@@ -35,6 +36,8 @@ protected:
         headless().screenW = 2100;
         headless().screenH = 1600;
         headless().fullscreenOn = false;
+        headless().windowW = SCREEN_WIDTH;
+        headless().windowH = SCREEN_HEIGHT;
         art.emplace(optionsImages());
         game.emplace();
         frame(0, 0, false, {KEY_O});  // the options key on the title page
@@ -51,6 +54,7 @@ protected:
     void frame(int x, int y, bool down = false, const std::vector<Key>& keys = {}) {
         for (Key key : keys) headless().pushKey(key);
         headless().setMouse(x, y, down ? 1 : 0);
+        headless().calls.clear();
         game->frame();
     }
     void click(int x, int y) {
@@ -62,6 +66,17 @@ protected:
         const Button* b = game->options().getLayer().find(id);
         ASSERT_NE(b, nullptr) << id;
         click(static_cast<int>(b->x + b->width / 2), static_cast<int>(b->y + b->height / 2));
+    }
+    // Whether the last frame drew a frame `gap` pixels outside the button: 5 is
+    // the focus ring, 2 the mark of a chosen plate.
+    bool framed(int id, int gap) {
+        const Button* b = game->options().getLayer().find(id);
+        if (!b) return false;
+        for (const DrawCall& c : headless().calls)
+            if (c.op == DrawCall::BOX && !c.filled && c.x == static_cast<int>(b->x) - gap &&
+                c.y == static_cast<int>(b->y) - gap)
+                return true;
+        return false;
     }
     std::string setting(const char* key) {
         Settings settings;
@@ -114,6 +129,49 @@ TEST_F(OptionsPageTest, EverySliderAndToggleIsInSettingsAtOnce) {
     frame(0, 0, false, {KEY_ESCAPE});
     frame(0, 0);
     EXPECT_EQ(game->currentScene(), SceneId::Menu);
+}
+
+// The page's own focus ring shows while the keys or a pad steer, and hides when
+// the mouse moves, as the other pages' focus does.
+TEST_F(OptionsPageTest, TheFocusRingHidesWhenTheMouseMoves) {
+    frame(0, 0);
+    EXPECT_FALSE(framed(btn::OPT_MUTE, 5)) << "no ring before the keys move";
+    frame(0, 0, false, {KEY_DOWN, KEY_DOWN});  // music, effects, mute
+    EXPECT_TRUE(framed(btn::OPT_MUTE, 5));
+    frame(300, 300);
+    EXPECT_FALSE(framed(btn::OPT_MUTE, 5)) << "the mouse moved";
+    frame(300, 300, false, {KEY_DOWN});
+    EXPECT_TRUE(framed(btn::OPT_FULLSCREEN, 5)) << "the keys take over again where the focus was";
+}
+
+// The window-size row marks the size the window has now, whichever way it got it;
+// none in full screen or at a size of the player's own.
+TEST_F(OptionsPageTest, TheSizeRowMarksTheWindowsSizeNow) {
+    struct Case {
+        const char* what;
+        int w, h;
+        bool full;
+        int marked;  // the preset marked, or -1
+    };
+    const Case cases[] = {
+        {"1x", 1024, 768, false, 0},
+        {"1.5x", 1536, 1152, false, 1},
+        {"2x", 2048, 1536, false, 2},
+        {"full screen", 2048, 1536, true, -1},
+        {"dragged to a size of its own", 1100, 800, false, -1},
+    };
+    for (const Case& c : cases) {
+        headless().windowW = c.w;
+        headless().windowH = c.h;
+        headless().fullscreenOn = c.full;
+        frame(0, 0);
+        for (int i = 0; i < btn::OPT_SIZES; ++i)
+            EXPECT_EQ(framed(btn::OPT_SIZE + i, 2), i == c.marked) << c.what << " " << i;
+    }
+    headless().fullscreenOn = false;
+    clickButton(btn::OPT_SIZE + 1);
+    EXPECT_TRUE(framed(btn::OPT_SIZE + 1, 2)) << "the size just chosen";
+    EXPECT_FALSE(framed(btn::OPT_SIZE + 2, 2));
 }
 
 // Enter answers the menus and is refused; a used key swaps and says so; the

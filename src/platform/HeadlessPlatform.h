@@ -46,6 +46,11 @@ public:
         windowW = width;
         windowH = height;
     }
+    bool windowSize(int& width, int& height) const override {
+        width = windowW;
+        height = windowH;
+        return true;
+    }
     bool usableScreenSize(int& width, int& height) override {
         width = screenW;
         height = screenH;
@@ -100,7 +105,7 @@ public:
     int presented = 0;
     int registeredFonts = 0;
     bool fullscreenOn = false;
-    int windowW = 1024, windowH = 768;    // as the last setWindowSize left it
+    int windowW = 1024, windowH = 768;   // as the last setWindowSize left it
     int screenW = 1920, screenH = 1050;  // what usableScreenSize reports
 
 protected:

@@ -46,6 +46,9 @@ public:
     virtual bool fullscreen() const = 0;
     // The window's inside, in screen pixels (ignored in full screen: kept for later).
     virtual void setWindowSize(int width, int height) = 0;
+    // The window's inside now, in screen pixels (the screen's size in full screen);
+    // false when there is no window to ask.
+    virtual bool windowSize(int& width, int& height) const = 0;
     // The part of the window's screen a window may use (no panels, no docks);
     // false when the platform cannot tell.
     virtual bool usableScreenSize(int& width, int& height) = 0;

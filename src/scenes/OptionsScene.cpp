@@ -68,6 +68,15 @@ bool sizeFits(int preset) {
     return SCREEN_WIDTH * SIZE_QUARTERS[preset] / 4 <= w && SCREEN_HEIGHT * SIZE_QUARTERS[preset] / 4 <= h;
 }
 
+// The preset the window has now, or -1 (full screen, or a size the player dragged).
+int presetNow() {
+    int w = 0, h = 0;
+    if (platform().fullscreen() || !platform().windowSize(w, h)) return -1;
+    for (int i = 0; i < btn::OPT_SIZES; ++i)
+        if (w == SCREEN_WIDTH * SIZE_QUARTERS[i] / 4 && h == SCREEN_HEIGHT * SIZE_QUARTERS[i] / 4) return i;
+    return -1;
+}
+
 void frameAround(const Button& b, int gap, unsigned colour) {
     for (int i = 0; i < 3; ++i)
         platform().drawBox(static_cast<int>(b.x) - gap - i, static_cast<int>(b.y) - gap - i,
@@ -92,7 +101,6 @@ void OptionsScene::open() {
     dragging = -1;
     focus = 0;
     focusRows.clear();
-    keysUsed = false;
     said.clear();
     done = false;
     build();
@@ -167,12 +175,10 @@ void OptionsScene::answerKeys() {
         case Action::MenuUp:
         case Action::MenuDown:
             focus = (focus + (action == Action::MenuUp ? rows - 1 : 1)) % rows;
-            keysUsed = true;
             break;
         case Action::MenuLeft:
         case Action::MenuRight: {
             const int by = action == Action::MenuLeft ? -1 : 1;
-            keysUsed = true;
             if (row == MUSIC_ROW || row == EFFECTS_ROW)
                 stepSlider({0, row == MUSIC_ROW}, by * VOLUME_STEP);
             else
@@ -376,7 +382,8 @@ void OptionsScene::draw() const {
     } else {
         drawControls();
     }
-    if (keysUsed && focus < static_cast<int>(focusRows.size())) {
+    // Shown while the keys or a pad steer, hidden once the mouse moves, like the other pages' focus.
+    if (Input::getInstance().padInUse() && focus < static_cast<int>(focusRows.size())) {
         const int row = focusRows[focus];
         if (row >= 0) {
             if (const Button* b = layer.find(row)) frameAround(*b, 5, FOCUS);
@@ -414,7 +421,8 @@ void OptionsScene::drawGeneral() const {
     };
     onPlate(btn::OPT_MUTE, onOff(sound.isMuted()), false);
     onPlate(btn::OPT_FULLSCREEN, onOff(platform().fullscreen()), false);
-    for (int i = 0; i < btn::OPT_SIZES; ++i) onPlate(btn::OPT_SIZE + i, SIZE_NAMES[i], false);
+    const int sizeNow = presetNow();
+    for (int i = 0; i < btn::OPT_SIZES; ++i) onPlate(btn::OPT_SIZE + i, SIZE_NAMES[i], i == sizeNow);
     for (int i = 0; i < btn::OPT_LANGUAGES; ++i)
         onPlate(btn::OPT_LANGUAGE + i, LANGUAGE_NAMES[i], currentLanguage() == static_cast<Language>(i));
     if (const Button* b = layer.find(btn::OPT_START_OVER))

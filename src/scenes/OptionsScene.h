@@ -67,7 +67,6 @@ private:
     int dragging = -1;               // the slider held down, or -1
     int sampleCooldown = 0;          // frames until the effects slider's sample may play again
     int focus = 0;                   // the row the keys move on (sliders first)
-    bool keysUsed = false;           // draw the focus only once the keys moved it
     std::vector<int> focusRows;      // button ids in order; -1 and -2 the sliders
     std::string said;
     bool done = false;

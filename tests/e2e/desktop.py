@@ -130,7 +130,14 @@ def window_manager(desk):
     manager = subprocess.Popen(["openbox", "--sm-disable"], env=desk.env, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
     try:
-        time.sleep(1.0)
+        # Up once it names itself on the root window; a window mapped before that
+        # is not managed, and full screen then never comes.
+        deadline = time.time() + 20
+        while "window id #" not in subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=desk.env,
+                                                  capture_output=True, text=True).stdout:
+            if manager.poll() is not None or time.time() > deadline:
+                fail("openbox did not start on %s" % desk.display)
+            time.sleep(0.1)
         yield
     finally:
         if manager.poll() is None:
@@ -215,11 +222,9 @@ class Desktop:
     def wait_first_frame(self, game, timeout, window="root", poll=0.3):
         """The first frame comes once every image is loaded; until then the window
         is black. A grab that fails meanwhile counts as black."""
-        if self.shots:
-            probe = os.path.join(self.shots, "first_frame.png")
-        else:
-            handle, probe = tempfile.mkstemp(suffix=".png")
-            os.close(handle)
+        # A file of its own: runs that share a shots folder run side by side.
+        handle, probe = tempfile.mkstemp(prefix="first_frame", suffix=".png", dir=self.shots)
+        os.close(handle)
         deadline = time.time() + timeout
         try:
             while not self._shows_something(probe, window):

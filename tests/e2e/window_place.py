@@ -113,7 +113,7 @@ def check_toggles(exe, args):
 
 
 def main():
-    args = walk_arguments(("Xvfb", "xdotool", "import", "compare", "openbox", "xwininfo"))
+    args = walk_arguments(("Xvfb", "xdotool", "import", "compare", "openbox", "xprop", "xwininfo"))
     check_place(args.game, args)
     check_toggles(args.game, args)
     print("PASS: screenshots in " + args.shots)

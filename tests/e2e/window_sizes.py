@@ -67,7 +67,7 @@ class Desk(Desktop):
 
 
 def main():
-    args = walk_arguments(("Xvfb", "xdotool", "import", "identify", "openbox"))
+    args = walk_arguments(("Xvfb", "xdotool", "import", "identify", "openbox", "xprop"))
 
     with virtual_desktop(args.shots, screen="%dx%dx24" % SCREEN, kind=Desk) as desk, \
             player_folder(candy=100) as run, window_manager(desk), \

@@ -246,6 +246,12 @@ void SdlPlatform::setWindowSize(int width, int height) {
     if (renderer) renderer->windowResized();
 }
 
+bool SdlPlatform::windowSize(int& width, int& height) const {
+    if (!window || options.offscreen) return false;
+    SDL_GetWindowSize(window, &width, &height);
+    return width > 0 && height > 0;
+}
+
 bool SdlPlatform::usableScreenSize(int& width, int& height) {
     if (!sdlUp) return false;
     const int display = window ? std::max(0, SDL_GetWindowDisplayIndex(window)) : 0;

@@ -59,6 +59,7 @@ public:
     void setFullscreen(bool on) override;
     bool fullscreen() const override;
     void setWindowSize(int width, int height) override;
+    bool windowSize(int& width, int& height) const override;
     bool usableScreenSize(int& width, int& height) override;
     std::string keyLabel(Key key) const override;
 
