@@ -418,7 +418,9 @@ void SdlPlatform::finishDecoded() {
 void SdlPlatform::makeDecoder() {
     if (decoder) return;
     imgUp = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
-    decoder = std::make_unique<SdlImageDecoder>(std::thread::hardware_concurrency());
+    // Four workers decode every image before a player can click; each thread keeps a heap
+    // arena of its own, and one a core (15 here) held 85 MB more on the title page.
+    decoder = std::make_unique<SdlImageDecoder>(std::min(std::thread::hardware_concurrency(), 4u));
 }
 
 void SdlPlatform::prefetchImage(const std::string& path) {
