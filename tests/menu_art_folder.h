@@ -98,6 +98,23 @@ inline std::vector<DrawCall> callsOf(DrawCall::Op op) {
     return out;
 }
 
+// The texts of the last frame but every copy of `caption` (a caption is drawn nine
+// times: its rim, then itself).
+inline std::vector<DrawCall> textsWithout(const std::string& caption) {
+    std::vector<DrawCall> out;
+    for (const DrawCall& c : callsOf(DrawCall::TEXT))
+        if (c.text != caption) out.push_back(c);
+    return out;
+}
+
+// The last text record whose text is exactly `text` (what shows on top), or null.
+inline const DrawCall* findLastText(const std::string& text) {
+    const DrawCall* found = nullptr;
+    for (const DrawCall& c : headless().calls)
+        if (c.op == DrawCall::TEXT && c.text == text) found = &c;
+    return found;
+}
+
 // The text record whose text is exactly `text`, or null.
 inline const DrawCall* findText(const std::string& text) {
     for (const DrawCall& c : headless().calls)

@@ -147,7 +147,8 @@ TEST_F(MenuTest, CandyPageShowsDifficultyCandyAndPricesInEitherLanguage) {
     const Page pages[] = {
         {Language::English,
          "Difficulty: ",
-         {{"Start here!", 570, 345, 4},
+         {{"Recruit friends and level them up!", 44, 128, 4},
+          {"Start here!", 570, 345, 4},
           {"Enemies 8x as strong. Good luck!", 570, 720, 4},
           {" x 10", 180, 210, 1},
           {"Lv:  1  next level:   3", 140, 290, 4},
@@ -155,7 +156,8 @@ TEST_F(MenuTest, CandyPageShowsDifficultyCandyAndPricesInEitherLanguage) {
           {"Recruit for 10 candy", 140, 460, 4}}},
         {Language::Japanese,
          "現在の難易度:",
-         {{"さいしょはここから！", 570, 345, 4},
+         {{"仲間を集めて レベルアップしよう！", 44, 128, 4},
+          {"さいしょはここから！", 570, 345, 4},
           {"敵の強さ8倍、がんばれ！", 570, 720, 4},
           {" x 10", 180, 210, 1},
           {"Lv:  1 次のレベル:  3", 140, 290, 4},
@@ -266,6 +268,11 @@ TEST_F(MenuTest, PreviewFollowsTheHoverCounter) {
     frame(EMPTY_SPACE);
     EXPECT_EQ(game->menu().getHoverFrames(), 0);
     EXPECT_FALSE(preview());
+    // With no stage under the pointer, the well says what to do, in the language of the game.
+    EXPECT_NE(findText("ステージを指すと のぞけるよ！"), nullptr);
+    EXPECT_EQ(findText("Point at a stage to peek!"), nullptr);
+    frame(stageButton(4));
+    EXPECT_EQ(findText("ステージを指すと のぞけるよ！"), nullptr);
 }
 
 TEST_F(MenuTest, PressAddsAClickRingAtThePointer) {

@@ -139,6 +139,15 @@ TEST_F(ClearTest, CandyLineShowsBeforeRewardAndAfter) {
         {Language::English, "You got " + r + " candy! 12 + " + r + " → " + after + " candy"},
         {Language::Japanese, "飴 " + r + " 個ゲット! 所持 12 + 取得 " + r + " → " + after + " 個"},
     };
+    const std::pair<Language, std::string> captions[] = {{Language::English, "The fuzzballs scatter!"},
+                                                         {Language::Japanese, "毛玉たちが逃げていく！"}};
+    for (const auto& [language, caption] : captions) {
+        const SpokenLanguage spoken(language);
+        frame(scene);
+        const DrawCall* shown = findLastText(caption);
+        ASSERT_NE(shown, nullptr) << caption;
+        EXPECT_EQ(shown->colour, rgb(0x4f, 0x7f, 0xb8));
+    }
     for (const auto& [language, expected] : lines) {
         const SpokenLanguage spoken(language);
         frame(scene);
@@ -159,7 +168,7 @@ TEST_F(ClearTest, LevelLinesAppearOneAfterAnother) {
     std::vector<int> lineCounts;
     for (int f = 1; f <= 200; ++f) {
         frame(scene);
-        lineCounts.push_back(static_cast<int>(callsOf(DrawCall::TEXT).size()) - 1);
+        lineCounts.push_back(static_cast<int>(textsWithout("The fuzzballs scatter!").size()) - 1);
     }
     EXPECT_EQ(lineCounts[49], 0);
     EXPECT_EQ(lineCounts[50], 1);

@@ -59,10 +59,18 @@ TEST_F(GameOverTest, LinesThenTheBackButtonWithRetryAndStageSelect) {
     GameOverScene scene(save);
     RandomGenerator random(5);
     scene.setResult(BattleResult{}, random);
+    const std::string caption = "The snow hut melted away...", japaneseCaption = "かまくらが とけちゃった...";
     for (int f = 1; f <= 10; ++f) frame(scene);
-    EXPECT_TRUE(callsOf(DrawCall::TEXT).empty());
+    EXPECT_TRUE(textsWithout(caption).empty());
     frame(scene);
-    const auto texts = callsOf(DrawCall::TEXT);
+    const auto texts = textsWithout(caption);
+    // The caption under GAME OVER, its own colour over a white rim, centred.
+    const auto captions = callsOf(DrawCall::TEXT).size() - texts.size();
+    EXPECT_EQ(captions, 9u);
+    const DrawCall* shown = findLastText(caption);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->colour, rgb(0x7a, 0x5a, 0x94));
+    EXPECT_EQ(shown->x + headless().textWidth(shown->font, caption) / 2, 512);
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0].text, "You scraped together " + std::to_string(reward) + " candy!");
     EXPECT_EQ(texts[1].text, "12 + " + std::to_string(reward) + " → " + std::to_string(12 + reward) + " candy");
@@ -70,7 +78,8 @@ TEST_F(GameOverTest, LinesThenTheBackButtonWithRetryAndStageSelect) {
         // The same frame in Japanese: the game's own words, character for character.
         const SpokenLanguage japanese(Language::Japanese);
         frame(scene);
-        const auto japaneseTexts = callsOf(DrawCall::TEXT);
+        const auto japaneseTexts = textsWithout(japaneseCaption);
+        EXPECT_NE(findText(japaneseCaption), nullptr);
         ASSERT_EQ(japaneseTexts.size(), 2u);
         EXPECT_EQ(japaneseTexts[0].text, "なけなしの飴 " + std::to_string(reward) + " 個をゲット!");
         EXPECT_EQ(japaneseTexts[1].text,

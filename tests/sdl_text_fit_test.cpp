@@ -41,7 +41,9 @@ const Placement PLACES[] = {
     {"Let's go and play in the sky... fuzzballs again! This time they fill the whole view! What are they? There are so many that a head-on fight would crush us...", &textbox::STAGE_STORY},
     {"Push through the fuzzballs to Husk! Here comes Volta! These fuzzballs really are in the way.", &textbox::STAGE_STORY},
     {"%d summon", &textbox::STAGE_RECORD},
+    {"Point at a stage to peek!", &textbox::PREVIEW_PROMPT},
     // the candy page
+    {"Recruit friends and level them up!", &textbox::CANDY_CAPTION},
     {"Start here!", &textbox::DIFFICULTY_HINT},
     {"Enemies 1.5x as strong. Tough!", &textbox::DIFFICULTY_HINT},
     {"Enemies 3x as strong. Hard going!", &textbox::DIFFICULTY_HINT},
@@ -91,6 +93,8 @@ const Placement PLACES[] = {
     {"You got %d candy! %d + %d → %d candy", &textbox::CLEAR_CANDY},
     {"Lv %d → %d!", &textbox::CLEAR_LEVEL, "", 3},
     {"Lv %d ", &textbox::CLEAR_LEVEL, "", 3},
+    {"The fuzzballs scatter!", &textbox::RESULT_CAPTION},
+    {"The snow hut melted away...", &textbox::RESULT_CAPTION},
     {"You scraped together %d candy!", &textbox::GAME_OVER_LINE},
     {"%d + %d → %d candy", &textbox::GAME_OVER_LINE},
     {"BATTLE  %s", &textbox::RESULT_TITLE, "12:34.5"},

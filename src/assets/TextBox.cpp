@@ -42,3 +42,19 @@ int drawTextBox(const TextBox& box, int x, int y, unsigned colour, const std::st
 }
 
 int linesInBox(const TextBox& box, const std::string& text) { return static_cast<int>(wrapped(box, text).size()); }
+
+void drawCaption(const TextBox& box, int centreX, int y, unsigned colour, unsigned rim, const std::string& text) {
+    const std::vector<std::string>& lines = wrapped(box, text);
+    const int font = FontHandler::getInstance().get(box.font);
+    Platform& p = platform();
+    for (int i = 0; i < static_cast<int>(lines.size()) && i < box.lines; ++i) {
+        const std::string& line = lines[static_cast<std::size_t>(i)];
+        if (line.empty()) continue;
+        const int x = centreX - p.textWidth(font, line) / 2, top = y + i * box.lineStep;
+        if (rim != colour)
+            for (int dy = -2; dy <= 2; dy += 2)
+                for (int dx = -2; dx <= 2; dx += 2)
+                    if (dx != 0 || dy != 0) p.drawString(x + dx, top + dy, rim, font, line);
+        p.drawString(x, top, colour, font, line);
+    }
+}

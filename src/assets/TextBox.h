@@ -19,3 +19,6 @@ struct TextBox {
 int drawTextBox(const TextBox& box, int x, int y, unsigned colour, const std::string& text);
 // The lines the text takes in the box, as drawTextBox would break it.
 int linesInBox(const TextBox& box, const std::string& text);
+// A caption under a page's title: each line of the box centred on centreX, in colour
+// over a rim two pixels wide, like the words the pictures carry.
+void drawCaption(const TextBox& box, int centreX, int y, unsigned colour, unsigned rim, const std::string& text);

@@ -17,6 +17,8 @@ inline constexpr TextBox CANDY_ROW_ROLE     {340, 1,    0,   fontsize::PX16};
 inline constexpr TextBox SKILL_TIP_NAME     {488, 1,    0,   fontsize::PX24};
 inline constexpr TextBox SKILL_TIP_TEXT     {488, 2,    17,  fontsize::PX16};
 inline constexpr TextBox MENU_KEYS          {976, 1,    0,   fontsize::PX16};
+inline constexpr TextBox CANDY_CAPTION      {430, 1,    0,   fontsize::PX24};
+inline constexpr TextBox PREVIEW_PROMPT     {560, 1,    0,   fontsize::PX24};
 // Battle.
 inline constexpr TextBox CUT_IN_NAME        {960, 1,    0,   fontsize::PX64};
 inline constexpr TextBox CUT_IN_TEXT        {954, 2,    40,  fontsize::PX32};
@@ -33,6 +35,7 @@ inline constexpr TextBox HINT_FOOTER        {338, 1,    0,   fontsize::PX16};
 inline constexpr TextBox CLEAR_CANDY        {904, 1,    0,   fontsize::PX32};
 inline constexpr TextBox CLEAR_LEVEL        {118, 1,    0,   fontsize::PX16};
 inline constexpr TextBox GAME_OVER_LINE     {840, 1,    0,   fontsize::PX32};
+inline constexpr TextBox RESULT_CAPTION     {560, 1,    0,   fontsize::PX32};  // under VICTORY! and GAME OVER
 inline constexpr TextBox RESULT_TITLE       {340, 1,    0,   fontsize::PX32};
 inline constexpr TextBox RESULT_LINE        {350, 1,    0,   fontsize::PX16};
 inline constexpr TextBox RESULT_GRAPH_MAGIC {66,  1,    0,   fontsize::PX16};  // before the hut's key

@@ -101,6 +101,8 @@ void ClearScene::offerBackButton() {
 
 void ClearScene::draw() const {
     layer.draw();
+    drawCaption(textbox::RESULT_CAPTION, SCREEN_WIDTH / 2, 188, rgb(0x4f, 0x7f, 0xb8), rgb(255, 255, 255),
+                tr("The fuzzballs scatter!"));
     const int candy = save.getCandy();
     drawTextBox(
         textbox::CLEAR_CANDY, 100, 320, rgb(102, 119, 136),

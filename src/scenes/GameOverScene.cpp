@@ -54,6 +54,8 @@ void GameOverScene::payConsolation() {
 
 void GameOverScene::draw() const {
     layer.draw();
+    drawCaption(textbox::RESULT_CAPTION, SCREEN_WIDTH / 2, 198, rgb(0x7a, 0x5a, 0x94), rgb(255, 255, 255),
+                tr("The snow hut melted away..."));
     if (resultFrame <= TEXT_AFTER) return;
     const int candy = save.getCandy();
     drawTextBox(textbox::GAME_OVER_LINE, 40, 300, TEXT_COLOUR,

@@ -29,6 +29,9 @@ constexpr int RECRUIT_PRICE = 10;
 
 constexpr unsigned BLACK = rgb(0, 0, 0);
 constexpr unsigned WHITE = rgb(255, 255, 255);
+// The captions in the pictures' own colours.
+constexpr unsigned PROMPT_COLOUR = rgb(0x8f, 0xb3, 0xdd);
+constexpr unsigned CANDY_CAPTION_COLOUR = rgb(0xa8, 0x58, 0x7a);
 
 int font(int index) { return FontHandler::getInstance().get(index); }
 int texture(int id) { return TextureHandler::getInstance().get(id); }
@@ -184,7 +187,12 @@ void MenuScene::countHoverFrames() {
 void MenuScene::drawStagePreview() {
     const int hovered = menuLayer.hoveredButton();
     const int stage = stageOfButton(hovered);
-    if (stage == 0) return;
+    if (stage == 0) {
+        drawCaption(textbox::PREVIEW_PROMPT, (PREVIEW_WELL.left + PREVIEW_WELL.right) / 2,
+                    (PREVIEW_WELL.top + PREVIEW_WELL.bottom) / 2 - 14, PROMPT_COLOUR, PROMPT_COLOUR,
+                    tr("Point at a stage to peek!"));
+        return;
+    }
     const double g = tanEase(hoverFrames, HOVER_FRAMES_MAX);
     platform().drawImageRotated(static_cast<int>(900 * g * g + PREVIEW_CENTRE_X), PREVIEW_CENTRE_Y, PREVIEW_SCALE, 0.0,
                                 texture(stageRow(stage).preview), true);
@@ -192,6 +200,7 @@ void MenuScene::drawStagePreview() {
 }
 
 void MenuScene::drawCandyPage() {
+    drawTextBox(textbox::CANDY_CAPTION, 44, 128, CANDY_CAPTION_COLOUR, tr("Recruit friends and level them up!"));
     for (const DifficultyRow& row : DIFFICULTY_ROWS)
         drawTextBox(textbox::DIFFICULTY_HINT, DIFFICULTY_HINT_X, row.hintY, BLACK, tr(row.hint));
     drawTextBox(textbox::CURRENT_DIFFICULTY, 570, 210, BLACK,

@@ -138,8 +138,6 @@ void menu(cairo_t* cr, int w, int h) {
     setRgb(cr, hex(0x7fa3d0));
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    text(cr, "Point at a stage to peek!", (well.left + well.right) / 2.0, (well.top + well.bottom) / 2.0,
-         {.size = 24, .fill = hex(0x8fb3dd)});
     // the story card, plain for the dark text written on it
     paperPanel(cr, card.left, card.top, card.right - card.left, card.bottom - card.top);
     sparkle(cr, card.right - 14, card.top + 12, 12, hex(0xffd84a));
@@ -168,7 +166,6 @@ void menuCandy(cairo_t* cr, int w, int h) {
     }
     text(cr, "CANDY SHOP", 40, 80,
          {.size = 56, .fill = hex(0xf0588a), .outline = kWhite, .outlineWidth = 5, .shadow = true}, Align::Left);
-    text(cr, "Recruit friends and level them up!", 44, 140, {.size = 22, .fill = hex(0xa8587a)}, Align::Left);
     // left: the candy count and one row per ally; right: difficulty. Both end
     // above the screen's bottom edge, so the last row reads as the last.
     paperPanel(cr, 14, 188, 486, kCandyPanelBottom - 188, 0.92, 3);
@@ -223,8 +220,6 @@ void clearScreen(cairo_t* cr, int w, int h) {
         star(cr, x, 118, 34, 15, 5, 0.2);
         fillInkVertical(cr, 84, 150, hex(0xfff6a8), hex(0xf5b82e), 4);
     }
-    text(cr, "The fuzzballs scatter!", w / 2.0, 205,
-         {.size = 28, .fill = hex(0x4f7fb8), .outline = kWhite, .outlineWidth = 3});
     // the card behind the candy line (y 320) and the portraits and levels (y 460..570)
     paperPanel(cr, 40, 290, 944, 300);
     cairo_move_to(cr, 80, 400);
@@ -254,8 +249,6 @@ void gameOver(cairo_t* cr, int w, int h) {
     hills(cr, w, 680, 18, 560, 2.0, hex(0xe9e2f6), hex(0xdcd3ee), h);
     text(cr, "GAME OVER", w / 2.0, 130,
          {.size = 96, .fill = hex(0x8a4fa8), .outline = kWhite, .outlineWidth = 6, .shadow = true});
-    text(cr, "The snow hut melted away...", w / 2.0, 215,
-         {.size = 28, .fill = hex(0x7a5a94), .outline = kWhite, .outlineWidth = 3});
     // the card behind the two lines at (40, 300) and (40, 350)
     paperPanel(cr, 20, 276, 720, 130);
     // a melted hut: a puddle with a little flag
