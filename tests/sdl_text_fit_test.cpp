@@ -122,7 +122,7 @@ const Placement PLACES[] = {
     {"General", &textbox::OPTIONS_TAB}, {"Controls", &textbox::OPTIONS_TAB}, {"Defaults", &textbox::OPTIONS_TAB},
     {"Music", &textbox::OPTIONS_LABEL}, {"Effects", &textbox::OPTIONS_LABEL}, {"Mute", &textbox::OPTIONS_LABEL},
     {"Full screen", &textbox::OPTIONS_LABEL}, {"Window size", &textbox::OPTIONS_LABEL}, {"Language", &textbox::OPTIONS_LABEL},
-    {"On", &textbox::OPTIONS_PLATE}, {"Off", &textbox::OPTIONS_PLATE},
+    {"On", &textbox::OPTIONS_PLATE}, {"Off", &textbox::OPTIONS_PLATE}, {"Japanese", &textbox::OPTIONS_PLATE},
     {"Start over", &textbox::OPTIONS_DANGER},
     {"erases every bit of progress", &textbox::OPTIONS_BESIDE},
     {"Start over from a new game?", &textbox::OPTIONS_QUESTION}, {"Really erase everything?", &textbox::OPTIONS_QUESTION},
@@ -199,10 +199,10 @@ std::string filled(const std::string& format, const Placement& place) {
             out += format[i];
             continue;
         }
-        const std::string spec = format.substr(i + 1, end - i - 1);
-        const int width = std::atoi(spec.c_str() + (spec.find_first_not_of("-+ #0") == std::string::npos
-                                                        ? spec.size()
-                                                        : spec.find_first_not_of("-+ #0")));
+        const std::string flags = format.substr(i + 1, end - i - 1);
+        const int width = std::atoi(flags.c_str() + (flags.find_first_not_of("-+ #0") == std::string::npos
+                                                         ? flags.size()
+                                                         : flags.find_first_not_of("-+ #0")));
         const bool text = conversions[next].back() == 's';
         std::string value = text ? samples[nextSample++ % samples.size()]
                                  : std::string(static_cast<std::size_t>(std::max(width, place.digits)), '8');

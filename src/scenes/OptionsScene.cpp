@@ -40,7 +40,6 @@ constexpr unsigned WARNING_COLOUR = rgb(200, 60, 60);
 // The window's sizes offered, in quarters of the 1024 x 768 picture.
 constexpr int SIZE_QUARTERS[btn::OPT_SIZES] = {4, 6, 8};
 constexpr const char* SIZE_NAMES[btn::OPT_SIZES] = {"1x", "1.5x", "2x"};
-constexpr const char* LANGUAGE_NAMES[btn::OPT_LANGUAGES] = {"English", "日本語"};  // by Language
 static_assert(btn::OPT_LANGUAGES == LANGUAGE_COUNT, "one plate per language");
 
 // What the controls tab calls each bindable action, in Action's order.
@@ -424,7 +423,8 @@ void OptionsScene::drawGeneral() const {
     const int sizeNow = presetNow();
     for (int i = 0; i < btn::OPT_SIZES; ++i) onPlate(btn::OPT_SIZE + i, SIZE_NAMES[i], i == sizeNow);
     for (int i = 0; i < btn::OPT_LANGUAGES; ++i)
-        onPlate(btn::OPT_LANGUAGE + i, LANGUAGE_NAMES[i], currentLanguage() == static_cast<Language>(i));
+        onPlate(btn::OPT_LANGUAGE + i, nameOfLanguage(static_cast<Language>(i)),
+                currentLanguage() == static_cast<Language>(i));
     if (const Button* b = layer.find(btn::OPT_START_OVER))
         p.drawString(static_cast<int>(b->x) + 40, static_cast<int>(b->y) + 12, QUESTION_COLOUR, text, tr("Start over"));
     p.drawString(CHOICE_X + 240, START_OVER_Y + 14, SOFT_INK, text, tr("erases every bit of progress"));

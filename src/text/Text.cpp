@@ -20,12 +20,12 @@ struct Loaded {
 // By language; English, the code's own, has none.
 std::array<Loaded, LANGUAGE_COUNT> loaded;
 
-const MoCatalogue* catalogue() {
-    if (chosen == Language::English) return nullptr;
-    Loaded& language = loaded[static_cast<std::size_t>(chosen)];
+const MoCatalogue* catalogueOf(Language which) {
+    if (which == Language::English) return nullptr;
+    Loaded& language = loaded[static_cast<std::size_t>(which)];
     if (!language.tried) {
         language.tried = true;
-        const std::string path = folder + "/" + codeOfLanguage(chosen) + "/LC_MESSAGES/quenmire.mo";
+        const std::string path = folder + "/" + codeOfLanguage(which) + "/LC_MESSAGES/quenmire.mo";
         const FileRead file = readFileUpTo(path, MoCatalogue::LARGEST + 1);
         std::string why = file.why;
         if (file.outcome == FileRead::Outcome::MISSING) why = "missing";
@@ -37,6 +37,15 @@ const MoCatalogue* catalogue() {
     }
     return language.catalogue ? &*language.catalogue : nullptr;
 }
+
+const MoCatalogue* catalogue() { return catalogueOf(chosen); }
+
+// By Language, in English: each is looked up in its own language's catalogue.
+constexpr const char* LANGUAGE_NAMES[LANGUAGE_COUNT] = {
+    "English",
+    // TRANSLATORS: a language's name; in that language's own catalogue, as it writes itself.
+    N_("Japanese"),
+};
 }  // namespace
 
 const char* tr(const char* english) {
@@ -70,6 +79,13 @@ void setLanguage(Language language) {
     catalogue();
 }
 Language currentLanguage() { return chosen; }
+
+const char* nameOfLanguage(Language language) {
+    const char* english = LANGUAGE_NAMES[static_cast<std::size_t>(language)];
+    const MoCatalogue* own = catalogueOf(language);
+    const char* found = own ? own->find(english) : nullptr;
+    return found ? found : english;
+}
 
 void setCatalogueFolder(const std::string& where) {
     folder = where;

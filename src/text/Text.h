@@ -24,6 +24,9 @@ std::string sentence(const char* format, ...) __attribute__((format(printf, 1, 2
 // stderr and leaves the English.
 void setLanguage(Language language);
 Language currentLanguage();
+// The language's name as it writes it itself (its own catalogue's word for it), so a
+// player finds it whatever the game speaks now.
+const char* nameOfLanguage(Language language);
 
 // Where the compiled catalogues are, "locale" in the game's data folder unless told.
 // Forgets what was read, so the next switch reads again.

@@ -15,8 +15,16 @@ char32_t codePoint(const std::string& s, std::size_t at, std::size_t& length) {
 
 bool wide(char32_t c) { return c >= 0x2E80 || (c >= 0x2000 && c <= 0x206F && c != 0x2019); }
 
-constexpr std::u32string_view CLOSING = U"、。，．・ー！？）」』】〉》…ぁぃぅぇぉっゃゅょァィゥェォッャュョ!?),.:;";
-constexpr std::u32string_view OPENING = U"（「『【〈《(";
+// No line starts with a closing mark and none ends with an opening one. Closing: the
+// ideographic comma and full stop, full-width comma, full stop, middle dot, the long
+// vowel mark, full-width ! and ?, the closing brackets, the ellipsis, the small kana
+// (hiragana, then katakana) and their ASCII kin. Opening: the opening brackets.
+constexpr std::u32string_view CLOSING =
+    U"\u3001\u3002\uFF0C\uFF0E\u30FB\u30FC\uFF01\uFF1F\uFF09\u300D\u300F\u3011\u3009\u300B\u2026"
+    U"\u3041\u3043\u3045\u3047\u3049\u3063\u3083\u3085\u3087"
+    U"\u30A1\u30A3\u30A5\u30A7\u30A9\u30C3\u30E3\u30E5\u30E7"
+    U"!?),.:;";
+constexpr std::u32string_view OPENING = U"\uFF08\u300C\u300E\u3010\u3008\u300A(";
 
 bool breakBetween(char32_t before, char32_t after) {
     if (after == U' ' || after == U'\n') return false;
