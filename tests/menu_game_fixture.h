@@ -14,9 +14,11 @@ class GameOnArtTest : public ::testing::Test {
 protected:
     void SetUp() override {
         resetGameState();
-        art.emplace(SCENE_IMAGES);
+        art.emplace(images());
         game.emplace();
     }
+    // The run folder's images: the scenes' own, unless a test needs more.
+    virtual std::vector<ImageStub> images() const { return SCENE_IMAGES; }
     void TearDown() override {
         game.reset();
         art.reset();

@@ -13,7 +13,7 @@
 #include "base/SoundPlayer.h"
 #include "battle/PanelSlots.h"
 #include "battle/StageScene.h"
-#include "menu_art_folder.h"
+#include "menu_game_fixture.h"
 #include "platform/FileRead.h"
 #include "platform/Screen.h"
 #include "save/Settings.h"
@@ -29,39 +29,26 @@ std::vector<ImageStub> optionsImages() {
     return stubs;
 }
 
-class OptionsPageTest : public ::testing::Test {
+class OptionsPageTest : public GameOnArtTest {
 protected:
     void SetUp() override {
-        resetGameState();
         headless().screenW = 2100;
         headless().screenH = 1600;
         headless().fullscreenOn = false;
         headless().windowW = SCREEN_WIDTH;
         headless().windowH = SCREEN_HEIGHT;
-        art.emplace(optionsImages());
-        game.emplace();
+        GameOnArtTest::SetUp();
         frame(0, 0, false, {KEY_O});  // the options key on the title page
         frame(0, 0);
         ASSERT_EQ(game->currentScene(), SceneId::Options);
     }
     void TearDown() override {
-        game.reset();
-        art.reset();
+        GameOnArtTest::TearDown();
         headless().screenW = 1920;
         headless().screenH = 1050;
         resetGameState();
     }
-    void frame(int x, int y, bool down = false, const std::vector<Key>& keys = {}) {
-        for (Key key : keys) headless().pushKey(key);
-        headless().setMouse(x, y, down ? 1 : 0);
-        headless().calls.clear();
-        game->frame();
-    }
-    void click(int x, int y) {
-        frame(x, y);
-        frame(x, y, true);
-        frame(x, y);
-    }
+    std::vector<ImageStub> images() const override { return optionsImages(); }
     void clickButton(int id) {
         const Button* b = game->options().getLayer().find(id);
         ASSERT_NE(b, nullptr) << id;
@@ -83,9 +70,6 @@ protected:
         settings.load("settings.ini");
         return settings.getString(key, "(missing)");
     }
-
-    std::optional<ArtFolder> art;
-    std::optional<Game> game;
 };
 }  // namespace
 
