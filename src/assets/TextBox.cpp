@@ -1,6 +1,7 @@
 #include "assets/TextBox.h"
 
 #include <map>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -9,31 +10,47 @@
 
 namespace {
 // A box's lines are the same every frame until its text or the language changes:
-// they are measured once (about 0.1 ms for a story) and kept, a screenful or so.
+// they are measured once (about 0.1 ms for a story) and kept, a screenful or so,
+// with each line's width. A frame's look-up copies no text.
 struct WrapKey {
     const Platform* backend;
     int font, width;
     std::string text;
-    bool operator<(const WrapKey& o) const {
-        return std::tie(backend, font, width, text) < std::tie(o.backend, o.font, o.width, o.text);
+};
+struct WrapLookup {
+    const Platform* backend;
+    int font, width;
+    std::string_view text;
+};
+struct WrapOrder {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+        return std::tie(a.backend, a.font, a.width) < std::tie(b.backend, b.font, b.width) ||
+               (std::tie(a.backend, a.font, a.width) == std::tie(b.backend, b.font, b.width) &&
+                std::string_view(a.text) < std::string_view(b.text));
     }
+};
+struct Wrapped {
+    std::vector<std::string> lines;
+    std::vector<int> widths;  // of each line, in pixels
 };
 constexpr std::size_t KEPT_WRAPS = 256;
 
-const std::vector<std::string>& wrapped(const TextBox& box, const std::string& text) {
-    static std::map<WrapKey, std::vector<std::string>> kept;
+const Wrapped& wrapped(const TextBox& box, const std::string& text) {
+    static std::map<WrapKey, Wrapped, WrapOrder> kept;
     const int font = FontHandler::getInstance().get(box.font);
-    WrapKey key{&platform(), font, box.width, text};
-    if (const auto it = kept.find(key); it != kept.end()) return it->second;
+    if (const auto it = kept.find(WrapLookup{&platform(), font, box.width, text}); it != kept.end()) return it->second;
     if (kept.size() >= KEPT_WRAPS) kept.clear();
-    std::vector<std::string> lines =
-        wrapText(text, box.width, [font](const std::string& line) { return platform().textWidth(font, line); });
-    return kept.emplace(std::move(key), std::move(lines)).first->second;
+    const auto widthOf = [font](const std::string& line) { return platform().textWidth(font, line); };
+    Wrapped lines{wrapText(text, box.width, widthOf), {}};
+    for (const std::string& line : lines.lines) lines.widths.push_back(line.empty() ? 0 : widthOf(line));
+    return kept.emplace(WrapKey{&platform(), font, box.width, text}, std::move(lines)).first->second;
 }
 }  // namespace
 
 int drawTextBox(const TextBox& box, int x, int y, unsigned colour, const std::string& text) {
-    const std::vector<std::string>& lines = wrapped(box, text);
+    const std::vector<std::string>& lines = wrapped(box, text).lines;
     const int font = FontHandler::getInstance().get(box.font);
     for (int i = 0; i < static_cast<int>(lines.size()) && i < box.lines; ++i)
         if (!lines[static_cast<std::size_t>(i)].empty())
@@ -41,16 +58,18 @@ int drawTextBox(const TextBox& box, int x, int y, unsigned colour, const std::st
     return static_cast<int>(lines.size());
 }
 
-int linesInBox(const TextBox& box, const std::string& text) { return static_cast<int>(wrapped(box, text).size()); }
+int linesInBox(const TextBox& box, const std::string& text) {
+    return static_cast<int>(wrapped(box, text).lines.size());
+}
 
 void drawCaption(const TextBox& box, int centreX, int y, unsigned colour, unsigned rim, const std::string& text) {
-    const std::vector<std::string>& lines = wrapped(box, text);
+    const Wrapped& kept = wrapped(box, text);
     const int font = FontHandler::getInstance().get(box.font);
     Platform& p = platform();
-    for (int i = 0; i < static_cast<int>(lines.size()) && i < box.lines; ++i) {
-        const std::string& line = lines[static_cast<std::size_t>(i)];
+    for (std::size_t i = 0; i < kept.lines.size() && i < static_cast<std::size_t>(box.lines); ++i) {
+        const std::string& line = kept.lines[i];
         if (line.empty()) continue;
-        const int x = centreX - p.textWidth(font, line) / 2, top = y + i * box.lineStep;
+        const int x = centreX - kept.widths[i] / 2, top = y + static_cast<int>(i) * box.lineStep;
         if (rim != colour)
             for (int dy = -2; dy <= 2; dy += 2)
                 for (int dx = -2; dx <= 2; dx += 2)

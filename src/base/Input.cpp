@@ -50,16 +50,13 @@ void Input::followFocus() {
     lastY = y;
     const bool wasUsed = padUsed;
     std::vector<Action> presses;
-    for (Key key : keys) {
-        std::vector<Action> ofKey;
-        actionsOfKey(key, ofKey);
-        for (Action a : ofKey) {
-            if (!isMenuAction(a)) continue;
-            presses.push_back(a);
-            if (a != Action::Back) padUsed = true;
-        }
-        if (isPadKey(key)) padUsed = true;
+    for (Action a : acted) {
+        if (!isMenuAction(a)) continue;
+        presses.push_back(a);
+        if (a != Action::Back) padUsed = true;
     }
+    for (Key key : keys)
+        if (isPadKey(key)) padUsed = true;
     focus.steer(presses, wasUsed);
 }
 

@@ -41,17 +41,8 @@ std::string scancodeName(Key key) {
 
 Key keyOfScancodeName(const std::string& name) {
     if (name.empty()) return KEY_NONE;
-    for (int code = 1; code < KEY_KEYBOARD_END; ++code)
-        if (name == NAMES[code]) return static_cast<Key>(code);
-    const std::string prefix = NUMBERED;
-    if (name.compare(0, prefix.size(), prefix) != 0 || name.size() == prefix.size() || name.size() > prefix.size() + 3)
-        return KEY_NONE;
-    int code = 0;
-    for (std::size_t i = prefix.size(); i < name.size(); ++i) {
-        if (name[i] < '0' || name[i] > '9') return KEY_NONE;
-        code = code * 10 + (name[i] - '0');
-    }
-    const Key key = static_cast<Key>(code);
     // Only the spelling scancodeName gives: "Key 4" is "A".
-    return isKeyboardKey(key) && scancodeName(key) == name ? key : KEY_NONE;
+    for (int code = 1; code < KEY_KEYBOARD_END; ++code)
+        if (scancodeName(static_cast<Key>(code)) == name) return static_cast<Key>(code);
+    return KEY_NONE;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "assets/ButtonIds.h"
+#include "assets/FocusRing.h"
 #include "assets/FontHandler.h"
 #include "assets/PageImages.h"
 #include "base/Input.h"
@@ -76,12 +77,6 @@ int presetNow() {
     return -1;
 }
 
-void frameAround(const Button& b, int gap, unsigned colour) {
-    for (int i = 0; i < 3; ++i)
-        platform().drawBox(static_cast<int>(b.x) - gap - i, static_cast<int>(b.y) - gap - i,
-                           static_cast<int>(b.x + b.width) + gap + i, static_cast<int>(b.y + b.height) + gap + i,
-                           colour, false);
-}
 }  // namespace
 
 // The page moves its own focus over its rows (sliders among them), so its
@@ -366,7 +361,7 @@ void OptionsScene::draw() const {
         p.drawString(static_cast<int>(b->x) + 40, static_cast<int>(b->y) + 12, QUESTION_COLOUR, font(fontsize::PX24),
                      tr("Controls"));
     if (const Button* b = layer.find(shown == Tab::General ? btn::OPT_TAB_GENERAL : btn::OPT_TAB_CONTROLS))
-        frameAround(*b, 2, CHOSEN);
+        drawRingAround(*b, 2, CHOSEN);
     if (asked != Asking::Nothing) {
         const bool sure = asked == Asking::StartOverSure;
         p.drawString(YES_X, QUESTION_Y, INK, font(fontsize::PX32),
@@ -385,7 +380,7 @@ void OptionsScene::draw() const {
     if (Input::getInstance().padInUse() && focus < static_cast<int>(focusRows.size())) {
         const int row = focusRows[focus];
         if (row >= 0) {
-            if (const Button* b = layer.find(row)) frameAround(*b, 5, FOCUS);
+            if (const Button* b = layer.find(row)) drawRingAround(*b, 5, FOCUS);
         } else {
             const int y = row == MUSIC_ROW ? MUSIC_Y : EFFECTS_Y;
             p.drawBox(SLIDER_X - 24, y - 16, SLIDER_X + SLIDER_W + 24, y + SLIDER_H + 16, FOCUS, false);
@@ -415,7 +410,7 @@ void OptionsScene::drawGeneral() const {
     const auto onPlate = [&](int id, const std::string& words, bool chosen) {
         if (const Button* b = layer.find(id)) {
             p.drawString(static_cast<int>(b->x) + 30, static_cast<int>(b->y) + 10, INK, text, words);
-            if (chosen) frameAround(*b, 2, CHOSEN);
+            if (chosen) drawRingAround(*b, 2, CHOSEN);
         }
     };
     onPlate(btn::OPT_MUTE, onOff(sound.isMuted()), false);
@@ -443,12 +438,12 @@ void OptionsScene::drawControls() const {
         const Key key = keys.keyOf(action);
         if (waiting == action) {
             p.drawString(x + KEY_NAME_DX - 40, y, FOCUS, text, tr("press a key..."));
-            frameAround(*b, 2, FOCUS);
+            drawRingAround(*b, 2, FOCUS);
         } else {
             p.drawString(x + KEY_NAME_DX, y, key == KEY_NONE ? SOFT_INK : INK, text,
                          key == KEY_NONE ? std::string(tr("none")) : p.keyLabel(key));
         }
-        if (swapped == action) frameAround(*b, 2, CHOSEN);
+        if (swapped == action) drawRingAround(*b, 2, CHOSEN);
     }
     if (const Button* b = layer.find(btn::OPT_DEFAULTS))
         p.drawString(static_cast<int>(b->x) + 40, static_cast<int>(b->y) + 12, QUESTION_COLOUR, text, tr("Defaults"));

@@ -124,7 +124,7 @@ std::optional<MoCatalogue> MoCatalogue::read(const std::string& bytes, std::stri
         }
         if (sameArguments && !forms.front().empty()) entries[english.front()] = std::move(forms);
     }
-    if (!rule) rule = PluralRule::parse("nplurals=2; plural=(n != 1);");
+    if (!rule) rule = PluralRule::english();
     MoCatalogue catalogue(std::move(*rule));
     catalogue.entries = std::move(entries);
     return catalogue;
