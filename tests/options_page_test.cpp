@@ -117,6 +117,22 @@ TEST_F(OptionsPageTest, EverySliderAndToggleIsInSettingsAtOnce) {
 
 // The page's own focus ring shows while the keys or a pad steer, and hides when
 // the mouse moves, as the other pages' focus does.
+// The window's own Alt+Enter and the bound full-screen key, pressed in one frame, make
+// one change at most: an even number of presses leaves the window as it was.
+TEST_F(OptionsPageTest, FullScreenPressesOfOneFrameMakeOneChangeAtMost) {
+    struct Case {
+        int altEnter, f11;
+        bool fullscreen;
+    };
+    const Case cases[] = {{1, 0, true}, {0, 1, true}, {1, 1, false}, {2, 1, true}, {2, 0, false}};
+    for (const Case& c : cases) {
+        headless().fullscreenOn = false;
+        for (int i = 0; i < c.altEnter; ++i) headless().noteFullscreenPress();
+        frame(0, 0, false, std::vector<Key>(static_cast<std::size_t>(c.f11), KEY_F11));
+        EXPECT_EQ(headless().fullscreenOn, c.fullscreen) << c.altEnter << " + " << c.f11;
+    }
+}
+
 TEST_F(OptionsPageTest, TheFocusRingHidesWhenTheMouseMoves) {
     frame(0, 0);
     EXPECT_FALSE(framed(btn::OPT_MUTE, 5)) << "no ring before the keys move";

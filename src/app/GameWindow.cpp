@@ -14,7 +14,8 @@ void Game::handleWindowKeys() {
     // A key pressed for the controls page to bind is that, and nothing else.
     if (currentScene() == SceneId::Options && optionsScene->waitingFor() != Action::Count) input.takeActions();
     const auto& actions = input.actions();
-    const long presses = std::count(actions.begin(), actions.end(), Action::FullScreen);
+    const long presses =
+        std::count(actions.begin(), actions.end(), Action::FullScreen) + platform().takeFullscreenPresses();
     input.takeAction(Action::FullScreen);
     if (presses % 2 == 1) platform().setFullscreen(!platform().fullscreen());
     // The pause menu reads its own options key; the page itself closes on it.

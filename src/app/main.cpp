@@ -177,6 +177,7 @@ int main(int argc, char** argv) {
     SdlPlatform::Options backend;
     backend.window = rememberedWindow(settings);
     backend.padMappings = (std::filesystem::path(savePath).parent_path() / "gamecontrollerdb.txt").string();
+    backend.noSoundLine = tr("no sound (%s); playing on silently");
     if (options.fullscreen) backend.window.fullscreen = *options.fullscreen;
     // Static, so singletons destroyed after main still find the backend alive.
     static SdlPlatform sdl(backend);

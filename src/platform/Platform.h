@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ButtonQueue.h"
@@ -108,6 +109,10 @@ public:
     std::vector<Key> takeKeys();
     void noteFocusLost() { focusLost = true; }
     bool takeFocusLost();
+    // Presses of the window's own full-screen keys (Alt+Enter), which no binding
+    // changes: the game counts them with its full-screen action, for one change a frame.
+    void noteFullscreenPress() { ++fullscreenPresses; }
+    int takeFullscreenPresses() { return std::exchange(fullscreenPresses, 0); }
 
     // Sound, named by audio/SoundTable.h. A backend without a device plays
     // nothing and reports nothing. An effect starts now or not at all (never
@@ -150,6 +155,7 @@ protected:
 private:
     std::vector<Key> keys;
     bool focusLost = false;
+    int fullscreenPresses = 0;
     bool started = false;
     std::map<std::string, int> imageByPath;
     std::map<std::string, int> stripByKey;  // first cell's handle by file and split

@@ -2,7 +2,6 @@
 
 #include "platform/sdl/SdlFiles.h"
 #include "platform/sdl/SdlMixer.h"
-#include "text/Text.h"
 
 #include <SDL.h>
 #include <dlfcn.h>
@@ -56,8 +55,6 @@ void SdlAudio::openBehind() {
     if (device != Device::CLOSED) return;
     device = Device::OPENING;
     loaded = false;
-    // Translated here: the catalogues belong to the game's thread.
-    noSoundLine = tr("no sound (%s); playing on silently");
     opener = std::thread([this] {
         const bool open = openDevice();
         {
@@ -86,7 +83,9 @@ bool SdlAudio::openDevice() {
         }
     }
     if (!failure.empty()) {
-        std::fprintf(stderr, "quenmire: %s\n", sentence(noSoundLine, failure.c_str()).c_str());
+        std::string line = noSoundLine;
+        if (const std::size_t at = line.find("%s"); at != std::string::npos) line.replace(at, 2, failure);
+        std::fprintf(stderr, "quenmire: %s\n", line.c_str());
         return false;
     }
     // Mixed in floats, which SDL sums without clipping; the limiter then keeps the

@@ -4,7 +4,9 @@
 #include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
+#include <utility>
 
 #include "audio/SoundTable.h"
 #include "platform/PeakLimiter.h"
@@ -30,6 +32,8 @@ public:
     // After SDL_Init. Starts opening the device on a thread of its own (the library,
     // the device, then every effect); poll() sees it open.
     void openBehind();
+    // The line said when the device will not open (its %s is the reason), before opening.
+    void sayNoSoundAs(std::string line) { noSoundLine = std::move(line); }
     // The game's thread, once a frame: once the device is open, starts the music
     // asked for so far.
     void poll();
@@ -61,9 +65,9 @@ private:
     std::atomic<Device> device{Device::CLOSED};
     std::mutex lock;  // for `changed`
     std::condition_variable changed;
-    const MixerCalls* mix = nullptr;    // the opener's until the device is open
-    const char* noSoundLine = nullptr;  // the opener's line for a device that fails, in the player's language
-    std::array<Mix_Chunk*, SOUND_COUNT> chunks{};  // written by the opener until `loaded`
+    const MixerCalls* mix = nullptr;                                 // the opener's until the device is open
+    std::string noSoundLine = "no sound (%s); playing on silently";  // %s: the reason
+    std::array<Mix_Chunk*, SOUND_COUNT> chunks{};                    // written by the opener until `loaded`
     std::atomic<bool> loaded{false};
     int missing = 0;  // effects that would not load; the opener's until `loaded`
     std::thread opener;

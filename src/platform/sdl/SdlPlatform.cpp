@@ -53,7 +53,7 @@ std::string noWindowReason(bool offscreen) {
 
 SdlPlatform::SdlPlatform() : SdlPlatform(Options{}) {}
 
-SdlPlatform::SdlPlatform(Options opts) : options(opts) {}
+SdlPlatform::SdlPlatform(Options opts) : options(opts) { audio.sayNoSoundAs(options.noSoundLine); }
 
 SdlPlatform::~SdlPlatform() {
     audio.close();
@@ -218,8 +218,6 @@ void SdlPlatform::notePlacement() {
     SDL_GetWindowSize(window, &placed.w, &placed.h);
 }
 
-void SdlPlatform::toggleFullscreen() { setFullscreen(!fullscreen()); }
-
 bool SdlPlatform::fullscreen() const {
     return window && !options.offscreen && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
 }
@@ -300,7 +298,6 @@ void SdlPlatform::onWindowEvent(int event) {
 
 int SdlPlatform::processMessages() {
     if (!sdlUp) return quit;
-    bool toggle = false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -332,7 +329,7 @@ int SdlPlatform::processMessages() {
             const SDL_Scancode code = e.key.keysym.scancode;
             const bool enter = code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER;
             if (enter && (e.key.keysym.mod & KMOD_ALT)) {
-                toggle = !toggle;
+                noteFullscreenPress();  // the game makes one change a frame of these and its key
                 break;
             }
             Key key;
@@ -347,9 +344,6 @@ int SdlPlatform::processMessages() {
             break;
         }
     }
-    // Presses of a frame make one change at most: the window's changes are asynchronous,
-    // and SDL, asked for several at once, may keep a stale size.
-    if (toggle) toggleFullscreen();
     if (placing) settlePlacement();
     return quit;
 }

@@ -39,6 +39,9 @@ public:
         bool vsync = false;       // ask the renderer for vsync as well (measurements only)
         WindowPlacement window;   // asked for; the window never opens bigger than the screen
         std::string padMappings;  // gamecontrollerdb.txt for pads SDL does not know; may be missing
+        // The stderr line for a sound device that will not open, in the player's
+        // language; its %s is the reason.
+        std::string noSoundLine = "no sound (%s); playing on silently";
     };
 
     static constexpr int WIDTH = SdlRenderer::WIDTH;
@@ -65,7 +68,6 @@ public:
 
     // The window's place and size as the player left them.
     WindowPlacement windowPlacement() const { return placed; }
-    void toggleFullscreen();
 
     // An image that fails to decode after its handle was given draws nothing, and
     // its path is handed out once here.
