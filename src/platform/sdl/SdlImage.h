@@ -14,4 +14,5 @@ struct SdlImage {
     const std::uint32_t* pixels = nullptr;  // owned frame: the whole file as ARGB8888, for blending ourselves
     int pitch = 0;                          // of `pixels`, in pixels
     const PixelRuns* runs = nullptr;        // of a whole file's image, not of a strip's cells
+    bool opaque = false;                    // no pixel of the cell lets anything through
 };

@@ -133,6 +133,7 @@ PixelCoverage coverageOf(const std::uint32_t* pixels, int pitch, int w, int h) {
         const std::uint32_t* row = pixels + static_cast<long>(y) * pitch;
         for (int x = 0; x < w; ++x) {
             const std::uint32_t alpha = row[x] >> 24;
+            if (alpha != 255) c.opaque = false;
             if (alpha == 0) continue;
             if (alpha != 255) c.translucent = true;
             left = std::min(left, x);

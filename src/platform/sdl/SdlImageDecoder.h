@@ -14,7 +14,8 @@ struct SDL_Surface;
 // none is), and whether any is partly transparent.
 struct PixelCoverage {
     int x = 0, y = 0, w = 0, h = 0;
-    bool translucent = false;
+    bool translucent = false;  // some pixel partly transparent
+    bool opaque = true;        // every pixel fully opaque: copied, never blended
 };
 PixelCoverage coverageOf(const std::uint32_t* pixels, int pitch, int width, int height);
 

@@ -469,6 +469,7 @@ void SdlPlatform::finishImage(int job) {
     if (made) {
         const PixelCoverage& c = decoded.coverage;
         whole.seen = {c.x, c.y, c.w, c.h};
+        whole.opaque = c.opaque;
         decodedBytes += 4LL * whole.w * whole.h;
         for (std::size_t i = 1; i < handles.size(); ++i) fillCell(images[static_cast<std::size_t>(handles[i])], whole);
     }
@@ -481,10 +482,12 @@ void SdlPlatform::fillCell(SdlImage& cell, const SdlImage& whole) {
     cell.file = whole.file;
     cell.pixels = whole.pixels;
     cell.pitch = whole.pitch;
+    cell.opaque = whole.opaque;  // so is every cell of an opaque file
     if (!cell.pixels) return;
     const PixelCoverage c =
         coverageOf(cell.pixels + static_cast<long>(cell.y) * cell.pitch + cell.x, cell.pitch, cell.w, cell.h);
     cell.seen = {c.x, c.y, c.w, c.h};
+    cell.opaque = c.opaque;
 }
 
 // The header's size: no need to wait for the pixels, nor to know whether they decode.

@@ -95,7 +95,7 @@ void SdlTextureRenderer::drawImagePart(const SdlImage& img, const SDL_Rect& part
     if (!texture) return;
     SDL_Rect src{img.x + part.x, img.y + part.y, part.w, part.h};
     SDL_Rect dst{x, y, part.w, part.h};
-    applyImageBlend(texture, transparent);
+    applyImageBlend(texture, transparent && !img.opaque);
     SDL_RenderCopy(renderer, texture, &src, &dst);
 }
 
@@ -103,7 +103,7 @@ void SdlTextureRenderer::drawImageScaled(const SdlImage& img, const SDL_FRect& t
     SDL_Texture* texture = textureOf(img);
     if (!texture) return;
     SDL_Rect src{img.x, img.y, img.w, img.h};
-    applyImageBlend(texture, transparent);
+    applyImageBlend(texture, transparent && !img.opaque);
     // Unrotated, a plain copy to the same rectangle gives the same pixels; the software
     // renderer would otherwise build and rotate a scratch copy of the image every draw.
     if (angle == 0.0) {
