@@ -58,11 +58,9 @@ TEST(SdlTextureRendererTest, OpaqueImagesAreCopiedAndOthersBlended) {
         SDL_BlendMode expected;
     };
     const Case cases[] = {
-        {0xFF102030u, BLEND_NONE, true, SDL_BLENDMODE_NONE},
-        {0xFF102030u, BLEND_NONE, false, SDL_BLENDMODE_NONE},
+        {0xFF102030u, BLEND_NONE, true, SDL_BLENDMODE_NONE},    {0xFF102030u, BLEND_NONE, false, SDL_BLENDMODE_NONE},
         {0xFF102030u, BLEND_DARKEN, true, SDL_BLENDMODE_BLEND},  // the strength still shows what is under
-        {0xFF102030u, BLEND_ADD, true, SDL_BLENDMODE_ADD},
-        {0x00000000u, BLEND_NONE, true, SDL_BLENDMODE_BLEND},
+        {0xFF102030u, BLEND_ADD, true, SDL_BLENDMODE_ADD},      {0x00000000u, BLEND_NONE, true, SDL_BLENDMODE_BLEND},
         {0x80102030u, BLEND_NONE, true, SDL_BLENDMODE_BLEND},
     };
     for (const Case& c : cases) {
