@@ -110,3 +110,53 @@ TEST(PadFocus, APageThatChangesKeepsTheFocusOnAButtonStillThereElseItsFirst) {
     frame(focus, {}, true, {});
     EXPECT_EQ(focus.focused(), nullptr) << "a frame where no layer read clicks";
 }
+
+// A click that opens a new page reads the old page's buttons in its frame, so the
+// next frame steers over a page that has gone. Its presses count on the page that came.
+TEST(PadFocus, PressesOnTheFrameAfterAPageChangesReachTheNewPage) {
+    const std::vector<PadFocus::Spot> next = {{11, 0, 0, 100, 50}, {12, 200, 0, 100, 50}, {19, 700, 0, 100, 50, 1}};
+    struct Case {
+        std::vector<Action> presses;
+        int pressed, focused;
+    };
+    const Case cases[] = {
+        {{Action::Confirm}, 11, 11},
+        {{Action::MenuRight, Action::Confirm}, 12, 12},
+        {{Action::MenuRight}, -1, 12},
+        {{Action::Back}, 19, 11},
+    };
+    for (const Case& c : cases) {
+        PadFocus focus;
+        frame(focus, {});
+        for (const PadFocus::Spot& s : PAGE) focus.offer(s);  // the frame the page changes in
+        focus.steer(c.presses, true);                         // the next, over the old page
+        for (const PadFocus::Spot& s : next) {
+            focus.offer(s);
+            EXPECT_FALSE(focus.pressed(s.id)) << "not twice";
+        }
+        focus.steer({}, true);
+        for (const PadFocus::Spot& s : next) EXPECT_EQ(focus.pressed(s.id), s.id == c.pressed) << s.id;
+        EXPECT_EQ(focusedId(focus), c.focused);
+        for (const PadFocus::Spot& s : next) focus.offer(s);
+        focus.steer({}, true);
+        for (const PadFocus::Spot& s : next) EXPECT_FALSE(focus.pressed(s.id)) << "once only";
+    }
+}
+
+// A press that found its button, and a page that stays, are steered once.
+TEST(PadFocus, PressesThatMetTheirPageAreNotSteeredAgain) {
+    PadFocus focus;
+    frame(focus, {});
+    frame(focus, {Action::MenuRight});
+    ASSERT_EQ(focusedId(focus), 2);
+    std::vector<PadFocus::Spot> grown = PAGE;  // a button came, the focused one stayed
+    grown.push_back({7, 0, 300, 100, 50});
+    frame(focus, {}, true, grown);
+    EXPECT_EQ(focusedId(focus), 2) << "the move is not made twice";
+
+    frame(focus, {Action::Confirm}, true, grown);
+    for (const PadFocus::Spot& s : {PadFocus::Spot{2, 200, 0, 100, 50}, PadFocus::Spot{8, 0, 0, 10, 10}})
+        focus.offer(s);  // the pressed button is on the page that came
+    focus.steer({}, true);
+    EXPECT_FALSE(focus.pressed(2)) << "pressed in its own frame, not again";
+}

@@ -36,8 +36,36 @@ void PadFocus::offer(const Spot& spot) {
 }
 
 void PadFocus::steer(const std::vector<Action>& presses, bool shown) {
-    page = std::exchange(offered, {});
+    std::vector<Spot> fresh = std::exchange(offered, {});
+    const bool again = steeredOverAGonePage(fresh);
+    page = std::move(fresh);
     pressedId = -1;
+    if (again) {
+        focus = last.focus;
+        hasFocus = last.hadFocus;
+        apply(last.presses, last.shown);
+    }
+    last = Steered{presses, shown, focus, hasFocus};
+    apply(presses, shown);
+}
+
+// The last frame's presses met the page before the one its buttons came from,
+// and what they pressed (if anything) is not on the page that came.
+bool PadFocus::steeredOverAGonePage(const std::vector<Spot>& fresh) const {
+    if (last.presses.empty() || page.empty() || fresh.empty()) return false;
+    const auto ids = [](const std::vector<Spot>& spots) {
+        std::vector<int> out;
+        for (const Spot& s : spots) out.push_back(s.id);
+        return out;
+    };
+    const std::vector<int> was = ids(page), came = ids(fresh);
+    if (was == came) return false;
+    for (int id : came)
+        if (id == pressedId) return false;
+    return true;
+}
+
+void PadFocus::apply(const std::vector<Action>& presses, bool shown) {
     const Spot* kept = nullptr;
     for (const Spot& s : page)
         if (hasFocus && s.id == focus.id) kept = &s;
@@ -87,4 +115,5 @@ void PadFocus::reset() {
     page.clear();
     hasFocus = false;
     pressedId = -1;
+    last = {};
 }

@@ -22,7 +22,9 @@ public:
     void offer(const Spot& spot);
     // The start of a frame, with its menu actions in the order pressed. A page
     // not steered before shows its first button; while the focus is hidden a
-    // direction only shows it again.
+    // direction only shows it again. Presses made on the frame after a page of
+    // buttons became another were steered over the page that had gone: they are
+    // steered again, a frame late, over the page that came.
     void steer(const std::vector<Action>& presses, bool shown);
     // The button under the focus, or null.
     const Spot* focused() const { return hasFocus ? &focus : nullptr; }
@@ -31,6 +33,16 @@ public:
     void reset();
 
 private:
+    // A frame's steering, kept until the next shows what its page was.
+    struct Steered {
+        std::vector<Action> presses;
+        bool shown = false;
+        Spot focus;  // before the presses
+        bool hadFocus = false;
+    };
+
+    void apply(const std::vector<Action>& presses, bool shown);
+    bool steeredOverAGonePage(const std::vector<Spot>& fresh) const;
     void move(Action direction);
     void pressBack();
 
@@ -39,4 +51,5 @@ private:
     Spot focus;
     bool hasFocus = false;
     int pressedId = -1;
+    Steered last;
 };
