@@ -124,7 +124,7 @@ const Placement PLACES[] = {
     {"Full screen", &textbox::OPTIONS_LABEL}, {"Window size", &textbox::OPTIONS_LABEL}, {"Language", &textbox::OPTIONS_LABEL},
     {"On", &textbox::OPTIONS_PLATE}, {"Off", &textbox::OPTIONS_PLATE}, {"Japanese", &textbox::OPTIONS_PLATE},
     {"Start over", &textbox::OPTIONS_DANGER},
-    {"erases every bit of progress", &textbox::OPTIONS_BESIDE},
+    {"erases all progress", &textbox::OPTIONS_BESIDE},
     {"Start over from a new game?", &textbox::OPTIONS_QUESTION}, {"Really erase everything?", &textbox::OPTIONS_QUESTION},
     {"Every level, candy and cleared stage goes.", &textbox::OPTIONS_WARNING},
     {"This cannot be undone here.", &textbox::OPTIONS_WARNING},

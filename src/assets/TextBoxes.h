@@ -60,7 +60,7 @@ inline constexpr TextBox OPTIONS_TAB        {150, 1,    0,   fontsize::PX24};
 inline constexpr TextBox OPTIONS_DANGER     {170, 1,    0,   fontsize::PX24};
 inline constexpr TextBox OPTIONS_ACTION     {178, 1,    0,   fontsize::PX24};
 inline constexpr TextBox OPTIONS_KEY        {192, 1,    0,   fontsize::PX24};
-inline constexpr TextBox OPTIONS_BESIDE     {336, 1,    0,   fontsize::PX24};  // right of the start-over button
+inline constexpr TextBox OPTIONS_BESIDE     {300, 1,    0,   fontsize::PX24};  // right of the start-over button, clear of the frame
 inline constexpr TextBox OPTIONS_KEYS_HINT  {636, 1,    0,   fontsize::PX24};  // right of the defaults button
 inline constexpr TextBox OPTIONS_QUESTION   {656, 1,    0,   fontsize::PX32};
 inline constexpr TextBox OPTIONS_WARNING    {656, 1,    0,   fontsize::PX24};

@@ -7,6 +7,8 @@
 #include "assets/FocusRing.h"
 #include "assets/FontHandler.h"
 #include "assets/PageImages.h"
+#include "assets/TextBox.h"
+#include "assets/TextBoxes.h"
 #include "base/Input.h"
 #include "base/SoundPlayer.h"
 #include "scenes/PadLegendDrawing.h"
@@ -422,7 +424,7 @@ void OptionsScene::drawGeneral() const {
                 currentLanguage() == static_cast<Language>(i));
     if (const Button* b = layer.find(btn::OPT_START_OVER))
         p.drawString(static_cast<int>(b->x) + 40, static_cast<int>(b->y) + 12, QUESTION_COLOUR, text, tr("Start over"));
-    p.drawString(CHOICE_X + 240, START_OVER_Y + 14, SOFT_INK, text, tr("erases every bit of progress"));
+    drawTextBox(textbox::OPTIONS_BESIDE, CHOICE_X + 240, START_OVER_Y + 14, SOFT_INK, tr("erases all progress"));
 }
 
 void OptionsScene::drawControls() const {
