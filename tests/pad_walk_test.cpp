@@ -196,3 +196,34 @@ TEST_F(PadWalkTest, OnAResultPageBGoesBackAndAPressesTheFocusedWayOn) {
         EXPECT_EQ(game->currentScene(), SceneId::Battle);
     }
 }
+
+// The hints name what the player holds: the pad's buttons from a pad press, the
+// keys again once a key is pressed or the mouse moves.
+TEST_F(PadWalkTest, TheTitleAndPauseHintsNameThePadsButtonsWhileItPlays) {
+    const std::string keysHint =
+        "Space: pause   1 2 3 4 5 6: cards   Q W E R T Y: skills   Tab: speed   F11: full "
+        "screen   O: options";
+    const std::string padHint = "Start: pause   LB RB: choose a card   A: summon   X: skill   Y: speed   Back: options";
+    idle();
+    EXPECT_NE(findText(keysHint), nullptr);
+    press(KEY_PAD_DOWN);
+    EXPECT_NE(findText(padHint), nullptr);
+    EXPECT_EQ(findText(keysHint), nullptr);
+    frame(0, 0, false, {KEY_DOWN});
+    EXPECT_NE(findText(keysHint), nullptr) << "an arrow key";
+    press(KEY_PAD_DOWN);
+    frame(5, 5);
+    EXPECT_NE(findText(keysHint), nullptr) << "the mouse";
+
+    StageScene& s = intoBattle();
+    idle(5);
+    press(KEY_PAD_START);
+    ASSERT_TRUE(s.battle.paused);
+    idle();
+    EXPECT_NE(findText("Start"), nullptr) << "resume";
+    EXPECT_NE(findText("Back"), nullptr) << "options";
+    EXPECT_EQ(findText("R"), nullptr) << "retry is pressed with the focus";
+    frame(5, 5);
+    EXPECT_NE(findText("Space / P / Escape"), nullptr);
+    EXPECT_NE(findText("R"), nullptr);
+}

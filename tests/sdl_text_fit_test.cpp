@@ -35,6 +35,9 @@ const Placement PLACES[] = {
     // the title page's keys, as the defaults name them
     {"%s: pause   %s: cards   %s: skills   %s: speed   %s: full screen   %s: options", &textbox::MENU_KEYS,
      "Space|1 2 3 4 5 6|Q W E R T Y|Tab|F11|O"},
+    // and a pad's
+    {"%s: pause   %s %s: choose a card   %s: summon   %s: skill   %s: speed   %s: options", &textbox::MENU_KEYS,
+     "Start|LB|RB|A|X|Y|Back"},
     {"We built a snow hut in front of the shrine gate! But somehow there seem to be more fuzzballs around the shrine than usual...", &textbox::STAGE_STORY},
     {"Let's go and play in Verom! There are an awful lot of fuzzballs here too... The see-through enemies are very fast, so beat them with Lumiera.", &textbox::STAGE_STORY},
     {"Let's go and tease Velk! ...and there are fuzzballs floating here too! And Velk is really fierce today! How do we hold out against Thundarion?", &textbox::STAGE_STORY},

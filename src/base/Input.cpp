@@ -45,7 +45,7 @@ void Input::update() {
 void Input::followFocus() {
     int x = 0, y = 0;
     platform().mousePosition(x, y);
-    if (x != lastX || y != lastY) padUsed = false;
+    if (x != lastX || y != lastY) padUsed = padLast = false;
     lastX = x;
     lastY = y;
     const bool wasUsed = padUsed;
@@ -55,8 +55,10 @@ void Input::followFocus() {
         presses.push_back(a);
         if (a != Action::Back) padUsed = true;
     }
-    for (Key key : keys)
+    for (Key key : keys) {
         if (isPadKey(key)) padUsed = true;
+        padLast = isPadKey(key);
+    }
     focus.steer(presses, wasUsed);
 }
 

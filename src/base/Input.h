@@ -33,6 +33,9 @@ public:
     // From a pad press (or an arrow key or Enter) until the mouse moves: the focus
     // on a page's buttons is shown and the pointer's place means nothing.
     bool padInUse() const { return padUsed; }
+    // A pad's button was the last thing pressed, with the mouse still since: the
+    // hints name the pad's buttons instead of the keys.
+    bool padPlays() const { return padLast; }
     // Which button the pad (or the arrows) is on; layers offer it their buttons
     // as they read clicks.
     PadFocus& padFocus() { return focus; }
@@ -66,6 +69,7 @@ public:
         focusLost = false;
         bound.restoreDefaults();
         padUsed = false;
+        padLast = false;
         lastX = lastY = 0;
         focus.reset();
     }
@@ -79,6 +83,7 @@ private:
     bool focusLost = false;
     KeyBindings bound;
     bool padUsed = false;
+    bool padLast = false;
     int lastX = 0, lastY = 0;  // the pointer at the last update
     PadFocus focus;
 };

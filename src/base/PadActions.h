@@ -1,4 +1,6 @@
 #pragma once
+#include <iterator>
+
 #include "base/Actions.h"
 #include "base/FindRow.h"
 #include "platform/Keys.h"
@@ -21,4 +23,18 @@ inline bool padAction(Key key, Action& action) {
     const PadActionRow* row = findRow(PAD_ACTIONS, &PadActionRow::key, key);
     if (row) action = row->action;
     return row != nullptr;
+}
+
+// The buttons as SDL's standard layout names them (the names printed on most
+// pads), for the hints that name the pad's buttons; the same in every language.
+inline constexpr const char* PAD_BUTTON_NAMES[] = {"A",  "B",  "X",  "Y",  "Back", "Start", "LB",
+                                                   "RB", "LT", "RT", "Up", "Down", "Left",  "Right"};
+static_assert(std::size(PAD_BUTTON_NAMES) == KEY_PAD_END - KEY_PAD_FIRST, "a name for every pad button");
+
+inline const char* padButtonName(Key key) { return isPadKey(key) ? PAD_BUTTON_NAMES[key - KEY_PAD_FIRST] : ""; }
+
+// The name of the pad button that gives the action, or "" when none does.
+inline const char* padButtonFor(Action action) {
+    const PadActionRow* row = findRow(PAD_ACTIONS, &PadActionRow::action, action);
+    return row ? padButtonName(row->key) : "";
 }

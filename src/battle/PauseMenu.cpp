@@ -5,6 +5,7 @@
 #include "assets/TextBoxes.h"
 #include "text/Text.h"
 #include "base/Input.h"
+#include "base/PadActions.h"
 #include "base/SoundPlayer.h"
 #include "battle/BattleAids.h"
 #include "platform/Platform.h"
@@ -103,11 +104,16 @@ void PauseMenu::draw() const {
     layer.draw();
     Platform& p = platform();
     const Input& input = Input::getInstance();
+    // While a pad plays, the buttons that do a row's work without the focus (the
+    // rest are pressed with the focus on them).
+    const bool pad = input.padPlays();
     if (asked == SceneRequest::None) {
         for (const MenuRow& row : ROWS)
             if (const Button* b = layer.find(row.button))
                 p.drawString(KEY_TEXT_X, static_cast<int>(b->y) + KEY_TEXT_DROP, KEY_COLOUR, font(fontsize::PX24),
-                             row.key ? std::string(row.key) : input.keysLabel(row.action));
+                             pad       ? std::string(padButtonFor(row.action))
+                             : row.key ? std::string(row.key)
+                                       : input.keysLabel(row.action));
         return;
     }
     const char* question = asked == SceneRequest::Retry ? tr("Start this stage again from the beginning?")
@@ -115,6 +121,7 @@ void PauseMenu::draw() const {
     drawTextBox(textbox::PAUSE_QUESTION, 300, QUESTION_Y, QUESTION_COLOUR, question);
     drawTextBox(textbox::PAUSE_WARNING, 300, QUESTION_Y + 50, WARNING_COLOUR,
                 tr("The progress of this battle will be lost"));
-    p.drawString(YES_X + 70, ANSWERS_Y + 64, KEY_COLOUR, font(fontsize::PX24), "Y");
-    p.drawString(NO_X + 40, ANSWERS_Y + 64, KEY_COLOUR, font(fontsize::PX24), input.keysLabel(Action::Pause));
+    p.drawString(YES_X + 70, ANSWERS_Y + 64, KEY_COLOUR, font(fontsize::PX24), pad ? "" : "Y");
+    p.drawString(NO_X + 40, ANSWERS_Y + 64, KEY_COLOUR, font(fontsize::PX24),
+                 pad ? padButtonFor(Action::Back) : input.keysLabel(Action::Pause));
 }

@@ -3,6 +3,7 @@
 #include "base/Easing.h"
 #include "assets/PageImages.h"
 #include "base/Input.h"
+#include "base/PadActions.h"
 #include "base/SoundPlayer.h"
 #include "platform/Platform.h"
 #include "text/Text.h"
@@ -228,6 +229,16 @@ int MenuScene::litCandyRow() const {
 
 // What the screen does not show: the keys as the player bound them, and the full screen.
 void MenuScene::drawTitleHint() {
+    const std::string hint = Input::getInstance().padPlays() ? padHint() : keysHint();
+    Platform& p = platform();
+    p.setBlendMode(BLEND_DARKEN, 140);
+    p.drawBox(0, 738, 1024, 768, BLACK, true);
+    p.setBlendMode(BLEND_NONE, 0);
+    drawTextBox(textbox::MENU_KEYS, 24, 744, WHITE, hint);
+}
+
+// One sentence with the keys in it, so a translation can order them as its language does.
+std::string MenuScene::keysHint() {
     const Input& input = Input::getInstance();
     const auto keysOfRow = [&](Action first) {
         std::string keys;
@@ -243,14 +254,16 @@ void MenuScene::drawTitleHint() {
         const Key key = input.bindings().keyOf(action);
         return key == KEY_NONE ? std::string("-") : platform().keyLabel(key);
     };
-    // One sentence with the keys in it, so a translation can order them as its language does.
-    const std::string hint =
-        sentence(tr("%s: pause   %s: cards   %s: skills   %s: speed   %s: full screen   %s: options"),
-                 keyOf(Action::Pause).c_str(), keysOfRow(Action::Card1).c_str(), keysOfRow(Action::Skill1).c_str(),
-                 keyOf(Action::Speed).c_str(), keyOf(Action::FullScreen).c_str(), keyOf(Action::Options).c_str());
-    Platform& p = platform();
-    p.setBlendMode(BLEND_DARKEN, 140);
-    p.drawBox(0, 738, 1024, 768, BLACK, true);
-    p.setBlendMode(BLEND_NONE, 0);
-    drawTextBox(textbox::MENU_KEYS, 24, 744, WHITE, hint);
+    return sentence(tr("%s: pause   %s: cards   %s: skills   %s: speed   %s: full screen   %s: options"),
+                    keyOf(Action::Pause).c_str(), keysOfRow(Action::Card1).c_str(), keysOfRow(Action::Skill1).c_str(),
+                    keyOf(Action::Speed).c_str(), keyOf(Action::FullScreen).c_str(), keyOf(Action::Options).c_str());
+}
+
+// The same for a pad, whose buttons never change: the battle's own (the shoulders
+// choose a card, X fires its skill) with those of the actions.
+std::string MenuScene::padHint() {
+    return sentence(tr("%s: pause   %s %s: choose a card   %s: summon   %s: skill   %s: speed   %s: options"),
+                    padButtonFor(Action::Pause), padButtonName(KEY_PAD_LEFT_SHOULDER),
+                    padButtonName(KEY_PAD_RIGHT_SHOULDER), padButtonFor(Action::Confirm), padButtonName(KEY_PAD_X),
+                    padButtonFor(Action::Speed), padButtonFor(Action::Options));
 }

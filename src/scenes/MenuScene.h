@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "assets/Layer.h"
 #include "base/Scene.h"
 #include "battle/Effect.h"
@@ -42,6 +44,8 @@ private:
     void drawCandyPage();
     int litCandyRow() const;
     void drawTitleHint();
+    static std::string keysHint();
+    static std::string padHint();
     void tickOnNewHover();
 
     SaveData& save;
