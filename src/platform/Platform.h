@@ -50,8 +50,9 @@ public:
     // The window's inside now, in screen pixels (the screen's size in full screen);
     // false when there is no window to ask.
     virtual bool windowSize(int& width, int& height) const = 0;
-    // The part of the window's screen a window may use (no panels, no docks);
-    // false when the platform cannot tell.
+    // The largest inside the window may have on its screen: the part a window may
+    // use (no panels, no docks) less the window's own frame; false when the
+    // platform cannot tell.
     virtual bool usableScreenSize(int& width, int& height) = 0;
 
     // Images. Loads are cached by path, failures too: a second load returns the same

@@ -11,10 +11,15 @@ by clicking. It ends the game with SIGTERM and checks the save (the recruit was
 paid) and the settings file (size 800 x 600 and full screen kept). Screenshots
 of every size go to --shots.
 
+Then on a laptop's 1366 x 768 screen under openbox: the window with its frame
+and title bar must lie on the screen when it opens and after the options page's
+1x size is chosen.
+
 Exit status: 0 passed, 1 failed, 77 skipped (no X tools or no generated art).
 """
 import os
 import signal
+import subprocess
 import sys
 import time
 
@@ -26,6 +31,8 @@ from game_run import (CANDY, ORIEL, Game, player_folder, read_save, read_setting
 
 GAME_W, GAME_H = 1024, 768
 SCREEN = (1920, 1080)
+LAPTOP = (1366, 768)
+SIZE_1X_PLATE = (470, 405)  # the options page's first size, in game pixels
 
 
 def fit(window_w, window_h):
@@ -65,9 +72,56 @@ class Desk(Desktop):
     def press(self, point):
         self.click(self.at(point))
 
+    def outer_box(self):
+        """The window with the frame the window manager gives it: left, top, right, bottom."""
+        out = subprocess.run(["xwininfo", "-id", self.window], env=self.env, capture_output=True, text=True,
+                             check=True).stdout
+        field = {k.strip(): v.strip() for k, _, v in (line.partition(":") for line in out.splitlines())}
+        x, y = int(field["Absolute upper-left X"]), int(field["Absolute upper-left Y"])
+        w, h = int(field["Width"]), int(field["Height"])
+        extents = subprocess.run(["xprop", "-id", self.window, "_NET_FRAME_EXTENTS"], env=self.env,
+                                 capture_output=True, text=True).stdout
+        if "=" not in extents:
+            fail("openbox gave the window no frame extents: " + extents.strip())
+        left, right, top, bottom = (int(v) for v in extents.split("=")[1].split(","))
+        return x - left, y - top, x + w + right, y + h + bottom
+
+
+def check_laptop_screen(args):
+    with virtual_desktop(args.shots, screen="%dx%dx24" % LAPTOP, kind=Desk) as desk, \
+            player_folder(candy=10) as run, window_manager(desk), \
+            Game(args.game, run, dict(desk.env, SDL_AUDIODRIVER="dummy", XDG_DATA_HOME=run)) as game:
+        desk.find_window(game, timeout=20)
+        desk.wait_first_frame(game, timeout=30, window=desk.window)
+
+        def on_screen(when):
+            deadline = time.time() + 5
+            while True:
+                box = desk.outer_box()
+                if box[0] >= 0 and box[1] >= 0 and box[2] <= LAPTOP[0] and box[3] <= LAPTOP[1]:
+                    return
+                if time.time() > deadline:
+                    fail("%s, the window with its frame spans %s on a %dx%d screen" % ((when, box) + LAPTOP))
+                time.sleep(0.2)
+
+        time.sleep(1.0)  # openbox frames the window, the game fits it to the screen
+        on_screen("as it opens")
+        desk.press(ANYWHERE)  # the first click only reaches the title page
+        desk.xdotool("key", "--window", desk.window, "o")
+        time.sleep(1.0)
+        desk.grab_window(os.path.join(args.shots, "1366x768_options.png"))
+        desk.press(SIZE_1X_PLATE)
+        time.sleep(1.0)
+        desk.grab_window(os.path.join(args.shots, "1366x768_options_1x.png"))
+        on_screen("after the 1x size")
+        if game.end(signal.SIGTERM, timeout=20) != 0:
+            fail("the game did not end well on the laptop's screen")
+    print("ok: on a 1366x768 screen the window and its frame stay on the screen", flush=True)
+
 
 def main():
-    args = walk_arguments(("Xvfb", "xdotool", "import", "identify", "openbox", "xprop"))
+    args = walk_arguments(("Xvfb", "xdotool", "import", "identify", "openbox", "xprop", "xwininfo"))
+    check_laptop_screen(args)
 
     with virtual_desktop(args.shots, screen="%dx%dx24" % SCREEN, kind=Desk) as desk, \
             player_folder(candy=100) as run, window_manager(desk), \

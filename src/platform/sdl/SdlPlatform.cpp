@@ -169,42 +169,45 @@ bool SdlPlatform::createWindow() {
             if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&corner, &bounds)) display = i;
         }
     }
-    SDL_Rect usable{0, 0, 0, 0};
-    if (SDL_GetDisplayUsableBounds(display, &usable) == 0) fitWindowSize(w, h, usable.w, usable.h);
+    int maxW = 0, maxH = 0;
+    if (insideAllowed(display, maxW, maxH)) fitWindowSize(w, h, maxW, maxH);
     window =
         SDL_CreateWindow(title.c_str(), x, y, w, h, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) return false;
     SDL_SetWindowMinimumSize(window, MIN_W, MIN_H);
-    // The frame and title bar are known only once the window exists (and only under a
-    // window manager): the window with them must fit too.
-    int top = 0, left = 0, bottom = 0, right = 0;
-    if (usable.w > 0 && SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0) {
-        int fitW = w, fitH = h;
-        fitWindowSize(fitW, fitH, usable.w - left - right, usable.h - top - bottom);
-        if (fitW != w || fitH != h) SDL_SetWindowSize(window, fitW, fitH);
-    }
     notePlacement();
     if (want.fullscreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
-    placing = x == want.x && y == want.y && !want.fullscreen;
+    settling = !want.fullscreen;
+    placeKept = x == want.x && y == want.y;
     return true;
 }
 
-// A window asked for at (x, y) under a window manager that frames it gets its frame
-// there and its client area right and below by the frame's size, but the place kept
-// is the client area's: once the frame is known (a moment after the window shows),
-// the window moves back so the picture is where it was left, start after start.
-void SdlPlatform::settlePlacement() {
+// The frame and title bar a window manager gives the window are known only a moment
+// after it shows. Then the window with them must fit the screen too; and a window
+// asked for at (x, y), which gets its frame there and its client area right and below
+// by the frame's size, moves back: the place kept is the client area's, so the
+// picture stays where it was left, start after start.
+void SdlPlatform::settleWindow() {
     int top = 0, left = 0, bottom = 0, right = 0;
     if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0 || (top == 0 && left == 0)) {
-        placing = ++placingFrames < SETTLE_FRAMES;  // no frame (no window manager): nothing to undo
+        settling = ++settlingFrames < SETTLE_FRAMES;  // no frame (no window manager): nothing to do
         return;
     }
-    placing = false;
+    settling = false;
+    if (fullscreen()) return;
+    int w = 0, h = 0, maxW = 0, maxH = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    int fitW = w, fitH = h;
+    if (usableScreenSize(maxW, maxH)) fitWindowSize(fitW, fitH, maxW, maxH);
+    if (fitW != w || fitH != h) {
+        SDL_SetWindowSize(window, fitW, fitH);
+        if (renderer) renderer->windowResized();
+    }
     int x = 0, y = 0;
     SDL_GetWindowPosition(window, &x, &y);
-    if (x != options.window.x + left || y != options.window.y + top) return;
-    SDL_SetWindowPosition(window, options.window.x, options.window.y);
-    notePlacement();  // SDL sends no event for a move it made itself
+    if (placeKept && x == options.window.x + left && y == options.window.y + top)
+        SDL_SetWindowPosition(window, options.window.x, options.window.y);
+    notePlacement();  // SDL sends no event for what it did itself
 }
 
 // The windowed place and size are kept only while the window is windowed, so leaving
@@ -252,12 +255,20 @@ bool SdlPlatform::windowSize(int& width, int& height) const {
 
 bool SdlPlatform::usableScreenSize(int& width, int& height) {
     if (!sdlUp) return false;
-    const int display = window ? std::max(0, SDL_GetWindowDisplayIndex(window)) : 0;
+    return insideAllowed(window ? std::max(0, SDL_GetWindowDisplayIndex(window)) : 0, width, height);
+}
+
+// The largest inside a window may have on the display: the display's usable part (no
+// panels, no docks) less the window's frame and title bar, once the window manager has
+// told them (SDL counts them as none until then).
+bool SdlPlatform::insideAllowed(int display, int& width, int& height) const {
     SDL_Rect usable{0, 0, 0, 0};
-    if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return false;
-    width = usable.w;
-    height = usable.h;
-    return true;
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return false;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (window) SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
+    width = usable.w - left - right;
+    height = usable.h - top - bottom;
+    return width > 0 && height > 0;
 }
 
 std::string SdlPlatform::keyLabel(Key key) const {
@@ -344,7 +355,7 @@ int SdlPlatform::processMessages() {
             break;
         }
     }
-    if (placing) settlePlacement();
+    if (settling) settleWindow();
     return quit;
 }
 

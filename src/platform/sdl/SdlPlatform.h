@@ -148,8 +148,9 @@ private:
     static void fillCell(SdlImage& cell, const SdlImage& whole);
     bool readFrame(std::vector<std::uint32_t>& pixels);
     bool createWindow();
+    bool insideAllowed(int display, int& width, int& height) const;
     void notePlacement();
-    void settlePlacement();
+    void settleWindow();
     void onWindowEvent(int event);
     void padEvent(const SDL_Event& e);
     void showPointer(bool shown);
@@ -167,8 +168,9 @@ private:
     int quit = 0;
     WindowPlacement placed;
     static constexpr int SETTLE_FRAMES = 60;
-    bool placing = false;  // the remembered place still waits for the frame's size
-    int placingFrames = 0;
+    bool settling = false;   // the window still waits for its frame's size
+    bool placeKept = false;  // it was asked for at the place the player left it
+    int settlingFrames = 0;
 
     std::unique_ptr<SdlImageDecoder> decoder;
     std::vector<SdlImage> images;
