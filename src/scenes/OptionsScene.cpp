@@ -434,8 +434,9 @@ void OptionsScene::drawControls() const {
     for (int i = 0; i < BINDABLE_ACTION_COUNT; ++i) {
         const Button* b = layer.find(btn::OPT_KEY_ROW + i);
         if (!b) continue;
-        const int x = static_cast<int>(b->x), y = static_cast<int>(b->y) + 7;
-        p.drawString(x + 24, y, INK, text, tr(ACTION_NAMES[i]));
+        // The words stand clear of the plate's tab, in the middle of its face.
+        const int x = static_cast<int>(b->x), y = static_cast<int>(b->y) + 3;
+        p.drawString(x + 30, y, INK, text, tr(ACTION_NAMES[i]));
         const Action action = static_cast<Action>(i);
         const Key key = keys.keyOf(action);
         if (waiting == action) {
