@@ -1,5 +1,5 @@
 # Extracts the sentences again and compares with the committed template, leaving
-# out the line that only says when it was made.
+# out the line that only says when it was made. REFRESH says how to bring it up to date.
 execute_process(COMMAND ${XGETTEXT} ${ARGS} -o ${FRESH} ${SOURCES} RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "xgettext failed")
@@ -10,6 +10,5 @@ foreach(which COMMITTED FRESH)
   string(JOIN "\n" ${which}_TEXT ${lines})
 endforeach()
 if(NOT COMMITTED_TEXT STREQUAL FRESH_TEXT)
-  message(FATAL_ERROR "po/quenmire.pot is out of date: run `cmake --build build --target pot` and copy "
-    "build/po/quenmire.pot to po/, then msgmerge --update po/<code>.po po/quenmire.pot")
+  message(FATAL_ERROR "${COMMITTED} is out of date: ${REFRESH}")
 endif()
