@@ -13,8 +13,6 @@ namespace artgen {
 
 namespace {
 
-constexpr ButtonState kStates[] = {ButtonState::Normal, ButtonState::Hover, ButtonState::Pressed};
-
 void stageButton(cairo_t* cr, int w, int h, int stage, ButtonState s) {
     ButtonFace f = drawButtonBody(cr, w, h, stageColour(stage), s, 18);
     // a window onto the stage itself
@@ -163,7 +161,7 @@ void clearMark(cairo_t* cr, int w, int h, int d, bool cleared) {
 }  // namespace
 
 void addButtons(Registry& reg) {
-    for (ButtonState s : kStates) {
+    for (ButtonState s : kButtonStates) {
         std::string suf(stateSuffix(s));
         for (int stage = 1; stage <= STAGE_COUNT; ++stage) {
             reg.add(stateImage(*buttonRow(stageRow(stage).button), s),

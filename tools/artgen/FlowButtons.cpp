@@ -1,5 +1,6 @@
 // The buttons that lead on from a pause or a result: resume, retry, options,
 // the stage select and the two answers of a confirmation.
+#include <cmath>
 #include <string_view>
 
 #include "Registry.h"
@@ -34,12 +35,12 @@ void icon(cairo_t* cr, char kind, double x, double y) {
         fillInk(cr, kWhite, 2);
         return;
     case 'o':
-        cairo_arc(cr, x, y, 9, 0.6, 2 * 3.14159 - 0.2);
+        cairo_arc(cr, x, y, 9, 0.6, 2 * M_PI - 0.2);
         break;
     case '*':
-        cairo_arc(cr, x, y, 9, 0, 2 * 3.14159);
+        cairo_arc(cr, x, y, 9, 0, 2 * M_PI);
         cairo_new_sub_path(cr);
-        cairo_arc(cr, x, y, 3.5, 0, 2 * 3.14159);
+        cairo_arc(cr, x, y, 3.5, 0, 2 * M_PI);
         break;
     case '#':
         for (int i = 0; i < 4; ++i) cairo_rectangle(cr, x - 10 + (i % 2) * 11, y - 10 + (i / 2) * 11, 9, 9);
@@ -79,7 +80,7 @@ void flowButton(cairo_t* cr, int w, int h, const FlowLook& look, ButtonState s) 
 }  // namespace
 
 void addFlowButtons(Registry& reg) {
-    for (ButtonState s : {ButtonState::Normal, ButtonState::Hover, ButtonState::Pressed})
+    for (ButtonState s : kButtonStates)
         for (const FlowLook& look : kLooks)
             reg.add(stateImage(*buttonRow(look.button), s),
                     [&look, s](cairo_t* cr, int w, int h) { flowButton(cr, w, h, look, s); });

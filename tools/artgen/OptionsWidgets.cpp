@@ -11,7 +11,6 @@ namespace artgen {
 
 namespace {
 
-constexpr ButtonState kStates[] = {ButtonState::Normal, ButtonState::Hover, ButtonState::Pressed};
 constexpr Rgb kOptionsLilac = hex(0x8d9ad6);
 constexpr Rgb kDangerRed = hex(0xe06a6a);
 
@@ -42,10 +41,10 @@ void sliderTrack(cairo_t* cr, int w, int h) {
 
 void sliderKnob(cairo_t* cr, int w, int h) {
     cairo_new_path(cr);
-    cairo_arc(cr, w / 2.0, h / 2.0, w / 2.0 - 3, 0, 2 * 3.14159265);
+    ellipse(cr, w / 2.0, h / 2.0, w / 2.0 - 3, w / 2.0 - 3);
     fillInk(cr, kOptionsLilac, 2.5);
     cairo_new_path(cr);
-    cairo_arc(cr, w / 2.0 - 3, h / 2.0 - 4, w / 6.0, 0, 2 * 3.14159265);
+    ellipse(cr, w / 2.0 - 3, h / 2.0 - 4, w / 6.0, w / 6.0);
     setRgb(cr, kWhite, 0.55);
     cairo_fill(cr);
 }
@@ -53,7 +52,7 @@ void sliderKnob(cairo_t* cr, int w, int h) {
 }  // namespace
 
 void addOptionsWidgets(Registry& reg) {
-    for (ButtonState s : kStates) {
+    for (ButtonState s : kButtonStates) {
         const std::string suf(stateSuffix(s));
         auto add = [&](const std::string& name, DrawFn fn) { reg.add("r/" + name + suf + ".png", std::move(fn)); };
         add("opt_plate", [s](cairo_t* cr, int w, int h) { choicePlate(cr, w, h, s); });

@@ -27,7 +27,7 @@ TextStyle letterStyle(double size) {
 
 void roundKey(cairo_t* cr, double cx, double cy, double r, std::string_view letter) {
     cairo_new_path(cr);
-    cairo_arc(cr, cx, cy, r, 0, 2 * 3.14159265);
+    ellipse(cr, cx, cy, r, r);
     fillInk(cr, kPadKey, 1.8);
     if (!letter.empty()) text(cr, letter, cx, cy, letterStyle(r * 1.25));
 }
@@ -68,7 +68,7 @@ void padPicture(cairo_t* cr, double x, double y, double w, double h) {
     cairo_fill(cr);
     cross(cr, x + 27, y + 34, 11, 8);
     cairo_new_path(cr);
-    cairo_arc(cr, x + 46, y + 52, 8, 0, 2 * 3.14159265);
+    ellipse(cr, x + 46, y + 52, 8, 8);
     fillInk(cr, kPadDark, 1.4);
     const double kx = x + w - 30, ky = y + 36, step = 11;
     roundKey(cr, kx, ky + step, 6, "A");
@@ -104,7 +104,7 @@ void glyph(cairo_t* cr, const PadLegendRow& row) {
     case PadGlyph::Stick:
         cross(cr, x + 11, cy, 10, 7);
         cairo_new_path(cr);
-        cairo_arc(cr, x + w - 10, cy, 9, 0, 2 * 3.14159265);
+        ellipse(cr, x + w - 10, cy, 9, 9);
         fillInk(cr, kPadDark, 1.4);
         break;
     case PadGlyph::A:

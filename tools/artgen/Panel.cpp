@@ -288,20 +288,20 @@ void addPanel(Registry& reg) {
     reg.add("r/summon_back.png", [](cairo_t* cr, int, int h) { panelBack(cr, h, 0); });
     reg.add("r/summon_back_end.png", [](cairo_t* cr, int, int h) { panelBack(cr, h, kBackCut); });
     for (Ally a : kAllies) {
-        for (ButtonState s : {ButtonState::Normal, ButtonState::Hover, ButtonState::Pressed}) {
+        for (ButtonState s : kButtonStates) {
             reg.add("r/summon_" + std::string(allyInfo(a).key) + std::string(stateSuffix(s)) + ".png",
                     [a, s](cairo_t* cr, int w, int h) { summonCard(cr, w, h, a, s); });
         }
     }
     reg.add("r/nochara.png", emptyCard);
-    for (ButtonState s : {ButtonState::Normal, ButtonState::Hover, ButtonState::Pressed}) {
+    for (ButtonState s : kButtonStates) {
         reg.add("r/skillok" + std::string(stateSuffix(s)) + ".png",
                 [s](cairo_t* cr, int w, int h) { skillButton(cr, w, h, s); });
     }
     reg.add("r/unskill.png", skillCover);
     reg.add("r/speed_x2.png", [](cairo_t* cr, int w, int h) { speedButton(cr, w, h, true); });
     reg.add("r/speed_x1.png", [](cairo_t* cr, int w, int h) { speedButton(cr, w, h, false); });
-    for (ButtonState s : {ButtonState::Normal, ButtonState::Hover, ButtonState::Pressed}) {
+    for (ButtonState s : kButtonStates) {
         reg.add("r/pause" + std::string(stateSuffix(s)) + ".png",
                 [s](cairo_t* cr, int w, int h) { pauseButton(cr, w, h, s); });
     }

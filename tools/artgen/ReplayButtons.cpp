@@ -12,7 +12,6 @@ namespace artgen {
 
 namespace {
 
-constexpr ButtonState kStates[] = {ButtonState::Normal, ButtonState::Hover, ButtonState::Pressed};
 constexpr Rgb kReplayTeal = hex(0x4fb6c8);
 constexpr Rgb kStatsGold = hex(0xf0a23c);
 constexpr Rgb kControlBlue = hex(0x6f86d8);
@@ -71,7 +70,7 @@ void replaysPage(cairo_t* cr, int w, int h) {
 }  // namespace
 
 void addReplayButtons(Registry& reg) {
-    for (ButtonState s : kStates) {
+    for (ButtonState s : kButtonStates) {
         const std::string suf(stateSuffix(s));
         auto add = [&](const std::string& name, DrawFn fn) { reg.add("r/" + name + suf + ".png", std::move(fn)); };
         add("replays", [s](cairo_t* cr, int w, int h) { labelled(cr, w, h, s, kReplayTeal, "REPLAYS", 22, true); });

@@ -10,6 +10,8 @@ struct ButtonEntry;
 namespace artgen {
 
 enum class ButtonState { Normal, Hover, Pressed };
+// Every state, in the order their images are made.
+inline constexpr ButtonState kButtonStates[] = {ButtonState::Normal, ButtonState::Hover, ButtonState::Pressed};
 
 // File suffix of each state: "", "_m", "_c".
 std::string_view stateSuffix(ButtonState s);
