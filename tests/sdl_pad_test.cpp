@@ -212,6 +212,7 @@ TEST_F(SdlPadTest, APadPluggedInPlaysFromTheTitleIntoABattleItsPauseAndTheOption
 // press and release lines neither presses again nor lets go. A trigger pulled
 // two thirds of the way is a button. The pointer hides until the mouse moves.
 TEST_F(SdlPadTest, TheStickPressesOncePerTiltTheTriggersAsButtonsAndThePointerHidesMeanwhile) {
+    sdl->present();  // the pads start once the first frame is up
     pad.emplace();
     ASSERT_TRUE(pad->plugged()) << SDL_GetError();
     pad->axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0);

@@ -112,7 +112,6 @@ int SdlPlatform::start() {
     }
     sdlUp = true;
     if (videoStarted) std::exchange(videoStarted, nullptr)();
-    pads.start(options.padMappings);
     if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) watchForDisplayLoss();
     if (!createWindow()) {
         std::fprintf(stderr, "quenmire: cannot create the window: %s\n", SDL_GetError());
@@ -397,6 +396,9 @@ void SdlPlatform::present() {
     // Opening the device takes up to a tenth of a second (no sound card): on a thread
     // of its own, so no frame waits for it.
     if (shownFrames == 1 && !options.offscreen) audio.openBehind();
+    // Pads plugged in already come as "added" events once the pads start; nothing needs
+    // them before the first frame, which their start (a millisecond or two) would hold.
+    if (shownFrames == 1) pads.start(options.padMappings);
     audio.poll();  // the music asked for so far starts once the device is open
     finishDecoded();
 }
