@@ -1,7 +1,9 @@
 #include "base/PadFocus.h"
 
+#include <algorithm>
 #include <cmath>
-#include <utility>
+
+#include "base/FindRow.h"
 
 namespace {
 double centreX(const PadFocus::Spot& s) { return s.x + s.w / 2; }
@@ -25,8 +27,7 @@ bool inLineWith(Action direction, const PadFocus::Spot& a, const PadFocus::Spot&
 }  // namespace
 
 void PadFocus::offer(const Spot& spot) {
-    for (const Spot& s : offered)
-        if (s.id == spot.id) return;  // a layer read twice in a frame
+    if (hasRow(offered, &Spot::id, spot.id)) return;  // a layer read twice in a frame
     offered.push_back(spot);
     // A page coming up where there was none shows its focus at once.
     if (!hasFocus) {
@@ -36,9 +37,9 @@ void PadFocus::offer(const Spot& spot) {
 }
 
 void PadFocus::steer(const std::vector<Action>& presses, bool shown) {
-    std::vector<Spot> fresh = std::exchange(offered, {});
-    const bool again = steeredOverAGonePage(fresh);
-    page = std::move(fresh);
+    const bool again = steeredOverAGonePage(offered);
+    page.swap(offered);  // both buffers kept: a page offers its buttons every frame
+    offered.clear();
     pressedId = -1;
     if (again) {
         focus = last.focus;
@@ -53,22 +54,14 @@ void PadFocus::steer(const std::vector<Action>& presses, bool shown) {
 // and what they pressed (if anything) is not on the page that came.
 bool PadFocus::steeredOverAGonePage(const std::vector<Spot>& fresh) const {
     if (last.presses.empty() || page.empty() || fresh.empty()) return false;
-    const auto ids = [](const std::vector<Spot>& spots) {
-        std::vector<int> out;
-        for (const Spot& s : spots) out.push_back(s.id);
-        return out;
-    };
-    const std::vector<int> was = ids(page), came = ids(fresh);
-    if (was == came) return false;
-    for (int id : came)
-        if (id == pressedId) return false;
-    return true;
+    const auto sameId = [](const Spot& a, const Spot& b) { return a.id == b.id; };
+    if (std::equal(page.begin(), page.end(), fresh.begin(), fresh.end(), sameId)) return false;
+    return !hasRow(fresh, &Spot::id, pressedId);
 }
 
 void PadFocus::apply(const std::vector<Action>& presses, bool shown) {
-    const Spot* kept = nullptr;
-    for (const Spot& s : page)
-        if (hasFocus && s.id == focus.id) kept = &s;
+    // Ids are offered once a frame, so the first match is the only one.
+    const Spot* kept = hasFocus ? findRow(page, &Spot::id, focus.id) : nullptr;
     hasFocus = kept || !page.empty();
     if (!hasFocus) return;
     focus = kept ? *kept : page.front();

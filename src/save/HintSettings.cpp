@@ -13,8 +13,5 @@ bool hintsWanted(const std::string& settingsFile) {
 }
 
 bool saveHintsWanted(const std::string& settingsFile, bool wanted) {
-    Settings settings;
-    settings.load(settingsFile);
-    settings.setInt(HINTS, wanted ? 1 : 0);
-    return settings.save(settingsFile);
+    return changeSettingsFile(settingsFile, [&](Settings& settings) { settings.setInt(HINTS, wanted ? 1 : 0); });
 }

@@ -1,4 +1,8 @@
 #pragma once
+#include <array>
+#include <cstddef>
+#include <iterator>
+
 #include "base/Actions.h"
 
 // Every key of settings.ini this version of the game reads and writes, each
@@ -35,10 +39,16 @@ inline constexpr const char* KEY_OPTIONS = "key_options";
 inline constexpr const char* KEY_OF_ACTION[] = {
     KEY_PAUSE,  KEY_CARD1,  KEY_CARD2,  KEY_CARD3,  KEY_CARD4, KEY_CARD5, KEY_CARD6,      KEY_SKILL1, KEY_SKILL2,
     KEY_SKILL3, KEY_SKILL4, KEY_SKILL5, KEY_SKILL6, KEY_SPEED, KEY_MUTE,  KEY_FULLSCREEN, KEY_OPTIONS};
-static_assert(sizeof(KEY_OF_ACTION) / sizeof(KEY_OF_ACTION[0]) == BINDABLE_ACTION_COUNT, "a key for each action");
+static_assert(std::size(KEY_OF_ACTION) == BINDABLE_ACTION_COUNT, "a key for each action");
 
-inline constexpr const char* KNOWN[] = {
-    WINDOW_X,   WINDOW_Y,   WINDOW_W,   WINDOW_H,   FULLSCREEN, MUSIC_VOLUME, EFFECTS_VOLUME, MUTED,      LANGUAGE,
-    KEY_PAUSE,  KEY_CARD1,  KEY_CARD2,  KEY_CARD3,  KEY_CARD4,  KEY_CARD5,    KEY_CARD6,      KEY_SKILL1, KEY_SKILL2,
-    KEY_SKILL3, KEY_SKILL4, KEY_SKILL5, KEY_SKILL6, KEY_SPEED,  KEY_MUTE,     KEY_FULLSCREEN, KEY_OPTIONS};
+// The window's, the sound's and the language's keys, then the actions'.
+inline constexpr const char* PLAIN_KEYS[] = {WINDOW_X,     WINDOW_Y,       WINDOW_W, WINDOW_H, FULLSCREEN,
+                                             MUSIC_VOLUME, EFFECTS_VOLUME, MUTED,    LANGUAGE};
+inline constexpr auto KNOWN = [] {
+    std::array<const char*, std::size(PLAIN_KEYS) + std::size(KEY_OF_ACTION)> all{};
+    std::size_t i = 0;
+    for (const char* key : PLAIN_KEYS) all[i++] = key;
+    for (const char* key : KEY_OF_ACTION) all[i++] = key;
+    return all;
+}();
 }  // namespace setting

@@ -52,3 +52,13 @@ private:
     std::string unreadable;
     std::vector<std::string> notes;
 };
+
+// The file read, changed and written back with every other line kept: how a page
+// keeps one choice at once. False when it could not be written.
+template <class Change>
+bool changeSettingsFile(const std::string& path, Change change) {
+    Settings settings;
+    settings.load(path);
+    change(settings);
+    return settings.save(path);
+}

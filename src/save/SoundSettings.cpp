@@ -37,8 +37,5 @@ void storeSoundSettings(Settings& settings) {
 }
 
 bool saveSoundSettings(const std::string& path) {
-    Settings settings;
-    settings.load(path);
-    storeSoundSettings(settings);
-    return settings.save(path);
+    return changeSettingsFile(path, [](Settings& settings) { storeSoundSettings(settings); });
 }

@@ -9,6 +9,7 @@
 #include "assets/PageImages.h"
 #include "assets/TextBox.h"
 #include "assets/TextBoxes.h"
+#include "base/FindRow.h"
 #include "base/Input.h"
 #include "base/SoundPlayer.h"
 #include "scenes/PadLegendDrawing.h"
@@ -33,6 +34,14 @@ constexpr int YES_X = 300, NO_X = 524, ANSWERS_Y = 420, QUESTION_Y = 290;
 constexpr int KNOB = 34, SLIDER_H = 24, SLIDER_GRAB = 16;  // the knob reaches past the track's ends
 constexpr int VOLUME_STEP = 5, SAMPLE_GAP = 8;
 constexpr int MUSIC_ROW = -1, EFFECTS_ROW = -2;  // focus rows that are sliders, not buttons
+// The two sliders, music first: where each stands and its focus row.
+struct SliderRow {
+    int y;
+    bool music;
+    int focusRow;
+};
+constexpr SliderRow SLIDERS[] = {{OptionsScene::MUSIC_Y, true, MUSIC_ROW},
+                                 {OptionsScene::EFFECTS_Y, false, EFFECTS_ROW}};
 constexpr unsigned INK = rgb(58, 42, 72);
 constexpr unsigned SOFT_INK = rgb(110, 96, 130);
 constexpr unsigned CHOSEN = rgb(240, 170, 50);
@@ -176,7 +185,7 @@ void OptionsScene::answerKeys() {
         case Action::MenuRight: {
             const int by = action == Action::MenuLeft ? -1 : 1;
             if (row == MUSIC_ROW || row == EFFECTS_ROW)
-                stepSlider({0, row == MUSIC_ROW}, by * VOLUME_STEP);
+                stepSlider(row == MUSIC_ROW, by * VOLUME_STEP);
             else
                 focus = (focus + rows + by) % rows;
             break;
@@ -231,10 +240,9 @@ void OptionsScene::answerClick(int clicked) {
     } else if (clicked >= btn::OPT_LANGUAGE && clicked < btn::OPT_LANGUAGE + btn::OPT_LANGUAGES) {
         const int chosen = clicked - btn::OPT_LANGUAGE;
         setLanguage(static_cast<Language>(chosen));
-        Settings settings;
-        settings.load(settingsFile);
-        settings.setString(setting::LANGUAGE, codeOfLanguage(static_cast<Language>(chosen)));
-        settings.save(settingsFile);
+        changeSettingsFile(settingsFile, [&](Settings& settings) {
+            settings.setString(setting::LANGUAGE, codeOfLanguage(static_cast<Language>(chosen)));
+        });
     } else if (clicked == btn::OPT_START_OVER) {
         asked = Asking::StartOver;
     } else if (clicked == btn::OPT_DEFAULTS) {
@@ -289,38 +297,37 @@ void OptionsScene::bindKey(Key key) {
 
 void OptionsScene::dragSliders() {
     const Input& input = Input::getInstance();
-    const Slider sliders[] = {{MUSIC_Y, true}, {EFFECTS_Y, false}};
     const int mx = static_cast<int>(input.getMouseX()), my = static_cast<int>(input.getMouseY());
     if (input.getLeft() == 1) {
         for (int i = 0; i < 2; ++i)
-            if (mx >= SLIDER_X - KNOB / 2 && mx <= SLIDER_X + SLIDER_W + KNOB / 2 && my >= sliders[i].y - SLIDER_GRAB &&
-                my <= sliders[i].y + SLIDER_H + SLIDER_GRAB)
+            if (mx >= SLIDER_X - KNOB / 2 && mx <= SLIDER_X + SLIDER_W + KNOB / 2 && my >= SLIDERS[i].y - SLIDER_GRAB &&
+                my <= SLIDERS[i].y + SLIDER_H + SLIDER_GRAB)
                 dragging = i;
     }
     if (dragging < 0) return;
     const int volume = static_cast<int>(std::lround((mx - SLIDER_X) * 100.0 / SLIDER_W));
-    setVolume(sliders[dragging], std::clamp(volume, 0, 100));
+    setVolume(SLIDERS[dragging].music, std::clamp(volume, 0, 100));
     if (input.getLeft() <= 0) {
         dragging = -1;
         keep();
     }
 }
 
-void OptionsScene::stepSlider(const Slider& slider, int by) {
-    setVolume(slider, std::clamp(volumeOf(slider) + by, 0, 100));
+void OptionsScene::stepSlider(bool music, int by) {
+    setVolume(music, std::clamp(volumeOf(music) + by, 0, 100));
     keep();
 }
 
-int OptionsScene::volumeOf(const Slider& slider) const {
+int OptionsScene::volumeOf(bool music) const {
     const SoundPlayer& sound = SoundPlayer::getInstance();
-    return slider.music ? sound.getMusicVolume() : sound.getEffectsVolume();
+    return music ? sound.getMusicVolume() : sound.getEffectsVolume();
 }
 
 // The effects slider plays a short sample as it moves, so the player hears the level.
-void OptionsScene::setVolume(const Slider& slider, int volume) {
-    if (volume == volumeOf(slider)) return;
+void OptionsScene::setVolume(bool music, int volume) {
+    if (volume == volumeOf(music)) return;
     SoundPlayer& sound = SoundPlayer::getInstance();
-    if (slider.music) {
+    if (music) {
         sound.setMusicVolume(volume);
         return;
     }
@@ -335,22 +342,20 @@ void OptionsScene::chooseWindowSize(int preset) {
     Platform& p = platform();
     p.setFullscreen(false);
     p.setWindowSize(w, h);
-    Settings settings;
-    settings.load(settingsFile);
-    settings.setInt(setting::WINDOW_W, w);
-    settings.setInt(setting::WINDOW_H, h);
-    settings.setInt(setting::FULLSCREEN, 0);
-    settings.save(settingsFile);
+    changeSettingsFile(settingsFile, [&](Settings& settings) {
+        settings.setInt(setting::WINDOW_W, w);
+        settings.setInt(setting::WINDOW_H, h);
+        settings.setInt(setting::FULLSCREEN, 0);
+    });
 }
 
 // Every choice of the page into settings.ini at once; other lines stay.
 void OptionsScene::keep() const {
-    Settings settings;
-    settings.load(settingsFile);
-    storeSoundSettings(settings);
-    storeKeySettings(settings, Input::getInstance().bindings());
-    settings.setInt(setting::FULLSCREEN, platform().fullscreen() ? 1 : 0);
-    settings.save(settingsFile);
+    changeSettingsFile(settingsFile, [](Settings& settings) {
+        storeSoundSettings(settings);
+        storeKeySettings(settings, Input::getInstance().bindings());
+        settings.setInt(setting::FULLSCREEN, platform().fullscreen() ? 1 : 0);
+    });
 }
 
 void OptionsScene::draw() const {
@@ -384,7 +389,7 @@ void OptionsScene::draw() const {
         if (row >= 0) {
             if (const Button* b = layer.find(row)) drawRingAround(*b, 5, FOCUS);
         } else {
-            const int y = row == MUSIC_ROW ? MUSIC_Y : EFFECTS_Y;
+            const int y = findRow(SLIDERS, &SliderRow::focusRow, row)->y;
             p.drawBox(SLIDER_X - 24, y - 16, SLIDER_X + SLIDER_W + 24, y + SLIDER_H + 16, FOCUS, false);
         }
     }
@@ -395,11 +400,9 @@ void OptionsScene::drawGeneral() const {
     Platform& p = platform();
     const int text = font(fontsize::PX24);
     const SoundPlayer& sound = SoundPlayer::getInstance();
-    const Slider sliders[] = {{MUSIC_Y, true}, {EFFECTS_Y, false}};
-    const char* sliderNames[] = {tr("Music"), tr("Effects")};
-    for (int i = 0; i < 2; ++i) {
-        const int y = sliders[i].y, volume = volumeOf(sliders[i]);
-        p.drawString(LABEL_X, y, INK, text, sliderNames[i]);
+    for (const SliderRow& slider : SLIDERS) {
+        const int y = slider.y, volume = volumeOf(slider.music);
+        p.drawString(LABEL_X, y, INK, text, slider.music ? tr("Music") : tr("Effects"));
         p.drawImage(SLIDER_X, y, p.loadImage(SLIDER_TRACK_IMAGE), true);
         p.drawImage(SLIDER_X + volume * SLIDER_W / 100 - KNOB / 2, y + SLIDER_H / 2 - KNOB / 2,
                     p.loadImage(SLIDER_KNOB_IMAGE), true);

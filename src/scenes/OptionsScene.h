@@ -38,19 +38,15 @@ public:
     static constexpr int SLIDER_X = 420, SLIDER_W = 360, MUSIC_Y = 150, EFFECTS_Y = 210;
 
 private:
-    struct Slider {
-        int y;
-        bool music;
-    };
     void build();
     void answerClick(int clicked);
     void answerKeys();
     void readKeyToBind();
     void bindKey(Key key);
     void dragSliders();
-    void stepSlider(const Slider& slider, int by);
-    void setVolume(const Slider& slider, int volume);
-    int volumeOf(const Slider& slider) const;
+    void stepSlider(bool music, int by);
+    void setVolume(bool music, int volume);
+    int volumeOf(bool music) const;
     void chooseWindowSize(int preset);
     void keep() const;
     void draw() const;
