@@ -37,19 +37,20 @@ struct Wrapped {
 };
 constexpr std::size_t KEPT_WRAPS = 256;
 
-const Wrapped& wrapped(const TextBox& box, const std::string& text) {
+const Wrapped& wrapped(const TextBox& box, std::string_view text) {
     static std::map<WrapKey, Wrapped, WrapOrder> kept;
     const int font = FontHandler::getInstance().get(box.font);
     if (const auto it = kept.find(WrapLookup{&platform(), font, box.width, text}); it != kept.end()) return it->second;
     if (kept.size() >= KEPT_WRAPS) kept.clear();
+    std::string owned(text);  // a miss: the key keeps its own copy
     const auto widthOf = [font](const std::string& line) { return platform().textWidth(font, line); };
-    Wrapped lines{wrapText(text, box.width, widthOf), {}};
+    Wrapped lines{wrapText(owned, box.width, widthOf), {}};
     for (const std::string& line : lines.lines) lines.widths.push_back(line.empty() ? 0 : widthOf(line));
-    return kept.emplace(WrapKey{&platform(), font, box.width, text}, std::move(lines)).first->second;
+    return kept.emplace(WrapKey{&platform(), font, box.width, std::move(owned)}, std::move(lines)).first->second;
 }
 }  // namespace
 
-int drawTextBox(const TextBox& box, int x, int y, unsigned colour, const std::string& text) {
+int drawTextBox(const TextBox& box, int x, int y, unsigned colour, std::string_view text) {
     const std::vector<std::string>& lines = wrapped(box, text).lines;
     const int font = FontHandler::getInstance().get(box.font);
     for (int i = 0; i < static_cast<int>(lines.size()) && i < box.lines; ++i)
@@ -58,11 +59,9 @@ int drawTextBox(const TextBox& box, int x, int y, unsigned colour, const std::st
     return static_cast<int>(lines.size());
 }
 
-int linesInBox(const TextBox& box, const std::string& text) {
-    return static_cast<int>(wrapped(box, text).lines.size());
-}
+int linesInBox(const TextBox& box, std::string_view text) { return static_cast<int>(wrapped(box, text).lines.size()); }
 
-void drawCaption(const TextBox& box, int centreX, int y, unsigned colour, unsigned rim, const std::string& text) {
+void drawCaption(const TextBox& box, int centreX, int y, unsigned colour, unsigned rim, std::string_view text) {
     const Wrapped& kept = wrapped(box, text);
     const int font = FontHandler::getInstance().get(box.font);
     Platform& p = platform();

@@ -1,5 +1,5 @@
 #pragma once
-#include <string>
+#include <string_view>
 
 #include "assets/FontHandler.h"
 
@@ -16,9 +16,9 @@ struct TextBox {
 
 // Draws the text from (x, y) down, wrapped to the box; lines past its last are not drawn.
 // Returns the number of lines the text needed.
-int drawTextBox(const TextBox& box, int x, int y, unsigned colour, const std::string& text);
+int drawTextBox(const TextBox& box, int x, int y, unsigned colour, std::string_view text);
 // The lines the text takes in the box, as drawTextBox would break it.
-int linesInBox(const TextBox& box, const std::string& text);
+int linesInBox(const TextBox& box, std::string_view text);
 // A caption under a page's title: each line of the box centred on centreX, in colour
 // over a rim two pixels wide, like the words the pictures carry.
-void drawCaption(const TextBox& box, int centreX, int y, unsigned colour, unsigned rim, const std::string& text);
+void drawCaption(const TextBox& box, int centreX, int y, unsigned colour, unsigned rim, std::string_view text);

@@ -71,8 +71,8 @@ void drawCardPrices(const Layer& panel, const std::array<int, 100>& prices, int 
         // Top right, clear of the ally's name along the bottom.
         const int right = static_cast<int>(card->x + card->width), top = static_cast<int>(card->y);
         darken(right - PRICE_BADGE_W, top, right, top + PRICE_BADGE_H, PRICE_BADGE_DARKNESS);
-        p.drawText(right - PRICE_BADGE_W + 4, top + 1, payable ? PRICE_COLOUR : PRICE_WARNING_COLOUR, font(PRICE_FONT),
-                   "%d", price / 10);
+        p.drawString(right - PRICE_BADGE_W + 4, top + 1, payable ? PRICE_COLOUR : PRICE_WARNING_COLOUR,
+                     font(PRICE_FONT), std::to_string(price / 10));
     }
 }
 
@@ -93,7 +93,8 @@ void drawHutGauge(double hp, int maxHp) {
         p.drawBox(HUT_GAUGE_LEFT + 2, HUT_GAUGE_TOP + 2, HUT_GAUGE_LEFT + 2 + filled, HUT_GAUGE_BOTTOM - 2,
                   share < 0.25 ? GAUGE_LOW : GAUGE_HEALTHY, true);
     const int shown = hp > 0 ? static_cast<int>(std::ceil(hp)) : 0;
-    p.drawText(HUT_GAUGE_LEFT + 8, HUT_GAUGE_TOP + 2, GAUGE_TEXT, font(fontsize::PX16), "%d / %d", shown, maxHp);
+    p.drawString(HUT_GAUGE_LEFT + 8, HUT_GAUGE_TOP + 2, GAUGE_TEXT, font(fontsize::PX16),
+                 sentence("%d / %d", shown, maxHp));
 }
 
 void drawRefusal(const Layer& panel, int button, int framesLeft) {

@@ -3,8 +3,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
-#include <cstdarg>
-#include <cstdio>
 #include <map>
 #include <vector>
 
@@ -24,29 +22,6 @@ int nextFileHandle = 1;
 
 Platform& platform() { return *current; }
 void setPlatform(Platform* backend) { current = backend; }
-
-void Platform::drawText(int x, int y, unsigned colour, int font, const char* format, ...) {
-    char small[256];
-    va_list args;
-    va_start(args, format);
-    va_list copy;
-    va_copy(copy, args);
-    int n = std::vsnprintf(small, sizeof small, format, args);
-    va_end(args);
-    if (n < 0) {
-        va_end(copy);
-        return;
-    }
-    if (static_cast<std::size_t>(n) < sizeof small) {
-        va_end(copy);
-        drawString(x, y, colour, font, small);
-        return;
-    }
-    std::vector<char> big(static_cast<std::size_t>(n) + 1);
-    std::vsnprintf(big.data(), big.size(), format, copy);
-    va_end(copy);
-    drawString(x, y, colour, font, big.data());
-}
 
 int Platform::initialise() {
     if (started) return 0;

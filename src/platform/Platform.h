@@ -87,9 +87,6 @@ public:
     virtual void drawString(int x, int y, unsigned colour, int font, const std::string& text) = 0;
     // How many pixels wide drawString would draw the text in that font.
     virtual int textWidth(int font, const std::string& text) = 0;
-    // printf-style text, formatted here and drawn with drawString.
-    void drawText(int x, int y, unsigned colour, int font, const char* format, ...)
-        __attribute__((format(printf, 6, 7)));
 
     virtual void showMessageBox(const std::string& text) = 0;
 

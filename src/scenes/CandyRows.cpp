@@ -47,7 +47,7 @@ void drawCandyRows(const SaveData& save, int hoveredRow) {
     }
     for (int i = 0; i < ALLY_COUNT; ++i) {
         const int top = candyRowBox(i).top;
-        p.drawText(CANDY_ROW_TEXT_X, top + NAME_Y, NAME_COLOUR, font(fontsize::PX24), "%s", CANDY_ROW_TEXTS[i].name);
+        p.drawString(CANDY_ROW_TEXT_X, top + NAME_Y, NAME_COLOUR, font(fontsize::PX24), CANDY_ROW_TEXTS[i].name);
         drawTextBox(textbox::CANDY_ROW_ROLE, CANDY_ROW_TEXT_X, top + ROLE_Y, ROLE_COLOUR, tr(CANDY_ROW_TEXTS[i].role));
     }
     if (hoveredRow >= 0 && hoveredRow < ALLY_COUNT) drawSkillTip(save, hoveredRow);

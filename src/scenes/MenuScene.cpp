@@ -6,7 +6,6 @@
 #include "base/PadActions.h"
 #include "base/SoundPlayer.h"
 #include "platform/Platform.h"
-#include "text/Text.h"
 #include "platform/Screen.h"
 #include "assets/AllyTable.h"
 #include "assets/ButtonIds.h"
@@ -157,7 +156,7 @@ void MenuScene::addClickRing() {
 void MenuScene::drawStageSelect() {
     platform().drawImage(0, 0, texture(tex::DIFFICULTY_EASY + save.getDifficulty()), true);
     drawClearedMarks();
-    platform().drawText(680, 36, rgb(68, 0, 0), font(fontsize::PX64), " %d", save.getCandy());
+    platform().drawString(680, 36, rgb(68, 0, 0), font(fontsize::PX64), sentence(" %d", save.getCandy()));
     countHoverFrames();
     drawStagePreview();
 }
@@ -206,7 +205,7 @@ void MenuScene::drawCandyPage() {
         drawTextBox(textbox::DIFFICULTY_HINT, DIFFICULTY_HINT_X, row.hintY, BLACK, tr(row.hint));
     drawTextBox(textbox::CURRENT_DIFFICULTY, 570, 210, BLACK,
                 sentence(tr("Difficulty: %s"), DIFFICULTY_ROWS[save.getDifficulty()].name));
-    platform().drawText(180, 210, BLACK, font(fontsize::PX32), " x %d", save.getCandy());
+    platform().drawString(180, 210, BLACK, font(fontsize::PX32), sentence(" x %d", save.getCandy()));
     for (int i = 0; i < ALLY_COUNT; ++i) {
         const int level = save.get(ALLIES[i].type);
         const int y = CANDY_ROW_Y + CANDY_ROW_STEP * i + CANDY_ROW_TEXT_DROP;

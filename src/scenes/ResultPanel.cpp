@@ -79,8 +79,8 @@ void ResultPanel::drawStats() const {
     for (const AllyStats& ally : s.allies) {
         if (ally.summons == 0 && ally.damage <= 0.0) continue;
         const CharacterType* type = findUnitType(ally.type);
-        p.drawText(x + 360, y + 74 + row * 22, INK, font(fontsize::PX16), "%-12s %5d %10d", type ? type->name : "?",
-                   ally.summons, static_cast<int>(ally.damage));
+        p.drawString(x + 360, y + 74 + row * 22, INK, font(fontsize::PX16),
+                     sentence("%-12s %5d %10d", type ? type->name : "?", ally.summons, static_cast<int>(ally.damage)));
         ++row;
     }
     drawChart(x, PANEL_Y + 230, 680, 200);

@@ -17,7 +17,7 @@ void drawStageRecords(const Layer& stageSelect, const PersonalRecords& records, 
         // over the lower part of the button's picture of the stage
         const int x = static_cast<int>(button->x) + 12, y = static_cast<int>(button->y + button->height) - 50;
         platform().drawBox(x, y, x + 94, y + 40, rgb(255, 250, 240), true);
-        platform().drawText(x + 4, y + 2, rgb(230, 120, 20), font, "%s", battleTime(record.fastestWin).c_str());
+        platform().drawString(x + 4, y + 2, rgb(230, 120, 20), font, battleTime(record.fastestWin));
         drawTextBox(textbox::STAGE_RECORD, x + 4, y + 20, rgb(230, 120, 20),
                     sentence(trn("%d summon", "%d summons", record.fewestSummons), record.fewestSummons));
     }

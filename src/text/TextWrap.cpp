@@ -55,6 +55,11 @@ std::vector<std::string> pieces(const std::string& paragraph) {
 
 void wrapParagraph(const std::string& paragraph, int width, const std::function<int(const std::string&)>& widthOf,
                    std::vector<std::string>& lines) {
+    // Most texts fit their box whole: one measure instead of one a piece.
+    if (widthOf(trimRight(paragraph)) <= width) {
+        lines.push_back(paragraph);
+        return;
+    }
     std::string line;
     auto place = [&](const std::string& piece) {
         const std::string tried = line + piece;
