@@ -22,6 +22,11 @@ constexpr FixedKey FIXED[] = {
 };
 
 bool isMenuAction(Action a) { return a >= Action::MenuUp && a <= Action::Back; }
+
+// A fixed key gives its action unless it gives way to a binding of its own.
+bool applies(const FixedKey& fixed, const KeyBindings& bindings) {
+    return !fixed.onlyWhenUnbound || bindings.actionOf(fixed.key) == Action::Count;
+}
 }  // namespace
 
 void Input::update() {
@@ -66,7 +71,7 @@ void Input::actionsOfKey(Key key, std::vector<Action>& out) const {
     const Action bound = bindings().actionOf(key);
     if (bound != Action::Count) out.push_back(bound);
     for (const FixedKey& fixed : FIXED)
-        if (fixed.key == key && !(fixed.onlyWhenUnbound && bound != Action::Count)) out.push_back(fixed.action);
+        if (fixed.key == key && applies(fixed, bindings())) out.push_back(fixed.action);
     Action ofPad;
     if (padAction(key, ofPad)) out.push_back(ofPad);
 }
@@ -80,8 +85,7 @@ std::string Input::keysLabel(Action action) const {
     };
     add(bindings().keyOf(action));
     for (const FixedKey& fixed : FIXED)
-        if (fixed.action == action && !(fixed.onlyWhenUnbound && bindings().actionOf(fixed.key) != Action::Count))
-            add(fixed.key);
+        if (fixed.action == action && applies(fixed, bindings())) add(fixed.key);
     return label;
 }
 

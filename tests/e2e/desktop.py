@@ -160,6 +160,14 @@ class Desktop:
         return subprocess.run(["xdotool", *map(str, args)], env=self.env, check=check, capture_output=True,
                               text=True).stdout
 
+    def client_area(self):
+        """The window's client area: x, y, width, height on the screen (xwininfo)."""
+        out = subprocess.run(["xwininfo", "-id", self.window], env=self.env, capture_output=True, text=True,
+                             check=True).stdout
+        field = {key.strip(): value.strip() for key, _, value in (line.partition(":") for line in out.splitlines())}
+        return (int(field["Absolute upper-left X"]), int(field["Absolute upper-left Y"]), int(field["Width"]),
+                int(field["Height"]))
+
     def find_window(self, game, timeout, poll=0.2, ended_ok=False):
         """Waits for the window of `game` (a game_run.Game); one that has ended shows
         none, which fails the test, or with `ended_ok` gives None."""

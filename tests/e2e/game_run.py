@@ -84,6 +84,12 @@ def read_settings(run):
         return dict(line.strip().split("=", 1) for line in f if "=" in line)
 
 
+def write_settings(run, values):
+    """settings.ini beside the save in a player folder, from a dict."""
+    with open(os.path.join(os.path.dirname(save_path(run)), "settings.ini"), "w") as f:
+        f.writelines("%s=%s\n" % item for item in values.items())
+
+
 class Game:
     """One run of the game, started in `run` (under the command `runner`, if any).
     With `stderr_file` its stderr goes to that file in `run` (and into the test's

@@ -21,7 +21,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import ANYWHERE, BACK, CANDY_PAGE, FIRST_CARD, STAGE_1, TAVI_PORTRAIT, TAVI_SKILL, fail, virtual_desktop  # noqa: E402
 from game_run import (BRISA, SAVE_INTS, TAVI, Game, player_folder, read_save, read_settings, save_path,  # noqa: E402
-                      walk_arguments, write_record)
+                      walk_arguments, write_record, write_settings)
 
 LANGUAGES = (("en", "en_GB.UTF-8"), ("ja", "ja_JP.UTF-8"))
 STRONG = 60                   # tavi and brisa win stage 1 at this level in well under a minute
@@ -40,8 +40,7 @@ def strong_player(run):
     record[120] = 100  # candy
     write_record(save_path(run), record)
     # no first-battle hints over the cut-in
-    with open(os.path.join(os.path.dirname(save_path(run)), "settings.ini"), "w") as f:
-        f.write("hints=0\n")
+    write_settings(run, {"hints": 0})
 
 
 def play(desk, game, run, code):

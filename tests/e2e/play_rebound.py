@@ -17,8 +17,8 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path[:0] = [HERE]
-from desktop import ANYWHERE, STAGE_1, fail, virtual_desktop, window_manager  # noqa: E402
-from game_run import Game, player_folder, read_settings, save_path, walk_arguments  # noqa: E402
+from desktop import ANYWHERE, STAGE_1, fail, mean_brightness, virtual_desktop, window_manager  # noqa: E402
+from game_run import Game, player_folder, read_settings, walk_arguments, write_settings  # noqa: E402
 from window_sizes import Desk, fit  # noqa: E402
 
 REBOUND = {"key_card%d" % (i + 1): key for i, key in enumerate("ASDFGH")}
@@ -52,10 +52,9 @@ def crop_of(desk, box, name):
 def mean_of(desk, box):
     """Mean brightness of a box of the game's picture."""
     path = crop_of(desk, box, "probe_box")
-    out = subprocess.run(["identify", "-format", "%[fx:mean]", path], capture_output=True, text=True,
-                         check=True).stdout
+    mean = mean_brightness(path)
     os.remove(path)
-    return float(out)
+    return mean
 
 
 def differing_pixels(a, b):
@@ -99,8 +98,7 @@ def main():
     full = (w, h) != (1024, 768)
     with virtual_desktop(args.shots, screen="%dx%dx24" % (w, h), kind=Desk) as desk, \
             player_folder(candy=100) as run, window_manager(desk):
-        with open(os.path.join(os.path.dirname(save_path(run)), "settings.ini"), "w") as f:
-            f.write("".join("%s=%s\n" % item for item in REBOUND.items()))
+        write_settings(run, REBOUND)
         env = dict(desk.env, SDL_AUDIODRIVER="dummy", XDG_DATA_HOME=run)
         with Game(args.game, run, env) as game:
             desk.find_window(game, timeout=20)

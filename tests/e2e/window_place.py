@@ -20,28 +20,11 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop import fail, virtual_desktop, window_manager  # noqa: E402
-from game_run import Game, player_folder, read_settings, save_path, walk_arguments  # noqa: E402
+from game_run import Game, player_folder, read_settings, walk_arguments, write_settings  # noqa: E402
 
 SCREEN = "1600x1200x24"
 KEPT = {"window_x": "200", "window_y": "150", "window_w": "800", "window_h": "600"}
 STARTS = 10
-
-
-def write_settings(run, values):
-    with open(os.path.join(os.path.dirname(save_path(run)), "settings.ini"), "w") as f:
-        f.writelines("%s=%s\n" % item for item in values.items())
-
-
-def client_area(desk):
-    """The window's client area: x, y, width, height on the screen."""
-    out = subprocess.run(["xwininfo", "-id", desk.window], env=desk.env, capture_output=True, text=True,
-                         check=True).stdout
-    field = {}
-    for line in out.splitlines():
-        key, _, value = line.strip().partition(":")
-        field[key] = value.strip()
-    return (int(field["Absolute upper-left X"]), int(field["Absolute upper-left Y"]), int(field["Width"]),
-            int(field["Height"]))
 
 
 def started(desk, exe, run):
@@ -58,10 +41,10 @@ def check_place(exe, art_args):
         for start in range(STARTS):
             with started(desk, exe, run) as game:
                 deadline = time.time() + 5
-                while client_area(desk) != wanted and time.time() < deadline:
+                while desk.client_area() != wanted and time.time() < deadline:
                     time.sleep(0.1)
-                if client_area(desk) != wanted:
-                    fail("start %d: the client area is at %s, not %s" % (start + 1, client_area(desk), wanted))
+                if desk.client_area() != wanted:
+                    fail("start %d: the client area is at %s, not %s" % (start + 1, desk.client_area(), wanted))
                 if game.end(signal.SIGTERM, timeout=20) != 0:
                     fail("start %d: the game did not end well" % (start + 1))
             kept = {k: v for k, v in read_settings(run).items() if k in KEPT}
@@ -78,7 +61,7 @@ def toggled_then_resized(desk, exe, run, shot):
             desk.xdotool("key", "--window", desk.window, "F11")
         desk.xdotool("windowsize", desk.window, 700, 500)
         time.sleep(2.0)
-        size = client_area(desk)[2:]
+        size = desk.client_area()[2:]
         desk.grab_window(shot)
         game.end(signal.SIGTERM, timeout=20)
     return size
@@ -88,7 +71,7 @@ def fresh_at(desk, exe, run, size, shot):
     """A fresh game in a window of `size`, grabbed."""
     write_settings(run, {"window_w": size[0], "window_h": size[1]})
     with started(desk, exe, run) as game:
-        if client_area(desk)[2:] != size:
+        if desk.client_area()[2:] != size:
             desk.xdotool("windowsize", desk.window, *size)
             time.sleep(1.0)
         desk.grab_window(shot)

@@ -74,11 +74,7 @@ class Desk(Desktop):
 
     def outer_box(self):
         """The window with the frame the window manager gives it: left, top, right, bottom."""
-        out = subprocess.run(["xwininfo", "-id", self.window], env=self.env, capture_output=True, text=True,
-                             check=True).stdout
-        field = {k.strip(): v.strip() for k, _, v in (line.partition(":") for line in out.splitlines())}
-        x, y = int(field["Absolute upper-left X"]), int(field["Absolute upper-left Y"])
-        w, h = int(field["Width"]), int(field["Height"])
+        x, y, w, h = self.client_area()
         extents = subprocess.run(["xprop", "-id", self.window, "_NET_FRAME_EXTENTS"], env=self.env,
                                  capture_output=True, text=True).stdout
         if "=" not in extents:

@@ -6,6 +6,8 @@
 #include "Registry.h"
 #include "Scenery.h"
 #include "Widgets.h"
+#include "assets/ButtonIds.h"
+#include "assets/ButtonTable.h"
 
 namespace artgen {
 
@@ -52,13 +54,13 @@ void sliderKnob(cairo_t* cr, int w, int h) {
 }  // namespace
 
 void addOptionsWidgets(Registry& reg) {
+    // Each look once, under the file the button table names for it.
     for (ButtonState s : kButtonStates) {
-        const std::string suf(stateSuffix(s));
-        auto add = [&](const std::string& name, DrawFn fn) { reg.add("r/" + name + suf + ".png", std::move(fn)); };
-        add("opt_plate", [s](cairo_t* cr, int w, int h) { choicePlate(cr, w, h, s); });
-        add("opt_key_row", [s](cairo_t* cr, int w, int h) { choicePlate(cr, w, h, s); });
-        add("opt_tab", [s](cairo_t* cr, int w, int h) { coloured(cr, w, h, s, kOptionsLilac); });
-        add("opt_danger", [s](cairo_t* cr, int w, int h) { coloured(cr, w, h, s, kDangerRed); });
+        const auto add = [&](int button, DrawFn fn) { reg.add(stateImage(*buttonRow(button), s), std::move(fn)); };
+        add(btn::OPT_MUTE, [s](cairo_t* cr, int w, int h) { choicePlate(cr, w, h, s); });
+        add(btn::OPT_KEY_ROW, [s](cairo_t* cr, int w, int h) { choicePlate(cr, w, h, s); });
+        add(btn::OPT_TAB_GENERAL, [s](cairo_t* cr, int w, int h) { coloured(cr, w, h, s, kOptionsLilac); });
+        add(btn::OPT_START_OVER, [s](cairo_t* cr, int w, int h) { coloured(cr, w, h, s, kDangerRed); });
     }
     reg.add("r/options_page.png", optionsPage);
     reg.add("r/slider_track.png", sliderTrack);

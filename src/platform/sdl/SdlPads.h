@@ -13,7 +13,7 @@ struct _SDL_GameController;
 // Every game pad SDL can map, opened while it is plugged in, and its events as the
 // game's pad keys: the face buttons, Back, Start, shoulders and d-pad as pressed;
 // the left stick as the d-pad, once per tilt past a dead zone; a trigger as a button
-// once it is pulled past half way.
+// once it is pulled past two thirds.
 class SdlPads {
 public:
     static constexpr int AXES = 6;  // SDL_CONTROLLER_AXIS_MAX, checked where SDL is seen

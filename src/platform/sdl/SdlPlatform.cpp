@@ -53,7 +53,9 @@ std::string noWindowReason(bool offscreen) {
 
 SdlPlatform::SdlPlatform() : SdlPlatform(Options{}) {}
 
-SdlPlatform::SdlPlatform(Options opts) : options(opts) { audio.sayNoSoundAs(options.noSoundLine); }
+SdlPlatform::SdlPlatform(Options opts) : options(std::move(opts)) {
+    if (!options.noSoundLine.empty()) audio.sayNoSoundAs(options.noSoundLine);
+}
 
 SdlPlatform::~SdlPlatform() {
     audio.close();

@@ -40,8 +40,8 @@ public:
         WindowPlacement window;   // asked for; the window never opens bigger than the screen
         std::string padMappings;  // gamecontrollerdb.txt for pads SDL does not know; may be missing
         // The stderr line for a sound device that will not open, in the player's
-        // language; its %s is the reason.
-        std::string noSoundLine = "no sound (%s); playing on silently";
+        // language; its %s is the reason. Empty: the sound's own English line.
+        std::string noSoundLine;
     };
 
     static constexpr int WIDTH = SdlRenderer::WIDTH;
