@@ -3,7 +3,9 @@
 // overflows its box, or a new sentence without a box, fails here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -11,8 +13,13 @@
 #include <vector>
 
 #include "assets/FontHandler.h"
+#include "assets/PadLegend.h"
+#include "assets/StageTable.h"
 #include "assets/TextBoxes.h"
+#include "battle/SkillTexts.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "scenes/CandyRows.h"
+#include "scenes/MenuTables.h"
 #include "support/SpokenLanguage.h"
 #include "text/LanguageChoice.h"
 #include "text/MoCatalogue.h"
@@ -30,7 +37,7 @@ struct Placement {
 };
 
 // clang-format off
-const Placement PLACES[] = {
+const Placement TYPED[] = {
     // the title page and stage select
     // the title page's keys, as the defaults name them
     {"%s: pause   %s: cards   %s: skills   %s: speed   %s: full screen   %s: options", &textbox::MENU_KEYS,
@@ -38,49 +45,14 @@ const Placement PLACES[] = {
     // and a pad's
     {"%s: pause   %s %s: choose a card   %s: summon   %s: skill   %s: speed   %s: options", &textbox::MENU_KEYS,
      "Start|LB|RB|A|X|Y|Back"},
-    {"We built a snow hut in front of the shrine gate! But somehow there seem to be more fuzzballs around the shrine than usual...", &textbox::STAGE_STORY},
-    {"Let's go and play in Verom! There are an awful lot of fuzzballs here too... The see-through enemies are very fast, so beat them with Lumiera.", &textbox::STAGE_STORY},
-    {"Let's go and tease Velk! ...and there are fuzzballs floating here too! And Velk is really fierce today! How do we hold out against Thundarion?", &textbox::STAGE_STORY},
-    {"Let's go and play in the sky... fuzzballs again! This time they fill the whole view! What are they? There are so many that a head-on fight would crush us...", &textbox::STAGE_STORY},
-    {"Push through the fuzzballs to Husk! Here comes Volta! These fuzzballs really are in the way.", &textbox::STAGE_STORY},
     {"%d summon", &textbox::STAGE_RECORD},
     {"Point at a stage to peek!", &textbox::PREVIEW_PROMPT},
     // the candy page
     {"Recruit friends and level them up!", &textbox::CANDY_CAPTION},
-    {"Start here!", &textbox::DIFFICULTY_HINT},
-    {"Enemies 1.5x as strong. Tough!", &textbox::DIFFICULTY_HINT},
-    {"Enemies 3x as strong. Hard going!", &textbox::DIFFICULTY_HINT},
-    {"Enemies 8x as strong. Good luck!", &textbox::DIFFICULTY_HINT},
     {"Difficulty: %s", &textbox::CURRENT_DIFFICULTY, "LUNATIC"},
     {"Recruit for 10 candy", &textbox::CANDY_ROW_LEVEL},
     {"Lv: %2d  next level: %3lld", &textbox::CANDY_ROW_LEVEL},
-    {"Tough and cheap: the wall at the front", &textbox::CANDY_ROW_ROLE},
-    {"Heavy blows from middle range", &textbox::CANDY_ROW_ROLE},
-    {"Cheers allies on and speeds them up", &textbox::CANDY_ROW_ROLE},
-    {"Fires speeding shots from afar", &textbox::CANDY_ROW_ROLE},
-    {"Wears foes down with straight shots", &textbox::CANDY_ROW_ROLE},
-    {"Makes allies stronger: the firepower", &textbox::CANDY_ROW_ROLE},
     {"Skill  %s", &textbox::SKILL_TIP_NAME, "Mirrowen"},
-    // the skills: their names in the cut-in (the widest place), their texts in the
-    // candy page's tip (the narrower) and the cut-in both
-    {"Kelvora", &textbox::CUT_IN_NAME}, {"Tamsith", &textbox::CUT_IN_NAME},
-    {"Orrimel", &textbox::CUT_IN_NAME}, {"Banquor", &textbox::CUT_IN_NAME},
-    {"Pelthis", &textbox::CUT_IN_NAME}, {"Drumane", &textbox::CUT_IN_NAME},
-    {"Gastrel", &textbox::CUT_IN_NAME}, {"Feodane", &textbox::CUT_IN_NAME},
-    {"Ulverin", &textbox::CUT_IN_NAME}, {"Vortelle", &textbox::CUT_IN_NAME},
-    {"Sabrith", &textbox::CUT_IN_NAME}, {"Mirrowen", &textbox::CUT_IN_NAME},
-    {"(Freezes all enemies 3 s; frozen ones take double damage)", &textbox::SKILL_TIP_TEXT},
-    {"(Freezes every enemy for 5 s and hits them all very hard)", &textbox::SKILL_TIP_TEXT},
-    {"(Heals every ally fully, then fast healing for 10 s)", &textbox::SKILL_TIP_TEXT},
-    {"(Heals every ally fully, then fast healing for 12 s)", &textbox::SKILL_TIP_TEXT},
-    {"(Every ally at double speed for 10 s, max HP up 20%)", &textbox::SKILL_TIP_TEXT},
-    {"(Every ally at double speed for 12 s, max HP up 30%)", &textbox::SKILL_TIP_TEXT},
-    {"(Damage to allies cut by 30%, then a 5 s barrier)", &textbox::SKILL_TIP_TEXT},
-    {"(Damage to allies cut by 35%, then a 6 s barrier)", &textbox::SKILL_TIP_TEXT},
-    {"(Every ally reaches farther, and every enemy is hit)", &textbox::SKILL_TIP_TEXT},
-    {"(Every ally reaches farther, and every enemy is hit hard)", &textbox::SKILL_TIP_TEXT},
-    {"(Every ally's attack up 50%, and every enemy is hit)", &textbox::SKILL_TIP_TEXT},
-    {"(Every ally's attack up 80%, and every enemy is hit hard)", &textbox::SKILL_TIP_TEXT},
     // the battle
     {"Magic:%3d", &textbox::MAGIC_READOUT},
     {"A horde is coming!", &textbox::WAVE_WARNING},
@@ -146,11 +118,6 @@ const Placement PLACES[] = {
     {"none", &textbox::OPTIONS_KEY}, {"no key", &textbox::OPTIONS_KEY}, {"press a key...", &textbox::OPTIONS_KEY},
     {"Esc: cancel   Backspace: no key", &textbox::OPTIONS_KEYS_HINT},
     {"Click an action, then press its key", &textbox::OPTIONS_KEYS_HINT},
-    // the pad's legend; Speed, Pause and Options are the action names above
-    {"Move, choose", &textbox::PAD_LEGEND_WORDS}, {"Confirm, summon", &textbox::PAD_LEGEND_WORDS},
-    {"Back", &textbox::PAD_LEGEND_WORDS}, {"Card's skill", &textbox::PAD_LEGEND_WORDS},
-    {"Choose a card", &textbox::PAD_LEGEND_WORDS}, {"Speed", &textbox::PAD_LEGEND_WORDS},
-    {"Pause", &textbox::PAD_LEGEND_LAST}, {"Options", &textbox::PAD_LEGEND_LAST},
     // message boxes and stderr
     {"Quenmire could not save your progress: %s", nullptr},
     {"The game's data is incomplete: %ld image is missing or unreadable in %s.", nullptr},
@@ -171,8 +138,28 @@ const Placement PLACES[] = {
 };
 // clang-format on
 
-// The skill texts are also drawn in the cut-in, in a larger font: both must hold them.
-bool isSkillText(const std::string& english) { return english.front() == '(' && english.back() == ')'; }
+// Every placement: those typed above, and the game's own tables of sentences in
+// the boxes they are drawn in.
+std::vector<Placement> places() {
+    std::vector<Placement> out(std::begin(TYPED), std::end(TYPED));
+    for (const Stage& stage : STAGES) out.push_back({stage.story, &textbox::STAGE_STORY});
+    for (const DifficultyRow& row : DIFFICULTY_ROWS) out.push_back({row.hint, &textbox::DIFFICULTY_HINT});
+    for (const CandyRowText& row : CANDY_ROW_TEXTS) out.push_back({row.role, &textbox::CANDY_ROW_ROLE});
+    // A skill's name in the cut-in (the widest place it goes); its text in the candy
+    // page's tip and in the cut-in, in a larger font: both must hold it.
+    for (const SkillText& skill : SKILL_TEXTS)
+        for (int version = 0; version < 2; ++version) {
+            out.push_back({skill.name[version], &textbox::CUT_IN_NAME});
+            out.push_back({skill.description[version], &textbox::SKILL_TIP_TEXT});
+            out.push_back({skill.description[version], &textbox::CUT_IN_TEXT});
+        }
+    // The legend's words run to the next column's glyph, in the last column to its edge.
+    int lastColumn = 0;
+    for (const PadLegendRow& row : PAD_LEGEND) lastColumn = std::max(lastColumn, row.x);
+    for (const PadLegendRow& row : PAD_LEGEND)
+        out.push_back({row.words, row.x == lastColumn ? &textbox::PAD_LEGEND_LAST : &textbox::PAD_LEGEND_WORDS});
+    return out;
+}
 
 // The widest a sentence gets: every number at its digits (or its width), each %s its sample.
 std::string filled(const std::string& format, const Placement& place) {
@@ -276,13 +263,14 @@ protected:
 
 TEST_F(TextFitTest, EverySentenceOfTheTemplateHasItsBox) {
     std::set<std::string> placed;
-    for (const Placement& p : PLACES) placed.insert(p.english);
+    const std::vector<Placement> all = places();
+    for (const Placement& p : all) placed.insert(p.english);
     std::set<std::string> extracted;
     for (const std::string& s : templateSentences()) {
         extracted.insert(s);
         EXPECT_TRUE(placed.count(s)) << "no box for: " << s;
     }
-    for (const Placement& p : PLACES) EXPECT_TRUE(extracted.count(p.english)) << "no such sentence: " << p.english;
+    for (const Placement& p : all) EXPECT_TRUE(extracted.count(p.english)) << "no such sentence: " << p.english;
 }
 
 TEST_F(TextFitTest, EverySentenceFitsItsBoxInEveryLanguage) {
@@ -292,15 +280,10 @@ TEST_F(TextFitTest, EverySentenceFitsItsBoxInEveryLanguage) {
         if (language == Language::Japanese) {
             ASSERT_STREQ(tr("Paused"), "ポーズ中") << "the catalogue is not read";
         }
-        for (const Placement& p : PLACES) {
+        for (const Placement& p : places()) {
             if (!p.box) continue;
-            const char* shown = tr(p.english);
-            std::vector<const TextBox*> boxes = {p.box};
-            if (isSkillText(p.english)) boxes.push_back(&textbox::CUT_IN_TEXT);
-            for (const TextBox* box : boxes) {
-                for (const std::string& fault : overflows(filled(shown, p), *box))
-                    ADD_FAILURE() << codeOfLanguage(language) << ": " << p.english << "\n  " << fault;
-            }
+            for (const std::string& fault : overflows(filled(tr(p.english), p), *p.box))
+                ADD_FAILURE() << codeOfLanguage(language) << ": " << p.english << "\n  " << fault;
         }
     }
 }

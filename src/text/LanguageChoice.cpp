@@ -2,20 +2,15 @@
 
 #include <sstream>
 
-namespace {
-// Each language the game speaks and its code, as the catalogues' folders are named.
-constexpr const char* CODES[LANGUAGE_COUNT] = {"en", "ja"};
-}  // namespace
-
 std::optional<Language> languageOfCode(const std::string& code) {
     const std::size_t end = code.find_first_of("_.@");
     const std::string name = code.substr(0, end);
     for (int i = 0; i < LANGUAGE_COUNT; ++i)
-        if (name == CODES[i]) return static_cast<Language>(i);
+        if (name == LANGUAGES[i].code) return static_cast<Language>(i);
     return std::nullopt;
 }
 
-const char* codeOfLanguage(Language language) { return CODES[static_cast<int>(language)]; }
+const char* codeOfLanguage(Language language) { return LANGUAGES[static_cast<int>(language)].code; }
 
 std::optional<Language> systemLanguage(const std::function<const char*(const char*)>& lookUp) {
     if (const char* list = lookUp("LANGUAGE"); list && *list) {

@@ -39,13 +39,6 @@ const MoCatalogue* catalogueOf(Language which) {
 }
 
 const MoCatalogue* catalogue() { return catalogueOf(chosen); }
-
-// By Language, in English: each is looked up in its own language's catalogue.
-constexpr const char* LANGUAGE_NAMES[LANGUAGE_COUNT] = {
-    "English",
-    // TRANSLATORS: a language's name; in that language's own catalogue, as it writes itself.
-    N_("Japanese"),
-};
 }  // namespace
 
 const char* tr(const char* english) {
@@ -88,7 +81,7 @@ void setLanguage(Language language) {
 Language currentLanguage() { return chosen; }
 
 const char* nameOfLanguage(Language language) {
-    const char* english = LANGUAGE_NAMES[static_cast<std::size_t>(language)];
+    const char* english = LANGUAGES[static_cast<std::size_t>(language)].name;
     const MoCatalogue* own = catalogueOf(language);
     const char* found = own ? own->find(english) : nullptr;
     return found ? found : english;

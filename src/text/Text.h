@@ -15,6 +15,18 @@ const char* trn(const char* englishOne, const char* englishMany, long n) __attri
 __attribute__((format_arg(2)));
 #define N_(english) english
 
+// Each language, in Language's order: the code settings.ini, --lang and the
+// catalogues' folders use, and its name in English (see nameOfLanguage).
+struct LanguageRow {
+    const char* code;
+    const char* name;
+};
+inline constexpr LanguageRow LANGUAGES[LANGUAGE_COUNT] = {
+    {"en", "English"},
+    // TRANSLATORS: a language's name; in that language's own catalogue, as it writes itself.
+    {"ja", N_("Japanese")},
+};
+
 // A sentence with its numbers filled in, for the texts that are not drawn at once
 // (message boxes, stderr): sentence(tr("Cannot read %s"), path).
 std::string sentence(const char* format, ...) __attribute__((format(printf, 1, 2)));
