@@ -49,7 +49,7 @@ TEST_F(StageTable, EveryRowHasItsArt) {
         EXPECT_EQ(field.width(), 2048) << row.background;
         EXPECT_EQ(field.height(), 768) << row.background;
         EXPECT_TRUE(backgrounds.insert(row.background).second) << row.background << " serves two stages";
-        EXPECT_EQ(headless().fileOf(TextureHandler::getInstance().get(row.preview)), row.background);
+        EXPECT_EQ(headless().fileOf(TextureHandler::getInstance().preview(row.background)), row.background);
         const ButtonEntry* button = buttonRow(row.button);
         ASSERT_NE(button, nullptr) << row.background;
         for (const char* image : {button->normal, button->pressed, button->hover}) {

@@ -1,4 +1,7 @@
 #pragma once
+#include <array>
+#include <iterator>
+
 #include "assets/ButtonIds.h"
 #include "assets/StageTable.h"
 #include "base/FindRow.h"
@@ -13,14 +16,10 @@ struct ButtonEntry {
 };
 
 // clang-format off
-inline constexpr ButtonEntry BUTTON_TABLE[] = {
+// The buttons of fixed ids; the stage buttons follow from the stage table below.
+inline constexpr ButtonEntry FIXED_BUTTONS[] = {
     // id                 normal                      pressed                       hover
     {btn::FULL_SCREEN,    "",                         "",                           ""},  // sized to the screen
-    {btn::STAGE_1,        "r/menu_stage1.png",        "r/menu_stage1_c.png",        "r/menu_stage1_m.png"},
-    {btn::STAGE_2,        "r/menu_stage2.png",        "r/menu_stage2_c.png",        "r/menu_stage2_m.png"},
-    {btn::STAGE_3,        "r/menu_stage3.png",        "r/menu_stage3_c.png",        "r/menu_stage3_m.png"},
-    {btn::STAGE_4,        "r/menu_stage4.png",        "r/menu_stage4_c.png",        "r/menu_stage4_m.png"},
-    {btn::STAGE_5,        "r/menu_stage5.png",        "r/menu_stage5_c.png",        "r/menu_stage5_m.png"},
     {btn::EASY,           "r/easy.png",               "r/easy_c.png",               "r/easy_m.png"},
     {btn::NORMAL,         "r/normal.png",             "r/normal_c.png",             "r/normal_m.png"},
     {btn::HARD,           "r/hard.png",               "r/hard_c.png",               "r/hard_m.png"},
@@ -116,16 +115,18 @@ inline constexpr ButtonEntry BUTTON_TABLE[] = {
 };
 // clang-format on
 
+// Every button: the fixed ones, then one per stage with its file's pictures.
+inline constexpr auto BUTTON_TABLE = [] {
+    std::array<ButtonEntry, std::size(FIXED_BUTTONS) + STAGE_COUNT> rows{};
+    std::size_t n = 0;
+    for (const ButtonEntry& row : FIXED_BUTTONS) rows[n++] = row;
+    for (const Stage& stage : STAGES)
+        rows[n++] = {stage.button, stage.buttonImages[0], stage.buttonImages[1], stage.buttonImages[2]};
+    return rows;
+}();
+
 // The button's row, or null for an id without one.
 constexpr const ButtonEntry* buttonRow(int id) { return findRow(BUTTON_TABLE, &ButtonEntry::id, id); }
-
-// Every stage's button has its images here.
-constexpr bool stageButtonsHaveRows() {
-    for (const Stage& stage : STAGES)
-        if (!hasRow(BUTTON_TABLE, &ButtonEntry::id, stage.button)) return false;
-    return true;
-}
-static_assert(stageButtonsHaveRows(), "every stage's button has a row here");
 
 // A layer's "no button" is -1 and the first row of an id wins, so ids are
 // not negative and each has one row.

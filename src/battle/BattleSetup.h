@@ -2,6 +2,7 @@
 #include <array>
 
 #include "assets/AllyTable.h"
+#include "assets/StageTable.h"
 #include "base/RandomGenerator.h"
 
 // Everything a battle reads from outside, fixed when it starts: the same setup
@@ -20,6 +21,8 @@ struct BattleSetup {
             if (ALLIES[i].type == type) return levels[i];
         return 0;
     }
+    // The enemy script of the stage played.
+    stage_script::Script script() const { return stageRow(stage).script; }
     bool skillUpgraded(int type) const { return isSkillUpgradedAt(levelOf(type)); }
     // An ally's card and skill are on the panel: always for the first two, otherwise once recruited.
     bool onPanel(int allyIndex) const { return ALLIES[allyIndex].recruited || levels[allyIndex] != 0; }

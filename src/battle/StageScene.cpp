@@ -63,7 +63,7 @@ void StageScene::advance(const BattleCommands& commands) {
     followBattle(commands, before, clockBefore);
 }
 
-const WaveTimetable& StageScene::timetable() const { return waveTimetable(battle.stageNumber()); }
+WaveTimetable StageScene::timetable() const { return waveTimetable(battle.setup.script()); }
 
 void StageScene::followBattle(const BattleCommands& commands, const BattleTally& before, int clockBefore) {
     const int clock = battle.state.frameCount;

@@ -3,13 +3,12 @@
 #include <iterator>
 
 #include "assets/AllyTable.h"
-#include "battle/WaveScripts.h"
+#include "assets/StageTable.h"
 #include "replay/AtomicFile.h"
 #include "replay/StateDigest.h"
 
 namespace {
 constexpr char MAGIC[4] = {'Q', 'M', 'R', 'P'};
-constexpr int STAGES = static_cast<int>(std::size(WAVE_SCRIPTS));
 constexpr int DIFFICULTIES = 4;
 constexpr std::size_t CHECKSUM_BYTES = 8;
 
@@ -163,7 +162,7 @@ void readHeader(Reader& r, Replay& replay) {
 }
 
 void readSetup(Reader& r, BattleSetup& setup) {
-    setup.stage = r.u8In(1, STAGES, "the stage");
+    setup.stage = r.u8In(1, STAGE_COUNT, "the stage");
     setup.difficulty = r.u8In(0, DIFFICULTIES - 1, "the difficulty");
     setup.speed = r.u8In(1, 2, "the speed");
     for (int& level : setup.levels) level = r.varintIn(0, MAX_REPLAY_LEVEL, "a level");

@@ -11,7 +11,7 @@
 #include "battle/PanelPrice.h"
 #include "battle/SkillAmounts.h"
 #include "battle/VolleyKinds.h"
-#include "battle/WaveScripts.h"
+#include "assets/StageTable.h"
 #include "replay/StateDigest.h"
 
 namespace {
@@ -51,8 +51,7 @@ std::uint64_t computeRulesHash() {
         addInt(h, a.type);
         addInt(h, a.recruited ? 1 : 0);
     }
-    for (long v : {PRICE_STEP, SKILL_MAGIC_NEEDED, SKILL_COOLDOWN, SKILL_UPGRADE_LEVEL, Battle::END_DELAY,
-                   static_cast<int>(std::size(WAVE_SCRIPTS))})
+    for (long v : {PRICE_STEP, SKILL_MAGIC_NEEDED, SKILL_COOLDOWN, SKILL_UPGRADE_LEVEL, Battle::END_DELAY, STAGE_COUNT})
         addInt(h, v);
     for (double v : {Battle::FIELD_WIDTH, Battle::VIEW_WIDTH}) h.add(v);
     return h.value;

@@ -195,7 +195,7 @@ void MenuScene::drawStagePreview() {
     }
     const double g = tanEase(hoverFrames, HOVER_FRAMES_MAX);
     platform().drawImageRotated(static_cast<int>(900 * g * g + PREVIEW_CENTRE_X), PREVIEW_CENTRE_Y, PREVIEW_SCALE, 0.0,
-                                texture(stageRow(stage).preview), true);
+                                TextureHandler::getInstance().preview(stageRow(stage).background), true);
     drawTextBox(textbox::STAGE_STORY, STORY_TEXT_X, STORY_TEXT_Y, rgb(34, 34, 34), tr(stageRow(stage).story));
 }
 

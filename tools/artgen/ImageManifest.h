@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "assets/PadLegend.h"
+#include "assets/StageTable.h"
 
 namespace artgen {
 
@@ -20,7 +21,7 @@ inline constexpr int kAllyFrames = 4;
 inline constexpr int kAllyCell = 96;
 
 // clang-format off
-inline constexpr std::array kImages = {
+inline constexpr std::array kFixedImages = {
     // path                               width  height
     // Full screens and overlays.
     ManifestImage{"r/title.png",                1024,  768},
@@ -30,12 +31,6 @@ inline constexpr std::array kImages = {
     ManifestImage{"r/gameover.png",             1024,  768},
     ManifestImage{"r/effect_clear.png",         1024,  768},
     ManifestImage{"r/effect_lose.png",          1024,  768},
-    // Battlefields, also shown as menu previews.
-    ManifestImage{"r/stage1.png",               2048,  768},
-    ManifestImage{"r/stage2.png",               2048,  768},
-    ManifestImage{"r/stage3.png",               2048,  768},
-    ManifestImage{"r/stage4.png",               2048,  768},
-    ManifestImage{"r/stage5.png",               2048,  768},
     // Skill cut-ins: the ally in the right half, text slides over the left.
     ManifestImage{"r/card_tavi.png",            1024,  768},
     ManifestImage{"r/card_brisa.png",           1024,  768},
@@ -86,21 +81,6 @@ inline constexpr std::array kImages = {
     ManifestImage{"r/hp_gauge_back.png",         200,   10},
     ManifestImage{"r/hp_gauge_current.png",      200,   10},
     // Stage select.
-    ManifestImage{"r/menu_stage1.png",           280,  100},
-    ManifestImage{"r/menu_stage1_c.png",         280,  100},
-    ManifestImage{"r/menu_stage1_m.png",         280,  100},
-    ManifestImage{"r/menu_stage2.png",           280,  100},
-    ManifestImage{"r/menu_stage2_c.png",         280,  100},
-    ManifestImage{"r/menu_stage2_m.png",         280,  100},
-    ManifestImage{"r/menu_stage3.png",           280,  100},
-    ManifestImage{"r/menu_stage3_c.png",         280,  100},
-    ManifestImage{"r/menu_stage3_m.png",         280,  100},
-    ManifestImage{"r/menu_stage4.png",           280,  100},
-    ManifestImage{"r/menu_stage4_c.png",         280,  100},
-    ManifestImage{"r/menu_stage4_m.png",         280,  100},
-    ManifestImage{"r/menu_stage5.png",           280,  100},
-    ManifestImage{"r/menu_stage5_c.png",         280,  100},
-    ManifestImage{"r/menu_stage5_m.png",         280,  100},
     ManifestImage{"r/clear_easy.png",             30,   38},
     ManifestImage{"r/clear_normal.png",           30,   38},
     ManifestImage{"r/clear_hard.png",             30,   38},
@@ -286,6 +266,20 @@ inline constexpr std::array kImages = {
     ManifestImage{"r/icon/icon_256.png",         256,  256},
 };
 // clang-format on
+
+// Every image: the fixed ones, then each stage's battlefield (also its preview
+// on the stage select) and its button's three states, as its file names them.
+inline constexpr int kStageButtonWidth = 280, kStageButtonHeight = 100;
+inline constexpr auto kImages = [] {
+    std::array<ManifestImage, kFixedImages.size() + 4 * STAGE_COUNT> all{};
+    std::size_t n = 0;
+    for (const ManifestImage& image : kFixedImages) all[n++] = image;
+    for (const Stage& stage : STAGES) {
+        all[n++] = {stage.background, 2048, 768};
+        for (const char* button : stage.buttonImages) all[n++] = {button, kStageButtonWidth, kStageButtonHeight};
+    }
+    return all;
+}();
 
 // Font files the build copies next to the images.
 inline constexpr std::array<std::string_view, 2> kFontFiles = {"azuki.ttf", "r/azuki.ttf"};
