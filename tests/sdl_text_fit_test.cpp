@@ -142,7 +142,10 @@ const Placement TYPED[] = {
 // the boxes they are drawn in.
 std::vector<Placement> places() {
     std::vector<Placement> out(std::begin(TYPED), std::end(TYPED));
-    for (const Stage& stage : STAGES) out.push_back({stage.story, &textbox::STAGE_STORY});
+    for (const Stage& stage : STAGES) {
+        out.push_back({stage.story, &textbox::STAGE_STORY});
+        out.push_back({stage.name, &textbox::STAGE_NAME});
+    }
     for (const DifficultyRow& row : DIFFICULTY_ROWS) out.push_back({row.hint, &textbox::DIFFICULTY_HINT});
     for (const CandyRowText& row : CANDY_ROW_TEXTS) out.push_back({row.role, &textbox::CANDY_ROW_ROLE});
     // A skill's name in the cut-in (the widest place it goes); its text in the candy

@@ -9,6 +9,8 @@ namespace textbox {
 //                                          width lines step font
 // Stage select: the story under the sliding preview.
 inline constexpr TextBox STAGE_STORY        {STORY_CARD.right - 16 - STORY_TEXT_X, 4, STORY_LINE_STEP, fontsize::PX24};
+// Stage select: a stage's name on its plain button (a player's stage has no picture of its own).
+inline constexpr TextBox STAGE_NAME         {248,  2,    26,  fontsize::PX24};
 // Candy page.
 inline constexpr TextBox DIFFICULTY_HINT    {440, 1,    0,   fontsize::PX24};
 inline constexpr TextBox CURRENT_DIFFICULTY {444, 1,    0,   fontsize::PX32};
