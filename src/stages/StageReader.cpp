@@ -448,9 +448,17 @@ StageRead readStage(std::string_view text, const std::string& fileName, const St
     return StageRead{std::move(reader.stage), {}};
 }
 
+std::optional<std::string> stageFileText(const std::string& path, std::string& error) {
+    FileRead file = readFileUpTo(path, stage_limits::FILE_BYTES + 1);
+    if (file.outcome == FileRead::Outcome::MISSING) error = path + ": no such file";
+    if (file.outcome == FileRead::Outcome::UNREADABLE) error = path + ": cannot be read: " + file.why;
+    if (file.outcome != FileRead::Outcome::READ) return std::nullopt;
+    return std::move(file.bytes);
+}
+
 StageRead readStageFile(const std::string& path, const StageWords& words) {
-    const FileRead file = readFileUpTo(path, stage_limits::FILE_BYTES + 1);
-    if (file.outcome == FileRead::Outcome::MISSING) return {std::nullopt, path + ": no such file"};
-    if (file.outcome == FileRead::Outcome::UNREADABLE) return {std::nullopt, path + ": cannot be read: " + file.why};
-    return readStage(file.bytes, path, words);
+    std::string error;
+    const std::optional<std::string> text = stageFileText(path, error);
+    if (!text) return {std::nullopt, error};
+    return readStage(*text, path, words);
 }

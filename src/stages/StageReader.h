@@ -34,5 +34,8 @@ struct StageRead {
 
 // fileName is only what the error calls the file.
 StageRead readStage(std::string_view text, const std::string& fileName, const StageWords& words);
-// Reads the file at path (a regular file, at most stage_limits::FILE_BYTES).
+// The text of the stage file at path (a regular file; one byte past the limit
+// is read, so that readStage refuses a longer file), or nothing with the error.
+std::optional<std::string> stageFileText(const std::string& path, std::string& error);
+// Reads the file at path.
 StageRead readStageFile(const std::string& path, const StageWords& words);
