@@ -119,12 +119,13 @@ TEST_F(BattleHitCells, CrowdedFieldsGetTheHitsTheRuleGives) {
     };
     const Case cases[] = {
         {"scattered", 60, 300, 900, 0},
-        {"one heap", 40, 200, 0, 0},
+        {"one heap", 60, 200, 0, 0},
         {"on box edges", 80, 400, 100, 0},
-        {"a unit pushed far off the field", 30, 100, 300, 3.0e7},
+        {"a unit pushed far off the field", 60, 200, 300, 3.0e7},
     };
     std::mt19937 draw(11);
     for (const Case& c : cases) {
+        ASSERT_GT(static_cast<std::size_t>(c.units * c.bullets), HitCells::FEW_PAIRS) << c.name;
         Battle battle(savedSetup(1));
         battle.allies.clear();
         for (int i = 0; i < c.units; ++i) {

@@ -11,10 +11,6 @@
 #include "battle/HitBox.h"
 
 namespace {
-// Below this many unit-bullet pairs, testing each pair costs less than sorting
-// the bullets into cells.
-constexpr std::size_t FEW_PAIRS = 512;
-
 // The cells hold whole numbers only so far out; a unit past that (pushed off
 // the field without end) sends the pass back to testing every pair. A unit
 // that is not finite anywhere can be hit by nothing.
@@ -55,7 +51,7 @@ void Battle::resolveHits() {
 // a long list for every hit.
 void Battle::hitUnits(std::vector<Character>& units, std::vector<Bullet>& bullets) {
     bulletUsed.assign(bullets.size(), 0);
-    const bool anyHit = units.size() * bullets.size() > FEW_PAIRS && unitsFitCells(units) &&
+    const bool anyHit = units.size() * bullets.size() > HitCells::FEW_PAIRS && unitsFitCells(units) &&
                                 hitCells.build(bullets, HIT_HALF_WIDTH, HIT_HALF_HEIGHT)
                             ? hitThroughCells(units, bullets)
                             : hitEveryPair(units, bullets);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -30,6 +31,9 @@ public:
     void useUp(std::uint32_t slot) { next_[slot] = slot + 1; }
     std::uint32_t indexAt(std::uint32_t slot) const { return entries_[slot].index; }
 
+    // Below this many unit-bullet pairs testing each pair costs less than
+    // sorting the bullets into cells (measured with bench/BattleScaleBench.cpp).
+    static constexpr std::size_t FEW_PAIRS = 8192;
     // How far a point may lie from the origin; past it rounding could move a
     // point across a cell edge unseen.
     static constexpr double REACH = 1.0e7;
