@@ -189,6 +189,10 @@ TEST_F(SoundEventTest, WinOpensWithItsJingleAndEachLevelLineTicks) {
     SaveData save;
     save.levelUp(unit::TAVI);  // tavi level 2, brisa level 1; the rest not recruited
     ClearScene scene(save);
+    RandomGenerator random;
+    BattleResult won;
+    won.won = true;
+    scene.setResult(won, random);
     frameInput(500, 300, false);
     scene.frame();
     EXPECT_EQ(effectsPlayed(), std::vector<SoundId>{SoundId::WinJingle});
