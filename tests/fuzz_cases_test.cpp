@@ -11,6 +11,7 @@
 
 #include "fuzz/FuzzReplay.h"
 #include "fuzz/FuzzSession.h"
+#include "fuzz/FuzzStage.h"
 #include "support/Fixtures.h"
 #include "support/Headless.h"
 
@@ -59,4 +60,19 @@ TEST(FuzzCases, EveryReplayCorpusInputIsReadSafely) {
         ++inputs;
     }
     EXPECT_GT(inputs, 0) << "no corpus in " << corpus;
+}
+
+// The stage reader's seed corpus is the game's own stage files and the tricky
+// inputs of tests/fuzz/stage_corpus.
+TEST(FuzzCases, EveryStageCorpusInputIsReadSafely) {
+    int inputs = 0;
+    for (const char* folder : {"data/stages", "tests/fuzz/stage_corpus"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(QUENMIRE_SOURCE_DIR) / folder)) {
+            const std::string bytes = readFileBytes(entry.path().string());
+            EXPECT_EQ(runStageFuzz(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), "") << entry.path();
+            resetGameState();
+            ++inputs;
+        }
+    }
+    EXPECT_GT(inputs, 5) << "no stage corpus";
 }
