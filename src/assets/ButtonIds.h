@@ -9,10 +9,10 @@ inline constexpr int FULL_SCREEN = 55;  // invisible, over the whole screen
 inline constexpr int STAGE_1 = 57;
 inline constexpr int FIRST_STAGES = 5;
 inline constexpr int LATER_STAGE = 1000;
-// A page of the stage select holds this many stage buttons (MenuTables.h lays them out).
-inline constexpr int STAGES_PER_PAGE = 5;
-// The buttons of a Custom page's players' stages, one per place on the page, and the page turners.
+// The buttons of a Custom page's players' stages, one per place on the page
+// (MenuTables.h lays them out), and the stage select's page turners.
 inline constexpr int CUSTOM_STAGE = 1900;  // to 1904
+inline constexpr int CUSTOM_STAGE_SLOTS = 5;
 inline constexpr int STAGES_PREVIOUS = 1910;
 inline constexpr int STAGES_NEXT = 1911;
 constexpr int stageButton(int index) {

@@ -112,6 +112,13 @@ inline constexpr ButtonEntry FIXED_BUTTONS[] = {
     {btn::REPLAY_KEEP + 7,  "r/replay_keep.png",    "r/replay_keep_c.png",    "r/replay_keep_m.png"},
     {btn::REPLAY_KEEP + 8,  "r/replay_keep.png",    "r/replay_keep_c.png",    "r/replay_keep_m.png"},
     {btn::REPLAY_KEEP + 9,  "r/replay_keep.png",    "r/replay_keep_c.png",    "r/replay_keep_m.png"},
+    {btn::STAGES_PREVIOUS,  "r/replays_prev.png",   "r/replays_prev_c.png",   "r/replays_prev_m.png"},
+    {btn::STAGES_NEXT,      "r/replays_next.png",   "r/replays_next_c.png",   "r/replays_next_m.png"},
+    {btn::CUSTOM_STAGE + 0, "r/menu_stage_custom.png", "r/menu_stage_custom_c.png", "r/menu_stage_custom_m.png"},
+    {btn::CUSTOM_STAGE + 1, "r/menu_stage_custom.png", "r/menu_stage_custom_c.png", "r/menu_stage_custom_m.png"},
+    {btn::CUSTOM_STAGE + 2, "r/menu_stage_custom.png", "r/menu_stage_custom_c.png", "r/menu_stage_custom_m.png"},
+    {btn::CUSTOM_STAGE + 3, "r/menu_stage_custom.png", "r/menu_stage_custom_c.png", "r/menu_stage_custom_m.png"},
+    {btn::CUSTOM_STAGE + 4, "r/menu_stage_custom.png", "r/menu_stage_custom_c.png", "r/menu_stage_custom_m.png"},
 };
 // clang-format on
 

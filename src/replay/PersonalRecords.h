@@ -17,6 +17,9 @@ struct PersonalRecord {
 
 struct PersonalRecords {
     std::map<std::pair<int, int>, PersonalRecord> byStage;  // (stage, difficulty)
+    // A player's stages' (file name, difficulty), kept in player-stage-records.txt
+    // beside records.txt, whose lines an older game reads as before.
+    std::map<std::pair<std::string, int>, PersonalRecord> byPlayerStage;
     bool operator==(const PersonalRecords&) const = default;
 };
 
@@ -36,11 +39,15 @@ RecordsBeaten foldResult(PersonalRecords& records, const BattleResult& result);
 int summonsOf(const BattleResult& result);
 
 std::string formatRecords(const PersonalRecords& records);
+std::string formatPlayerStageRecords(const PersonalRecords& records);
 // False with a line in error on any line it cannot read: a damaged file gives no records at all.
 bool parseRecords(const std::string& text, PersonalRecords& records, std::string& error);
+bool parsePlayerStageRecords(const std::string& text, PersonalRecords& records, std::string& error);
 
 // records.txt in the save's folder.
 std::string recordsPathBeside(const std::string& savePath);
-// A missing file is no records, silently; a damaged one is no records and one line on stderr.
+// player-stage-records.txt beside records.txt.
+std::string playerStageRecordsPathBeside(const std::string& recordsPath);
+// Both files. A missing file is no records, silently; a damaged one is no records and one line on stderr.
 PersonalRecords loadRecords(const std::string& path);
 bool saveRecords(const std::string& path, const PersonalRecords& records, std::string& error);

@@ -59,9 +59,10 @@ void ClearScene::tickNewLevelLines(int before) const {
 
 // Candy: (0..49 + 4 s^2) times (difficulty + 1), drawn after the level rolls.
 void ClearScene::payReward() {
-    const int stage = result.stage;
+    // A player's stage is cleared in the personal records, not the save, and pays as the first stage.
+    const int stage = result.playerStage.empty() ? result.stage : 1;
     const int difficulty = result.difficulty;
-    save.setCleared(stage - 1, difficulty);
+    if (result.playerStage.empty()) save.setCleared(stage - 1, difficulty);
     rollLevelUps();
     rewardCandy = (random->below(CANDY_SPREAD) + 4 * stage * stage) * (difficulty + 1);
     save.addCandy(rewardCandy);

@@ -24,6 +24,12 @@ constexpr int STAGE_BUTTON_STEP = 110;
 constexpr int STAGE_COLUMN_STEP = 360;
 constexpr int STAGE_TRAY_ROWS = (SCREEN_HEIGHT - STAGE_BUTTON_Y) / STAGE_BUTTON_STEP;
 
+static_assert(STAGE_TRAY_ROWS == btn::CUSTOM_STAGE_SLOTS, "a page of the stage select has a button id for each place");
+
+// Above the tray, right of its title: the page turners with the page's name between them.
+constexpr int STAGE_PAGE_PREVIOUS_X = 306, STAGE_PAGE_NEXT_X = 530, STAGE_PAGE_TURNER_Y = 112;
+constexpr int STAGE_PAGE_NAME_X = 376, STAGE_PAGE_NAME_Y = 124;
+
 struct TraySpot {
     int x, y;
 };

@@ -265,6 +265,10 @@ inline constexpr std::array kFixedImages = {
     ManifestImage{"r/icon/icon_64.png",           64,   64},
     ManifestImage{"r/icon/icon_128.png",         128,  128},
     ManifestImage{"r/icon/icon_256.png",         256,  256},
+    // A player's stage's plain plate on the stage select.
+    ManifestImage{"r/menu_stage_custom.png",    280,  100},
+    ManifestImage{"r/menu_stage_custom_c.png",  280,  100},
+    ManifestImage{"r/menu_stage_custom_m.png",  280,  100},
 };
 // clang-format on
 
