@@ -23,6 +23,7 @@ void PrintTo(const ManifestImage& image, std::ostream* os) { *os << image.path; 
 }  // namespace artgen
 
 namespace fs = std::filesystem;
+using artgen::kFixedImages;
 using artgen::kImages;
 using artgen::ManifestImage;
 
@@ -102,11 +103,14 @@ TEST(ArtManifest, ListsEachOfTheGamesImagesOnce) {
         EXPECT_GT(image.height, 0) << image.path;
         EXPECT_TRUE(paths.insert(image.path).second) << "listed twice: " << image.path;
     }
-    EXPECT_EQ(paths.size(),
-              249u);  // with the pause button's three, the six icons, the backing's right end, the top bar, its speed
+    // Each stage brings its battlefield and its button's three pictures, from its file.
+    EXPECT_EQ(paths.size(), kFixedImages.size() + 4u * STAGE_COUNT);
+    EXPECT_EQ(kFixedImages.size(),
+              232u);  // with the pause button's three, the six icons, the backing's right end, the top bar, its speed
                       // rim, the wave warning, the eighteen of the pause menu's and result scenes' buttons; the
                       // replays' twelve buttons, their page and the statistics' paper; the options page's
-                      // twelve buttons, its page and the slider's track and knob; the pad's legend
+                      // twelve buttons, its page and the slider's track and knob; the pad's legend; a player's
+                      // stage's plate's three
 }
 
 // A unit's frames are cut and placed by its type row's numbers: each of its

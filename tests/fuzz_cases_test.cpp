@@ -67,9 +67,11 @@ TEST(FuzzCases, EveryReplayCorpusInputIsReadSafely) {
 TEST(FuzzCases, EveryStageCorpusInputIsReadSafely) {
     int inputs = 0;
     for (const char* folder : {"data/stages", "tests/fuzz/stage_corpus"}) {
-        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(QUENMIRE_SOURCE_DIR) / folder)) {
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::filesystem::path(QUENMIRE_SOURCE_DIR) / folder)) {
             const std::string bytes = readFileBytes(entry.path().string());
-            EXPECT_EQ(runStageFuzz(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), "") << entry.path();
+            EXPECT_EQ(runStageFuzz(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), "")
+                << entry.path();
             resetGameState();
             ++inputs;
         }

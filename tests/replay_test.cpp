@@ -77,7 +77,9 @@ std::string sealed(std::string body) {
 std::string unsealed(const std::string& bytes) { return bytes.substr(0, bytes.size() - 8); }
 
 // The first byte of the setup: after magic, version, length, version text and rules hash.
-std::size_t setupOffset(const Replay& replay) { return 4 + 2 + 1 + replay.gameVersion.size() + 8; }
+// Where the stage block starts (after the header), and where the setup starts (after it).
+std::size_t stageOffset(const Replay& replay) { return 4 + 2 + 1 + replay.gameVersion.size() + 8; }
+std::size_t setupOffset(const Replay& replay) { return stageOffset(replay) + 1 + 1 + replay.stageFile.size() + 8; }
 }  // namespace
 
 TEST_F(ReplayTest, AGreedyBattleIsSmallRoundTripsAndVerifies) {
@@ -134,15 +136,15 @@ TEST_F(ReplayTest, AChangedSetupByteFailsAtTheFirstCheckpointAfterTheBattlesPart
     const Replay& original = greedyReplay();
     const std::string bytes = encodeReplay(original);
     const std::size_t setup = setupOffset(original);
-    // stage, difficulty, speed, six one-byte levels, then the generator's words.
+    // difficulty, speed, six one-byte levels, then the generator's words.
     const struct {
         const char* name;
         std::size_t at;
         char value;
     } cases[] = {
-        {"difficulty", setup + 1, 2},
-        {"tavi's level", setup + 3, 5},
-        {"a generator byte", setup + 9 + 4 * 7 + 1, 0x5a},
+        {"difficulty", setup + 0, 2},
+        {"tavi's level", setup + 2, 5},
+        {"a generator byte", setup + 8 + 4 * 7 + 1, 0x5a},
     };
     for (const auto& c : cases) {
         std::string body = unsealed(bytes);
@@ -178,11 +180,13 @@ TEST_F(ReplayTest, DamagedAndHostileFilesAreRefusedWithTheirReason) {
         body[at] = value;
         return reseal ? sealed(body) : body;
     };
-    std::string versionTwo = good;
-    versionTwo[4] = 2;
+    std::string laterFormat = good;
+    laterFormat[4] = REPLAY_FORMAT_VERSION + 1;
+    const std::size_t stage = stageOffset(replay);
+    const std::size_t lastOfName = stage + 1 + replay.stageFile.size();
     // A command count far past what the bytes hold, sealed so only the bound stops it.
     std::string body = unsealed(good);
-    const std::size_t commandCount = setup + 9 + 4 * RandomGenerator::WORDS + 1;
+    const std::size_t commandCount = setup + 8 + 4 * RandomGenerator::WORDS + 1;
     std::size_t countBytes = 1;
     while (static_cast<unsigned char>(body[commandCount + countBytes - 1]) & 0x80) ++countBytes;
     body.replace(commandCount, countBytes, "\xff\xff\xff\x01");
@@ -196,9 +200,10 @@ TEST_F(ReplayTest, DamagedAndHostileFilesAreRefusedWithTheirReason) {
         {"cut short", good.substr(0, good.size() - 20), "damaged: the checksum does not match"},
         {"one byte flipped", withByte(setup + 20, 0x33, false), "damaged: the checksum does not match"},
         {"another file", "PNG\x0d" + good.substr(4), "not a replay"},
-        {"a later format", versionTwo, "unsupported replay format version 2 (this game reads 1)"},
-        {"stage 9, sealed", withByte(setup, 9, true), "damaged: the stage 9 is outside 1 to 5"},
-        {"speed 3, sealed", withByte(setup + 2, 3, true), "damaged: the speed 3 is outside 1 to 2"},
+        {"a later format", laterFormat, "unsupported replay format version 3 (this game reads 2)"},
+        {"a stage kind of 7, sealed", withByte(stage, 7, true), "damaged: the stage's kind 7 is outside 0 to 1"},
+        {"a stage the game lacks, sealed", withByte(lastOfName, 'Z', true), "a stage this game does not have"},
+        {"speed 3, sealed", withByte(setup + 1, 3, true), "damaged: the speed 3 is outside 1 to 2"},
         {"a huge command count, sealed", sealed(body), "damaged: the command count is more than the file holds"},
         {"trailing bytes, sealed", sealed(unsealed(good) + "xyz"), "bytes after the result"},
         {"too large", std::string(MAX_REPLAY_BYTES + 1, 'Q'), "too large"},

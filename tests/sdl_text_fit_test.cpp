@@ -47,6 +47,9 @@ const Placement TYPED[] = {
      "Start|LB|RB|A|X|Y|Back"},
     {"%d summon", &textbox::STAGE_RECORD},
     {"Point at a stage to peek!", &textbox::PREVIEW_PROMPT},
+    {"Chapter %d", &textbox::STAGE_PAGE_NAME},
+    {"Custom", &textbox::STAGE_PAGE_NAME},
+    {"Stages of your own show here: put their files (a name ending in .stage) in this folder:", &textbox::CUSTOM_PAGE_NOTE},
     // the candy page
     {"Recruit friends and level them up!", &textbox::CANDY_CAPTION},
     {"Difficulty: %s", &textbox::CURRENT_DIFFICULTY, "LUNATIC"},

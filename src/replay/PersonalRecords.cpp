@@ -30,10 +30,10 @@ bool parseLines(const std::string& text, std::map<std::pair<Key, int>, PersonalR
         Key key{};
         long difficulty = 0, fastest = 0, fewest = 0;
         std::string rest;
-        const bool read = readKey(fields, key) && static_cast<bool>(fields >> difficulty >> fastest >> fewest) &&
-                          !(fields >> rest);
-        const bool sane = difficulty >= 0 && difficulty <= MAX_DIFFICULTY && fastest >= 1 &&
-                          fastest <= 1'000'000'000 && fewest >= 0 && fewest <= 1'000'000'000;
+        const bool read =
+            readKey(fields, key) && static_cast<bool>(fields >> difficulty >> fastest >> fewest) && !(fields >> rest);
+        const bool sane = difficulty >= 0 && difficulty <= MAX_DIFFICULTY && fastest >= 1 && fastest <= 1'000'000'000 &&
+                          fewest >= 0 && fewest <= 1'000'000'000;
         if (!read || !sane || parsed.count({key, static_cast<int>(difficulty)})) {
             error = "line " + std::to_string(number) + " is not a record: '" + line.substr(0, 80) + "'";
             return false;
@@ -111,8 +111,7 @@ bool parseRecords(const std::string& text, PersonalRecords& records, std::string
 bool parsePlayerStageRecords(const std::string& text, PersonalRecords& records, std::string& error) {
     return parseLines<std::string>(
         text, records.byPlayerStage,
-        [](std::istream& in, std::string& file) { return static_cast<bool>(in >> file) && file.size() <= 255; },
-        error);
+        [](std::istream& in, std::string& file) { return static_cast<bool>(in >> file) && file.size() <= 255; }, error);
 }
 
 std::string recordsPathBeside(const std::string& savePath) {
@@ -134,8 +133,8 @@ PersonalRecords loadRecords(const std::string& path) {
     const std::string players = playerStageRecordsPathBeside(path);
     text.clear();
     if (!readFileOf(players, text, error) || !parsePlayerStageRecords(text, records, error)) {
-        std::fprintf(stderr, "quenmire: personal records not read, starting without them: %s: %s\n",
-                     players.c_str(), error.c_str());
+        std::fprintf(stderr, "quenmire: personal records not read, starting without them: %s: %s\n", players.c_str(),
+                     error.c_str());
         records.byPlayerStage.clear();
     }
     return records;

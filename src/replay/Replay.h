@@ -10,7 +10,11 @@
 // that had any, a digest of the state now and then to find where a playback
 // leaves the recorded battle, and how it ended. The file format is in
 // ReplayFile.h.
-inline constexpr int REPLAY_FORMAT_VERSION = 1;
+// Format 2 names the stage played (its file's name and its script's hash; a
+// player's stage's whole text); format 1 named the five-stage game's stage by
+// number and is still read.
+inline constexpr int REPLAY_FORMAT_VERSION = 2;
+inline constexpr int FIRST_REPLAY_FORMAT = 1;
 // A checkpoint closes the first frame whose update count reaches each multiple of this.
 inline constexpr int REPLAY_CHECKPOINT_UPDATES = 300;
 
@@ -39,9 +43,11 @@ struct ReplayResult {
 
 struct Replay {
     int formatVersion = REPLAY_FORMAT_VERSION;
-    std::string gameVersion;      // the game that made it
-    std::uint64_t rulesHash = 0;  // rulesHash() of the game that made it
-    BattleSetup setup;
+    std::string gameVersion;                    // the game that made it
+    std::uint64_t rulesHash = 0;                // rulesHash() of the game that made it
+    BattleSetup setup;                          // a player's stage read back from the text the replay carries
+    std::string stageFile;                      // the stage file's name, without ".stage" for the game's own
+    std::uint64_t stageHash = 0;                // scriptHash of its script as recorded
     std::vector<ReplayCommand> commands;        // frames strictly rising
     std::vector<ReplayCheckpoint> checkpoints;  // updates strictly rising
     ReplayResult result;

@@ -1,9 +1,12 @@
 #include "replay/ReplayFile.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <iterator>
 
 #include "assets/AllyTable.h"
 #include "assets/StageTable.h"
+#include "stages/StageReader.h"
 #include "replay/AtomicFile.h"
 #include "replay/StateDigest.h"
 
@@ -149,7 +152,7 @@ void readHeader(Reader& r, Replay& replay) {
         if (r.ok() && static_cast<char>(r.fixed(1, "the header")) != m)
             r.fail("not a replay: the file does not start with QMRP");
     replay.formatVersion = static_cast<int>(r.fixed(2, "the header"));
-    if (r.ok() && replay.formatVersion != REPLAY_FORMAT_VERSION)
+    if (r.ok() && (replay.formatVersion < FIRST_REPLAY_FORMAT || replay.formatVersion > REPLAY_FORMAT_VERSION))
         r.fail("unsupported replay format version " + std::to_string(replay.formatVersion) + " (this game reads " +
                std::to_string(REPLAY_FORMAT_VERSION) + ")");
     const int length = r.u8In(1, MAX_GAME_VERSION_LENGTH, "the game version's length");
@@ -161,8 +164,56 @@ void readHeader(Reader& r, Replay& replay) {
     replay.rulesHash = r.fixed(8, "the header");
 }
 
-void readSetup(Reader& r, BattleSetup& setup) {
-    setup.stage = r.u8In(1, STAGE_COUNT, "the stage");
+// The game's stage of this file name (1 to STAGE_COUNT), 0 for none.
+int stageNamed(const std::string& file) {
+    for (int i = 0; i < STAGE_COUNT; ++i)
+        if (file == STAGES[i].file) return i + 1;
+    return 0;
+}
+
+std::string readName(Reader& r, const char* what) {
+    const int length = r.u8In(1, MAX_STAGE_FILE_NAME, what);
+    std::string name;
+    for (int i = 0; i < length && r.ok(); ++i) name.push_back(static_cast<char>(r.u8In(0x21, 0x7e, what)));
+    return name;
+}
+
+// Format 1 named the stage by its number in the five-stage game, whose files are stage1 to stage5.
+void readFirstFormatStage(Reader& r, Replay& replay) {
+    const int number = r.u8In(1, 5, "the stage");
+    if (!r.ok()) return;
+    replay.stageFile = "stage" + std::to_string(number);
+    replay.setup.stage = stageNamed(replay.stageFile);
+    if (replay.setup.stage == 0) r.fail("plays " + replay.stageFile + ", a stage this game does not have");
+}
+
+// The stage by its file's name, as the game has it now; a player's stage from the text the replay carries.
+void readStage(Reader& r, Replay& replay) {
+    const bool players = r.u8In(0, 1, "the stage's kind") == 1;
+    replay.stageFile = readName(r, "the stage's file name");
+    replay.stageHash = r.fixed(8, "the stage's hash");
+    if (!r.ok()) return;
+    if (!players) {
+        replay.setup.stage = stageNamed(replay.stageFile);
+        if (replay.setup.stage == 0) r.fail("plays " + replay.stageFile + ", a stage this game does not have");
+        return;
+    }
+    const int length = r.varintIn(1, static_cast<long>(stage_limits::FILE_BYTES), "the stage file's length");
+    std::string text;
+    for (int i = 0; i < length && r.ok(); ++i) text.push_back(static_cast<char>(r.fixed(1, "the stage file")));
+    if (!r.ok()) return;
+    std::string error;
+    replay.setup.stage = 0;
+    replay.setup.playerStage = PlayerStage::read(text, replay.stageFile, error);
+    if (!replay.setup.playerStage) r.fail("its stage does not read: " + error);
+}
+
+void readSetup(Reader& r, Replay& replay) {
+    BattleSetup& setup = replay.setup;
+    if (replay.formatVersion == FIRST_REPLAY_FORMAT)
+        readFirstFormatStage(r, replay);
+    else
+        readStage(r, replay);
     setup.difficulty = r.u8In(0, DIFFICULTIES - 1, "the difficulty");
     setup.speed = r.u8In(1, 2, "the speed");
     for (int& level : setup.levels) level = r.varintIn(0, MAX_REPLAY_LEVEL, "a level");
@@ -180,7 +231,19 @@ std::string encodeReplay(const Replay& replay) {
     w.fixed(replay.rulesHash, 8);
 
     const BattleSetup& s = replay.setup;
-    w.u8(static_cast<unsigned>(s.stage));
+    if (replay.formatVersion == FIRST_REPLAY_FORMAT) {
+        w.u8(static_cast<unsigned>(
+            std::atoi(replay.stageFile.c_str() + std::min<std::size_t>(5, replay.stageFile.size()))));
+    } else {
+        w.u8(s.playerStage ? 1 : 0);
+        w.u8(static_cast<unsigned>(replay.stageFile.size()));
+        for (char c : replay.stageFile) w.u8(static_cast<unsigned char>(c));
+        w.fixed(replay.stageHash, 8);
+        if (s.playerStage) {
+            w.varint(static_cast<std::uint32_t>(s.playerStage->text().size()));
+            for (char c : s.playerStage->text()) w.u8(static_cast<unsigned char>(c));
+        }
+    }
     w.u8(static_cast<unsigned>(s.difficulty));
     w.u8(static_cast<unsigned>(s.speed));
     for (int level : s.levels) w.varint(static_cast<std::uint32_t>(level));
@@ -241,7 +304,7 @@ bool decodeReplay(const std::string& bytes, Replay& out, std::string& error) {
 
     Reader r(bytes, body);
     readHeader(r, replay);
-    readSetup(r, replay.setup);
+    readSetup(r, replay);
 
     const int commands = r.varintIn(0, MAX_REPLAY_FRAMES, "the command count");
     // Each command takes at least two bytes: no count can claim more than the file holds.

@@ -236,8 +236,8 @@ void MenuScene::drawClearedMarks() {
         const TraySpot spot = stageButtonSpot(static_cast<int>(k));
         for (int d = 0; d < 4; ++d) {
             const ClearedMark& mark = CLEARED_MARKS[d];
-            const bool cleared = page.custom ? playerStageCleared(*shelf.stages[page.stages[k]], d)
-                                             : save.isCleared(page.stages[k], d);
+            const bool cleared =
+                page.custom ? playerStageCleared(*shelf.stages[page.stages[k]], d) : save.isCleared(page.stages[k], d);
             const int id = cleared ? mark.clearedTexture : mark.beforeTexture;
             platform().drawImage(mark.x + spot.x - STAGE_BUTTON_X, mark.y + spot.y - STAGE_BUTTON_Y, texture(id), true);
         }
@@ -253,10 +253,11 @@ void MenuScene::drawPlayerStageNames() {
         const TraySpot spot = stageButtonSpot(static_cast<int>(k));
         const std::string& name = shelf.stages[page.stages[k]]->file().name;
         const int lines = std::min(linesInBox(textbox::STAGE_NAME, name), textbox::STAGE_NAME.lines);
-        drawTextBox(textbox::STAGE_NAME, spot.x + textbox::STAGE_NAME_X, spot.y + 50 - lines * textbox::STAGE_NAME.lineStep / 2 - 4, WHITE,
-                    name);
+        drawTextBox(textbox::STAGE_NAME, spot.x + textbox::STAGE_NAME_X,
+                    spot.y + 50 - lines * textbox::STAGE_NAME.lineStep / 2 - 4, WHITE, name);
     }
-    if (page.stages.size() >= static_cast<std::size_t>(STAGE_TRAY_ROWS) || stagePage + 1 != static_cast<int>(pages.size()))
+    if (page.stages.size() >= static_cast<std::size_t>(STAGE_TRAY_ROWS) ||
+        stagePage + 1 != static_cast<int>(pages.size()))
         return;
     std::string note = page.stages.empty() ? std::string(tr("Stages of your own show here: put their files (a name "
                                                             "ending in .stage) in this folder:")) +

@@ -33,7 +33,8 @@ PlayerStageShelf readPlayerStages(const std::string& folder) {
         if (it->path().extension() == ".stage") names.push_back(name);
         if (names.size() > static_cast<std::size_t>(MAX_PLAYER_STAGES)) break;
     }
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) { return stageFileBefore(a, b); });
+    std::sort(names.begin(), names.end(),
+              [](const std::string& a, const std::string& b) { return stageFileBefore(a, b); });
     for (const std::string& name : names) {
         if (static_cast<int>(shelf.stages.size()) >= MAX_PLAYER_STAGES) {
             shelf.errors.push_back(name + ": more than " + std::to_string(MAX_PLAYER_STAGES) + " stages; left out");

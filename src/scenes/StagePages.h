@@ -11,8 +11,8 @@
 // from these counts (stageButtonSpot gives a page's k-th place).
 struct StagePage {
     bool custom = false;
-    int chapter = 0;           // a chapter's page: its number
-    std::vector<int> stages;   // indices into STAGES, or into the player's stages
+    int chapter = 0;          // a chapter's page: its number
+    std::vector<int> stages;  // indices into STAGES, or into the player's stages
 };
 
 inline std::vector<StagePage> stagePages(int playerStages) {

@@ -13,13 +13,15 @@ bool within(int first, int count, std::size_t size) {
 std::string checkScript(const stage_script::Script& s) {
     bool boss = false;
     for (const stage_script::Rule& r : s.rules) {
-        if (!within(r.stepFirst, r.stepCount, s.steps.size()) || r.stepCount == 0) return "a rule's steps out of bounds";
+        if (!within(r.stepFirst, r.stepCount, s.steps.size()) || r.stepCount == 0)
+            return "a rule's steps out of bounds";
         if (r.when == stage_script::When::AT && (!within(r.timeFirst, r.timeCount, s.times.size()) || r.timeCount == 0))
             return "a rule's clock values out of bounds";
         if (r.when == stage_script::When::EVERY && r.period <= 0) return "a period of 0 or less";
     }
     for (const stage_script::Step& p : s.steps) {
-        if (!within(p.kindFirst, p.kindCount, s.kinds.size()) || p.kindCount == 0) return "a step's kinds out of bounds";
+        if (!within(p.kindFirst, p.kindCount, s.kinds.size()) || p.kindCount == 0)
+            return "a step's kinds out of bounds";
         boss = boss || p.boss;
     }
     if (!boss || s.boss <= 0) return "a stage without its boss";
