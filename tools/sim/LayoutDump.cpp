@@ -22,7 +22,10 @@ struct Place {
 
 // What the scripts click, page by page.
 constexpr Place TITLE[] = {{"ANYWHERE", btn::FULL_SCREEN}};
-constexpr Place STAGE_SELECT[] = {{"STAGE_1", btn::STAGE_1}, {"CANDY_PAGE", btn::CANDY_PAGE}};
+constexpr Place STAGE_SELECT[] = {{"STAGE_1", btn::STAGE_1},
+                                  {"CANDY_PAGE", btn::CANDY_PAGE},
+                                  {"STAGES_PREVIOUS", btn::STAGES_PREVIOUS},
+                                  {"STAGES_NEXT", btn::STAGES_NEXT}};
 constexpr Place CANDY[] = {{"BACK", btn::BACK},
                            {"TAVI_PORTRAIT", btn::PORTRAIT_TAVI},
                            {"ORIEL_PORTRAIT", btn::PORTRAIT_ORIEL},
