@@ -54,7 +54,7 @@ void Battle::summonAlly(int type, int yOffset) {
     spawn(cameraX, SUMMON_Y + yOffset, type, SIDE_ALLY);
     state.magic -= price;
     tally.magicSpent += price;
-    if (const Ally* ally = findRow(ALLIES, &Ally::type, type)) sound.play(ally->summoned);
+    if (const Ally* ally = allyOfType(type)) sound.play(ally->sounds.summoned);
 }
 
 int Battle::priceOf(int type) const { return summonPrice(type, countAlliesByType()[type]); }

@@ -10,7 +10,7 @@ namespace {
 int imageOf(const EffectKind& kind) {
     int texture = kind.texture;
     // A cut-in starts as the first version's picture; the skill swaps in the second's.
-    if (const Ally* ally = findRow(ALLIES, &Ally::type, kind.allyType)) texture = ally->cutIn;
+    if (const Ally* ally = allyOfType(kind.allyType)) texture = ally->cutIn;
     // The handle comes from the shared texture cache; the table holds only the texture's id.
     return TextureHandler::getInstance().get(texture);
 }
