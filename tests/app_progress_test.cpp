@@ -15,6 +15,7 @@
 #include "scenes/ClearScene.h"
 #include "menu_art_folder.h"
 #include "save/SaveData.h"
+#include "save/SaveFile.h"
 #include "support/Fixtures.h"
 #include "support/Headless.h"
 
@@ -65,11 +66,9 @@ protected:
     // What the file holds once the writer is done.
     int onDisk(int index) {
         save().waitForWrites();
-        const std::string bytes = readFileBytes(file);
-        if (bytes.size() != 488) return -999;
-        int v = 0;
-        for (int b = 3; b >= 0; --b) v = v * 256 + static_cast<unsigned char>(bytes[4 * index + b]);
-        return v;
+        const SaveContents read = readSaveBytes(readFileBytes(file), false);
+        if (!read.faults.empty() || read.values.size() != SaveData::SIZE) return -999;
+        return read.values[index];
     }
 
     std::optional<ArtFolder> art;

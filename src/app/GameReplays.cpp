@@ -1,12 +1,25 @@
 #include "app/GameReplays.h"
 
+#include <cstdio>
+#include <utility>
+
 #include "assets/ButtonIds.h"
 #include "battle/StageScene.h"
 #include "replay/ReplayShelf.h"
+#include "text/Text.h"
 
 GameReplays::GameReplays(const std::string& savePath, std::function<long long()> clock)
     : files(replayFolderBeside(savePath), recordsPathBeside(savePath), std::move(clock)),
-      personal(loadRecords(recordsPathBeside(savePath))) {
+      recordsFile(loadRecordsFile(recordsPathBeside(savePath))), personal(recordsFile.records) {
+    if (!recordsFile.problem.empty())
+        notice = recordsFile.writable
+                     ? sentence(tr("Your personal records in %s could not be read (%s). The file is kept as %s, and "
+                                   "new records start afresh."),
+                                recordsPathBeside(savePath).c_str(), recordsFile.problem.c_str(),
+                                recordsFile.keptAs.c_str())
+                     : sentence(tr("Your personal records in %s could not be read (%s). The file is left as it is, "
+                                   "and no records are written this session."),
+                                recordsPathBeside(savePath).c_str(), recordsFile.problem.c_str());
     titleEntry.addButton(24, 24, btn::REPLAYS);
     titleEntry.addButton(24, 88, btn::OPTIONS);
     stagesEntry.addButton(681, 708, btn::REPLAYS);
@@ -40,9 +53,22 @@ void GameReplays::battleEnded(const StageScene& scene) {
     BattleReport report(*stats);
     report.hasReplay = true;
     report.beaten = foldResult(personal, scene.battle.result());
-    if (report.beaten.any()) files.postRecords(personal);
+    if (report.beaten.any() && recordsFile.writable) files.postRecords(personal);
     resultPanel.show(report);
     stats.reset();
+}
+
+// Every failed write goes to stderr; the first of a session also to the screen.
+std::string GameReplays::takeNotice() {
+    std::string told = std::exchange(notice, {});
+    std::string failed = files.takeFailure();
+    if (failed.empty()) return told;
+    std::fprintf(stderr, "quenmire: %s", failed.c_str());
+    if (writeFailureTold) return told;
+    writeFailureTold = true;
+    while (!failed.empty() && failed.back() == '\n') failed.pop_back();
+    if (!told.empty()) told += "\n\n";
+    return told + sentence(tr("Quenmire could not keep a replay or your records: %s"), failed.c_str());
 }
 
 void GameReplays::battleLeft(const StageScene& scene) {

@@ -140,10 +140,15 @@ void reportSettings(const Settings& settings, const std::string& file) {
 }
 
 // A file of the player's that is there but could not be read is never written
-// over: one box says so for both (each was named on stderr as it was read).
+// over, and one that did not read whole is kept aside before it is: one box says
+// so for all of them (each was named on stderr as it was read).
 void showUnreadableFiles(Platform& p, const SaveData& save, const Settings& settings, const std::string& settingsFile) {
     std::string text;
     const bool both = !save.readFailure().empty() && !settings.readFailure().empty();
+    if (!save.damageFound().empty())
+        text += sentence(tr("Your progress in %s did not read whole (%s). The file as it was found is kept as %s, and "
+                            "the game goes on with what could be read. "),
+                         save.getPath().c_str(), save.damageFound().c_str(), save.keptAsideAs().c_str());
     if (!save.readFailure().empty())
         text += sentence(tr("Quenmire cannot read your progress in %s (%s). "), save.getPath().c_str(),
                          save.readFailure().c_str());
@@ -151,6 +156,10 @@ void showUnreadableFiles(Platform& p, const SaveData& save, const Settings& sett
         text += sentence(tr("Quenmire cannot read its settings in %s (%s). "), settingsFile.c_str(),
                          settings.readFailure().c_str());
     if (text.empty()) return;
+    if (save.readFailure().empty() && settings.readFailure().empty()) {
+        p.showMessageBox(text);
+        return;
+    }
     p.showMessageBox(text + (both
                                  ? tr("The game plays on, but leaves both files as they are and saves nothing to them.")
                                  : tr("The game plays on, but leaves the file as it is and saves nothing to it.")));
@@ -210,6 +219,7 @@ int main(int argc, char** argv) {
 
     bool saved = false;
     bool dataLost = false;
+    bool saveDamaged = false;  // it was used, but not whole: that fails the run
     {
         Game game(savePath);
         game.randomGenerator().reseed(static_cast<unsigned>(std::time(nullptr)));
@@ -221,6 +231,7 @@ int main(int argc, char** argv) {
             return kept && keepSettings(settings, settingsFile, sdl) ? 0 : 1;
         });
         showUnreadableFiles(p, save, settings, settingsFile);
+        saveDamaged = !save.damageFound().empty();
         save.setAutosave(true);
         while (true) {
             if (p.processMessages() != 0 || quitSignalled()) break;
@@ -240,5 +251,5 @@ int main(int argc, char** argv) {
     }
     // A settings file that could not be read is left as it is, and that fails the run too.
     const bool settingsKept = keepSettings(settings, settingsFile, sdl);
-    return saved && settingsKept && !dataLost ? 0 : 1;
+    return saved && settingsKept && !dataLost && !saveDamaged ? 0 : 1;
 }
