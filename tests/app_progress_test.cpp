@@ -11,7 +11,7 @@
 
 #include "app/Game.h"
 #include "platform/QuitSignals.h"
-#include "battle/StageScene.h"
+#include "battlescreen/StageScene.h"
 #include "scenes/ClearScene.h"
 #include "menu_art_folder.h"
 #include "save/SaveData.h"

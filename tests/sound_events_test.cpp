@@ -13,7 +13,7 @@
 #include "assets/TextureHandler.h"
 #include "base/SoundPlayer.h"
 #include "battle/CharacterIds.h"
-#include "battle/StageScene.h"
+#include "battlescreen/StageScene.h"
 #include "menu_art_folder.h"
 #include "save/SaveData.h"
 #include "save/Settings.h"

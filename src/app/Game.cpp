@@ -7,7 +7,7 @@
 #include "assets/TextureHandler.h"
 #include "base/Input.h"
 #include "base/SoundPlayer.h"
-#include "battle/StageScene.h"
+#include "battlescreen/StageScene.h"
 #include "text/Text.h"
 #include "platform/Platform.h"
 #include "scenes/ClearScene.h"

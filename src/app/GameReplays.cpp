@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "assets/ButtonIds.h"
-#include "battle/StageScene.h"
+#include "battlescreen/StageScene.h"
 #include "replay/ReplayShelf.h"
 #include "text/Text.h"
 
