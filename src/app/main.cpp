@@ -157,7 +157,7 @@ void showUnreadableFiles(Platform& p, const SaveData& save, const Settings& sett
                          settings.readFailure().c_str());
     if (text.empty()) return;
     if (save.readFailure().empty() && settings.readFailure().empty()) {
-        p.showMessageBox(text);
+        p.showMessageBox(text.substr(0, text.size() - 1));  // the damage alone: its sentence ends in a space
         return;
     }
     p.showMessageBox(text + (both
@@ -219,7 +219,7 @@ int main(int argc, char** argv) {
 
     bool saved = false;
     bool dataLost = false;
-    bool saveDamaged = false;  // it was used, but not whole: that fails the run
+    bool filesDamaged = false;  // the save or the records could not be used whole: that fails the run
     {
         Game game(savePath);
         game.randomGenerator().reseed(static_cast<unsigned>(std::time(nullptr)));
@@ -231,7 +231,7 @@ int main(int argc, char** argv) {
             return kept && keepSettings(settings, settingsFile, sdl) ? 0 : 1;
         });
         showUnreadableFiles(p, save, settings, settingsFile);
-        saveDamaged = !save.damageFound().empty();
+        filesDamaged = !save.damageFound().empty() || game.replays().recordsTroubled();
         save.setAutosave(true);
         while (true) {
             if (p.processMessages() != 0 || quitSignalled()) break;
@@ -251,5 +251,5 @@ int main(int argc, char** argv) {
     }
     // A settings file that could not be read is left as it is, and that fails the run too.
     const bool settingsKept = keepSettings(settings, settingsFile, sdl);
-    return saved && settingsKept && !dataLost && !saveDamaged ? 0 : 1;
+    return saved && settingsKept && !dataLost && !filesDamaged ? 0 : 1;
 }

@@ -223,7 +223,7 @@ void OptionsScene::answerClick(int clicked) {
         std::string backup;
         const std::string why = startOver(save, backup);
         const std::string name = std::filesystem::path(backup).filename().string();
-        said = why.empty() ? sentence(tr("Your progress is erased; the old save is kept as %s."), name.c_str())
+        said = why.empty() ? sentence(tr("Erased; the old save is kept as %s."), name.c_str())
                            : sentence(tr("Nothing was erased: %s"), why.c_str());
     } else if (clicked == btn::BACK) {
         done = true;

@@ -325,7 +325,7 @@ def check_exits(exe, art, only=""):
         record = [-2147483648] * SAVE_INTS
         record[CANDY] = -5
         record[DIFFICULTY] = 2
-        write_record(os.path.join(run, "savedata"), record)
+        write_record(os.path.join(run, "savedata"), record)  # damaged_values, below
 
     def without_art(name):
         return lambda run: copy_of_art_without(art, run, name)
@@ -367,11 +367,72 @@ def check_exits(exe, art, only=""):
         record = saved(game.run)
         return status == 0 and record is not None and record[CANDY] == 10 and record[TAVI] == 1
 
+    def kept_aside(game, name, original):
+        """The one copy of `name` kept aside holds the file as the game found it."""
+        aside = [n for n in os.listdir(game.run) if n.startswith(name + ".damaged-")]
+        if len(aside) != 1:
+            return False
+        with open(os.path.join(game.run, aside[0]), "rb") as f:
+            return f.read() == original
+
+    damaged_values = struct.pack("<%di" % SAVE_INTS, *([-2147483648] * CANDY + [-5, 2]))
+
     def damage_repaired(game, status):
         record = saved(game.run)
-        said = [line for line in game.stderr().splitlines() if "no game can reach" in line]
-        return (status == 0 and len(said) == 1 and min(record[:100]) == 0 and record[CANDY] == 0 and
-                set(record[100:120]) == {1})
+        said = [line for line in game.stderr().splitlines() if "does not read whole" in line]
+        return (status == 1 and len(said) == 1 and "no game can reach" in said[0] and min(record[:100]) == 0 and
+                record[CANDY] == 0 and set(record[100:120]) == {1} and kept_aside(game, "savedata", damaged_values))
+
+    def with_check(body):
+        return body + struct.pack("<I", zlib.crc32(body)) + b"QMck"
+
+    progress_bytes = struct.pack("<%di" % SAVE_INTS, *progress)
+    flipped = bytearray(with_check(progress_bytes))
+    flipped[3] ^= 0x10  # tavi's level 42 would read 268435498
+    flipped = bytes(flipped)
+    later_tail = struct.pack("<4i", 1, 0, 1, 1)  # a later version's marks, unknown here
+
+    def write_bytes(name, data):
+        def prepare(run):
+            with open(os.path.join(run, name), "wb") as f:
+                f.write(data)
+        return prepare
+
+    def cut_save_kept(game, status):
+        record = saved(game.run)
+        said = [line for line in game.stderr().splitlines() if "does not read whole" in line]
+        return (status == 1 and len(said) == 1 and "cut short: 300 of 488" in said[0] and record[TAVI] == 42 and
+                record[CANDY] == 10 and kept_aside(game, "savedata", progress_bytes[:300]))
+
+    def flip_found(game, status):
+        record = saved(game.run)
+        return (status == 1 and "check does not match" in game.stderr() and record[TAVI] == 42 + (1 << 28) and
+                kept_aside(game, "savedata", flipped))
+
+    def tail_kept(game, status):
+        with open(os.path.join(game.run, "savedata"), "rb") as f:
+            data = f.read()
+        return status == 0 and data == with_check(progress_bytes + later_tail)
+
+    def save_link(run):
+        elsewhere = os.path.join(run, "elsewhere")
+        with open(elsewhere, "wb") as f:
+            f.write(progress_bytes)
+        os.remove(os.path.join(run, "savedata"))
+        os.symlink(elsewhere, os.path.join(run, "savedata"))
+
+    def link_refused(game, status):
+        link = os.path.join(game.run, "savedata")
+        with open(os.path.join(game.run, "elsewhere"), "rb") as f:
+            untouched = f.read() == progress_bytes
+        return status == 1 and "a link" in game.stderr() and os.path.islink(link) and untouched
+
+    bad_records = b"# records\n1 0 1892 14\n1 0 1892 14\n"
+
+    def records_kept(game, status):
+        return (status == 1 and "personal records not read" in game.stderr() and
+                kept_aside(game, "records.txt", bad_records) and
+                not os.path.exists(os.path.join(game.run, "records.txt.tmp")))
 
     # name, preparation of the run folder (it may return a command to run the game
     # under), signal (None: the game must end by itself), verdict
@@ -389,7 +450,16 @@ def check_exits(exe, art, only=""):
         ("a FIFO as settings.ini.tmp cannot hang the exit",
          lambda run: os.mkfifo(os.path.join(run, "settings.ini.tmp")), signal.SIGTERM,
          lambda game, status: status == 0 and stat.S_ISREG(os.lstat(os.path.join(game.run, "settings.ini")).st_mode)),
-        ("damaged values are brought into range and said once", damage, signal.SIGTERM, damage_repaired),
+        ("damaged values are brought into range, said once and kept aside", damage, signal.SIGTERM,
+         damage_repaired),
+        ("a cut save is kept aside and the game goes on with what it held", write_bytes("savedata", progress_bytes[:300]),
+         signal.SIGTERM, cut_save_kept),
+        ("a flipped bit is found by the check", write_bytes("savedata", flipped), signal.SIGTERM, flip_found),
+        ("a later version's longer save keeps its tail", write_bytes("savedata", with_check(progress_bytes + later_tail)),
+         signal.SIGTERM, tail_kept),
+        ("a link at savedata is refused and left", save_link, signal.SIGTERM, link_refused),
+        ("records that cannot be read are kept aside", write_bytes("records.txt", bad_records), signal.SIGTERM,
+         records_kept),
         ("FIFOs among the sounds hold neither the music nor the exit", fifos_among_sounds, signal.SIGTERM,
          lambda game, status: status == 0 and "sound effects are missing" in game.stderr()),
         ("a missing image is named", without_art("menu_stage4.png"), signal.SIGTERM,
