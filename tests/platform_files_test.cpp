@@ -128,8 +128,9 @@ TEST(AtomicFile, ReplacesOnlyAFile) {
     }
 }
 
-// One holder at a time, let go with its holder; a lock file that cannot be one
-// leaves the game without a lock rather than without a game.
+// One holder at a time, let go with its holder; a lock file deleted under its
+// holder still keeps a second copy out, and one that cannot be a lock file
+// (named in why) keeps the game out rather than letting two copies run.
 TEST(FolderLock, OneHolderAtATime) {
     const std::string dir = makeTempDir();
     {
@@ -137,13 +138,30 @@ TEST(FolderLock, OneHolderAtATime) {
         ASSERT_EQ(first.take(dir), FolderLock::Outcome::TAKEN);
         FolderLock second;
         EXPECT_EQ(second.take(dir), FolderLock::Outcome::HELD_ELSEWHERE);
+        ASSERT_TRUE(std::filesystem::remove(dir + "/" + FolderLock::FILE_NAME));
+        FolderLock third;
+        EXPECT_EQ(third.take(dir), FolderLock::Outcome::HELD_ELSEWHERE) << "the lock file was deleted";
     }
     FolderLock after;
     EXPECT_EQ(after.take(dir), FolderLock::Outcome::TAKEN) << "the first holder is gone";
 
-    const std::string other = makeTempDir();
-    ASSERT_EQ(::mkfifo((other + "/" + FolderLock::FILE_NAME).c_str(), 0600), 0);
-    FolderLock fifo;
-    EXPECT_EQ(fifo.take(other), FolderLock::Outcome::UNAVAILABLE);
-    EXPECT_NE(fifo.why().find(FolderLock::FILE_NAME), std::string::npos) << fifo.why();
+    struct Case {
+        const char* name;
+        void (*make)(const std::string& path);
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"a link to nothing", [](const std::string& p) { ASSERT_EQ(::symlink("/no/such/lock", p.c_str()), 0); }},
+        {"a link to /dev/null", [](const std::string& p) { ASSERT_EQ(::symlink("/dev/null", p.c_str()), 0); }},
+        {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); }},
+    };
+    for (const Case& c : cases) {
+        const std::string other = makeTempDir();
+        c.make(other + "/" + FolderLock::FILE_NAME);
+        FolderLock refused;
+        EXPECT_EQ(refused.take(other), FolderLock::Outcome::UNAVAILABLE) << c.name;
+        EXPECT_NE(refused.why().find(FolderLock::FILE_NAME), std::string::npos) << c.name << ": " << refused.why();
+        FolderLock next;
+        EXPECT_EQ(next.take(other), FolderLock::Outcome::UNAVAILABLE) << c.name << ": a refusal holds nothing";
+    }
 }

@@ -136,7 +136,8 @@ const Placement TYPED[] = {
     {"The game's font cannot be loaded", nullptr},
     {"image %s: %s", nullptr},
     {"image %s: does not decode", nullptr},
-    {"%s; a second copy of the game on %s would not be noticed", nullptr},
+    {"%s; this copy ends, so that two copies never play on the progress in %s", nullptr},
+    {"Quenmire cannot make sure it is the only copy playing with your progress in %s (%s), so it ends without touching anything.", nullptr},
     {"cannot read the settings in %s (%s); playing with the defaults, and the file is left as it is", nullptr},
     {"no sound (%s); playing on silently", nullptr},
 };

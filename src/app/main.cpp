@@ -95,18 +95,22 @@ bool stillPlayable(Platform& p, SdlPlatform& sdl, GameDataCheck& check) {
 }
 
 // One copy of the game per save folder: a second one says so and ends before
-// it reads or writes anything there.
+// it reads or writes anything there. A folder that cannot be locked ends the game
+// the same way: two copies unnoticed could undo each other's progress.
 bool lockSaveFolder(FolderLock& lock, const std::string& savePath) {
     const std::string folder = std::filesystem::path(savePath).parent_path().string();
     switch (lock.take(folder)) {
     case FolderLock::Outcome::TAKEN:
         return true;
     case FolderLock::Outcome::UNAVAILABLE:
-        std::fprintf(
-            stderr, "quenmire: %s\n",
-            sentence(tr("%s; a second copy of the game on %s would not be noticed"), lock.why().c_str(), folder.c_str())
-                .c_str());
-        return true;
+        std::fprintf(stderr, "quenmire: %s\n",
+                     sentence(tr("%s; this copy ends, so that two copies never play on the progress in %s"),
+                              lock.why().c_str(), folder.c_str())
+                         .c_str());
+        showSdlMessageBox(sentence(tr("Quenmire cannot make sure it is the only copy playing with your progress in %s "
+                                      "(%s), so it ends without touching anything."),
+                                   folder.c_str(), lock.why().c_str()));
+        return false;
     case FolderLock::Outcome::HELD_ELSEWHERE:
         break;
     }

@@ -17,8 +17,10 @@
                   brought into range, missing, damaged or undecodable art is named
                   and ends the game when too much is unusable, and
                   a save or settings file the game cannot read is left as it is
-                  (status 1), and a second copy on the same save folder ends
-                  at once
+                  (status 1), a save that does not read whole is kept aside and
+                  said (status 1), a link at savedata is refused, a lock file
+                  that cannot be one stops the game, and a second copy on the
+                  same save folder ends at once, also with the lock file deleted
 
 Exit status: 0 passed, 1 failed, 77 skipped (no X tools or no generated art).
 """
@@ -429,6 +431,15 @@ def check_exits(exe, art, only=""):
 
     bad_records = b"# records\n1 0 1892 14\n1 0 1892 14\n"
 
+    def lock_as(make):
+        def prepare(run):
+            make(os.path.join(run, "quenmire.lock"))
+        return prepare
+
+    def lock_refused(game, status):
+        return (status == 1 and "this copy ends" in game.stderr() and "quenmire.lock" in game.stderr() and
+                saved(game.run)[CANDY] == 77 and os.path.getsize(os.path.join(game.run, "savedata")) == SAVE_INTS * 4)
+
     def records_kept(game, status):
         return (status == 1 and "personal records not read" in game.stderr() and
                 kept_aside(game, "records.txt", bad_records) and
@@ -460,6 +471,10 @@ def check_exits(exe, art, only=""):
         ("a link at savedata is refused and left", save_link, signal.SIGTERM, link_refused),
         ("records that cannot be read are kept aside", write_bytes("records.txt", bad_records), signal.SIGTERM,
          records_kept),
+        ("a FIFO as quenmire.lock stops the game, touching nothing", lock_as(os.mkfifo), None, lock_refused),
+        ("a link to /dev/null as quenmire.lock stops the game", lock_as(lambda p: os.symlink("/dev/null", p)), None,
+         lock_refused),
+        ("a folder as quenmire.lock stops the game", lock_as(os.mkdir), None, lock_refused),
         ("FIFOs among the sounds hold neither the music nor the exit", fifos_among_sounds, signal.SIGTERM,
          lambda game, status: status == 0 and "sound effects are missing" in game.stderr()),
         ("a missing image is named", without_art("menu_stage4.png"), signal.SIGTERM,
@@ -503,29 +518,34 @@ def check_exits(exe, art, only=""):
 
 def check_second_copy(exe, art, env):
     """A second copy of the game on the same save folder says the game is already
-    running and ends with status 1, touching nothing; the first plays on."""
-    with run_folder(art) as run:
-        write_save(os.path.join(run, "savedata"), candy=77)
-        with start_game(exe, run, env) as first:
-            time.sleep(2.0)
-            first.check_still_running()
-            before = sorted(os.listdir(run)), saved(run)
-            second = Game(exe, run, env, args=["--data-dir", os.path.join(run, "data"), "--save-dir", run],
-                          stderr_file="second.txt")
-            try:
-                status = second.proc.wait(timeout=30)
-            except subprocess.TimeoutExpired:
-                second.kill()
-                fail("a second copy on the same folder kept running")
-            second.kill()  # closes its stderr file
-            said = second.stderr()
-            after = sorted(n for n in os.listdir(run) if n != "second.txt"), saved(run)
-            if status != 1 or "already running" not in said or after != before:
-                fail("a second copy: status %d, stderr %r, folder %s then %s" % (status, said, before, after))
-            first.check_still_running()
-            if first.end(signal.SIGTERM, timeout=90) != 0:
-                fail("the first copy did not end well: %s" % first.stderr())
-    print("ok: a second copy on the same folder ends at once and touches nothing")
+    running and ends with status 1, touching nothing, also after the lock file was
+    deleted under the first; the first plays on."""
+    for deleted in (False, True):
+        name = "a second copy" + (" after the lock file was deleted" if deleted else "")
+        with run_folder(art) as run:
+            write_save(os.path.join(run, "savedata"), candy=77)
+            with start_game(exe, run, env) as first:
+                time.sleep(2.0)
+                first.check_still_running()
+                if deleted:
+                    os.remove(os.path.join(run, "quenmire.lock"))
+                before = sorted(os.listdir(run)), saved(run)
+                second = Game(exe, run, env, args=["--data-dir", os.path.join(run, "data"), "--save-dir", run],
+                              stderr_file="second.txt")
+                try:
+                    status = second.proc.wait(timeout=30)
+                except subprocess.TimeoutExpired:
+                    second.kill()
+                    fail(name + ": it kept running")
+                second.kill()  # closes its stderr file
+                said = second.stderr()
+                after = sorted(n for n in os.listdir(run) if n != "second.txt"), saved(run)
+                if status != 1 or "already running" not in said or after != before:
+                    fail("%s: status %d, stderr %r, folder %s then %s" % (name, status, said, before, after))
+                first.check_still_running()
+                if first.end(signal.SIGTERM, timeout=90) != 0:
+                    fail("the first copy did not end well: %s" % first.stderr())
+        print("ok: %s on the same folder ends at once and touches nothing" % name)
 
 
 def main():
