@@ -129,6 +129,7 @@ const Placement TYPED[] = {
     {"Your personal records in %s could not be read (%s). The file is kept as %s, and new records start afresh.", nullptr},
     {"Your personal records in %s could not be read (%s). The file is left as it is, and no records are written this session.", nullptr},
     {"Quenmire could not keep a replay or your records: %s", nullptr},
+    {"This battle's replay cannot be kept: %s", nullptr},
     {"Quenmire cannot read its settings in %s (%s). ", nullptr},
     {"The game plays on, but leaves both files as they are and saves nothing to them.", nullptr},
     {"The game plays on, but leaves the file as it is and saves nothing to it.", nullptr},

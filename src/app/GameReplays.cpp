@@ -5,6 +5,7 @@
 
 #include "assets/ButtonIds.h"
 #include "battlescreen/StageScene.h"
+#include "replay/ReplayFile.h"
 #include "replay/ReplayShelf.h"
 #include "text/Text.h"
 
@@ -40,10 +41,18 @@ void GameReplays::battleFrame(const StageScene& scene) {
     stats->afterFrame(scene.battle);
 }
 
-Replay GameReplays::finish(const StageScene& scene) {
+// A replay the file cannot hold (a level past its bound) is said at once and
+// never offered: the result page then has no replay to watch.
+std::optional<Replay> GameReplays::finish(const StageScene& scene) {
     Replay replay = recorder->finish(scene.battle);
-    files.postReplay(replay);
     recorder.reset();
+    std::string why;
+    if (!replayFitsItsFile(replay, why)) {
+        std::fprintf(stderr, "quenmire: %s\n", why.c_str());
+        notice += (notice.empty() ? "" : "\n\n") + sentence(tr("This battle's replay cannot be kept: %s"), why.c_str());
+        return std::nullopt;
+    }
+    files.postReplay(replay);
     return replay;
 }
 
@@ -51,7 +60,7 @@ void GameReplays::battleEnded(const StageScene& scene) {
     if (!recorder) return;
     last = finish(scene);
     BattleReport report(*stats);
-    report.hasReplay = true;
+    report.hasReplay = last.has_value();
     report.beaten = foldResult(personal, scene.battle.result());
     if (report.beaten.any() && recordsFile.writable) files.postRecords(personal);
     resultPanel.show(report);

@@ -53,7 +53,7 @@ public:
     int menuPageShown = 0;  // the menu's page as the last frame showed it
 
 private:
-    Replay finish(const StageScene& scene);
+    std::optional<Replay> finish(const StageScene& scene);
 
     ReplayArchive files;
     RecordsFile recordsFile;
