@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -205,4 +206,20 @@ TEST(QuitSignals, HangupAndQuitEndTheGameLikeClosingIt) {
     EXPECT_FALSE(quitSignalled());
     std::raise(SIGHUP);
     EXPECT_TRUE(quitSignalled());
+}
+
+// Every signal that would otherwise end the game without its exit save, sent
+// to a child that has caught them: it lives on to say so.
+TEST(QuitSignals, EveryTerminatingSignalThatCanBeCaughtEndsTheGameLikeClosingIt) {
+    for (int sig : {SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGPIPE, SIGXCPU, SIGXFSZ, SIGIO, SIGPWR, SIGSTKFLT,
+                    SIGSYS, SIGTRAP, SIGRTMIN, SIGRTMIN + 5, SIGRTMAX}) {
+        EXPECT_EXIT(
+            {
+                catchQuitSignals();
+                std::raise(sig);
+                std::_Exit(quitSignalled() ? 7 : 1);
+            },
+            ::testing::ExitedWithCode(7), "")
+            << strsignal(sig);
+    }
 }

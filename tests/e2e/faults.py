@@ -11,7 +11,8 @@
                   the game outlives it, even after SIGKILL
   --check display under Xvfb, the X server killed under the game: it keeps the
                   progress and ends within seconds
-  --check exits   no display needed: SIGHUP and SIGQUIT save like SIGTERM, a save
+  --check exits   no display needed: SIGHUP, SIGQUIT and the other terminating
+                  signals that can be caught save like SIGTERM, a save
                   that fails at exit gives status 1, a FIFO left where a
                   temporary file goes cannot hang the exit, damaged values are
                   brought into range, missing, damaged or undecodable art is named
@@ -454,6 +455,10 @@ def check_exits(exe, art, only=""):
         ("SIGHUP saves", no_save, signal.SIGHUP, new_game_saved),
         ("SIGQUIT saves", no_save, signal.SIGQUIT, new_game_saved),
         ("SIGTERM saves", no_save, signal.SIGTERM, new_game_saved),
+        ("SIGUSR1 saves", no_save, signal.SIGUSR1, new_game_saved),
+        ("SIGALRM saves", no_save, signal.SIGALRM, new_game_saved),
+        ("SIGPIPE saves", no_save, signal.SIGPIPE, new_game_saved),
+        ("SIGXCPU saves", no_save, signal.SIGXCPU, new_game_saved),
         ("a failed save at exit gives status 1", lambda run: os.mkdir(os.path.join(run, "savedata.tmp")),
          signal.SIGTERM, lambda game, status: status == 1 and "could not save" in game.stderr()),
         ("a FIFO as savedata.tmp cannot hang the exit", lambda run: os.mkfifo(os.path.join(run, "savedata.tmp")),
