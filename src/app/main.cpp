@@ -24,6 +24,7 @@
 #include "save/SoundSettings.h"
 #include "text/LanguageChoice.h"
 #include "text/Text.h"
+#include "text/TextWrap.h"
 
 namespace {
 // The fonts made from "r/azuki.ttf" read this block until the backend is gone, so it
@@ -172,6 +173,7 @@ void showUnreadableFiles(Platform& p, const SaveData& save, const Settings& sett
 
 int main(int argc, char** argv) {
     catchQuitSignals();
+    setMessageBoxLayout([](const std::string& text) { return wrapToColumns(text); });
     CommandLine options;
     std::string savePath;
     if (auto status = prepareLaunch(argc, argv, options, savePath)) return *status;

@@ -9,3 +9,6 @@
 // message box waiting to be closed both ask whether one came.
 void catchQuitSignals();
 bool quitSignalled();
+// In a child the game forks: every one of them back to ending the process.
+// Async-signal-safe.
+void restoreQuitSignals();
