@@ -1,10 +1,11 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "base/RandomGenerator.h"
-#include "platform/Screen.h"
 #include "battle/BattleCommands.h"
+#include "battle/BattleEvent.h"
 #include "battle/BattleResult.h"
 #include "battle/BattleSetup.h"
 #include "battle/BattleState.h"
@@ -12,6 +13,7 @@
 #include "battle/Bullet.h"
 #include "battle/Character.h"
 #include "battle/Effect.h"
+#include "battle/HitCells.h"
 
 // One battle as a value: built from a setup, stepped once per drawn frame with
 // that frame's commands, and read back as a result once decided. It reads
@@ -20,13 +22,13 @@
 // scripts, the skills, tests and tools read and arrange it directly.
 //
 // Files: Battle.cpp (building, update order, camera, end), BattleCommandStep.cpp,
-// StageUnits.cpp (the unit lists), StageBullets.cpp, StageBehaviour.cpp,
-// StageVolleys.cpp, BossPatterns.cpp, StageWaves.cpp with Stage1Waves.cpp to
-// Stage5Waves.cpp, StageSkills.cpp.
+// BattleUnits.cpp (the unit lists), BattleBullets.cpp, BattleBehaviour.cpp,
+// BattleVolleys.cpp, BossPatterns.cpp, BattleWaves.cpp with Stage1Waves.cpp to
+// Stage5Waves.cpp, BattleSkills.cpp.
 class Battle {
 public:
     static constexpr double FIELD_WIDTH = 2048.0;
-    static constexpr double VIEW_WIDTH = SCREEN_WIDTH;  // the view is one screen wide
+    static constexpr double VIEW_WIDTH = 1024.0;  // the view, one screen wide (checked by the screen)
     static constexpr int END_DELAY = 60;
 
     explicit Battle(const BattleSetup& setup);
@@ -35,7 +37,8 @@ public:
 
     // One drawn frame: the battle update with the commands and the camera, a
     // second update at double speed, then the wave script for each clock value.
-    // A paused battle takes only the command that resumes it.
+    // A paused battle takes only the command that resumes it. The frame's
+    // events start empty.
     void frame(const BattleCommands& commands);
     // One battle update without commands or camera (the second pass of a
     // double-speed frame).
@@ -110,16 +113,22 @@ public:
     bool bossPresent = false;
     BattleState state;
     BattleTally tally;
+    // What the player should hear or see of the last frame (or of the calls
+    // made since it), for the screen.
+    BattleEvents events;
     int speedMode = 1;    // 1 normal, 2 double speed
     bool paused = false;  // a paused battle only draws: no update, no clock
 
 private:
     void build();
+    void tell(BattleEventKind kind, int subject = 0) { events.push_back({kind, subject}); }
     void stepUnitsAndBullets();
     void resolveUpdate();
     void steerCamera();
     void actOnTarget(Character& unit, const Character& target, int side);
     void hitUnits(std::vector<Character>& units, std::vector<Bullet>& bullets);
+    bool hitEveryPair(std::vector<Character>& units, const std::vector<Bullet>& bullets);
+    bool hitThroughCells(std::vector<Character>& units, const std::vector<Bullet>& bullets);
 
     void fireGormPattern(Character& boss, double angle);
     void fireVelkPattern(Character& boss);
@@ -127,5 +136,7 @@ private:
     void fireTrudiPattern(Character& boss, double angle);
 
     std::vector<char> bulletUsed;  // scratch of hitUnits, kept to save allocations
+    HitCells hitCells;
+    std::vector<std::uint32_t> hitSlots;
     int firingType = -1;           // the unit type whose volley is being fired, for the tally
 };

@@ -1,4 +1,4 @@
-#include "battle/SkillCutIn.h"
+#include "battlescreen/SkillCutIn.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -8,7 +8,8 @@
 #include "platform/Screen.h"
 #include "assets/TextBoxes.h"
 #include "text/Text.h"
-#include "battle/SkillTexts.h"
+#include "battlescreen/EffectDrawing.h"
+#include "battlescreen/SkillTexts.h"
 
 namespace {
 constexpr int CUT_IN_LIFE = 60;
@@ -29,6 +30,6 @@ void drawTexts(const Effect& effect, int textX) {
 void drawSkillCutIn(const Effect& effect) {
     const double g = tanEase(CUT_IN_LIFE - effect.life, CUT_IN_LIFE);
     darkenScreen(effect.life);
-    platform().drawImage(static_cast<int>(effect.x), static_cast<int>(SCREEN_HEIGHT * g * g), effect.frames[0], true);
+    platform().drawImage(static_cast<int>(effect.x), static_cast<int>(SCREEN_HEIGHT * g * g), effectImage(effect), true);
     drawTexts(effect, static_cast<int>(-500 * g * g * g));
 }

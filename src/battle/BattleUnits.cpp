@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "base/SoundPlayer.h"
 #include "battle/CharacterIds.h"
 #include "battle/MakeUnit.h"
 
@@ -20,7 +19,7 @@ void Battle::markLastAsEssential(int side) {
     if (side == SIDE_ENEMY) {
         enemies.back().essential = true;
         bossPresent = true;
-        SoundPlayer::getInstance().play(SoundId::BossArrives);
+        tell(BattleEventKind::BOSS_ARRIVED);
     } else {
         allies.back().essential = true;
     }
@@ -47,21 +46,18 @@ void Battle::updateAll(std::vector<Character>& list) {
 }
 
 void Battle::removeDead() {
+    // One stable pass: the survivors keep their order, as erasing each dead
+    // unit in turn would leave them, without moving the tail for every death.
     auto sweep = [](std::vector<Character>& list, bool& flag) {
-        bool removed = false;
-        for (std::size_t i = 0; i < list.size();) {
-            if (!list[i].isDead()) {
-                ++i;
-                continue;
-            }
-            if (list[i].essential) flag = true;
-            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-            removed = true;
-        }
-        return removed;
+        const std::size_t before = list.size();
+        std::erase_if(list, [&flag](const Character& unit) {
+            if (unit.isDead() && unit.essential) flag = true;
+            return unit.isDead();
+        });
+        return list.size() != before;
     };
     sweep(allies, state.lost);
     const std::size_t enemiesBefore = enemies.size();
-    if (sweep(enemies, state.won)) SoundPlayer::getInstance().play(SoundId::EnemyDefeated);
+    if (sweep(enemies, state.won)) tell(BattleEventKind::ENEMY_DEFEATED);
     tally.enemiesDefeated += static_cast<int>(enemiesBefore - enemies.size());
 }

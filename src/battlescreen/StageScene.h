@@ -2,9 +2,10 @@
 #include "assets/Layer.h"
 #include "base/Scene.h"
 #include "battle/Battle.h"
-#include "battle/CutInQueue.h"
-#include "battle/FirstBattleHints.h"
-#include "battle/PauseMenu.h"
+#include "battlescreen/CutInQueue.h"
+#include "battlescreen/FirstBattleHints.h"
+#include "battlescreen/PauseMenu.h"
+#include "battlescreen/UnitDrawing.h"
 #include "battle/WaveTimetable.h"
 
 // The scene around one battle: it turns the mouse on the panel and the keys
@@ -12,8 +13,8 @@
 // it with the panel. It is done once the battle is decided and its end delay
 // has run; Game then reads the battle's result.
 //
-// Files: StageScene.cpp (building, frame), StageInput.cpp (mouse and keys to
-// commands), PanelBuild.cpp, StageDrawing.cpp. What the screen shows beyond
+// Files: StageScene.cpp (building, frame), StageSceneInput.cpp (mouse and keys to
+// commands), StageScenePanel.cpp, StageSceneDrawing.cpp. What the screen shows beyond
 // the battle itself (the cut-ins one at a time, a refused button's shake, the
 // big-wave warning) is the scene's own drawing state, followed in play.
 class StageScene : public Scene {
@@ -62,6 +63,7 @@ public:
     Layer worldLayer;                           // scrolls with the camera: the background
     Layer panelLayer;                           // fixed: the deployment panel
     Layer pauseLayer;                           // the pause button, apart from the panel
+    UnitPictures unitPictures;                  // every unit type's frames
     CutInQueue cutIns;                          // the skill cut-ins as shown, one at a time
     int refusedButton = -1;                     // the card or skill button last refused
     int refusalFrames = 0;                      // drawn frames its shake has left
