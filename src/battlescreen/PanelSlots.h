@@ -25,25 +25,12 @@ struct PanelSlot {
 // and a little to the right.
 inline constexpr int SLOT_STEP = 100, CARD_Y = 600, SKILL_INSET_X = 10, SKILL_Y = 705;
 
-// Actions of slot i: Card1 + i presses its card, Skill1 + i its skill button
-// (whatever keys the player bound to them).
-static_assert(static_cast<int>(Action::Card6) - static_cast<int>(Action::Card1) + 1 == ALLY_COUNT &&
-                  static_cast<int>(Action::Skill6) - static_cast<int>(Action::Skill1) + 1 == ALLY_COUNT,
-              "an action for every slot");
-
 constexpr PanelSlot panelSlot(int i) {
     const Ally& ally = ALLIES[i];
     const int x = SLOT_STEP * i;
-    return {ally.type,
-            ally.card,
-            ally.skillButton,
-            x,
-            CARD_Y,
-            x + SKILL_INSET_X,
-            SKILL_Y,
-            ally.recruited,
-            static_cast<Action>(static_cast<int>(Action::Card1) + i),
-            static_cast<Action>(static_cast<int>(Action::Skill1) + i)};
+    return {ally.type,     ally.card, ally.skillButton, x, CARD_Y, x + SKILL_INSET_X, SKILL_Y, ally.recruited,
+            cardAction(i),  // whatever keys the player bound to them
+            skillAction(i)};
 }
 
 inline constexpr std::array<PanelSlot, ALLY_COUNT> PANEL_SLOTS = [] {
