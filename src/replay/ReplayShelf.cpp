@@ -5,6 +5,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "platform/FileChanges.h"
 #include "replay/ReplayFile.h"
 
 namespace fs = std::filesystem;
@@ -54,7 +55,7 @@ void pruneReplays(const std::string& folder, int limit) {
     for (std::size_t i = static_cast<std::size_t>(std::max(limit, 0)); i < names.size(); ++i) {
         if (isKeptReplay(names[i])) continue;
         std::error_code ec;
-        fs::remove(fs::path(folder) / names[i], ec);
+        if (fs::remove(fs::path(folder) / names[i], ec)) noteFileChange();
     }
 }
 
@@ -69,6 +70,7 @@ std::string setReplayKept(const std::string& path, bool keep, std::string& error
         error = "cannot rename " + path + ": " + ec.message();
         return "";
     }
+    noteFileChange();
     return to.string();
 }
 
