@@ -31,7 +31,7 @@
 #include <functional>
 
 #include "base/SoundPlayer.h"
-#include "battle/StageScene.h"
+#include "battlescreen/StageScene.h"
 #include "platform/FileChanges.h"
 #endif
 
