@@ -214,6 +214,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* quenmire_probe() {
     const bool inBattle = webGame->currentScene() == SceneId::Battle && battle;
     const SoundPlayer& sound = SoundPlayer::getInstance();
     line = "{\"scene\":" + std::to_string(static_cast<int>(webGame->currentScene())) +
+           ",\"menuPage\":" + std::to_string(webGame->menu().getPage()) +
            ",\"candy\":" + std::to_string(webGame->saveData().getCandy()) +
            ",\"magic\":" + (inBattle ? std::to_string(battle->battle.state.magic) : std::string("null")) +
            ",\"muted\":" + (sound.isMuted() ? "true" : "false") +

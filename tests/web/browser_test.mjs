@@ -4,7 +4,7 @@
 // finds the candy and the setting kept in the browser's storage. A screenshot of each
 // step goes to --shots; the sizes and the time to the first frame go to figures.json.
 // Clicks land on the places layout.json gives (the native build writes it).
-// Usage: node browser_test.mjs --url URL --layout layout.json --shots DIR
+// Usage: node browser_test.mjs --url URL --layout layout.json --replay FILE --shots DIR
 import fs from 'node:fs';
 import path from 'node:path';
 import { createRequire } from 'node:module';
@@ -17,7 +17,7 @@ const args = Object.fromEntries(process.argv.slice(2).reduce((pairs, a, i, all) 
 const layout = JSON.parse(fs.readFileSync(args.layout, 'utf8'));
 fs.mkdirSync(args.shots, { recursive: true });
 
-const SCENE = { Menu: 0, Battle: 1, Options: 6 };
+const SCENE = { Menu: 0, Battle: 1, Playback: 5, Options: 6 };
 const GAME_W = 1024, GAME_H = 768;
 
 function fail(why) {
@@ -90,7 +90,9 @@ const browser = await chromium.launch({
   headless: true,
   // No calls home, which this machine's network refuses; WebGL through SwiftShader.
   args: ['--disable-background-networking', '--disable-component-update', '--disable-sync',
-         '--no-first-run', '--disable-quic', '--enable-unsafe-swiftshader'],
+         '--no-first-run', '--disable-quic', '--enable-unsafe-swiftshader',
+         // As a player's browser: sound only after a click or a key.
+         '--autoplay-policy=user-gesture-required'],
 });
 const errors = [];
 try {
@@ -131,7 +133,10 @@ try {
   await until('the way back from the options', async () => (await probe(page)).scene === SCENE.Menu);
   await pause(300);
 
+  const soundBefore = await page.evaluate(() => window.Module.SDL2 && window.Module.SDL2.audioContext.state);
   await click(page, 'ANYWHERE');
+  const soundAfter = await until('the sound to start with the click', () => page.evaluate(
+    () => window.Module.SDL2.audioContext.state === 'running' && 'running'), 3000);
   await pause(400);
   await shot(page, '4-stage-select');
   await click(page, 'CANDY_PAGE');
@@ -167,9 +172,91 @@ try {
   await pause(400);
   await shot(page, '7-reloaded-candy-kept');
 
+  // Replays as files: one of the stored replays opened with the page's file picker plays
+  // back; the replays folder comes down as files.
+  await page.locator('#replays-open').setInputFiles(args.replay);
+  await until('the replay to play back', async () => (await probe(page)).scene === SCENE.Playback, 5000);
+  await pause(1500);
+  await shot(page, '8-replay-opened');
+  const folder = (await probe(page)).replays;
+  await page.evaluate((f) => {
+    window.Module.FS.mkdirTree(f);
+    window.Module.FS.writeFile(f + '/1700000000-0.qmrp', new Uint8Array([1, 2, 3]));
+  }, folder);
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#replays-save')]);
+  if (download.suggestedFilename() !== '1700000000-0.qmrp') fail('the download is ' + download.suggestedFilename());
+
+  // A gamepad through the browser's Gamepad API (a stand-in for navigator.getGamepads, in
+  // the standard layout): A on the title page, A on the stage select's first button, then
+  // A in battle summons the card the ring is on.
+  const padContext = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+  await padContext.addInitScript(() => {
+    const buttons = Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 }));
+    const pad = { id: 'Test pad (STANDARD GAMEPAD)', index: 0, connected: true, mapping: 'standard',
+                  timestamp: 1, axes: [0, 0, 0, 0], buttons };
+    navigator.getGamepads = () => [pad, null, null, null];
+    window.testPad = (button, down) => {
+      buttons[button] = { pressed: down, touched: down, value: down ? 1 : 0 };
+      pad.timestamp += 1;
+    };
+  });
+  const padPage = await padContext.newPage();
+  await padPage.goto(args.url);
+  await titleShown(padPage);
+  await pause(500);
+  const press = async (button) => {
+    await padPage.evaluate((b) => window.testPad(b, true), button);
+    await pause(120);
+    await padPage.evaluate((b) => window.testPad(b, false), button);
+    await pause(300);
+  };
+  const PAD_A = 0;
+  await press(PAD_A);
+  await until('the pad to open the stage select', async () => (await probe(padPage)).menuPage !== fresh.menuPage, 5000);
+  await press(PAD_A);
+  await until('the pad to start a battle', async () => (await probe(padPage)).magic !== null, 8000);
+  await pause(1500);
+  const padBefore = (await probe(padPage)).magic;
+  await press(PAD_A);
+  const padAfter = await until('the pad to summon', async () => {
+    const m = (await probe(padPage)).magic;
+    return m !== null && m < padBefore && m;
+  }, 3000);
+  await shot(padPage, '9-pad-battle');
+  console.log('browser test: with the pad, magic ' + padBefore + ' -> ' + padAfter);
+  await padContext.close();
+
+  // What the browser lacks, the page says in one line; without storage or WebGL the
+  // game plays on (its title page shows), without WebAssembly it cannot start.
+  const lacks = [
+    { name: 'no-storage', hide: () => { Object.defineProperty(window, 'indexedDB', { value: undefined }); },
+      says: /does not let the game keep your progress/, plays: true },
+    { name: 'no-webgl', hide: () => {
+        const real = HTMLCanvasElement.prototype.getContext;
+        HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+          return /webgl/.test(kind) ? null : real.call(this, kind, ...rest);
+        };
+      }, says: /offers no WebGL/, plays: true },
+    { name: 'no-wasm', hide: () => { delete window.WebAssembly; }, says: /needs WebAssembly/, plays: false },
+  ];
+  for (const lack of lacks) {
+    const lackContext = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+    await lackContext.addInitScript(lack.hide);
+    const lackPage = await lackContext.newPage();
+    await lackPage.goto(args.url);
+    const line = await until(lack.name + ': its line', () => lackPage.evaluate(
+      () => document.getElementById('notice').textContent), 8000);
+    if (!lack.says.test(line)) fail(lack.name + ': the page says "' + line + '"');
+    if (lack.plays) await titleShown(lackPage);
+    await pause(500);
+    await shot(lackPage, '10-' + lack.name);
+    await lackContext.close();
+  }
+
   if (errors.length) fail('the page reported: ' + errors.join(' / '));
   figures.candy = { fresh: fresh.candy, spent: spent.candy, afterReload: back.candy };
-  figures.magic = { beforeSummon: before, after };
+  figures.sound = { beforeFirstClick: soundBefore, after: soundAfter };
+  figures.magic = { beforeSummon: before, after, padBefore, padAfter };
   fs.writeFileSync(path.join(args.shots, 'figures.json'), JSON.stringify(figures, null, 1) + '\n');
   console.log('browser test: ' + JSON.stringify(figures));
 } finally {

@@ -58,7 +58,8 @@ browser_walk() {
   local server=$!
   local status=0
   NODE_PATH="$tools/node_modules" node "$REPO/tests/web/browser_test.mjs" \
-    --url "http://127.0.0.1:$port/" --layout "$NATIVE/run/layout.json" --shots "$SHOTS" || status=1
+    --url "http://127.0.0.1:$port/" --layout "$NATIVE/run/layout.json" \
+    --replay "$REPO/tests/data/replays/stage1-d0-seed1-won.qmr" --shots "$SHOTS" || status=1
   kill "$server" 2>/dev/null
   wait "$server" 2>/dev/null
   return $status
