@@ -94,14 +94,12 @@ def main():
     for name, entries, when in (("game.pack.gz", game, "start"), ("sound.pack.gz", sound, "title")):
         size, unpacked = pack(entries, os.path.join(out, name))
         files.append({"name": name, "bytes": size, "unpacked": unpacked, "when": when})
-    gzip_file(os.path.join(game_build, "src", "quenmire.wasm"), os.path.join(out, "quenmire.wasm.gz"))
-    shutil.copy(os.path.join(game_build, "src", "quenmire.js"), out)
+    for name in ("quenmire.wasm", "quenmire.js"):
+        gzip_file(os.path.join(game_build, "src", name), os.path.join(out, name + ".gz"))
+        files.append({"name": name + ".gz", "bytes": os.path.getsize(os.path.join(out, name + ".gz")), "when": "start"})
     shutil.copy(os.path.join(run, "r", "icon", "icon_64.png"), os.path.join(out, "favicon.png"))
     for name in os.listdir(os.path.join(repo, "web")):
         shutil.copy(os.path.join(repo, "web", name), out)
-    files.append({"name": "quenmire.wasm.gz", "bytes": os.path.getsize(os.path.join(out, "quenmire.wasm.gz")),
-                  "when": "start"})
-    files.append({"name": "quenmire.js", "bytes": os.path.getsize(os.path.join(out, "quenmire.js")), "when": "start"})
     with open(os.path.join(out, "site.json"), "w") as f:
         json.dump({"files": files, "characters": len(text)}, f, indent=1)
     for entry in files:

@@ -155,8 +155,9 @@
     total = now.reduce((sum, f) => sum + f.bytes, 0);
     progress(0);
     const byName = (name) => site.files.find((f) => f.name === name);
-    const [wasm, pack] = await Promise.all([fetchBytes(byName('quenmire.wasm.gz'), true),
-                                            fetchBytes(byName('game.pack.gz'), true)]);
+    const [wasm, pack, code] = await Promise.all([fetchBytes(byName('quenmire.wasm.gz'), true),
+                                                  fetchBytes(byName('game.pack.gz'), true),
+                                                  fetchBytes(byName('quenmire.js.gz'), true)]);
     const Module = page.Module = {
       canvas,
       arguments: ['--data-dir', '/game'],
@@ -184,8 +185,8 @@
     wakeSound(Module);
     window.Module = Module;
     const script = document.createElement('script');
-    script.src = 'quenmire.js';
-    script.onerror = () => say('The game\'s script quenmire.js could not be loaded.');
+    script.src = URL.createObjectURL(new Blob([code], { type: 'text/javascript' }));
+    script.onerror = () => say('The game\'s script could not be started.');
     document.body.appendChild(script);
     canvas.focus();
   }

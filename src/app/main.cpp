@@ -30,8 +30,7 @@
 
 #include <functional>
 
-#include "base/SoundPlayer.h"
-#include "battlescreen/StageScene.h"
+#include "app/PageProbe.h"
 #include "platform/FileChanges.h"
 #endif
 
@@ -209,18 +208,7 @@ Game* webGame = nullptr;  // for the page's calls below, once the loop runs
 // For the page: the state a test or the page reads, as one line of JSON.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* quenmire_probe() {
     static std::string line;
-    if (!webGame) return "{}";
-    const StageScene* battle = webGame->getBattleScene();
-    const bool inBattle = webGame->currentScene() == SceneId::Battle && battle;
-    const SoundPlayer& sound = SoundPlayer::getInstance();
-    line = "{\"scene\":" + std::to_string(static_cast<int>(webGame->currentScene())) +
-           ",\"menuPage\":" + std::to_string(webGame->menu().getPage()) +
-           ",\"candy\":" + std::to_string(webGame->saveData().getCandy()) +
-           ",\"magic\":" + (inBattle ? std::to_string(battle->battle.state.magic) : std::string("null")) +
-           ",\"muted\":" + (sound.isMuted() ? "true" : "false") +
-           ",\"musicVolume\":" + std::to_string(sound.getMusicVolume()) +
-           ",\"effectsVolume\":" + std::to_string(sound.getEffectsVolume()) + ",\"replays\":\"" +
-           webGame->replays().archive().folder() + "\"}";
+    line = webGame ? pageProbe(*webGame) : "{}";
     return line.c_str();
 }
 
