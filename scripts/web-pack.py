@@ -23,7 +23,7 @@ import subprocess
 import sys
 import tempfile
 
-FONT_EXTENSIONS = (".ttf", ".otf")
+FONT_EXTENSIONS = (".ttf", ".otf", ".ttc")  # of a collection, its first face is kept
 SOUND_FOLDER = "r/sound/"
 LEFT_OUT = {"layout.json", "azuki.ttf"}  # the tests' button places; a copy of r/azuki.ttf
 SOURCE_EXTENSIONS = (".cpp", ".h")
@@ -50,7 +50,7 @@ def subset_font(path, text, work):
         f.write(text)
     out = os.path.join(work, os.path.basename(path))
     subprocess.run([sys.executable, "-m", "fontTools.subset", path, "--text-file=" + text_file, "--output-file=" + out,
-                    "--layout-features=*", "--name-IDs=*", "--name-languages=*", "--notdef-outline"],
+                    "--layout-features=*", "--name-IDs=*", "--name-languages=*", "--notdef-outline", "--font-number=0"],
                    check=True)
     with open(out, "rb") as f:
         return f.read()
