@@ -14,6 +14,8 @@ bool showSdlMessageBox(const std::string& text) {
     }, text.c_str()) != 0;
     // clang-format on
 }
+
+void setMessageBoxLayout(std::function<std::string(const std::string&)>) {}  // the page breaks its own lines
 #else
 #include <SDL.h>
 #include <fcntl.h>
