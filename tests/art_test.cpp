@@ -23,7 +23,6 @@ void PrintTo(const ManifestImage& image, std::ostream* os) { *os << image.path; 
 }  // namespace artgen
 
 namespace fs = std::filesystem;
-using artgen::kFixedImages;
 using artgen::kImages;
 using artgen::ManifestImage;
 
@@ -103,10 +102,9 @@ TEST(ArtManifest, ListsEachOfTheGamesImagesOnce) {
         EXPECT_GT(image.height, 0) << image.path;
         EXPECT_TRUE(paths.insert(image.path).second) << "listed twice: " << image.path;
     }
-    // Each stage brings its battlefield and its button's three pictures, from its file.
-    EXPECT_EQ(paths.size(), kFixedImages.size() + 4u * STAGE_COUNT);
-    EXPECT_EQ(kFixedImages.size(),
-              232u);  // with the pause button's three, the six icons, the backing's right end, the top bar, its speed
+    // The plain images, then each ally's and each stage's.
+    EXPECT_EQ(paths.size() - artgen::kAllyImageCount * ALLY_COUNT - artgen::kStageImageCount * STAGE_COUNT,
+              190u);  // with the pause button's three, the six icons, the backing's right end, the top bar, its speed
                       // rim, the wave warning, the eighteen of the pause menu's and result scenes' buttons; the
                       // replays' twelve buttons, their page and the statistics' paper; the options page's
                       // twelve buttons, its page and the slider's track and knob; the pad's legend; a player's

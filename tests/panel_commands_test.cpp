@@ -1,6 +1,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/Screen.h"
+
 #include "battlescreen/PanelSlots.h"
 #include "battle/EffectKinds.h"
 #include "battle_fixture.h"
@@ -35,18 +37,14 @@ TEST_F(PanelTest, PanelFollowsTheLevelsInItsOrder) {
     auto empty = [](int i) { return Placed{btn::EMPTY_SLOT, PANEL_SLOTS[i].cardX, PANEL_SLOTS[i].cardY}; };
     const Placed x2{btn::SPEED_X2, SPEED_X2_X, SPEED_Y}, x1{btn::SPEED_X1, SPEED_X1_X, SPEED_Y};
     const Case cases[] = {
-        {0, 0, 0, 0, {card(0), card(1), skill(0), skill(1), empty(2), empty(3), empty(4), empty(5), x2, x1}},
+        {0, 0, 0, 0, {card(0), card(1), skill(0), skill(1), empty(2), empty(3), empty(4), empty(5)}},
         {1,
          3,
          1,
          2,
          {card(0), card(1), skill(0), skill(1), skill(2), card(2), skill(3), card(3), skill(4), card(4), skill(5),
-          card(5), x2, x1}},
-        {0,
-         1,
-         0,
-         1,
-         {card(0), card(1), skill(0), skill(1), empty(2), skill(3), card(3), empty(4), skill(5), card(5), x2, x1}},
+          card(5)}},
+        {0, 1, 0, 1, {card(0), card(1), skill(0), skill(1), empty(2), skill(3), card(3), empty(4), skill(5), card(5)}},
     };
     for (const Case& c : cases) {
         save.setDefaults();
@@ -55,8 +53,27 @@ TEST_F(PanelTest, PanelFollowsTheLevelsInItsOrder) {
         setLevel(save, unit::DESSA, c.dessa);
         setLevel(save, unit::KOVA, c.kova);
         StageScene s(savedSetup(save, 2));
-        EXPECT_EQ(panelOf(s), c.buttons) << "levels " << c.oriel << c.pimma << c.dessa << c.kova;
+        // any further ally of the table is not recruited in a new save: its slot is empty
+        std::vector<Placed> buttons = c.buttons;
+        for (int i = 6; i < ALLY_COUNT; ++i) buttons.push_back(empty(i));
+        buttons.insert(buttons.end(), {x2, x1});
+        EXPECT_EQ(panelOf(s), buttons) << "levels " << c.oriel << c.pimma << c.dessa << c.kova;
     }
+}
+
+// However many allies the table holds, the panel's backing ends inside the
+// screen, the slots run left to right, and up to ten cards stand apart.
+TEST(PanelLayout, AnyCountOfSlotsFitsTheScreen) {
+    for (int slots : {1, 6, 7, 9, 10, 11, 16}) {
+        const int step = panelSlotStep(slots);
+        EXPECT_GT(step, 0) << slots;
+        EXPECT_LE(step * (slots - 1) + PANEL_TILE_W + PANEL_END_W, SCREEN_WIDTH) << slots << " slots";
+        if (slots <= 10) {
+            EXPECT_GE(step, 96) << slots << " slots: the cards (96 wide) stand apart";
+        }
+    }
+    EXPECT_EQ(PANEL_BACKING.back().centreX + PANEL_END_W / 2, PANEL_SLOTS.back().cardX + PANEL_TILE_W + PANEL_END_W)
+        << "the end follows the last slot's tile";
 }
 
 // The panel is the setup's: recruiting since the battle began shows in the
@@ -69,10 +86,10 @@ TEST_F(PanelTest, PanelIsFixedByTheBattlesSetup) {
     for (int i = 0; i < 5; ++i) s.frame();
     s.restart();
     EXPECT_EQ(panelOf(s), before);
-    EXPECT_EQ(panelButton(s, btn::SUMMON_ORIEL), nullptr);
+    EXPECT_EQ(panelButton(s, allyOfType(unit::ORIEL)->card), nullptr);
     const StageScene next(savedSetup(save, 1));
-    EXPECT_NE(panelButton(next, btn::SUMMON_ORIEL), nullptr);
-    EXPECT_NE(panelButton(next, btn::SKILL_ORIEL), nullptr);
+    EXPECT_NE(panelButton(next, allyOfType(unit::ORIEL)->card), nullptr);
+    EXPECT_NE(panelButton(next, allyOfType(unit::ORIEL)->skillButton), nullptr);
 }
 
 // Strictly more magic than the price: the base cost plus 90 for every living
@@ -137,7 +154,7 @@ TEST_F(PanelTest, OneRandomDrawPerFrameAndTheReleaseFramesDrawPlacesTheAlly) {
     for (int i = 0; i < 7; ++i) draws.push_back(same.next());
 
     StageScene s(savedSetup(1, 77));
-    const Button* card = panelButton(s, btn::SUMMON_TAVI);
+    const Button* card = panelButton(s, allyOfType(unit::TAVI)->card);
     const int cx = static_cast<int>(card->x + 20), cy = static_cast<int>(card->y + 20);
     const struct {
         int x, y;
@@ -194,7 +211,7 @@ TEST_F(PanelTest, ClicksThatAreNotCommandsDoNothing) {
     StageScene s(savedSetup(1));
     s.battle.state.magic = 1000;
     clickPanel(s, btn::EMPTY_SLOT);
-    const Button* card = panelButton(s, btn::SUMMON_TAVI);
+    const Button* card = panelButton(s, allyOfType(unit::TAVI)->card);
     frameInput(static_cast<int>(card->x + 20), static_cast<int>(card->y + 20), true);
     commandStep(s);
     frameInput(700, 300, false);
@@ -209,7 +226,7 @@ TEST_F(PanelTest, ReleaseOverACardAfterPressingElsewhereSummons) {
     StageScene s(savedSetup(1));
     frameInput(700, 300, true);
     commandStep(s);
-    const Button* card = panelButton(s, btn::SUMMON_BRISA);
+    const Button* card = panelButton(s, allyOfType(unit::BRISA)->card);
     frameInput(static_cast<int>(card->x + 20), static_cast<int>(card->y + 20), false);
     commandStep(s);
     ASSERT_EQ(s.battle.allies.size(), 2u);

@@ -24,8 +24,26 @@
 #include "save/SoundSettings.h"
 #include "text/LanguageChoice.h"
 #include "text/Text.h"
+#include "text/TextWrap.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include <functional>
+
+#include "app/PageProbe.h"
+#include "platform/FileChanges.h"
+#endif
 
 namespace {
+#ifdef __EMSCRIPTEN__
+// No threads in the browser: the work done beside the window's making is done when its
+// result is asked for.
+constexpr std::launch BESIDE = std::launch::deferred;
+#else
+constexpr std::launch BESIDE = std::launch::async;
+#endif
+
 // The fonts made from "r/azuki.ttf" read this block until the backend is gone, so it
 // is made before the backend and outlives it.
 std::string bundledFont;
@@ -95,18 +113,22 @@ bool stillPlayable(Platform& p, SdlPlatform& sdl, GameDataCheck& check) {
 }
 
 // One copy of the game per save folder: a second one says so and ends before
-// it reads or writes anything there.
+// it reads or writes anything there. A folder that cannot be locked ends the game
+// the same way: two copies unnoticed could undo each other's progress.
 bool lockSaveFolder(FolderLock& lock, const std::string& savePath) {
     const std::string folder = std::filesystem::path(savePath).parent_path().string();
     switch (lock.take(folder)) {
     case FolderLock::Outcome::TAKEN:
         return true;
     case FolderLock::Outcome::UNAVAILABLE:
-        std::fprintf(
-            stderr, "quenmire: %s\n",
-            sentence(tr("%s; a second copy of the game on %s would not be noticed"), lock.why().c_str(), folder.c_str())
-                .c_str());
-        return true;
+        std::fprintf(stderr, "quenmire: %s\n",
+                     sentence(tr("%s; this copy ends, so that two copies never play on the progress in %s"),
+                              lock.why().c_str(), folder.c_str())
+                         .c_str());
+        showSdlMessageBox(sentence(tr("Quenmire cannot make sure it is the only copy playing with your progress in %s "
+                                      "(%s), so it ends without touching anything."),
+                                   folder.c_str(), lock.why().c_str()));
+        return false;
     case FolderLock::Outcome::HELD_ELSEWHERE:
         break;
     }
@@ -140,10 +162,15 @@ void reportSettings(const Settings& settings, const std::string& file) {
 }
 
 // A file of the player's that is there but could not be read is never written
-// over: one box says so for both (each was named on stderr as it was read).
+// over, and one that did not read whole is kept aside before it is: one box says
+// so for all of them (each was named on stderr as it was read).
 void showUnreadableFiles(Platform& p, const SaveData& save, const Settings& settings, const std::string& settingsFile) {
     std::string text;
     const bool both = !save.readFailure().empty() && !settings.readFailure().empty();
+    if (!save.damageFound().empty())
+        text += sentence(tr("Your progress in %s did not read whole (%s). The file as it was found is kept as %s, and "
+                            "the game goes on with what could be read. "),
+                         save.getPath().c_str(), save.damageFound().c_str(), save.keptAsideAs().c_str());
     if (!save.readFailure().empty())
         text += sentence(tr("Quenmire cannot read your progress in %s (%s). "), save.getPath().c_str(),
                          save.readFailure().c_str());
@@ -151,14 +178,63 @@ void showUnreadableFiles(Platform& p, const SaveData& save, const Settings& sett
         text += sentence(tr("Quenmire cannot read its settings in %s (%s). "), settingsFile.c_str(),
                          settings.readFailure().c_str());
     if (text.empty()) return;
+    if (save.readFailure().empty() && settings.readFailure().empty()) {
+        p.showMessageBox(text.substr(0, text.size() - 1));  // the damage alone: its sentence ends in a space
+        return;
+    }
     p.showMessageBox(text + (both
                                  ? tr("The game plays on, but leaves both files as they are and saves nothing to them.")
                                  : tr("The game plays on, but leaves the file as it is and saves nothing to it.")));
 }
+
+#ifdef __EMSCRIPTEN__
+Game* webGame = nullptr;  // for the page's calls below, once the loop runs
+
+// The browser owns the loop: it calls the step once per display refresh and the game
+// takes a frame when one is due. Nothing returns from here, so the caller's locals stay
+// as they are. The page copies the save folder into the browser's storage whenever the
+// game has changed a file there.
+[[noreturn]] void runInBrowser(Game& game, Platform& p, SdlPlatform& sdl, GameDataCheck& data) {
+    static std::function<void()> step;
+    static long copied = fileChanges();
+    webGame = &game;
+    step = [&] {
+        if (!sdl.frameDue()) return;
+        p.processMessages();  // a page is never closed from inside: its tab goes with it
+        p.clearScreen();
+        game.frame();
+        p.present();
+        if (!stillPlayable(p, sdl, data)) emscripten_cancel_main_loop();
+        if (fileChanges() != copied) {
+            copied = fileChanges();
+            EM_ASM({
+                if (Module.quenmireKeep) Module.quenmireKeep();
+            });
+        }
+    };
+    emscripten_set_main_loop([] { step(); }, 0, 1);
+    std::abort();  // not reached: the call above never returns
+}
+#endif
 }  // namespace
+
+#ifdef __EMSCRIPTEN__
+// For the page: the state a test or the page reads, as one line of JSON.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* quenmire_probe() {
+    static std::string line;
+    line = webGame ? pageProbe(*webGame) : "{}";
+    return line.c_str();
+}
+
+// For the page's file picker: a replay file it has written into the game's files.
+extern "C" EMSCRIPTEN_KEEPALIVE void quenmire_watch_replay(const char* path) {
+    if (webGame) webGame->watchReplayFile(path);
+}
+#endif
 
 int main(int argc, char** argv) {
     catchQuitSignals();
+    setMessageBoxLayout([](const std::string& text) { return wrapToColumns(text); });
     CommandLine options;
     std::string savePath;
     if (auto status = prepareLaunch(argc, argv, options, savePath)) return *status;
@@ -179,6 +255,9 @@ int main(int argc, char** argv) {
     backend.padMappings = (std::filesystem::path(savePath).parent_path() / "gamecontrollerdb.txt").string();
     backend.noSoundLine = tr("no sound (%s); playing on silently");
     if (options.fullscreen) backend.window.fullscreen = *options.fullscreen;
+#ifdef __EMSCRIPTEN__
+    backend.pace = false;  // the browser calls the loop; frameDue() keeps the rate
+#endif
     // Static, so singletons destroyed after main still find the backend alive.
     static SdlPlatform sdl(backend);
     setPlatform(&sdl);
@@ -190,8 +269,8 @@ int main(int argc, char** argv) {
     std::future<bool> fontRead;
     sdl.whenVideoStarts([&] {
         sdl.prefetchImage(TITLE_IMAGE);
-        dataChecked = std::async(std::launch::async, checkGameData);
-        fontRead = std::async(std::launch::async, readBundledFont);
+        dataChecked = std::async(BESIDE, checkGameData);
+        fontRead = std::async(BESIDE, readBundledFont);
     });
     p.setWindowTitle("Quenmire");
     p.setWindowIcon("r/icon/icon_64.png");
@@ -210,6 +289,7 @@ int main(int argc, char** argv) {
 
     bool saved = false;
     bool dataLost = false;
+    bool filesDamaged = false;  // the save or the records could not be used whole: that fails the run
     {
         Game game(savePath);
         game.randomGenerator().reseed(static_cast<unsigned>(std::time(nullptr)));
@@ -221,7 +301,11 @@ int main(int argc, char** argv) {
             return kept && keepSettings(settings, settingsFile, sdl) ? 0 : 1;
         });
         showUnreadableFiles(p, save, settings, settingsFile);
+        filesDamaged = !save.damageFound().empty() || game.replays().recordsTroubled();
         save.setAutosave(true);
+#ifdef __EMSCRIPTEN__
+        runInBrowser(game, p, sdl, data);
+#endif
         while (true) {
             if (p.processMessages() != 0 || quitSignalled()) break;
             p.clearScreen();
@@ -240,5 +324,5 @@ int main(int argc, char** argv) {
     }
     // A settings file that could not be read is left as it is, and that fails the run too.
     const bool settingsKept = keepSettings(settings, settingsFile, sdl);
-    return saved && settingsKept && !dataLost ? 0 : 1;
+    return saved && settingsKept && !dataLost && !filesDamaged ? 0 : 1;
 }

@@ -2,9 +2,12 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <sstream>
 
 #include "battle/CharacterIds.h"
+#include "platform/FileRead.h"
+#include "platform/KeepAside.h"
 #include "replay/AtomicFile.h"
 
 namespace {
@@ -14,50 +17,7 @@ constexpr int MAX_DIFFICULTY = 9;
 const char* const HEADER = "# Quenmire personal records: stage difficulty fastest-win-updates fewest-summons\n";
 const char* const PLAYER_HEADER =
     "# Quenmire personal records of your own stages: file difficulty fastest-win-updates fewest-summons\n";
-
-// "KEY difficulty fastest fewest" lines after # comments, each key and difficulty once.
-template <class Key, class ReadKey>
-bool parseLines(const std::string& text, std::map<std::pair<Key, int>, PersonalRecord>& out, ReadKey&& readKey,
-                std::string& error) {
-    std::map<std::pair<Key, int>, PersonalRecord> parsed;
-    std::istringstream in(text);
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream fields(line);
-        Key key{};
-        long difficulty = 0, fastest = 0, fewest = 0;
-        std::string rest;
-        const bool read =
-            readKey(fields, key) && static_cast<bool>(fields >> difficulty >> fastest >> fewest) && !(fields >> rest);
-        const bool sane = difficulty >= 0 && difficulty <= MAX_DIFFICULTY && fastest >= 1 && fastest <= 1'000'000'000 &&
-                          fewest >= 0 && fewest <= 1'000'000'000;
-        if (!read || !sane || parsed.count({key, static_cast<int>(difficulty)})) {
-            error = "line " + std::to_string(number) + " is not a record: '" + line.substr(0, 80) + "'";
-            return false;
-        }
-        parsed[{key, static_cast<int>(difficulty)}] = {static_cast<int>(fastest), static_cast<int>(fewest)};
-    }
-    out = std::move(parsed);
-    return true;
-}
-
-template <class Key>
-std::string formatLines(const char* header, const std::map<std::pair<Key, int>, PersonalRecord>& records) {
-    std::ostringstream out;
-    out << header;
-    for (const auto& [key, record] : records)
-        out << key.first << ' ' << key.second << ' ' << record.fastestWin << ' ' << record.fewestSummons << '\n';
-    return out.str();
-}
-
-bool readFileOf(const std::string& path, std::string& text, std::string& error) {
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return true;
-    return readFileAtMost(path, MAX_RECORDS_BYTES, text, error);
-}
+constexpr std::size_t MAX_FILE_NAME = 255;
 
 bool better(int value, int best) { return best == 0 || value < best; }
 }  // namespace
@@ -90,55 +50,124 @@ RecordsBeaten foldResult(PersonalRecords& records, const BattleResult& result) {
     return beaten;
 }
 
-std::string formatRecords(const PersonalRecords& records) { return formatLines(HEADER, records.byStage); }
-
-std::string formatPlayerStageRecords(const PersonalRecords& records) {
-    return formatLines(PLAYER_HEADER, records.byPlayerStage);
+std::string formatRecords(const PersonalRecords& records) {
+    std::string out = HEADER;
+    for (const auto& [key, record] : records.byStage)
+        out += std::to_string(key.first) + ' ' + std::to_string(key.second) + ' ' + std::to_string(record.fastestWin) +
+               ' ' + std::to_string(record.fewestSummons) + '\n';
+    return out;
 }
 
 bool parseRecords(const std::string& text, PersonalRecords& records, std::string& error) {
-    return parseLines<int>(
-        text, records.byStage,
-        [](std::istream& in, int& stage) {
-            long v = 0;
-            if (!(in >> v) || v < 1 || v > MAX_STAGE) return false;
-            stage = static_cast<int>(v);
-            return true;
-        },
-        error);
+    PersonalRecords parsed;
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        long stage = 0, difficulty = 0, fastest = 0, fewest = 0;
+        std::string rest;
+        const bool read = static_cast<bool>(fields >> stage >> difficulty >> fastest >> fewest) && !(fields >> rest);
+        const bool sane = stage >= 1 && stage <= MAX_STAGE && difficulty >= 0 && difficulty <= MAX_DIFFICULTY &&
+                          fastest >= 1 && fastest <= 1'000'000'000 && fewest >= 0 && fewest <= 1'000'000'000;
+        if (!read || !sane || parsed.byStage.count({static_cast<int>(stage), static_cast<int>(difficulty)})) {
+            error = "line " + std::to_string(number) + " is not a record: '" + line.substr(0, 80) + "'";
+            return false;
+        }
+        parsed.byStage[{static_cast<int>(stage), static_cast<int>(difficulty)}] = {static_cast<int>(fastest),
+                                                                                   static_cast<int>(fewest)};
+    }
+    records = std::move(parsed);
+    return true;
+}
+
+std::string formatPlayerStageRecords(const PersonalRecords& records) {
+    std::string out = PLAYER_HEADER;
+    for (const auto& [key, record] : records.byPlayerStage)
+        out += key.first + ' ' + std::to_string(key.second) + ' ' + std::to_string(record.fastestWin) + ' ' +
+               std::to_string(record.fewestSummons) + '\n';
+    return out;
 }
 
 bool parsePlayerStageRecords(const std::string& text, PersonalRecords& records, std::string& error) {
-    return parseLines<std::string>(
-        text, records.byPlayerStage,
-        [](std::istream& in, std::string& file) { return static_cast<bool>(in >> file) && file.size() <= 255; }, error);
-}
-
-std::string recordsPathBeside(const std::string& savePath) {
-    return (std::filesystem::path(savePath).parent_path() / "records.txt").string();
+    std::map<std::pair<std::string, int>, PersonalRecord> parsed;
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        std::string file, rest;
+        long difficulty = 0, fastest = 0, fewest = 0;
+        const bool read = static_cast<bool>(fields >> file >> difficulty >> fastest >> fewest) && !(fields >> rest);
+        const bool sane = file.size() <= MAX_FILE_NAME && difficulty >= 0 && difficulty <= MAX_DIFFICULTY &&
+                          fastest >= 1 && fastest <= 1'000'000'000 && fewest >= 0 && fewest <= 1'000'000'000;
+        if (!read || !sane || parsed.count({file, static_cast<int>(difficulty)})) {
+            error = "line " + std::to_string(number) + " is not a record: '" + line.substr(0, 80) + "'";
+            return false;
+        }
+        parsed[{file, static_cast<int>(difficulty)}] = {static_cast<int>(fastest), static_cast<int>(fewest)};
+    }
+    records.byPlayerStage = std::move(parsed);
+    return true;
 }
 
 std::string playerStageRecordsPathBeside(const std::string& recordsPath) {
     return (std::filesystem::path(recordsPath).parent_path() / "player-stage-records.txt").string();
 }
 
-PersonalRecords loadRecords(const std::string& path) {
-    PersonalRecords records;
-    std::string text, error;
-    if (!readFileOf(path, text, error) || !parseRecords(text, records, error)) {
-        std::fprintf(stderr, "quenmire: personal records not read, starting without them: %s: %s\n", path.c_str(),
-                     error.c_str());
-        records.byStage.clear();
-    }
-    const std::string players = playerStageRecordsPathBeside(path);
-    text.clear();
-    if (!readFileOf(players, text, error) || !parsePlayerStageRecords(text, records, error)) {
-        std::fprintf(stderr, "quenmire: personal records not read, starting without them: %s: %s\n", players.c_str(),
-                     error.c_str());
-        records.byPlayerStage.clear();
-    }
-    return records;
+std::string recordsPathBeside(const std::string& savePath) {
+    return (std::filesystem::path(savePath).parent_path() / "records.txt").string();
 }
+
+namespace {
+using Parse = bool (*)(const std::string&, PersonalRecords&, std::string&);
+
+RecordsFile loadOneRecordsFile(const std::string& path, Parse parse) {
+    RecordsFile file;
+    const FileRead read = readPlayerFile(path, MAX_RECORDS_BYTES);
+    if (read.outcome == FileRead::Outcome::MISSING) return file;
+    std::string error = read.why;
+    if (read.outcome == FileRead::Outcome::UNREADABLE) {
+        file.writable = false;
+    } else if (read.cut) {
+        error = "larger than " + std::to_string(MAX_RECORDS_BYTES / 1024) + " KB";
+    } else if (parse(read.bytes, file.records, error)) {
+        return file;
+    }
+    file.problem = error;
+    if (file.writable) {
+        if (const std::string failed = keepAside(path, read.bytes, file.keptAs); !failed.empty()) {
+            file.writable = false;
+            file.problem += "; " + failed;
+        }
+    }
+    std::fprintf(stderr, "quenmire: personal records not read, starting without them: %s: %s; %s\n", path.c_str(),
+                 file.problem.c_str(),
+                 file.writable ? ("the file is kept as " + file.keptAs).c_str()
+                               : "it is left as it is, and no records are written this session");
+    return file;
+}
+
+}  // namespace
+
+RecordsFile loadRecordsFile(const std::string& path) {
+    RecordsFile file = loadOneRecordsFile(path, parseRecords);
+    RecordsFile players = loadOneRecordsFile(playerStageRecordsPathBeside(path), parsePlayerStageRecords);
+    file.records.byPlayerStage = std::move(players.records.byPlayerStage);
+    // One file that must not be written over holds both back.
+    file.writable = file.writable && players.writable;
+    if (file.problem.empty()) {
+        file.problem = players.problem;
+        file.keptAs = players.keptAs;
+    }
+    return file;
+}
+
+PersonalRecords loadRecords(const std::string& path) { return loadRecordsFile(path).records; }
 
 bool saveRecords(const std::string& path, const PersonalRecords& records, std::string& error) {
     if (!writeFileAtomically(path, formatRecords(records), error)) return false;

@@ -10,11 +10,14 @@
 // that had any, a digest of the state now and then to find where a playback
 // leaves the recorded battle, and how it ended. The file format is in
 // ReplayFile.h.
-// Format 2 names the stage played (its file's name and its script's hash; a
-// player's stage's whole text); format 1 named the five-stage game's stage by
-// number and is still read.
-inline constexpr int REPLAY_FORMAT_VERSION = 2;
-inline constexpr int FIRST_REPLAY_FORMAT = 1;
+// Version 3 names the stage played (its file's name and its script's hash; a
+// player's stage's whole text); versions 1 and 2 named the five-stage game's
+// stage by number. Version 2 writes how many allies' levels its setup holds;
+// version 1 held the six of the first game, the first rows of the ally table.
+// Every version is read still.
+inline constexpr int REPLAY_FORMAT_VERSION = 3;
+inline constexpr int FIRST_FORMAT_ALLY_COUNT = 6;
+inline constexpr int LAST_NUMBERED_STAGE_FORMAT = 2;
 // A checkpoint closes the first frame whose update count reaches each multiple of this.
 inline constexpr int REPLAY_CHECKPOINT_UPDATES = 300;
 

@@ -33,6 +33,11 @@ void ReplayArchive::postRecords(const PersonalRecords& records) {
 }
 
 void ReplayArchive::push(std::function<void()> job) {
+#ifdef QUENMIRE_NO_THREADS
+    // A build without threads (the browser's) does the job at once; its files are in memory.
+    job();
+    return;
+#endif
     std::lock_guard lock(mutex);
     jobs.push_back(std::move(job));
     if (!worker.joinable()) worker = std::thread(&ReplayArchive::run, this);
@@ -74,6 +79,12 @@ void ReplayArchive::run() {
 void ReplayArchive::writeReplay(const Replay& replay, long long moment) {
     namespace fs = std::filesystem;
     std::error_code ec;
+    // A link in the folder's place leads elsewhere: the game neither writes nor deletes there.
+    if (fs::is_symlink(fs::symlink_status(replayFolder, ec))) {
+        std::lock_guard lock(mutex);
+        failure += "cannot write a replay into " + replayFolder + ": a link; the game does not follow links\n";
+        return;
+    }
     fs::create_directories(replayFolder, ec);
     std::string path;
     for (int serial = 0; serial < 100; ++serial) {
@@ -84,7 +95,7 @@ void ReplayArchive::writeReplay(const Replay& replay, long long moment) {
     }
     std::string error;
     const bool ok = writeReplayFile(path, replay, error);
-    if (ok) pruneReplays(replayFolder);
+    if (ok) pruneReplays(replayFolder, fs::path(path).filename().string());
     std::lock_guard lock(mutex);
     if (ok)
         written = path;

@@ -1,14 +1,22 @@
 #include "replay/ReplayFile.h"
 
-#include <algorithm>
-#include <cstdlib>
 #include <iterator>
 
 #include "assets/AllyTable.h"
 #include "assets/StageTable.h"
+#include "replay/RulesHash.h"
 #include "stages/StageReader.h"
 #include "replay/AtomicFile.h"
 #include "replay/StateDigest.h"
+
+// A replay of the first format names six allies' levels and the rest of the
+// table starts at 0: an ally recruited from the start would join its battles.
+constexpr bool laterAlliesStartUnrecruited() {
+    for (int i = FIRST_FORMAT_ALLY_COUNT; i < ALLY_COUNT; ++i)
+        if (ALLIES[i].recruited) return false;
+    return ALLY_COUNT >= FIRST_FORMAT_ALLY_COUNT;
+}
+static_assert(laterAlliesStartUnrecruited(), "an ally added after the first six starts unrecruited");
 
 namespace {
 constexpr char MAGIC[4] = {'Q', 'M', 'R', 'P'};
@@ -152,8 +160,8 @@ void readHeader(Reader& r, Replay& replay) {
         if (r.ok() && static_cast<char>(r.fixed(1, "the header")) != m)
             r.fail("not a replay: the file does not start with QMRP");
     replay.formatVersion = static_cast<int>(r.fixed(2, "the header"));
-    if (r.ok() && (replay.formatVersion < FIRST_REPLAY_FORMAT || replay.formatVersion > REPLAY_FORMAT_VERSION))
-        r.fail("unsupported replay format version " + std::to_string(replay.formatVersion) + " (this game reads " +
+    if (r.ok() && (replay.formatVersion < 1 || replay.formatVersion > REPLAY_FORMAT_VERSION))
+        r.fail("unsupported replay format version " + std::to_string(replay.formatVersion) + " (this game reads 1 to " +
                std::to_string(REPLAY_FORMAT_VERSION) + ")");
     const int length = r.u8In(1, MAX_GAME_VERSION_LENGTH, "the game version's length");
     replay.gameVersion.clear();
@@ -178,17 +186,18 @@ std::string readName(Reader& r, const char* what) {
     return name;
 }
 
-// Format 1 named the stage by its number in the five-stage game, whose files are stage1 to stage5.
-void readFirstFormatStage(Reader& r, Replay& replay) {
+// Formats 1 and 2 named the stage by its number in the five-stage game, whose files are stage1 to stage5.
+void readNumberedStage(Reader& r, Replay& replay) {
     const int number = r.u8In(1, 5, "the stage");
     if (!r.ok()) return;
     replay.stageFile = "stage" + std::to_string(number);
     replay.setup.stage = stageNamed(replay.stageFile);
     if (replay.setup.stage == 0) r.fail("plays " + replay.stageFile + ", a stage this game does not have");
+    if (r.ok()) replay.stageHash = scriptHash(replay.setup.script());
 }
 
 // The stage by its file's name, as the game has it now; a player's stage from the text the replay carries.
-void readStage(Reader& r, Replay& replay) {
+void readNamedStage(Reader& r, Replay& replay) {
     const bool players = r.u8In(0, 1, "the stage's kind") == 1;
     replay.stageFile = readName(r, "the stage's file name");
     replay.stageHash = r.fixed(8, "the stage's hash");
@@ -199,6 +208,7 @@ void readStage(Reader& r, Replay& replay) {
         return;
     }
     const int length = r.varintIn(1, static_cast<long>(stage_limits::FILE_BYTES), "the stage file's length");
+    if (r.ok() && !r.take(static_cast<std::size_t>(length), "the stage file")) return;
     std::string text;
     for (int i = 0; i < length && r.ok(); ++i) text.push_back(static_cast<char>(r.fixed(1, "the stage file")));
     if (!r.ok()) return;
@@ -208,15 +218,19 @@ void readStage(Reader& r, Replay& replay) {
     if (!replay.setup.playerStage) r.fail("its stage does not read: " + error);
 }
 
+// The levels of the first `count` allies of the table; the allies after them
+// were not recruited.
 void readSetup(Reader& r, Replay& replay) {
+    const int formatVersion = replay.formatVersion;
     BattleSetup& setup = replay.setup;
-    if (replay.formatVersion == FIRST_REPLAY_FORMAT)
-        readFirstFormatStage(r, replay);
+    if (formatVersion <= LAST_NUMBERED_STAGE_FORMAT)
+        readNumberedStage(r, replay);
     else
-        readStage(r, replay);
+        readNamedStage(r, replay);
     setup.difficulty = r.u8In(0, DIFFICULTIES - 1, "the difficulty");
     setup.speed = r.u8In(1, 2, "the speed");
-    for (int& level : setup.levels) level = r.varintIn(0, MAX_REPLAY_LEVEL, "a level");
+    const int count = formatVersion == 1 ? FIRST_FORMAT_ALLY_COUNT : r.varintIn(0, ALLY_COUNT, "the ally count");
+    for (int i = 0; i < ALLY_COUNT; ++i) setup.levels[i] = i < count ? r.varintIn(0, MAX_REPLAY_LEVEL, "a level") : 0;
     for (std::uint32_t& word : setup.random.words) word = static_cast<std::uint32_t>(r.fixed(4, "the setup"));
     setup.random.rear = static_cast<std::uint8_t>(r.u8In(0, RandomGenerator::WORDS - 1, "the generator's rear"));
 }
@@ -225,27 +239,23 @@ void readSetup(Reader& r, Replay& replay) {
 std::string encodeReplay(const Replay& replay) {
     Writer w;
     for (char m : MAGIC) w.u8(static_cast<unsigned char>(m));
-    w.fixed(static_cast<std::uint64_t>(replay.formatVersion), 2);
+    w.fixed(static_cast<std::uint64_t>(REPLAY_FORMAT_VERSION), 2);  // whatever format it was read from
     w.u8(static_cast<unsigned>(replay.gameVersion.size()));
     for (char c : replay.gameVersion) w.u8(static_cast<unsigned char>(c));
     w.fixed(replay.rulesHash, 8);
 
     const BattleSetup& s = replay.setup;
-    if (replay.formatVersion == FIRST_REPLAY_FORMAT) {
-        w.u8(static_cast<unsigned>(
-            std::atoi(replay.stageFile.c_str() + std::min<std::size_t>(5, replay.stageFile.size()))));
-    } else {
-        w.u8(s.playerStage ? 1 : 0);
-        w.u8(static_cast<unsigned>(replay.stageFile.size()));
-        for (char c : replay.stageFile) w.u8(static_cast<unsigned char>(c));
-        w.fixed(replay.stageHash, 8);
-        if (s.playerStage) {
-            w.varint(static_cast<std::uint32_t>(s.playerStage->text().size()));
-            for (char c : s.playerStage->text()) w.u8(static_cast<unsigned char>(c));
-        }
+    w.u8(s.playerStage ? 1 : 0);
+    w.u8(static_cast<unsigned>(replay.stageFile.size()));
+    for (char c : replay.stageFile) w.u8(static_cast<unsigned char>(c));
+    w.fixed(replay.stageHash, 8);
+    if (s.playerStage) {
+        w.varint(static_cast<std::uint32_t>(s.playerStage->text().size()));
+        for (char c : s.playerStage->text()) w.u8(static_cast<unsigned char>(c));
     }
     w.u8(static_cast<unsigned>(s.difficulty));
     w.u8(static_cast<unsigned>(s.speed));
+    w.varint(static_cast<std::uint32_t>(s.levels.size()));
     for (int level : s.levels) w.varint(static_cast<std::uint32_t>(level));
     for (std::uint32_t word : s.random.words) w.fixed(word, 4);
     w.u8(s.random.rear);
@@ -339,14 +349,21 @@ bool decodeReplay(const std::string& bytes, Replay& out, std::string& error) {
     return true;
 }
 
+namespace {
+bool decodesBack(const std::string& bytes, std::string& why) {
+    Replay check;
+    if (decodeReplay(bytes, check, why)) return true;
+    why = "cannot record this battle: " + why;
+    return false;
+}
+}  // namespace
+
+bool replayFitsItsFile(const Replay& replay, std::string& why) { return decodesBack(encodeReplay(replay), why); }
+
 bool writeReplayFile(const std::string& path, const Replay& replay, std::string& error) {
     // A setup the reader would refuse (a level past the bound) is not written at all.
     const std::string bytes = encodeReplay(replay);
-    Replay check;
-    if (!decodeReplay(bytes, check, error)) {
-        error = "cannot record this battle: " + error;
-        return false;
-    }
+    if (!decodesBack(bytes, error)) return false;
     return writeFileAtomically(path, bytes, error);
 }
 

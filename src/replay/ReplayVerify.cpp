@@ -23,13 +23,13 @@ ReplayCheck play(const Replay& replay) {
 }  // namespace
 
 std::uint64_t expectedRulesHash(const Replay& replay) {
-    return replay.formatVersion == FIRST_REPLAY_FORMAT ? firstFormatRulesHash() : rulesHashFor(replay.setup);
+    return replay.formatVersion <= LAST_NUMBERED_STAGE_FORMAT ? numberedStageRulesHash() : rulesHashFor(replay.setup);
 }
 
 ReplayCheck verifyReplay(const Replay& replay) {
     ReplayCheck refused;
     refused.status = ReplayCheck::REFUSED;
-    if (replay.formatVersion != FIRST_REPLAY_FORMAT && replay.stageHash != scriptHash(replay.setup.script())) {
+    if (replay.formatVersion > LAST_NUMBERED_STAGE_FORMAT && replay.stageHash != scriptHash(replay.setup.script())) {
         refused.reason = "the stage " + replay.stageFile + " has changed since it was recorded: record it again";
         return refused;
     }

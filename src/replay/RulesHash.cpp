@@ -11,29 +11,39 @@
 #include "battle/PanelPrice.h"
 #include "battle/SkillAmounts.h"
 #include "battle/VolleyKinds.h"
-#include "assets/StageTable.h"
 #include "battle/CharacterIds.h"
+#include "replay/Replay.h"
 #include "replay/StateDigest.h"
 
 namespace {
 void addInt(Fnv1a& h, long v) { h.add(v); }
 
-// The five-stage game's count of wave scripts, part of the first replay format's hash.
-constexpr int FIRST_FORMAT_STAGES = 5;
-
-void addType(Fnv1a& h, const CharacterType& t) {
-    h.add(std::string(t.name));
-    for (long v : {t.id, static_cast<int>(t.kind), t.hp, t.hpPerLevel, t.interval, t.intervalPerLevel, t.bulletType,
-                   t.reach, t.reachPerLevel, t.cost})
-        addInt(h, v);
-    for (double v : {t.attack, t.attackPerLevel, t.attackDivisor, t.speed}) h.add(v);
+// The allies the hash has always covered: the first format's six, the first
+// rows of the ally table. An ally added since is on no such replay's panel (it
+// starts unrecruited and their setups give it no level), so its rows leave the
+// hash alone and every replay recorded before it still verifies.
+bool hashedAlly(int type) {
+    const int index = allyIndexOfType(type);
+    return index >= 0 && index < FIRST_FORMAT_ALLY_COUNT;
 }
+// A row of a table that holds allies and other units: an ally's only if hashed.
+bool hashedUnit(int type) { return allyIndexOfType(type) < 0 || hashedAlly(type); }
 
-// Every table but the unit types'; wanted(id) says which types' rows count.
+// The five-stage game's count of wave scripts, which the hash of the replays
+// that named their stage by number counted.
+constexpr int NUMBERED_STAGES = 5;
+
+// Every table; wanted(id) says which unit types' rows count besides.
 template <class Wanted>
 void addTables(Fnv1a& h, Wanted&& wanted) {
-    for (const CharacterType& t : CHARACTER_TYPES)
-        if (wanted(t.id)) addType(h, t);
+    for (const CharacterType& t : CHARACTER_TYPES) {
+        if (!hashedUnit(t.id) || !wanted(t.id)) continue;
+        h.add(std::string(t.name));
+        for (long v : {t.id, static_cast<int>(t.kind), t.hp, t.hpPerLevel, t.interval, t.intervalPerLevel, t.bulletType,
+                       t.reach, t.reachPerLevel, t.cost})
+            addInt(h, v);
+        for (double v : {t.attack, t.attackPerLevel, t.attackDivisor, t.speed}) h.add(v);
+    }
     for (const BulletKind& k : BULLET_KINDS) {
         addInt(h, k.kind);
         for (double v : {k.speed, k.accel, k.push}) h.add(v);
@@ -41,6 +51,7 @@ void addTables(Fnv1a& h, Wanted&& wanted) {
     for (const DifficultyScale& s : DIFFICULTY_SCALES)
         for (double v : {s.speed, s.hp, s.attackFactor}) h.add(v);
     for (const SkillAmounts& a : SKILL_AMOUNTS) {
+        if (!hashedAlly(a.type)) continue;
         addInt(h, a.type);
         for (const SkillStep& step : a.version) {
             h.add(step.first);
@@ -48,14 +59,17 @@ void addTables(Fnv1a& h, Wanted&& wanted) {
         }
     }
     for (const VolleyRow& v : VOLLEYS) {
+        if (!hashedUnit(v.type)) continue;
         addInt(h, v.type);
         addInt(h, static_cast<int>(v.volley));
     }
     for (const EffectKind& e : EFFECT_KINDS) {
+        if (e.allyType >= 0 && !hashedAlly(e.allyType)) continue;
         addInt(h, e.id);
         addInt(h, e.life);
     }
     for (const Ally& a : ALLIES) {
+        if (!hashedAlly(a.type)) continue;
         addInt(h, a.type);
         addInt(h, a.recruited ? 1 : 0);
     }
@@ -68,11 +82,11 @@ void addFieldSize(Fnv1a& h) {
 }
 }  // namespace
 
-std::uint64_t firstFormatRulesHash() {
+std::uint64_t numberedStageRulesHash() {
     static const std::uint64_t hash = [] {
         Fnv1a h;
         addTables(h, [](int) { return true; });
-        addInt(h, FIRST_FORMAT_STAGES);
+        addInt(h, NUMBERED_STAGES);
         addFieldSize(h);
         return h.value;
     }();
@@ -82,9 +96,7 @@ std::uint64_t firstFormatRulesHash() {
 std::uint64_t rulesHashFor(const BattleSetup& setup) {
     const stage_script::Script script = setup.script();
     auto met = [&](int id) {
-        if (id == unit::BASE) return true;
-        for (const Ally& a : ALLIES)
-            if (a.type == id) return true;
+        if (id == unit::BASE || allyIndexOfType(id) >= 0) return true;
         for (int kind : script.kinds)
             if (kind == id) return true;
         for (const stage_script::Step& step : script.steps)

@@ -9,7 +9,13 @@ SaveWriter::~SaveWriter() {
     if (worker.joinable()) worker.join();
 }
 
-void SaveWriter::post(const std::string& path, const SaveBytes& bytes) {
+void SaveWriter::post(const std::string& path, const std::string& bytes) {
+#ifdef QUENMIRE_NO_THREADS
+    // A build without threads (the browser's) writes at once; its files are in memory.
+    std::string why = writeSaveFile(path, bytes);
+    if (!why.empty() && failure.empty()) failure = why;
+    return;
+#endif
     {
         std::lock_guard<std::mutex> lock(mutex);
         pending = Job{path, bytes};

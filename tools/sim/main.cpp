@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.help) {
-        std::fputs(SIM_USAGE, stdout);
+        std::fputs(simUsage().c_str(), stdout);
         return 0;
     }
     if (!options.checkStages.empty()) return checkStages(options.checkStages);
