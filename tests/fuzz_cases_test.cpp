@@ -13,6 +13,7 @@
 #include "fuzz/FuzzReplay.h"
 #include "fuzz/FuzzSession.h"
 #include "fuzz/FuzzStage.h"
+#include "save/SaveLayout.h"
 #include "support/Fixtures.h"
 #include "support/Headless.h"
 
@@ -28,7 +29,7 @@ std::string run(const std::string& bytes) {
 
 std::string everyField(std::int32_t value, const std::string& choices) {
     std::string bytes;
-    for (int i = 0; i < 122; ++i)
+    for (int i = 0; i < save_layout::SIZE; ++i)
         for (int b = 0; b < 4; ++b) bytes.push_back(static_cast<char>(static_cast<std::uint32_t>(value) >> (8 * b)));
     return bytes + choices;
 }

@@ -18,6 +18,7 @@ constexpr int SPEAKER_STAGES_X = 532, SPEAKER_STAGES_Y = 28;
 
 // Stage select: one button per row of the stage table, stacked from the top;
 // once a column is full down to the screen's bottom the next starts to its right.
+constexpr int STAGE_BUTTON_W = 280, STAGE_BUTTON_H = 100;  // its pictures' size
 constexpr int STAGE_BUTTON_X = 30;
 constexpr int STAGE_BUTTON_Y = 195;
 constexpr int STAGE_BUTTON_STEP = 110;
@@ -38,6 +39,11 @@ struct TraySpot {
 constexpr TraySpot stageButtonSpot(int index) {
     return {STAGE_BUTTON_X + STAGE_COLUMN_STEP * (index / STAGE_TRAY_ROWS),
             STAGE_BUTTON_Y + STAGE_BUTTON_STEP * (index % STAGE_TRAY_ROWS)};
+}
+
+// The middle of the stage button at that place, where a click lands.
+constexpr TraySpot stageButtonMiddle(int index) {
+    return {stageButtonSpot(index).x + STAGE_BUTTON_W / 2, stageButtonSpot(index).y + STAGE_BUTTON_H / 2};
 }
 
 // The four cleared marks beside each stage button, one per difficulty.

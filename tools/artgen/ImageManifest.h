@@ -8,6 +8,7 @@
 #include "assets/AllyTable.h"
 #include "assets/PadLegend.h"
 #include "assets/StageTable.h"
+#include "scenes/MenuTables.h"
 #include "battle/CharacterTypes.h"
 #include "scenes/CandyRows.h"
 
@@ -251,7 +252,7 @@ constexpr std::array<ManifestImage, kAllyImageCount> allyImages(const Ally& a) {
 // Each stage's battlefield (also its preview on the stage select) and its
 // button's three states, as its file names them.
 inline constexpr int kStageImageCount = 4;
-inline constexpr int kStageButtonWidth = 280, kStageButtonHeight = 100;
+inline constexpr int kStageButtonWidth = STAGE_BUTTON_W, kStageButtonHeight = STAGE_BUTTON_H;
 
 // Every image: the plain ones, then each ally's, then each stage's.
 inline constexpr auto kImages = [] {

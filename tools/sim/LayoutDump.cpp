@@ -61,5 +61,12 @@ std::string layoutJson() {
     const StageScene battle(newBattleSetup(save, 1, 1, RandomGenerator(1).state()));
     addPlaces(json, battle.panelLayer, PANEL);
     addPlaces(json, battle.pauseLayer, TOP_BAR);
+    // The save file's shape, for the scripts that write and read it: its count of
+    // values and where the candy and the difficulty sit.
+    char shape[160];
+    std::snprintf(shape, sizeof shape,
+                  ",\n  \"SAVE_INTS\": [%d],\n  \"SAVE_CANDY\": [%d],\n  \"SAVE_DIFFICULTY\": [%d]", SaveData::SIZE,
+                  SaveData::CANDY, SaveData::DIFFICULTY);
+    json += shape;
     return json + "\n}\n";
 }
