@@ -96,7 +96,7 @@ TEST_F(ReplayGameTest, APlayedBattleIsRecordedAndPlaysBackAsItWasPlayed) {
     };
     for (int n = 0; n < 40000 && game.currentScene() == SceneId::Battle; ++n) {
         if (n % 150 == 0)
-            click(game.getBattleScene()->panelLayer, btn::SUMMON_TAVI, battleFrame);
+            click(game.getBattleScene()->panelLayer, allyOfType(unit::TAVI)->card, battleFrame);
         else
             battleFrame();
     }

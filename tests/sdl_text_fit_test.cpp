@@ -150,7 +150,7 @@ std::vector<Placement> places() {
     std::vector<Placement> out(std::begin(TYPED), std::end(TYPED));
     for (const Stage& stage : STAGES) out.push_back({stage.story, &textbox::STAGE_STORY});
     for (const DifficultyRow& row : DIFFICULTY_ROWS) out.push_back({row.hint, &textbox::DIFFICULTY_HINT});
-    for (const CandyRowText& row : CANDY_ROW_TEXTS) out.push_back({row.role, &textbox::CANDY_ROW_ROLE});
+    for (const Ally& ally : ALLIES) out.push_back({ally.role, &textbox::CANDY_ROW_ROLE});
     // A skill's name in the cut-in (the widest place it goes); its text in the candy
     // page's tip and in the cut-in, in a larger font: both must hold it.
     for (const SkillText& skill : SKILL_TEXTS)
