@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/Behaviours.h"
 #include "battle/CharacterIds.h"
 #include "battle/MakeUnit.h"
 
@@ -45,8 +46,10 @@ void Battle::updateAll(std::vector<Character>& list) {
     for (std::size_t i = 0; i < list.size(); ++i) list[i].update();
 }
 
+// The dead leave both lists first; then those whose behaviour does something as
+// it falls do it, in the order they fell, allies first.
 void Battle::removeDead() {
-    auto sweep = [](std::vector<Character>& list, bool& flag) {
+    auto sweep = [this](std::vector<Character>& list, bool& flag, int side) {
         bool removed = false;
         for (std::size_t i = 0; i < list.size();) {
             if (!list[i].isDead()) {
@@ -54,13 +57,18 @@ void Battle::removeDead() {
                 continue;
             }
             if (list[i].essential) flag = true;
+            if (list[i].behaviour && list[i].behaviour->fall) falling.push_back({list[i], side});
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
             removed = true;
         }
         return removed;
     };
-    sweep(allies, state.lost);
+    sweep(allies, state.lost, SIDE_ALLY);
     const std::size_t enemiesBefore = enemies.size();
-    if (sweep(enemies, state.won)) tell(BattleEventKind::ENEMY_DEFEATED);
+    if (sweep(enemies, state.won, SIDE_ENEMY)) tell(BattleEventKind::ENEMY_DEFEATED);
     tally.enemiesDefeated += static_cast<int>(enemiesBefore - enemies.size());
+    if (falling.empty()) return;
+    const std::vector<Fallen> fell = std::move(falling);
+    falling.clear();
+    for (const Fallen& f : fell) f.unit.behaviour->fall(*this, f.unit, f.side);
 }
