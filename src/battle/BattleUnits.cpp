@@ -49,19 +49,17 @@ void Battle::updateAll(std::vector<Character>& list) {
 // The dead leave both lists first; then those whose behaviour does something as
 // it falls do it, in the order they fell, allies first.
 void Battle::removeDead() {
+    // One stable pass: the survivors keep their order, as erasing each dead
+    // unit in turn would leave them, without moving the tail for every death.
     auto sweep = [this](std::vector<Character>& list, bool& flag, int side) {
-        bool removed = false;
-        for (std::size_t i = 0; i < list.size();) {
-            if (!list[i].isDead()) {
-                ++i;
-                continue;
-            }
-            if (list[i].essential) flag = true;
-            if (list[i].behaviour && list[i].behaviour->fall) falling.push_back({list[i], side});
-            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-            removed = true;
-        }
-        return removed;
+        const std::size_t before = list.size();
+        std::erase_if(list, [&](const Character& unit) {
+            if (!unit.isDead()) return false;
+            if (unit.essential) flag = true;
+            if (unit.behaviour && unit.behaviour->fall) falling.push_back({unit, side});
+            return true;
+        });
+        return list.size() != before;
     };
     sweep(allies, state.lost, SIDE_ALLY);
     const std::size_t enemiesBefore = enemies.size();
