@@ -76,14 +76,20 @@ TEST_F(BattleHooks, ASplitterKilledInAFrameLeavesItsHalvesThatFrame) {
     for (const Character& half : stage.enemies) EXPECT_EQ(half.maxHp, findUnitType(unit::KEDAMA1)->hp / 2);
 }
 
+// The caller's list grows while the pass goes over it (under the sanitizers a
+// unit held across the call would be read after its list moved).
 TEST_F(BattleHooks, AFireHookRunsOnTheTickInReachInsteadOfAShot) {
     Character& caller = addEnemy(stage, 700, 500, unit::KEDAMA1);
     caller.behaviour = &SUMMONS;
     caller.attackInterval = 0;
+    caller.hasteFrames = 1;  // a second tick, after the list has moved
     stage.resolveBehaviour();
-    ASSERT_EQ(stage.enemies.size(), 2u);
-    EXPECT_EQ(stage.enemies[1].type, unit::KEDAMA1);
-    EXPECT_DOUBLE_EQ(stage.enemies[1].x, 760);
+    ASSERT_EQ(stage.enemies.size(), 3u);
+    for (std::size_t i : {1u, 2u}) {
+        EXPECT_EQ(stage.enemies[i].type, unit::KEDAMA1);
+        EXPECT_DOUBLE_EQ(stage.enemies[i].x, 760);
+        EXPECT_EQ(stage.enemies[i].attackTimer, 0) << "a unit called onto the field acts from the next update";
+    }
     EXPECT_TRUE(stage.enemyBullets.empty());
     EXPECT_EQ(stage.tally.bulletsFired, 0);
 }

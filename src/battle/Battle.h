@@ -128,7 +128,7 @@ private:
     void stepUnitsAndBullets();
     void resolveUpdate();
     void steerCamera();
-    void actOnTarget(Character& unit, const Character& target, int side);
+    void actOnTarget(std::vector<Character>& list, std::size_t at, const Character& target, int side);
     void hitUnits(std::vector<Character>& units, std::vector<Bullet>& bullets);
     bool hitEveryPair(std::vector<Character>& units, const std::vector<Bullet>& bullets);
     bool hitThroughCells(std::vector<Character>& units, const std::vector<Bullet>& bullets);

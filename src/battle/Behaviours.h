@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <iterator>
 #include <string_view>
 
 class Battle;
@@ -8,7 +10,9 @@ struct Character;
 // of these (CharacterTypes.h), and the rules call its hooks where they ask.
 //   fire: its attack tick found the target in reach (Battle::fireVolley). The
 //         unit fires bullets, or acts on its own side (a heal, a boost), or
-//         calls others onto the field. angle points at the target.
+//         calls others onto the field (they act from the next update). angle
+//         points at the target. `unit` lives in its side's list: read what you
+//         need of it before calling units onto that side, which moves the list.
 //   fall: it left the field at 0 hit points, after the dead were swept
 //         (Battle::removeDead); null for nothing more.
 // A new behaviour (an enemy that splits, heals, shields or summons): write its
@@ -56,13 +60,20 @@ inline constexpr Behaviour BEHAVIOURS[] = {
 };
 // clang-format on
 
+// The place of the behaviour of that name in BEHAVIOURS, or -1. (Compile-time
+// checks ask for the place: GCC's sanitizers refuse pointer tests there.)
+constexpr int behaviourIndex(std::string_view name) {
+    for (std::size_t i = 0; i < std::size(BEHAVIOURS); ++i)
+        if (BEHAVIOURS[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+
 // The behaviour of that name, or null.
 constexpr const Behaviour* behaviourNamed(std::string_view name) {
-    for (const Behaviour& b : BEHAVIOURS)
-        if (b.name == name) return &b;
-    return nullptr;
+    const int i = behaviourIndex(name);
+    return i < 0 ? nullptr : &BEHAVIOURS[i];
 }
 
 // A unit without a behaviour of its own shoots at its target.
-inline constexpr const Behaviour* PLAIN_BEHAVIOUR = behaviourNamed("aimed");
-static_assert(behaviourNamed("aimed") != nullptr);
+static_assert(behaviourIndex("aimed") >= 0);
+inline constexpr const Behaviour* PLAIN_BEHAVIOUR = &BEHAVIOURS[behaviourIndex("aimed")];

@@ -15,7 +15,7 @@ constexpr bool everyTypeFitsItsTables() {
     for (const CharacterType& row : CHARACTER_TYPES) {
         if (row.id < 0 || row.id >= UNIT_TYPE_SLOTS) return false;
         if (row.frameCount() < 1 || row.frameCount() > MAX_UNIT_FRAMES) return false;
-        if (!behaviourNamed(row.behaviour)) return false;
+        if (behaviourIndex(row.behaviour) < 0) return false;
         if (!hasRow(BULLET_KINDS, &BulletKind::kind, row.bulletType)) return false;
     }
     return true;
