@@ -99,13 +99,16 @@ constexpr std::string_view allyBehaviour(AllyAttack attack) {
 inline constexpr auto CHARACTER_TYPES = [] {
     std::array<CharacterType, ALLY_COUNT + std::size(OTHER_TYPES)> types{};
     std::size_t at = 0;
+    // Rows are matched by id, not by pointer: GCC's sanitizers refuse a
+    // pointer's test against null in a constant expression.
     for (int type = 0; type <= MAX_ALLY_TYPE; ++type)
-        if (const Ally* ally = allyOfType(type)) {
-            const AllyNumbers& n = ally->numbers;
-            types[at++] = {ally->type,
+        for (const Ally& ally : ALLIES) {
+            if (ally.type != type) continue;
+            const AllyNumbers& n = ally.numbers;
+            types[at++] = {ally.type,
                            UnitKind::ALLY,
-                           ally->name,
-                           {ally->images.sheet},
+                           ally.name,
+                           {ally.images.sheet},
                            n.hp,
                            n.hpPerLevel,
                            n.attack,
