@@ -14,17 +14,29 @@
 #include "battle/PanelPrice.h"
 #include "battle/SkillAmounts.h"
 #include "battle/WaveScripts.h"
+#include "replay/Replay.h"
 #include "replay/StateDigest.h"
 
 namespace {
 void addInt(Fnv1a& h, long v) { h.add(v); }
 
+// The allies the hash has always covered: the first format's six, the first
+// rows of the ally table. An ally added since is on no such replay's panel (it
+// starts unrecruited and their setups give it no level), so its rows leave the
+// hash alone and every replay recorded before it still verifies.
+bool hashedAlly(int type) {
+    const int index = allyIndexOfType(type);
+    return index >= 0 && index < FIRST_FORMAT_ALLY_COUNT;
+}
+// A row of a table that holds allies and other units: an ally's only if hashed.
+bool hashedUnit(int type) { return allyIndexOfType(type) < 0 || hashedAlly(type); }
+
 // The first chapter's types: the rows its replays were recorded under. A later
-// chapter's rows are not in this hash.
+// chapter's rows, and an ally's added since, are not in this hash.
 std::vector<const CharacterType*> firstChapterTypes() {
     std::vector<const CharacterType*> rows;
     for (const CharacterType& t : CHARACTER_TYPES)
-        if (t.chapter == 1) rows.push_back(&t);
+        if (t.chapter == 1 && hashedUnit(t.id)) rows.push_back(&t);
     return rows;
 }
 
@@ -62,6 +74,7 @@ std::uint64_t computeRulesHash() {
     for (const DifficultyScale& s : DIFFICULTY_SCALES)
         for (double v : {s.speed, s.hp, s.attackFactor}) h.add(v);
     for (const SkillAmounts& a : SKILL_AMOUNTS) {
+        if (!hashedAlly(a.type)) continue;
         addInt(h, a.type);
         for (const SkillStep& step : a.version) {
             h.add(step.first);
@@ -70,10 +83,12 @@ std::uint64_t computeRulesHash() {
     }
     addBehaviours(h, types);
     for (const EffectKind& e : EFFECT_KINDS) {
+        if (e.allyType >= 0 && !hashedAlly(e.allyType)) continue;
         addInt(h, e.id);
         addInt(h, e.life);
     }
     for (const Ally& a : ALLIES) {
+        if (!hashedAlly(a.type)) continue;
         addInt(h, a.type);
         addInt(h, a.recruited ? 1 : 0);
     }
