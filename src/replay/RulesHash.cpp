@@ -1,16 +1,18 @@
 #include "replay/RulesHash.h"
 
+#include <algorithm>
 #include <iterator>
+#include <vector>
 
 #include "assets/AllyTable.h"
 #include "battle/Battle.h"
+#include "battle/Behaviours.h"
 #include "battle/BulletKinds.h"
 #include "battle/CharacterTypes.h"
 #include "battle/DifficultyScaling.h"
 #include "battle/EffectKinds.h"
 #include "battle/PanelPrice.h"
 #include "battle/SkillAmounts.h"
-#include "battle/VolleyKinds.h"
 #include "battle/CharacterIds.h"
 #include "replay/Replay.h"
 #include "replay/StateDigest.h"
@@ -29,20 +31,44 @@ bool hashedAlly(int type) {
 // A row of a table that holds allies and other units: an ally's only if hashed.
 bool hashedUnit(int type) { return allyIndexOfType(type) < 0 || hashedAlly(type); }
 
+// The types whose rows count: those wanted, of the allies only the hashed ones.
+template <class Wanted>
+std::vector<const CharacterType*> typesWanted(Wanted&& wanted) {
+    std::vector<const CharacterType*> rows;
+    for (const CharacterType& t : CHARACTER_TYPES)
+        if (hashedUnit(t.id) && wanted(t)) rows.push_back(&t);
+    return rows;
+}
+
 // The five-stage game's count of wave scripts, which the hash of the replays
 // that named their stage by number counted.
 constexpr int NUMBERED_STAGES = 5;
 
-// Every table; wanted(id) says which unit types' rows count besides.
-template <class Wanted>
-void addTables(Fnv1a& h, Wanted&& wanted) {
-    for (const CharacterType& t : CHARACTER_TYPES) {
-        if (!hashedUnit(t.id) || !wanted(t.id)) continue;
-        h.add(std::string(t.name));
-        for (long v : {t.id, static_cast<int>(t.kind), t.hp, t.hpPerLevel, t.interval, t.intervalPerLevel, t.bulletType,
-                       t.reach, t.reachPerLevel, t.cost})
+// Each behaviour with the types that choose it, as the one table of volleys
+// once listed them: every behaviour but the plain aimed shot, in the table's
+// order (its index the volley's number), and its types by id.
+void addBehaviours(Fnv1a& h, const std::vector<const CharacterType*>& types) {
+    for (std::size_t b = 0; b < std::size(BEHAVIOURS); ++b) {
+        if (&BEHAVIOURS[b] == PLAIN_BEHAVIOUR) continue;
+        std::vector<int> ids;
+        for (const CharacterType* t : types)
+            if (behaviourNamed(t->behaviour) == &BEHAVIOURS[b]) ids.push_back(t->id);
+        std::sort(ids.begin(), ids.end());
+        for (int id : ids) {
+            addInt(h, id);
+            addInt(h, static_cast<long>(b));
+        }
+    }
+}
+
+// Every table, with the rows of these unit types.
+void addTables(Fnv1a& h, const std::vector<const CharacterType*>& types) {
+    for (const CharacterType* t : types) {
+        h.add(std::string(t->name));
+        for (long v : {t->id, static_cast<int>(t->kind), t->hp, t->hpPerLevel, t->interval, t->intervalPerLevel,
+                       t->bulletType, t->reach, t->reachPerLevel, t->cost})
             addInt(h, v);
-        for (double v : {t.attack, t.attackPerLevel, t.attackDivisor, t.speed}) h.add(v);
+        for (double v : {t->attack, t->attackPerLevel, t->attackDivisor, t->speed}) h.add(v);
     }
     for (const BulletKind& k : BULLET_KINDS) {
         addInt(h, k.kind);
@@ -58,11 +84,7 @@ void addTables(Fnv1a& h, Wanted&& wanted) {
             addInt(h, step.second);
         }
     }
-    for (const VolleyRow& v : VOLLEYS) {
-        if (!hashedUnit(v.type)) continue;
-        addInt(h, v.type);
-        addInt(h, static_cast<int>(v.volley));
-    }
+    addBehaviours(h, types);
     for (const EffectKind& e : EFFECT_KINDS) {
         if (e.allyType >= 0 && !hashedAlly(e.allyType)) continue;
         addInt(h, e.id);
@@ -82,10 +104,12 @@ void addFieldSize(Fnv1a& h) {
 }
 }  // namespace
 
+// The first chapter's types: the rows its replays were recorded under. A later
+// chapter's rows, and an ally's added since, are not in this hash.
 std::uint64_t numberedStageRulesHash() {
     static const std::uint64_t hash = [] {
         Fnv1a h;
-        addTables(h, [](int) { return true; });
+        addTables(h, typesWanted([](const CharacterType& t) { return t.chapter == 1; }));
         addInt(h, NUMBERED_STAGES);
         addFieldSize(h);
         return h.value;
@@ -95,16 +119,16 @@ std::uint64_t numberedStageRulesHash() {
 
 std::uint64_t rulesHashFor(const BattleSetup& setup) {
     const stage_script::Script script = setup.script();
-    auto met = [&](int id) {
-        if (id == unit::BASE || allyIndexOfType(id) >= 0) return true;
+    auto met = [&](const CharacterType& t) {
+        if (t.id == unit::BASE || allyIndexOfType(t.id) >= 0) return true;
         for (int kind : script.kinds)
-            if (kind == id) return true;
+            if (kind == t.id) return true;
         for (const stage_script::Step& step : script.steps)
-            if (step.centreKind == id) return true;
+            if (step.centreKind == t.id) return true;
         return false;
     };
     Fnv1a h;
-    addTables(h, met);
+    addTables(h, typesWanted(met));
     addFieldSize(h);
     addInt(h, static_cast<long>(scriptHash(script)));
     return h.value;

@@ -17,6 +17,8 @@ struct SimOptions {
     std::vector<std::string> checkStages;  // stage files to check instead of running battles
     std::string stageFile;                 // a stage file to play instead of --stage
     std::string layoutFile;                // empty: battles; else the buttons' places go there as JSON
+    int campaignBattles = 0;               // 0: battles; else a whole game of at most this many
+    bool counts = false;                   // print the tables' counts and stop
     bool help = false;
 };
 
