@@ -273,3 +273,43 @@ TEST_F(ReplayTest, FilesAreWrittenWholeAndReadBack) {
     }
     EXPECT_EQ(files, 1);
 }
+
+// A replay of a player's stage carries the file: it reads back as the stage it
+// played and verifies with no file on disk; the game's own stages are named by
+// file, so the replay of one plays whatever stages come before or after it; a
+// stage whose script has changed since is refused by name, before it is played.
+TEST_F(ReplayTest, AReplayNamesItsStageAndCarriesAPlayersFile) {
+    const std::string text =
+        "name \"Carried\"\nbackground stage2\nmusic stage2\nboss-music stage2_boss\n"
+        "every 60 before 600\n  spawn kedama1|kedama2 1300 150..500\nat 700\n  spawn gorm 2048 400 boss\n";
+    std::string error;
+    BattleRunSetup setup;
+    setup.stage = 0;
+    setup.playerStage = PlayerStage::read(text, "carried.stage", error);
+    ASSERT_TRUE(setup.playerStage) << error;
+    PanelGreedyPlayer player;
+    const Replay recorded = recordBattle(setup, &player).replay;
+    EXPECT_EQ(recorded.stageFile, "carried.stage");
+
+    Replay read;
+    ASSERT_TRUE(decodeReplay(encodeReplay(recorded), read, error)) << error;
+    ASSERT_TRUE(read.setup.playerStage);
+    EXPECT_EQ(read.setup.playerStage->text(), text);
+    EXPECT_EQ(read.setup.stage, 0);
+    EXPECT_EQ(verifyReplay(read).status, ReplayCheck::OK) << verifyReplay(read).reason;
+
+    // The game's stage by name: the greedy replay of stage1 finds the file's row.
+    Replay own;
+    ASSERT_TRUE(decodeReplay(encodeReplay(greedyReplay()), own, error)) << error;
+    EXPECT_EQ(own.stageFile, STAGES[0].file);
+    EXPECT_EQ(own.setup.stage, 1);
+
+    Replay changed = recorded;
+    std::string edited = text;
+    edited.replace(edited.find("at 700"), 6, "at 900");
+    changed.setup.playerStage = PlayerStage::read(edited, "carried.stage", error);
+    ASSERT_TRUE(changed.setup.playerStage) << error;
+    const ReplayCheck refused = verifyReplay(changed);
+    EXPECT_EQ(refused.status, ReplayCheck::REFUSED);
+    EXPECT_NE(refused.reason.find("carried.stage has changed"), std::string::npos) << refused.reason;
+}
