@@ -58,8 +58,13 @@ std::string formatRecords(const PersonalRecords& records) {
     return out;
 }
 
-bool parseRecords(const std::string& text, PersonalRecords& records, std::string& error) {
-    PersonalRecords parsed;
+namespace {
+// "KEY difficulty fastest fewest" lines after # comments, each key and difficulty
+// once; readKey reads and checks the key.
+template <class Key, class ReadKey>
+bool parseLines(const std::string& text, std::map<std::pair<Key, int>, PersonalRecord>& out, ReadKey&& readKey,
+                std::string& error) {
+    std::map<std::pair<Key, int>, PersonalRecord> parsed;
     std::istringstream in(text);
     std::string line;
     int number = 0;
@@ -67,18 +72,33 @@ bool parseRecords(const std::string& text, PersonalRecords& records, std::string
         ++number;
         if (line.empty() || line[0] == '#') continue;
         std::istringstream fields(line);
-        long stage = 0, difficulty = 0, fastest = 0, fewest = 0;
+        Key key{};
+        long difficulty = 0, fastest = 0, fewest = 0;
         std::string rest;
-        const bool read = static_cast<bool>(fields >> stage >> difficulty >> fastest >> fewest) && !(fields >> rest);
-        const bool sane = stage >= 1 && stage <= MAX_STAGE && difficulty >= 0 && difficulty <= MAX_DIFFICULTY &&
-                          fastest >= 1 && fastest <= 1'000'000'000 && fewest >= 0 && fewest <= 1'000'000'000;
-        if (!read || !sane || parsed.byStage.count({static_cast<int>(stage), static_cast<int>(difficulty)})) {
+        const bool read =
+            readKey(fields, key) && static_cast<bool>(fields >> difficulty >> fastest >> fewest) && !(fields >> rest);
+        const bool sane = difficulty >= 0 && difficulty <= MAX_DIFFICULTY && fastest >= 1 && fastest <= 1'000'000'000 &&
+                          fewest >= 0 && fewest <= 1'000'000'000;
+        if (!read || !sane || parsed.count({key, static_cast<int>(difficulty)})) {
             error = "line " + std::to_string(number) + " is not a record: '" + line.substr(0, 80) + "'";
             return false;
         }
-        parsed.byStage[{static_cast<int>(stage), static_cast<int>(difficulty)}] = {static_cast<int>(fastest),
-                                                                                   static_cast<int>(fewest)};
+        parsed[{key, static_cast<int>(difficulty)}] = {static_cast<int>(fastest), static_cast<int>(fewest)};
     }
+    out = std::move(parsed);
+    return true;
+}
+}  // namespace
+
+bool parseRecords(const std::string& text, PersonalRecords& records, std::string& error) {
+    PersonalRecords parsed;
+    const auto stageNumber = [](std::istream& in, int& stage) {
+        long v = 0;
+        if (!(in >> v) || v < 1 || v > MAX_STAGE) return false;
+        stage = static_cast<int>(v);
+        return true;
+    };
+    if (!parseLines<int>(text, parsed.byStage, stageNumber, error)) return false;
     records = std::move(parsed);
     return true;
 }
@@ -92,27 +112,10 @@ std::string formatPlayerStageRecords(const PersonalRecords& records) {
 }
 
 bool parsePlayerStageRecords(const std::string& text, PersonalRecords& records, std::string& error) {
-    std::map<std::pair<std::string, int>, PersonalRecord> parsed;
-    std::istringstream in(text);
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream fields(line);
-        std::string file, rest;
-        long difficulty = 0, fastest = 0, fewest = 0;
-        const bool read = static_cast<bool>(fields >> file >> difficulty >> fastest >> fewest) && !(fields >> rest);
-        const bool sane = file.size() <= MAX_FILE_NAME && difficulty >= 0 && difficulty <= MAX_DIFFICULTY &&
-                          fastest >= 1 && fastest <= 1'000'000'000 && fewest >= 0 && fewest <= 1'000'000'000;
-        if (!read || !sane || parsed.count({file, static_cast<int>(difficulty)})) {
-            error = "line " + std::to_string(number) + " is not a record: '" + line.substr(0, 80) + "'";
-            return false;
-        }
-        parsed[{file, static_cast<int>(difficulty)}] = {static_cast<int>(fastest), static_cast<int>(fewest)};
-    }
-    records.byPlayerStage = std::move(parsed);
-    return true;
+    const auto fileName = [](std::istream& in, std::string& file) {
+        return static_cast<bool>(in >> file) && file.size() <= MAX_FILE_NAME;
+    };
+    return parseLines<std::string>(text, records.byPlayerStage, fileName, error);
 }
 
 std::string playerStageRecordsPathBeside(const std::string& recordsPath) {
