@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include "replay/PersonalRecords.h"
-#include "text/Text.h"
 
 namespace {
 constexpr int MAX_STAGE = 999;
@@ -48,15 +47,6 @@ unsigned foldStars(StageStars& stars, const BattleResult& result, const StageGoa
 int starCount(unsigned stars) { return std::popcount(stars & ALL_STARS); }
 
 int candyForStars(unsigned newStars, int difficulty) { return starCount(newStars) * STAR_CANDY * (difficulty + 1); }
-
-std::string goalText(const StageGoal& goal) {
-    switch (goal.kind) {
-    case StageGoal::Kind::SUMMONS: return sentence(trn("At most %d summon", "At most %d summons", goal.limit), goal.limit);
-    case StageGoal::Kind::SECONDS: return sentence(tr("Within %d s"), goal.limit);
-    case StageGoal::Kind::NO_SKILL: return tr("No skill");
-    }
-    return "";
-}
 
 std::string formatStars(const StageStars& stars) {
     std::string out = HEADER;

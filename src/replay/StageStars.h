@@ -32,8 +32,6 @@ unsigned starsOf(const BattleResult& result, const StageGoal& goal);
 unsigned foldStars(StageStars& stars, const BattleResult& result, const StageGoal& goal);
 int starCount(unsigned stars);
 int candyForStars(unsigned newStars, int difficulty);
-// The goal as the stage select names it: "At most 12 summons", "Within 60 s", "No skill".
-std::string goalText(const StageGoal& goal);
 
 std::string formatStars(const StageStars& stars);
 bool parseStars(const std::string& text, StageStars& stars, std::string& error);
