@@ -58,7 +58,7 @@ bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; 
 // conversion is one; one that ends in anything else is text to printf (it
 // prints it as it is and reads nothing), unless a '*' or a position in it would
 // have it read an argument all the same.
-std::optional<std::vector<std::string>> printfSpecs(const std::string& format) {
+std::optional<std::vector<std::string>> printfSpecs(const std::string& format, bool strict) {
     std::vector<std::string> found;
     for (std::size_t i = 0; i < format.size(); ++i) {
         if (format[i] != '%') continue;
@@ -87,7 +87,7 @@ std::optional<std::vector<std::string>> printfSpecs(const std::string& format) {
             if (foreign || in(FOREIGN_CONVERSIONS, end)) return std::nullopt;
             found.push_back(format.substr(i, j + 1 - i));
             i = j;
-        } else if (readsArgument) {
+        } else if (readsArgument || strict) {
             return std::nullopt;
         }
     }
@@ -109,8 +109,11 @@ std::vector<std::string> printfConversions(const std::string& format) {
 
 bool sameConversions(const std::string& english, const std::string& translated) {
     const auto given = printfSpecs(english);
-    const auto asked = printfSpecs(translated);
-    if (!given || !asked) return false;
+    if (!given) return false;
+    // A sentence with conversions is formatted: there, every '%' is one of them
+    // or "%%". Any other would be printf's to guess at (and trips the sanitizers').
+    const auto asked = printfSpecs(translated, !given->empty());
+    if (!asked) return false;
     // printf never reads past what a format names, so fewer is safe; each one
     // named is the English's own, flags and width included.
     return asked->size() <= given->size() && std::equal(asked->begin(), asked->end(), given->begin());
@@ -159,8 +162,12 @@ std::optional<MoCatalogue> MoCatalogue::read(const std::string& bytes, std::stri
         const std::vector<std::string> english = splitAtNul(*original);
         std::vector<std::string> forms = splitAtNul(*translation);
         if (english.size() > 2) continue;  // not one of ours
+        // The game finds an entry by its singular and formats it with its own
+        // arguments: each form must fit those, whatever plural the file names.
         bool sameArguments = true;
-        for (const std::string& form : forms) sameArguments = sameArguments && sameConversions(english.back(), form);
+        for (const std::string& form : forms)
+            sameArguments =
+                sameArguments && sameConversions(english.front(), form) && sameConversions(english.back(), form);
         if (!sameArguments) left.push_back(english.front());
         if (sameArguments && !forms.front().empty()) entries[english.front()] = std::move(forms);
     }
