@@ -24,7 +24,9 @@ add_library(PkgConfig::X11 INTERFACE IMPORTED)  # a page has no X display
 
 # No threads: the writers write in place, the backend decodes and plays on the one thread.
 add_compile_definitions(QUENMIRE_NO_THREADS)
-add_compile_options(-O2)
+# Errors some readers throw are caught as natively (emcc's default would end the program).
+add_compile_options(-O2 -fexceptions)
+add_link_options(-fexceptions)
 
 # A tool the build runs on the way (a header made from data files) is built here too and
 # runs under Node.js (scripts/web.sh names it as the emulator).
