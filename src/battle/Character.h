@@ -1,5 +1,9 @@
 #pragma once
+#include <limits>
+
 #include "base/SafeMath.h"
+
+struct Behaviour;
 
 // One unit on the battlefield: an ally, the player's base or an enemy. A plain
 // copyable record; its side is the list that holds it. Units are built by
@@ -19,6 +23,10 @@ struct Character {
     int invincibleFrames = 0;  // no damage while not 0
     bool essential = false;    // its death ends the battle
     double knockback = 0.0;    // pixels per update, halves every update
+    // Knock-back pushes the unit no further back than this (or than it stands,
+    // where it stands further back already), nor does backing away; an ally's
+    // back edge stops at the base.
+    double backLimit = -std::numeric_limits<double>::infinity();
     int freezeFrames = 0;      // frozen: no animation, walking or attack tick
     int regenFrames = 0;       // regains 2 hit points per update
     int hasteFrames = 0;       // attack tick runs twice per update
@@ -36,6 +44,7 @@ struct Character {
     int cost = 0;  // summon cost in tenths of displayed magic
     int maxHp = 0;
     double attack = 0.0;
+    const Behaviour* behaviour = nullptr;  // its type row's (Behaviours.h); none shoots plainly
 
     Character() = default;
     Character(double x, double y, int type) : x(x), y(y), type(type) {}
