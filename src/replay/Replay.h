@@ -16,7 +16,7 @@
 // version 1 held the six of the first game, the first rows of the ally table.
 // Every version is read still.
 inline constexpr int REPLAY_FORMAT_VERSION = 3;
-inline constexpr int FIRST_FORMAT_ALLY_COUNT = 6;
+inline constexpr int FIRST_FORMAT_ALLY_COUNT = FIRST_CHAPTER_ALLY_COUNT;
 inline constexpr int LAST_NUMBERED_STAGE_FORMAT = 2;
 // A checkpoint closes the first frame whose update count reaches each multiple of this.
 inline constexpr int REPLAY_CHECKPOINT_UPDATES = 300;

@@ -20,6 +20,7 @@
 #include "battle/PlayerStage.h"
 #include "platform/HeadlessPlatform.h"
 #include "replay/ReplayFile.h"
+#include "scenes/DailyBattle.h"
 #include "replay/ReplayVerify.h"
 
 namespace {
@@ -118,6 +119,12 @@ int main(int argc, char** argv) {
             return 1;
         }
         options.battle.stage = 0;
+    }
+    if (!options.dailyDate.empty()) {
+        DailyDate date;
+        parseDailyDate(options.dailyDate, date);
+        std::printf("%s\n", dailyJson(date).c_str());
+        return 0;
     }
     if (options.counts) {
         std::printf("{\"stages\":%d,\"allies\":%d,\"allyNames\":[", STAGE_COUNT, ALLY_COUNT);
