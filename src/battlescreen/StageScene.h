@@ -80,7 +80,7 @@ private:
     // After the battle's frame: what the screen shows of the commands' effects.
     void answerPauseMenu(BattleCommands& commands);
     void followBattle(const BattleCommands& commands, const BattleTally& before, int clockBefore);
-    const WaveTimetable& timetable() const;
+    WaveTimetable timetable() const;
     void build();
     void buildPanel();
     void addBackdrops();
