@@ -81,7 +81,7 @@ const Placement TYPED[] = {
     {"hut health", &textbox::RESULT_GRAPH_HUT},
     {"NEW RECORD: fastest win %s (was %s)", &textbox::RECORD_LINE, "12:34.5"},
     {"NEW RECORD: first win %s", &textbox::RECORD_LINE, "12:34.5"},
-    {"NEW RECORD: fewest summons (was %d)", &textbox::RECORD_LINE},
+    {"NEW RECORD: fewest summons %d (was %d)", &textbox::RECORD_LINE},
     // replays
     {"REPLAYS  (%d)", &textbox::REPLAYS_TITLE},
     {"No battle recorded yet.", &textbox::REPLAYS_EMPTY},

@@ -2,11 +2,17 @@
 
 #include "assets/ButtonIds.h"
 #include "battle/StageScene.h"
+#include "platform/AtomicFile.h"
+#include "platform/FileRead.h"
 #include "replay/ReplayShelf.h"
+
+namespace {
+constexpr std::size_t RECORDS_FILE_LIMIT = 1 << 20;
+}  // namespace
 
 GameReplays::GameReplays(const std::string& savePath, std::function<long long()> clock)
     : files(replayFolderBeside(savePath), recordsPathBeside(savePath), std::move(clock)),
-      personal(loadRecords(recordsPathBeside(savePath))) {
+      personal(loadRecords(recordsPathBeside(savePath))), recordsPath(recordsPathBeside(savePath)) {
     titleEntry.addButton(24, 24, btn::REPLAYS);
     titleEntry.addButton(24, 88, btn::OPTIONS);
     stagesEntry.addButton(681, 708, btn::REPLAYS);
@@ -41,8 +47,17 @@ void GameReplays::battleEnded(const StageScene& scene) {
     report.hasReplay = true;
     report.beaten = foldResult(personal, scene.battle.result());
     if (report.beaten.any()) files.postRecords(personal);
-    resultPanel.show(report);
+    resultPanel.show(report, scene.battle.result().won ? CLEAR_SPOTS : GAME_OVER_SPOTS);
     stats.reset();
+}
+
+void GameReplays::startOver() {
+    files.wait();
+    const FileRead old = readFileUpTo(recordsPath, RECORDS_FILE_LIMIT);
+    if (old.outcome == FileRead::Outcome::READ)
+        writeFileAtomically(recordsPath + ".bak", old.bytes.data(), old.bytes.size());
+    personal = {};
+    files.postRecords(personal);
 }
 
 void GameReplays::battleLeft(const StageScene& scene) {

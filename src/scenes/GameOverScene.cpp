@@ -8,6 +8,7 @@
 #include "assets/TextBoxes.h"
 #include "text/Text.h"
 #include "save/SaveData.h"
+#include "scenes/ResultLayout.h"
 #include "scenes/ResultWaysOn.h"
 
 namespace {
@@ -34,8 +35,7 @@ void GameOverScene::frame() {
         SoundPlayer::getInstance().play(SoundId::LoseJingle);
     }
     if (resultFrame == BACK_BUTTON_AT) {
-        layer.addButton(900, 600, btn::BACK);
-        addWaysOn(layer, 602);
+        addWaysOn(layer, GAME_OVER_SPOTS, false);
     }
     const int clicked = layer.clickedButton();
     if (clicked == btn::BACK) {

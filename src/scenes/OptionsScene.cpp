@@ -220,6 +220,7 @@ void OptionsScene::answerClick(int clicked) {
     } else if (clicked == btn::CONFIRM_YES && asked == Asking::StartOverSure) {
         asked = Asking::Nothing;
         const std::string why = startOver(save);
+        startedOver = why.empty();
         said = why.empty() ? tr("Your progress is erased; the old save is kept as savedata.bak.")
                            : sentence(tr("Nothing was erased: %s"), why.c_str());
     } else if (clicked == btn::BACK) {

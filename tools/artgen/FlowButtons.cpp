@@ -19,9 +19,10 @@ struct FlowLook {
 };
 
 constexpr FlowLook kLooks[] = {
-    {btn::RESUME, hex(0x6cc08b), "RESUME", '>'},   {btn::RETRY, hex(0xf0a64a), "RETRY", 'o'},
-    {btn::OPTIONS, hex(0x8d9ad6), "OPTIONS", '*'}, {btn::STAGE_SELECT, hex(0x6aa8e8), "STAGES", '#'},
-    {btn::CONFIRM_YES, hex(0xe8707c), "YES", 'v'}, {btn::CONFIRM_NO, hex(0x9aa3b5), "NO", 'x'},
+    {btn::RESUME, hex(0x6cc08b), "RESUME", '>'},         {btn::RETRY, hex(0xf0a64a), "RETRY", 'o'},
+    {btn::OPTIONS, hex(0x8d9ad6), "OPTIONS", '*'},       {btn::STAGE_SELECT, hex(0x6aa8e8), "STAGES", '#'},
+    {btn::CONFIRM_YES, hex(0xe8707c), "YES", 'v'},       {btn::CONFIRM_NO, hex(0x9aa3b5), "NO", 'x'},
+    {btn::NEXT_STAGE, hex(0x57b86a), "NEXT STAGE", '>'},
 };
 
 void icon(cairo_t* cr, char kind, double x, double y) {
