@@ -7,7 +7,7 @@
 #include "assets/ButtonIds.h"
 #include "assets/ButtonTable.h"
 #include "base/Input.h"
-#include "battle/StageScene.h"
+#include "battlescreen/StageScene.h"
 #include "menu_game_fixture.h"
 #include "scenes/ClearScene.h"
 #include "scenes/MenuTables.h"

@@ -1,7 +1,7 @@
 #include "app/GameReplays.h"
 
 #include "assets/ButtonIds.h"
-#include "battle/StageScene.h"
+#include "battlescreen/StageScene.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileRead.h"
 #include "replay/ReplayShelf.h"

@@ -30,10 +30,7 @@ void GameOverScene::rearm() {
 }
 
 void GameOverScene::frame() {
-    if (resultFrame == 0) {
-        payConsolation();
-        SoundPlayer::getInstance().play(SoundId::LoseJingle);
-    }
+    if (resultFrame == 0) SoundPlayer::getInstance().play(SoundId::LoseJingle);
     if (resultFrame == BACK_BUTTON_AT) {
         addWaysOn(layer, GAME_OVER_SPOTS, false);
     }
@@ -47,7 +44,7 @@ void GameOverScene::frame() {
     draw();
 }
 
-void GameOverScene::payConsolation() {
+void GameOverScene::payReward() {
     rewardCandy = random->below(CONSOLATION_SPREAD);
     save.addCandy(rewardCandy);
 }
