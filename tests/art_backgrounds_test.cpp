@@ -2,6 +2,7 @@
 // what the game writes onto them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -11,6 +12,7 @@
 #include "assets/ButtonIds.h"
 #include "assets/ButtonTable.h"
 #include "assets/StageTable.h"
+#include "assets/FocusRing.h"
 #include "scenes/ResultLayout.h"
 #include "support/ArtPixels.h"
 
@@ -126,5 +128,31 @@ TEST(Backgrounds, ResultButtonsStandClearOfTheirPagesFigures) {
                     if (p.inside(x, y) && luminance(p.at(x, y)) < 0.08) ++ink;
             EXPECT_EQ(ink, 0) << page.picture << ": button " << b.id << " covers part of a figure";
         }
+    }
+}
+
+// The pad's focus ring reads on every page: wherever a ringed button stands,
+// its dark ring or its bright rim stands out 3:1 or more from what is around.
+TEST(Backgrounds, TheFocusRingStandsOutOnEveryPage) {
+    const auto colour = [](unsigned c) {
+        return Rgba{((c >> 16) & 0xff) / 255.0, ((c >> 8) & 0xff) / 255.0, (c & 0xff) / 255.0, 1.0};
+    };
+    const double dark = luminance(colour(FOCUS_RING_COLOUR)), rim = luminance(colour(FOCUS_RING_RIM));
+    std::vector<const char*> pages = {"r/title.png",        "r/menu.png",        "r/menu_candy.png",
+                                      "r/clear.png",        "r/gameover.png",    "r/options_page.png",
+                                      "r/replays_page.png", "r/stats_panel.png", "r/summon_back.png"};
+    for (const char* path : pages) {
+        const Picture p = Picture::art(path);
+        ASSERT_TRUE(p.ok()) << path;
+        double worst = 21;
+        int worstX = 0, worstY = 0;
+        for (int y = 0; y < p.height(); ++y)
+            for (int x = 0; x < p.width(); ++x) {
+                if (p.alpha(x, y) < 255) continue;
+                const double l = luminance(p.at(x, y));
+                const double best = std::max(contrastRatio(dark, l), contrastRatio(rim, l));
+                if (best < worst) worst = best, worstX = x, worstY = y;
+            }
+        EXPECT_GE(worst, 3.0) << path << " at " << worstX << "," << worstY;
     }
 }

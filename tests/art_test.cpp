@@ -102,11 +102,12 @@ TEST(ArtManifest, ListsEachOfTheGamesImagesOnce) {
         EXPECT_GT(image.height, 0) << image.path;
         EXPECT_TRUE(paths.insert(image.path).second) << "listed twice: " << image.path;
     }
-    EXPECT_EQ(paths.size(),
-              252u);  // with the pause button's three, the six icons, the backing's right end, the top bar, its speed
-                      // rim, the wave warning, the twenty-one of the pause menu's and result scenes' buttons; the
-                      // replays' twelve buttons, their page and the statistics' paper; the options page's
-                      // twelve buttons, its page and the slider's track and knob; the pad's legend
+    EXPECT_EQ(
+        paths.size(),
+        256u);  // with the pause button's three, the six icons, the backing's right end, the top bar, its speed
+                // rim, the readout's rail, the hut's three looks of damage, the wave warning, the twenty-one of the
+                // pause menu's and result scenes' buttons; the replays' twelve buttons, their page and the statistics'
+                // paper; the options page's twelve buttons, its page and the slider's track and knob; the pad's legend
 }
 
 TEST(ArtManifest, CoversEveryImagePathTheGameNames) {

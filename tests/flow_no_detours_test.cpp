@@ -153,7 +153,7 @@ TEST_F(NoDetoursTest, TheVictoryPageLeadsOnToTheNextStage) {
 
 // Esc (the pad's B) with the statistics open closes them and leaves the page be.
 TEST_F(NoDetoursTest, EscClosesOnlyThePanelOnTop) {
-    wonPage(1);
+    wonPage(2);
     ResultPanel& panel = game->replays().resultPanel;
     int x = 0, y = 0;
     middleOf(panel.getLayer(), btn::SHOW_STATS, x, y);

@@ -63,7 +63,8 @@ const Placement TYPED[] = {
     {"Press a card to call an ally", &textbox::HINT_WIDE},
     {"Magic fills up by itself", &textbox::HINT_WIDE},
     {"Skills come back in time", &textbox::HINT_NARROW},
-    {"Hint %d / 3   (click to close)", &textbox::HINT_FOOTER},
+    {"Hint %d / 3   (A or B: close)", &textbox::HINT_FOOTER},
+    {"Hint %d / 3   (click or any key: close)", &textbox::HINT_FOOTER},
     // the results
     {"You got %d candy! %d + %d → %d candy", &textbox::CLEAR_CANDY},
     {"Lv %d → %d!", &textbox::CLEAR_LEVEL, "", 3},

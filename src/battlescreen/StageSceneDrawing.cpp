@@ -1,6 +1,8 @@
 #include "assets/FocusRing.h"
 #include "base/Input.h"
 #include "battlescreen/AllyGauges.h"
+#include "battlescreen/AllySpread.h"
+#include "battlescreen/HutLooks.h"
 #include "battlescreen/BattleAids.h"
 #include "battlescreen/BattleHud.h"
 #include "battle/CharacterIds.h"
@@ -11,8 +13,9 @@
 #include "battlescreen/WaveWarning.h"
 
 namespace {
-void drawSprites(const std::vector<Character>& units, double cameraX) {
-    for (const Character& unit : units) unit.drawSprite(cameraX);
+// A sprite drawn n pixels right of its place is one drawn as if the view stood n further left.
+void drawSprites(const std::vector<Character>& units, double cameraX, const std::vector<int>& nudges) {
+    for (std::size_t i = 0; i < units.size(); ++i) units[i].drawSprite(cameraX - nudges[i]);
 }
 void drawUnits(const std::vector<Character>& units, double cameraX) {
     for (const Character& unit : units) unit.draw(cameraX);
@@ -28,11 +31,13 @@ void StageScene::drawBattle() const {
     const double cameraX = battle.cameraX;
     const BattleState& state = battle.state;
     worldLayer.draw(cameraX);
-    drawSprites(battle.allies, cameraX);
+    const std::vector<int> nudges = spreadOnSpots(battle.allies);
+    drawSprites(battle.allies, cameraX, nudges);
+    drawHutDamage(battle.allies, cameraX);
     drawBullets(battle.allyBullets, cameraX);
     drawUnits(battle.enemies, cameraX);
     drawBullets(battle.enemyBullets, cameraX);
-    drawAllyGauges(battle.allies, cameraX);
+    drawAllyGauges(battle.allies, cameraX, nudges);
     drawFieldEffects(battle.effects, static_cast<int>(cameraX));
     cutIns.draw();
     drawTopBar();
@@ -60,6 +65,7 @@ void StageScene::drawAids() const {
         const std::array<int, 100> living = battle.countAlliesByType();  // one pass over the allies a frame
         for (const PanelSlot& slot : PANEL_SLOTS) prices[slot.type] = summonPrice(slot.type, living[slot.type]);
         drawCardPrices(panelLayer, prices, state.magic);
+        drawCardCounts(panelLayer, living);
         drawSkillReadiness(panelLayer, state.skillCooldown, state.magic);
         drawRefusal(panelLayer, refusedButton, refusalFrames);
         double hutHp = 0.0;
@@ -73,10 +79,11 @@ void StageScene::drawAids() const {
         drawHutGauge(hutHp, hutMaxHp);
         drawScriptProgress(timetable(), state.frameCount);
         if (warningShown(timetable(), state.frameCount)) drawWaveWarning(state.frameCount);
-        if (!battle.paused) hints.draw();  // the pause menu has the screen to itself
+        // the pause menu has the screen to itself; a hint's own pause shows the hint
+        if (!battle.paused || hintHolds) hints.draw(Input::getInstance().padPlays());
     }
     // The whole screen, its aids too, fades in from white.
     drawOpeningFlash(state.frameCount);
-    if (battle.paused) pauseMenu.draw();
+    if (battle.paused && !hintHolds) pauseMenu.draw();
     drawPauseButton(pauseLayer, battle.paused);
 }

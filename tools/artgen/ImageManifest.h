@@ -79,6 +79,7 @@ inline constexpr std::array kImages = {
     ManifestImage{"r/speed_x1.png",               76,   56},
     ManifestImage{"r/speed_rim.png",              80,   60},
     ManifestImage{"r/top_bar.png",               560,  128},
+    ManifestImage{"r/top_band.png",             1024,  128},
     ManifestImage{"r/wave_warning.png",         1024,   80},
     ManifestImage{"r/pause.png",                  76,   56},
     ManifestImage{"r/pause_c.png",                76,   56},
@@ -225,6 +226,9 @@ inline constexpr std::array kImages = {
     ManifestImage{"r/dessa.png",                 384,   96},
     ManifestImage{"r/kova.png",                  384,   96},
     ManifestImage{"r/base.png",                  128,  128},
+    ManifestImage{"r/hut_damage1.png",           128,  128},
+    ManifestImage{"r/hut_damage2.png",           128,  128},
+    ManifestImage{"r/hut_damage3.png",           128,  128},
     // Enemies: three frames each, bosses one picture.
     ManifestImage{"r/kedama1-1.png",              56,   56},
     ManifestImage{"r/kedama1-2.png",              56,   56},
