@@ -102,12 +102,28 @@ TEST(ArtManifest, ListsEachOfTheGamesImagesOnce) {
         EXPECT_GT(image.height, 0) << image.path;
         EXPECT_TRUE(paths.insert(image.path).second) << "listed twice: " << image.path;
     }
-    EXPECT_EQ(
-        paths.size(),
-        256u);  // with the pause button's three, the six icons, the backing's right end, the top bar, its speed
-                // rim, the readout's rail, the hut's three looks of damage, the wave warning, the twenty-one of the
-                // pause menu's and result scenes' buttons; the replays' twelve buttons, their page and the statistics'
-                // paper; the options page's twelve buttons, its page and the slider's track and knob; the pad's legend
+    // The plain images, then each ally's.
+    EXPECT_EQ(paths.size() - artgen::kAllyImageCount * ALLY_COUNT,
+              214u);  // with the pause button's three, the six icons, the backing's right end, the top bar, its speed
+                      // rim, the readout's rail, the hut's three looks of damage, the wave warning, the twenty-one
+                      // of the pause menu's and result scenes' buttons; the replays' twelve buttons, their page and
+                      // the statistics' paper; the options page's twelve buttons, its page and the slider's track
+                      // and knob; the pad's legend
+}
+
+// A unit's frames are cut and placed by its type row's numbers: each of its
+// images is drawn at that size (an ally's sheet holding its cells in one row).
+TEST(ArtManifest, EveryUnitsImagesAreTheSizeItsRowSays) {
+    for (const CharacterType& row : CHARACTER_TYPES) {
+        const bool sheet = row.kind == UnitKind::ALLY;
+        for (const char* path : row.images) {
+            if (!path) continue;
+            const ManifestImage* image = artgen::findImage(path);
+            ASSERT_NE(image, nullptr) << path;
+            EXPECT_EQ(image->width, row.frameWidth * (sheet ? ALLY_SHEET_CELLS : 1)) << path;
+            EXPECT_EQ(image->height, row.frameHeight) << path;
+        }
+    }
 }
 
 TEST(ArtManifest, CoversEveryImagePathTheGameNames) {

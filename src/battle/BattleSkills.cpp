@@ -1,13 +1,10 @@
-#include "assets/TextureHandler.h"
-#include "base/SafeMath.h"
-#include "base/SoundPlayer.h"
-#include "assets/AllyTable.h"
 #include "base/FindRow.h"
+#include "base/SafeMath.h"
+#include "battle/Battle.h"
 #include "battle/EffectIds.h"
+#include "battle/EffectKinds.h"
 #include "battle/EffectList.h"
 #include "battle/SkillAmounts.h"
-#include "battlescreen/SkillTexts.h"
-#include "battle/Battle.h"
 
 namespace {
 constexpr double CUT_IN_X = 0.0, CUT_IN_Y = 400.0;
@@ -27,48 +24,45 @@ void damageEach(std::vector<Character>& units, int amount, BattleTally& tally, i
 // chosen by the level at the moment of firing.
 void Battle::activateSkill(int type) {
     const SkillAmounts* amounts = skillAmountsOf(type);
-    const SkillText* text = skillTextOfType(type);
-    if (!amounts || !text) return;
+    const EffectKind* cutIn = findRow(EFFECT_KINDS, &EffectKind::allyType, type);
+    if (!amounts || !cutIn) return;
     const SkillStep& step = amounts->version[setup.skillUpgraded(type) ? 1 : 0];
 
-    switch (type) {
-    case unit::TAVI:
+    switch (amounts->kind) {
+    case SkillKind::Freeze:
         for (Character& enemy : enemies) {
             addEffect(effects, enemy.x, enemy.y, fx::ICE);
             enemy.freezeFrames += static_cast<int>(step.first);
         }
         damageEach(enemies, step.second, tally, type);
         break;
-    case unit::BRISA:
+    case SkillKind::Heal:
         for (Character& ally : allies) {
             ally.regenFrames = static_cast<int>(step.first);
             ally.hp = ally.maxHp;
         }
         break;
-    case unit::ORIEL:
+    case SkillKind::Haste:
         // A long battle fires this again and again: the cap stops at the int limit.
         for (Character& ally : allies)
             ally.maxHp = clampToInt(ally.maxHp + static_cast<long long>(step.first) * ally.maxHp / 100);
         for (Character& ally : allies) ally.hasteFrames += step.second;
         break;
-    case unit::PIMMA:
+    case SkillKind::Toughen:
         for (Character& ally : allies) ally.multiplyDamageTaken(step.first);
         for (Character& ally : allies) ally.invincibleFrames = step.second;
         break;
-    case unit::DESSA:
+    case SkillKind::Reach:
         for (Character& ally : allies) ally.reach = truncateToInt(ally.reach * step.first);
         damageEach(enemies, step.second, tally, type);
         break;
-    case unit::KOVA:
+    case SkillKind::Strengthen:
         for (Character& ally : allies) ally.multiplyAttackFactor(step.first);
         damageEach(enemies, step.second, tally, type);
         break;
     }
-    addEffect(effects, CUT_IN_X, CUT_IN_Y, text->cutIn);
-    const Ally* ally = findRow(ALLIES, &Ally::type, type);
-    if (ally && setup.skillUpgraded(type)) {
-        effects.back().upgraded = true;
-        effects.back().frames.assign(1, TextureHandler::getInstance().get(ally->cutInUpgraded));
-    }
-    if (ally) SoundPlayer::getInstance().play(ally->skillSound);
+    addEffect(effects, CUT_IN_X, CUT_IN_Y, cutIn->id);
+    // The second version's card has a picture and texts of its own.
+    effects.back().upgraded = setup.skillUpgraded(type);
+    tell(BattleEventKind::SKILL_FIRED, type);
 }

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "base/SoundPlayer.h"
 #include "battle/CharacterIds.h"
 #include "battle/MakeUnit.h"
 
 void Battle::spawn(double x, double y, int type, int side) {
     if (side == SIDE_ALLY) {
         allies.push_back(makeUnit(x, y, type, setup.levelOf(type), setup.difficulty));
+        allies.back().backLimit = BASE_X + allies.back().width / 2;  // its back edge at the base
         ++tally.alliesSpawned[type];
     } else if (side == SIDE_ENEMY) {
         enemies.push_back(makeUnit(x, y, type, 0, setup.difficulty));
@@ -20,7 +20,7 @@ void Battle::markLastAsEssential(int side) {
     if (side == SIDE_ENEMY) {
         enemies.back().essential = true;
         bossPresent = true;
-        SoundPlayer::getInstance().play(SoundId::BossArrives);
+        tell(BattleEventKind::BOSS_ARRIVED);
     } else {
         allies.back().essential = true;
     }
@@ -59,6 +59,6 @@ void Battle::removeDead() {
     };
     sweep(allies, state.lost);
     const std::size_t enemiesBefore = enemies.size();
-    if (sweep(enemies, state.won)) SoundPlayer::getInstance().play(SoundId::EnemyDefeated);
+    if (sweep(enemies, state.won)) tell(BattleEventKind::ENEMY_DEFEATED);
     tally.enemiesDefeated += static_cast<int>(enemiesBefore - enemies.size());
 }

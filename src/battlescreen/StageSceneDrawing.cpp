@@ -6,22 +6,24 @@
 #include "battlescreen/BattleAids.h"
 #include "battlescreen/BattleHud.h"
 #include "battle/CharacterIds.h"
-#include "battle/EffectList.h"
+#include "battlescreen/EffectDrawing.h"
 #include "battle/PanelPrice.h"
 #include "battlescreen/PanelSlots.h"
 #include "battlescreen/StageScene.h"
+#include "battlescreen/UnitDrawing.h"
 #include "battlescreen/WaveWarning.h"
 
 namespace {
 // A sprite drawn n pixels right of its place is one drawn as if the view stood n further left.
-void drawSprites(const std::vector<Character>& units, double cameraX, const std::vector<int>& nudges) {
-    for (std::size_t i = 0; i < units.size(); ++i) units[i].drawSprite(cameraX - nudges[i]);
+void drawSprites(const std::vector<Character>& units, const UnitPictures& pictures, double cameraX,
+                 const std::vector<int>& nudges) {
+    for (std::size_t i = 0; i < units.size(); ++i) drawUnitSprite(units[i], pictures, cameraX - nudges[i]);
 }
-void drawUnits(const std::vector<Character>& units, double cameraX) {
-    for (const Character& unit : units) unit.draw(cameraX);
+void drawUnits(const std::vector<Character>& units, const UnitPictures& pictures, double cameraX) {
+    for (const Character& unit : units) drawUnit(unit, pictures, cameraX);
 }
 void drawBullets(const std::vector<Bullet>& bullets, double cameraX) {
-    for (const Bullet& bullet : bullets) bullet.draw(cameraX);
+    for (const Bullet& bullet : bullets) drawBullet(bullet, cameraX);
 }
 }  // namespace
 
@@ -32,10 +34,10 @@ void StageScene::drawBattle() const {
     const BattleState& state = battle.state;
     worldLayer.draw(cameraX);
     const std::vector<int> nudges = spreadOnSpots(battle.allies);
-    drawSprites(battle.allies, cameraX, nudges);
+    drawSprites(battle.allies, unitPictures, cameraX, nudges);
     drawHutDamage(battle.allies, cameraX);
     drawBullets(battle.allyBullets, cameraX);
-    drawUnits(battle.enemies, cameraX);
+    drawUnits(battle.enemies, unitPictures, cameraX);
     drawBullets(battle.enemyBullets, cameraX);
     drawAllyGauges(battle.allies, cameraX, nudges);
     drawFieldEffects(battle.effects, static_cast<int>(cameraX));
