@@ -67,5 +67,9 @@ inline constexpr int OPT_LANGUAGE = 307;  // to 308: English, Japanese
 inline constexpr int OPT_LANGUAGES = 2;
 inline constexpr int OPT_START_OVER = 309;
 inline constexpr int OPT_DEFAULTS = 310;
-inline constexpr int OPT_KEY_ROW = 320;  // to 336, one per bindable action
+// The controls tab's plates: the buttons of one page of its actions, and its arrows.
+inline constexpr int OPT_KEY_ROW = 320;  // to 337
+inline constexpr int OPT_KEY_PLATES = 18;
+inline constexpr int OPT_KEYS_PREVIOUS = 311;
+inline constexpr int OPT_KEYS_NEXT = 312;
 }  // namespace btn

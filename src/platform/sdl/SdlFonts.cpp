@@ -2,7 +2,9 @@
 // and text drawn through the cache of rendered strings.
 #include <SDL.h>
 #include <SDL_ttf.h>
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <climits>
 #include <cstdio>
@@ -14,7 +16,9 @@
 
 namespace {
 constexpr int DEFAULT_FONT_SIZE = 16;
+#ifndef __EMSCRIPTEN__
 constexpr Uint32 HIRAGANA_A = 0x3042;
+#endif
 constexpr std::size_t LARGEST_FONT = 64u << 20;  // the largest CJK faces are about 20 MB
 }  // namespace
 
@@ -71,6 +75,10 @@ bool SdlPlatform::registerFontMemory(const void* data, std::size_t size) {
 const SdlPlatform::FontSource* SdlPlatform::systemFont() {
     if (systemSearched) return systemSource.get();
     systemSearched = true;
+#ifdef __EMSCRIPTEN__
+    // The browser offers no system fonts: the game's own faces are all there is.
+    return nullptr;
+#else
     if (!FcInit()) return nullptr;
     // fontconfig always answers; a face counts only if it is the one asked for (or, for
     // the language query, if it really has kana).
@@ -120,6 +128,7 @@ const SdlPlatform::FontSource* SdlPlatform::systemFont() {
         break;
     }
     return systemSource.get();
+#endif
 }
 
 void SdlPlatform::setDefaultFont(const std::string& face) {
