@@ -15,6 +15,8 @@ struct SimOptions {
     std::string recordDir;                 // empty: no replays; else one replay per battle goes there
     std::vector<std::string> verifyFiles;  // replays to check instead of running battles
     std::string layoutFile;                // empty: battles; else the buttons' places go there as JSON
+    int campaignBattles = 0;               // 0: battles; else a whole game of at most this many
+    bool counts = false;                   // print the tables' counts and stop
     bool help = false;
 };
 
