@@ -78,7 +78,7 @@ public:
     }
     // The next frame is written as <NN>-<name>.png.
     void shot(const std::string& name) {
-        char number[8];
+        char number[16];  // room for any int, as the warning asks
         std::snprintf(number, sizeof number, "%02d-", ++shots);
         pendingShot = number + name;
         frame();
