@@ -201,7 +201,7 @@ TEST_F(EffectDrawTest, TaviCutInShowsThePlainCardAtNineAndTheUpgradedAtTen) {
     EXPECT_EQ(texts[1].text, "(Freezes all enemies 3 s; frozen ones take double damage)");
     EXPECT_EQ(texts[2].text, "Tamsith");
     EXPECT_EQ(texts[3].text, "(Freezes every enemy for 5 s and hits them all very hard)");
-    const SpokenLanguage japanese(Language::Japanese);
+    const SpokenLanguage japanese(languageCoded("ja"));
     ageAndDraw(effects, 0, 0);
     const auto japaneseTexts = callsOf(DrawCall::TEXT);
     ASSERT_EQ(japaneseTexts.size(), 4u);

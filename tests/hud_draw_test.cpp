@@ -82,7 +82,7 @@ TEST_F(HudTest, MagicReadoutAndCoversFollowThePanel) {
 
 // In Japanese, as the game first showed it.
 TEST_F(HudTest, MagicIsShownInWholeUnitsRightAligned) {
-    const SpokenLanguage japanese(Language::Japanese);
+    const SpokenLanguage japanese(languageCoded("ja"));
     const struct {
         int magic;
         const char* text;

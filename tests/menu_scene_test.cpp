@@ -154,7 +154,7 @@ TEST_F(MenuTest, CandyPageShowsDifficultyCandyAndPricesInEitherLanguage) {
           {"Lv:  1  next level:   3", 140, 290, 4},
           {"Lv: 13  next level:  39", 140, 375, 4},
           {"Recruit for 10 candy", 140, 460, 4}}},
-        {Language::Japanese,
+        {languageCoded("ja"),
          "現在の難易度:",
          {{"仲間を集めて レベルアップしよう！", 44, 128, 4},
           {"さいしょはここから！", 570, 345, 4},
@@ -250,7 +250,7 @@ TEST_F(MenuTest, PreviewFollowsTheHoverCounter) {
     EXPECT_EQ(game->menu().getHoverFrames(), 60);
     EXPECT_EQ(preview()->file, "r/stage4.png");
     EXPECT_EQ(preview()->x, PREVIEW_CENTRE_X);
-    const SpokenLanguage japanese(Language::Japanese);
+    const SpokenLanguage japanese(languageCoded("ja"));
     frame(stageButton(4));
     const DrawCall* story = findText("天界に遊びに行こう...やっぱり毛玉！");
     ASSERT_NE(story, nullptr);

@@ -76,7 +76,7 @@ TEST_F(GameOverTest, LinesThenTheBackButtonWithRetryAndStageSelect) {
     EXPECT_EQ(texts[1].text, "12 + " + std::to_string(reward) + " → " + std::to_string(12 + reward) + " candy");
     {
         // The same frame in Japanese: the game's own words, character for character.
-        const SpokenLanguage japanese(Language::Japanese);
+        const SpokenLanguage japanese(languageCoded("ja"));
         frame(scene);
         const auto japaneseTexts = textsWithout(japaneseCaption);
         EXPECT_NE(findText(japaneseCaption), nullptr);

@@ -20,6 +20,7 @@
 #include "platform/sdl/SdlPlatform.h"
 #include "scenes/CandyRows.h"
 #include "scenes/MenuTables.h"
+#include "support/GameFaces.h"
 #include "support/SpokenLanguage.h"
 #include "text/LanguageChoice.h"
 #include "text/MoCatalogue.h"
@@ -97,7 +98,7 @@ const Placement TYPED[] = {
     {"General", &textbox::OPTIONS_TAB}, {"Controls", &textbox::OPTIONS_TAB}, {"Defaults", &textbox::OPTIONS_TAB},
     {"Music", &textbox::OPTIONS_LABEL}, {"Effects", &textbox::OPTIONS_LABEL}, {"Mute", &textbox::OPTIONS_LABEL},
     {"Full screen", &textbox::OPTIONS_LABEL}, {"Window size", &textbox::OPTIONS_LABEL}, {"Language", &textbox::OPTIONS_LABEL},
-    {"On", &textbox::OPTIONS_PLATE}, {"Off", &textbox::OPTIONS_PLATE}, {"Japanese", &textbox::OPTIONS_PLATE},
+    {"On", &textbox::OPTIONS_PLATE}, {"Off", &textbox::OPTIONS_PLATE},
     {"Start over", &textbox::OPTIONS_DANGER},
     {"erases all progress", &textbox::OPTIONS_BESIDE},
     {"Start over from a new game?", &textbox::OPTIONS_QUESTION}, {"Really erase everything?", &textbox::OPTIONS_QUESTION},
@@ -129,6 +130,7 @@ const Placement TYPED[] = {
     {"The game plays on, but leaves both files as they are and saves nothing to them.", nullptr},
     {"The game plays on, but leaves the file as it is and saves nothing to it.", nullptr},
     {"cannot load the game's font r/azuki.ttf", nullptr},
+    {"cannot read the font %s; looking for %s on the system", nullptr},
     {"The game's font cannot be loaded", nullptr},
     {"image %s: %s", nullptr},
     {"image %s: does not decode", nullptr},
@@ -234,9 +236,8 @@ protected:
         options.pace = false;
         sdl = std::make_unique<SdlPlatform>(options);
         if (sdl->initialise() != 0) GTEST_SKIP() << "SDL dummy video could not start";
-        // as the game does: its font, then the face it draws in
-        ASSERT_TRUE(sdl->registerFontFile("r/azuki.ttf"));
-        sdl->setDefaultFont("あずきフォント");
+        // as the game does: its faces, the first the one it draws in
+        ASSERT_TRUE(registerGameFaces(*sdl));
         setPlatform(sdl.get());
     }
     void TearDown() override { setPlatform(nullptr); }
@@ -277,9 +278,12 @@ TEST_F(TextFitTest, EverySentenceFitsItsBoxInEveryLanguage) {
     for (int l = 0; l < LANGUAGE_COUNT; ++l) {
         const Language language = static_cast<Language>(l);
         const SpokenLanguage spoken(language);
-        if (language == Language::Japanese) {
+        if (language == languageCoded("ja")) {
             ASSERT_STREQ(tr("Paused"), "ポーズ中") << "the catalogue is not read";
         }
+        for (const LanguageRow& row : LANGUAGES)
+            for (const std::string& fault : overflows(row.own, textbox::OPTIONS_LANGUAGE))
+                ADD_FAILURE() << codeOfLanguage(language) << ": the name of " << row.english << "\n  " << fault;
         for (const Placement& p : places()) {
             if (!p.box) continue;
             for (const std::string& fault : overflows(filled(tr(p.english), p), *p.box))

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <future>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/Game.h"
@@ -12,6 +13,7 @@
 #include "assets/PageImages.h"
 #include "base/Input.h"
 #include "platform/FileRead.h"
+#include "platform/FontFaces.h"
 #include "platform/FolderLock.h"
 #include "platform/QuitSignals.h"
 #include "platform/sdl/SdlDisplayLoss.h"
@@ -201,7 +203,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quenmire: %s\n", tr("cannot load the game's font r/azuki.ttf"));
         p.showMessageBox(tr("The game's font cannot be loaded"));
     }
-    p.setDefaultFont("あずきフォント");
+    // The faces for what the first lacks, after it, in their table's order; one whose
+    // file is missing is looked for on the system by its family.
+    for (const FontFace& face : FONT_FACES)
+        if (face.file != std::string_view(FONT_FACES[0].file) && !p.registerFontFile(face.file))
+            std::fprintf(stderr, "quenmire: %s\n",
+                         sentence(tr("cannot read the font %s; looking for %s on the system"), face.file, face.family)
+                             .c_str());
+    p.setDefaultFont(GAME_FACE);
     GameDataCheck data = dataChecked.get();
     if (!gameDataUsable(p, data)) return 1;
     // Volumes and mute as the player left them.

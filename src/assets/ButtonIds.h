@@ -1,4 +1,5 @@
 #pragma once
+#include "text/Languages.h"
 
 // Ids of the buttons (ButtonTable.h). A layer reports the id of the button
 // clicked, -1 for none.
@@ -76,9 +77,16 @@ inline constexpr int OPT_MUTE = 302;
 inline constexpr int OPT_FULLSCREEN = 303;
 inline constexpr int OPT_SIZE = 304;  // to 306: 1x, 1.5x, 2x
 inline constexpr int OPT_SIZES = 3;
-inline constexpr int OPT_LANGUAGE = 307;  // to 308: English, Japanese
-inline constexpr int OPT_LANGUAGES = 2;
 inline constexpr int OPT_START_OVER = 309;
 inline constexpr int OPT_DEFAULTS = 310;
+inline constexpr int OPT_TAB_LANGUAGE = 311;
+inline constexpr int OPT_TAB_ACCESS = 312;
+// The access tab's three switches: fewer flashes, larger text, a clearer focus ring.
+inline constexpr int OPT_ACCESS = 313;  // to 315
+inline constexpr int OPT_ACCESS_ROWS = 3;
 inline constexpr int OPT_KEY_ROW = 320;  // to 336, one per bindable action
+// One plate per row of the language table, in its order, on a range of their own.
+inline constexpr int OPT_LANGUAGE = 340;
+inline constexpr int OPT_LANGUAGES = LANGUAGE_COUNT;
+static_assert(OPT_LANGUAGES <= 60, "the language plates end before the next range");
 }  // namespace btn

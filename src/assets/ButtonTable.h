@@ -67,13 +67,18 @@ inline constexpr ButtonEntry BUTTON_TABLE[] = {
     {btn::REPLAY_START,     "r/replay_start.png",   "r/replay_start_c.png",   "r/replay_start_m.png"},
     {btn::OPT_TAB_GENERAL, "r/opt_tab.png", "r/opt_tab_c.png", "r/opt_tab_m.png"},
     {btn::OPT_TAB_CONTROLS, "r/opt_tab.png", "r/opt_tab_c.png", "r/opt_tab_m.png"},
+    {btn::OPT_TAB_LANGUAGE, "r/opt_tab.png", "r/opt_tab_c.png", "r/opt_tab_m.png"},
+    {btn::OPT_TAB_ACCESS, "r/opt_tab.png", "r/opt_tab_c.png", "r/opt_tab_m.png"},
+    {btn::OPT_ACCESS + 0, "r/opt_plate.png", "r/opt_plate_c.png", "r/opt_plate_m.png"},
+    {btn::OPT_ACCESS + 1, "r/opt_plate.png", "r/opt_plate_c.png", "r/opt_plate_m.png"},
+    {btn::OPT_ACCESS + 2, "r/opt_plate.png", "r/opt_plate_c.png", "r/opt_plate_m.png"},
     {btn::OPT_MUTE, "r/opt_plate.png", "r/opt_plate_c.png", "r/opt_plate_m.png"},
     {btn::OPT_FULLSCREEN, "r/opt_plate.png", "r/opt_plate_c.png", "r/opt_plate_m.png"},
     {btn::OPT_SIZE + 0, "r/opt_plate.png", "r/opt_plate_c.png", "r/opt_plate_m.png"},
     {btn::OPT_SIZE + 1, "r/opt_plate.png", "r/opt_plate_c.png", "r/opt_plate_m.png"},
     {btn::OPT_SIZE + 2, "r/opt_plate.png", "r/opt_plate_c.png", "r/opt_plate_m.png"},
-    {btn::OPT_LANGUAGE + 0, "r/opt_plate.png", "r/opt_plate_c.png", "r/opt_plate_m.png"},
-    {btn::OPT_LANGUAGE + 1, "r/opt_plate.png", "r/opt_plate_c.png", "r/opt_plate_m.png"},
+    // every language's plate: buttonRow gives this row for each of them
+    {btn::OPT_LANGUAGE, "r/opt_language.png", "r/opt_language_c.png", "r/opt_language_m.png"},
     {btn::OPT_START_OVER, "r/opt_danger.png", "r/opt_danger_c.png", "r/opt_danger_m.png"},
     {btn::OPT_DEFAULTS, "r/opt_tab.png", "r/opt_tab_c.png", "r/opt_tab_m.png"},
     {btn::OPT_KEY_ROW + 0, "r/opt_key_row.png", "r/opt_key_row_c.png", "r/opt_key_row_m.png"},
@@ -117,7 +122,10 @@ inline constexpr ButtonEntry BUTTON_TABLE[] = {
 // clang-format on
 
 // The button's row, or null for an id without one.
-constexpr const ButtonEntry* buttonRow(int id) { return findRow(BUTTON_TABLE, &ButtonEntry::id, id); }
+constexpr const ButtonEntry* buttonRow(int id) {
+    if (id > btn::OPT_LANGUAGE && id < btn::OPT_LANGUAGE + btn::OPT_LANGUAGES) id = btn::OPT_LANGUAGE;
+    return findRow(BUTTON_TABLE, &ButtonEntry::id, id);
+}
 
 // Every stage's button has its images here.
 constexpr bool stageButtonsHaveRows() {

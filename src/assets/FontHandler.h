@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "base/Singleton.h"
@@ -13,14 +14,24 @@ inline constexpr int PX24 = 4;
 inline constexpr int COUNT = 5;
 }  // namespace fontsize
 
-// The game's one face at five fixed sizes; callers pass a font index, never a size.
+// The game's faces at five sizes; callers pass a font index, never a size. A font draws
+// in the face the language now spoken wants first (its row's face, else the game's
+// own), at the sizes of the text size chosen now (larger text: LARGE_SIZES).
 class FontHandler : public Singleton<FontHandler> {
     friend class Singleton<FontHandler>;
 
 public:
-    int get(int index) const { return handles[index]; }
+    int get(int index) const;
+    // The pixels of each index, normal and large.
+    static const int SIZES[fontsize::COUNT];
+    static const int LARGE_SIZES[fontsize::COUNT];
 
 private:
-    FontHandler();
-    std::vector<int> handles;
+    FontHandler() = default;
+    struct Set {
+        std::string face;
+        bool large;
+        std::vector<int> handles;
+    };
+    mutable std::vector<Set> sets;  // made as a language or size first needs them
 };

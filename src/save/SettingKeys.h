@@ -16,7 +16,7 @@ inline constexpr const char* FULLSCREEN = "fullscreen";
 inline constexpr const char* MUSIC_VOLUME = "music_volume";
 inline constexpr const char* EFFECTS_VOLUME = "effects_volume";
 inline constexpr const char* MUTED = "muted";
-inline constexpr const char* LANGUAGE = "language";  // "en" or "ja"; missing: the system's
+inline constexpr const char* LANGUAGE = "language";  // a code of LANGUAGES; missing: the system's
 // The key of each bindable action, in Action's order: its key's scancode name, or
 // "" for an action left without a key.
 inline constexpr const char* KEY_PAUSE = "key_pause";

@@ -26,7 +26,22 @@
 
 namespace {
 constexpr int LABEL_X = 100, CHOICE_X = 380, CHOICE_STEP = 186, VALUE_X = 760;
-constexpr int MUTE_Y = 262, FULLSCREEN_Y = 322, SIZE_Y = 382, LANGUAGE_Y = 442, START_OVER_Y = 520, NOTE_Y = 610;
+constexpr int MUTE_Y = 262, FULLSCREEN_Y = 322, SIZE_Y = 382, START_OVER_Y = 460, NOTE_Y = 610;
+// The tabs along the top, in their order; the language plates in columns under them.
+struct TabRow {
+    OptionsScene::Tab tab;
+    int button;
+    const char* name;
+};
+constexpr TabRow TABS[] = {
+    {OptionsScene::Tab::General, btn::OPT_TAB_GENERAL, N_("General")},
+    {OptionsScene::Tab::Language, btn::OPT_TAB_LANGUAGE, N_("Language")},
+    {OptionsScene::Tab::Controls, btn::OPT_TAB_CONTROLS, N_("Controls")},
+};
+constexpr int TAB_X = 72, TAB_STEP = 224, TAB_Y = 30;
+constexpr int LANGUAGE_X = 150, LANGUAGE_COLUMN_STEP = 380, LANGUAGE_Y = 140, LANGUAGE_ROW_STEP = 60;
+constexpr int LANGUAGE_ROWS = (LANGUAGE_COUNT + 1) / 2;
+static_assert(LANGUAGE_Y + LANGUAGE_ROWS * LANGUAGE_ROW_STEP <= NOTE_Y, "the plates end above the note");
 constexpr int KEY_ROW_X[] = {90, 524};
 constexpr int KEY_ROW_Y = 120, KEY_ROW_STEP = 46, KEY_ROWS_PER_COLUMN = 9, KEY_NAME_DX = 250;
 constexpr int DEFAULTS_X = 90, DEFAULTS_Y = 560;
@@ -52,7 +67,6 @@ constexpr unsigned WARNING_COLOUR = rgb(200, 60, 60);
 // The window's sizes offered, in quarters of the 1024 x 768 picture.
 constexpr int SIZE_QUARTERS[btn::OPT_SIZES] = {4, 6, 8};
 constexpr const char* SIZE_NAMES[btn::OPT_SIZES] = {"1x", "1.5x", "2x"};
-static_assert(btn::OPT_LANGUAGES == LANGUAGE_COUNT, "one plate per language");
 
 // What the controls tab calls each bindable action, in Action's order.
 constexpr const char* ACTION_NAMES[] = {
@@ -125,9 +139,19 @@ void OptionsScene::build() {
         focus = 0;
         return;
     }
-    layer.addButton(300, 30, btn::OPT_TAB_GENERAL);
-    layer.addButton(524, 30, btn::OPT_TAB_CONTROLS);
-    if (shown == Tab::General) {
+    for (std::size_t i = 0; i < std::size(TABS); ++i)
+        layer.addButton(TAB_X + static_cast<int>(i) * TAB_STEP, TAB_Y, TABS[i].button);
+    // After a tab's own rows, the other tabs in their order, then back.
+    std::vector<int> otherTabs;
+    for (const TabRow& tab : TABS)
+        if (tab.tab != shown) otherTabs.push_back(tab.button);
+    if (shown == Tab::Language) {
+        for (int i = 0; i < btn::OPT_LANGUAGES; ++i) {
+            layer.addButton(LANGUAGE_X + i / LANGUAGE_ROWS * LANGUAGE_COLUMN_STEP,
+                            LANGUAGE_Y + i % LANGUAGE_ROWS * LANGUAGE_ROW_STEP, btn::OPT_LANGUAGE + i);
+            focusRows.push_back(btn::OPT_LANGUAGE + i);
+        }
+    } else if (shown == Tab::General) {
         focusRows = {MUSIC_ROW, EFFECTS_ROW, btn::OPT_MUTE, btn::OPT_FULLSCREEN};
         layer.addButton(CHOICE_X, MUTE_Y, btn::OPT_MUTE);
         layer.addButton(CHOICE_X, FULLSCREEN_Y, btn::OPT_FULLSCREEN);
@@ -136,12 +160,8 @@ void OptionsScene::build() {
                 layer.addButton(CHOICE_X + i * CHOICE_STEP, SIZE_Y, btn::OPT_SIZE + i);
                 focusRows.push_back(btn::OPT_SIZE + i);
             }
-        for (int i = 0; i < btn::OPT_LANGUAGES; ++i) {
-            layer.addButton(CHOICE_X + i * CHOICE_STEP, LANGUAGE_Y, btn::OPT_LANGUAGE + i);
-            focusRows.push_back(btn::OPT_LANGUAGE + i);
-        }
         layer.addButton(CHOICE_X, START_OVER_Y, btn::OPT_START_OVER);
-        focusRows.insert(focusRows.end(), {btn::OPT_START_OVER, btn::OPT_TAB_CONTROLS});
+        focusRows.push_back(btn::OPT_START_OVER);
     } else {
         for (int i = 0; i < BINDABLE_ACTION_COUNT; ++i) {
             layer.addButton(KEY_ROW_X[i / KEY_ROWS_PER_COLUMN], KEY_ROW_Y + (i % KEY_ROWS_PER_COLUMN) * KEY_ROW_STEP,
@@ -149,8 +169,9 @@ void OptionsScene::build() {
             focusRows.push_back(btn::OPT_KEY_ROW + i);
         }
         layer.addButton(DEFAULTS_X, DEFAULTS_Y, btn::OPT_DEFAULTS);
-        focusRows.insert(focusRows.end(), {btn::OPT_DEFAULTS, btn::OPT_TAB_GENERAL});
+        focusRows.push_back(btn::OPT_DEFAULTS);
     }
+    focusRows.insert(focusRows.end(), otherTabs.begin(), otherTabs.end());
     layer.addButton(890, 690, btn::BACK);
     focusRows.push_back(btn::BACK);
     const auto found = std::find(focusRows.begin(), focusRows.end(), was);
@@ -225,8 +246,8 @@ void OptionsScene::answerClick(int clicked) {
     } else if (clicked == btn::BACK) {
         done = true;
         return;
-    } else if (clicked == btn::OPT_TAB_GENERAL || clicked == btn::OPT_TAB_CONTROLS) {
-        shown = clicked == btn::OPT_TAB_GENERAL ? Tab::General : Tab::Controls;
+    } else if (const TabRow* tab = findRow(TABS, &TabRow::button, clicked)) {
+        shown = tab->tab;
         said.clear();
         focus = 0;
     } else if (clicked == btn::OPT_MUTE) {
@@ -361,14 +382,12 @@ void OptionsScene::keep() const {
 void OptionsScene::draw() const {
     Platform& p = platform();
     layer.draw();
-    if (const Button* b = layer.find(btn::OPT_TAB_GENERAL))
-        p.drawString(static_cast<int>(b->x) + 40, static_cast<int>(b->y) + 12, QUESTION_COLOUR, font(fontsize::PX24),
-                     tr("General"));
-    if (const Button* b = layer.find(btn::OPT_TAB_CONTROLS))
-        p.drawString(static_cast<int>(b->x) + 40, static_cast<int>(b->y) + 12, QUESTION_COLOUR, font(fontsize::PX24),
-                     tr("Controls"));
-    if (const Button* b = layer.find(shown == Tab::General ? btn::OPT_TAB_GENERAL : btn::OPT_TAB_CONTROLS))
-        drawRingAround(*b, 2, CHOSEN);
+    for (const TabRow& tab : TABS)
+        if (const Button* b = layer.find(tab.button)) {
+            p.drawString(static_cast<int>(b->x) + 40, static_cast<int>(b->y) + 12, QUESTION_COLOUR,
+                         font(fontsize::PX24), tr(tab.name));
+            if (tab.tab == shown) drawRingAround(*b, 2, CHOSEN);
+        }
     if (asked != Asking::Nothing) {
         const bool sure = asked == Asking::StartOverSure;
         p.drawString(YES_X, QUESTION_Y, INK, font(fontsize::PX32),
@@ -380,6 +399,8 @@ void OptionsScene::draw() const {
                          tr("The old save stays beside it as savedata.bak."));
     } else if (shown == Tab::General) {
         drawGeneral();
+    } else if (shown == Tab::Language) {
+        drawLanguages();
     } else {
         drawControls();
     }
@@ -411,7 +432,6 @@ void OptionsScene::drawGeneral() const {
     p.drawString(LABEL_X, MUTE_Y + 10, INK, text, tr("Mute"));
     p.drawString(LABEL_X, FULLSCREEN_Y + 10, INK, text, tr("Full screen"));
     p.drawString(LABEL_X, SIZE_Y + 10, INK, text, tr("Window size"));
-    p.drawString(LABEL_X, LANGUAGE_Y + 10, INK, text, tr("Language"));
     const auto onPlate = [&](int id, const std::string& words, bool chosen) {
         if (const Button* b = layer.find(id)) {
             p.drawString(static_cast<int>(b->x) + 30, static_cast<int>(b->y) + 10, INK, text, words);
@@ -422,12 +442,20 @@ void OptionsScene::drawGeneral() const {
     onPlate(btn::OPT_FULLSCREEN, onOff(platform().fullscreen()), false);
     const int sizeNow = presetNow();
     for (int i = 0; i < btn::OPT_SIZES; ++i) onPlate(btn::OPT_SIZE + i, SIZE_NAMES[i], i == sizeNow);
-    for (int i = 0; i < btn::OPT_LANGUAGES; ++i)
-        onPlate(btn::OPT_LANGUAGE + i, nameOfLanguage(static_cast<Language>(i)),
-                currentLanguage() == static_cast<Language>(i));
     if (const Button* b = layer.find(btn::OPT_START_OVER))
         p.drawString(static_cast<int>(b->x) + 40, static_cast<int>(b->y) + 12, QUESTION_COLOUR, text, tr("Start over"));
     drawTextBox(textbox::OPTIONS_BESIDE, CHOICE_X + 240, START_OVER_Y + 14, SOFT_INK, tr("erases all progress"));
+}
+
+// Each language's plate with its own name, in its own letters, whatever the game speaks.
+void OptionsScene::drawLanguages() const {
+    for (int i = 0; i < btn::OPT_LANGUAGES; ++i)
+        if (const Button* b = layer.find(btn::OPT_LANGUAGE + i)) {
+            const Language language = static_cast<Language>(i);
+            drawTextBox(textbox::OPTIONS_LANGUAGE, static_cast<int>(b->x) + 30, static_cast<int>(b->y) + 10, INK,
+                        nameOfLanguage(language));
+            if (language == currentLanguage()) drawRingAround(*b, 2, CHOSEN);
+        }
 }
 
 void OptionsScene::drawControls() const {

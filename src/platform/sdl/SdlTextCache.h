@@ -14,6 +14,7 @@ public:
         SDL_Texture* texture;
         int width;
         int height;
+        int lift = 0;  // rows above the top the text was asked at (a taller face in the line)
     };
 
     explicit SdlTextCache(std::size_t limit);

@@ -1,0 +1,6 @@
+#include "base/AccessOptions.h"
+
+AccessOptions& accessOptions() {
+    static AccessOptions options;
+    return options;
+}
