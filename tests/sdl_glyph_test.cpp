@@ -31,13 +31,9 @@ std::string codePoints(const std::u32string& missing) {
 class GlyphTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!std::filesystem::exists(FONT_FACES[0].file)) GTEST_SKIP() << "no game face in the run folder";
-        SdlPlatform::Options options;
-        options.offscreen = true;
-        options.pace = false;
-        sdl = std::make_unique<SdlPlatform>(options);
-        if (sdl->initialise() != 0) GTEST_SKIP() << "SDL dummy video could not start";
-        ASSERT_TRUE(registerGameFaces(*sdl));
+        std::string why;
+        sdl = platformWithGameFaces(why);
+        if (!sdl) GTEST_SKIP() << why;
         setPlatform(sdl.get());
     }
     void TearDown() override { setPlatform(nullptr); }

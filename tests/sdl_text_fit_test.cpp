@@ -230,14 +230,9 @@ std::vector<std::string> templateSentences() {
 class TextFitTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!std::filesystem::exists("r/azuki.ttf")) GTEST_SKIP() << "no r/azuki.ttf in the run folder";
-        SdlPlatform::Options options;
-        options.offscreen = true;
-        options.pace = false;
-        sdl = std::make_unique<SdlPlatform>(options);
-        if (sdl->initialise() != 0) GTEST_SKIP() << "SDL dummy video could not start";
-        // as the game does: its faces, the first the one it draws in
-        ASSERT_TRUE(registerGameFaces(*sdl));
+        std::string why;
+        sdl = platformWithGameFaces(why);
+        if (!sdl) GTEST_SKIP() << why;
         setPlatform(sdl.get());
     }
     void TearDown() override { setPlatform(nullptr); }
