@@ -10,7 +10,7 @@
 #include "BattleRun.h"
 #include "assets/TextureHandler.h"
 #include "battle/PanelPrice.h"
-#include "battle/StageScene.h"
+#include "battlescreen/StageScene.h"
 
 namespace {
 // Summons every ally the magic pays for, by the panel's price rule, and keeps

@@ -22,7 +22,7 @@
 #include "assets/TextureHandler.h"
 #include "BattleRun.h"
 #include "PanelGreedyPlayer.h"
-#include "battle/StageScene.h"
+#include "battlescreen/StageScene.h"
 
 namespace {
 HeadlessPlatform& mouse() {

@@ -2,7 +2,7 @@
 
 #include "app/Game.h"
 #include "assets/StageTable.h"
-#include "battle/StageScene.h"
+#include "battlescreen/StageScene.h"
 #include "save/SaveData.h"
 #include "scenes/ClearScene.h"
 #include "scenes/GameOverScene.h"

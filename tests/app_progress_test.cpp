@@ -11,7 +11,7 @@
 
 #include "app/Game.h"
 #include "platform/QuitSignals.h"
-#include "battle/StageScene.h"
+#include "battlescreen/StageScene.h"
 #include "scenes/ClearScene.h"
 #include "menu_art_folder.h"
 #include "save/SaveData.h"
@@ -117,6 +117,50 @@ TEST_F(ProgressTest, EveryChangeReachesTheDiskAtOnce) {
     game->showResult(BattleResult{});
     frame(EMPTY_SPACE);
     EXPECT_EQ(onDisk(120), save().getCandy());
+}
+
+// A won battle's rewards are on disk in the frame the battle ends, before its
+// result page first draws: a quit or a kill from then on keeps the win.
+TEST_F(ProgressTest, AWinIsOnDiskBeforeItsResultPageDraws) {
+    game->startStage(1);
+    game->frame();
+    game->getBattleScene()->battle.state.won = true;
+    for (int n = 0; n < 1000 && game->currentScene() == SceneId::Battle; ++n) game->frame();
+    ASSERT_EQ(game->currentScene(), SceneId::Clear);
+    ASSERT_EQ(game->getClearScene()->getResultFrame(), 0) << "the page has not drawn yet";
+    EXPECT_EQ(onDisk(save_layout::clearedIndex(0, 0)), 1);
+    EXPECT_GT(save().getCandy(), 10);
+    EXPECT_EQ(onDisk(SaveData::CANDY), save().getCandy());
+    EXPECT_EQ(onDisk(0), save().get(0));
+}
+
+// A quit while a decided battle shows its end: the rest of the delay is played
+// unseen and the result is the one a player who waited would have had.
+TEST_F(ProgressTest, AQuitDuringTheEndDelayKeepsTheResultAPlayerWhoWaitedGets) {
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won ? "won" : "lost");
+        auto decided = [won](Game& g) {
+            g.startStage(1);
+            g.frame();
+            (won ? g.getBattleScene()->battle.state.won : g.getBattleScene()->battle.state.lost) = true;
+            for (int n = 0; n < 5; ++n) g.frame();
+            ASSERT_EQ(g.currentScene(), SceneId::Battle) << "still in the end delay";
+        };
+        const std::string waitedFile = makeTempDir() + "/savedata";
+        Game waited(waitedFile);
+        decided(waited);
+        for (int n = 0; n < 1000 && waited.currentScene() == SceneId::Battle; ++n) waited.frame();
+        game.reset();
+        game.emplace(file);
+        save().setAutosave(true);
+        decided(*game);
+        game->finishDecidedBattle();
+        EXPECT_EQ(onDisk(SaveData::CANDY), waited.saveData().getCandy());
+        EXPECT_EQ(onDisk(save_layout::clearedIndex(0, 0)), won ? 1 : 0);
+        for (const Ally& ally : ALLIES) EXPECT_EQ(onDisk(ally.type), waited.saveData().get(ally.type));
+        EXPECT_EQ(game->randomGenerator().state(), waited.randomGenerator().state());
+        std::filesystem::remove(file);
+    }
 }
 
 TEST_F(ProgressTest, AFailedSaveIsShownOnceASession) {

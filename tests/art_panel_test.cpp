@@ -6,7 +6,7 @@
 #include <string>
 
 #include "assets/PageImages.h"
-#include "battle/PanelSlots.h"
+#include "battlescreen/PanelSlots.h"
 #include "support/ArtPixels.h"
 
 namespace {

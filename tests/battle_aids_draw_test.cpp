@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "assets/FontHandler.h"
-#include "battle/BattleAids.h"
+#include "battlescreen/BattleAids.h"
 #include "battle_fixture.h"
 #include "panel_support.h"
 

@@ -7,7 +7,7 @@
 #include "assets/TextureHandler.h"
 #include "battle/CharacterIds.h"
 #include "battle/Battle.h"
-#include "battle/StageScene.h"
+#include "battlescreen/StageScene.h"
 #include "support/Headless.h"
 
 class BattleTest : public ::testing::Test {

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "assets/FontHandler.h"
-#include "battle/BattleAids.h"
-#include "battle/PanelSlots.h"
+#include "battlescreen/BattleAids.h"
+#include "battlescreen/PanelSlots.h"
 #include "battle/WaveScripts.h"
-#include "battle/WaveWarning.h"
+#include "battlescreen/WaveWarning.h"
 #include "battle_fixture.h"
 #include "panel_support.h"
 

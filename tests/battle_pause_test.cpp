@@ -2,8 +2,8 @@
 // a paused frame only draws.
 #include <vector>
 
-#include "battle/BattleAids.h"
-#include "battle/PanelSlots.h"
+#include "battlescreen/BattleAids.h"
+#include "battlescreen/PanelSlots.h"
 #include "battle/EffectKinds.h"
 #include "battle_fixture.h"
 #include "panel_support.h"

@@ -4,7 +4,7 @@
 #include <numeric>
 
 #include "PanelGreedyPlayer.h"
-#include "battle/StageScene.h"
+#include "battlescreen/StageScene.h"
 #include "battle_fixture.h"
 #include "replay/BattleStats.h"
 

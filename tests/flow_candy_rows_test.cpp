@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "battle/SkillTexts.h"
+#include "battlescreen/SkillTexts.h"
 #include "menu_game_fixture.h"
 #include "save/SaveData.h"
 #include "scenes/CandyRows.h"

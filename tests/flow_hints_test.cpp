@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/Game.h"
-#include "battle/FirstBattleHints.h"
-#include "battle/StageScene.h"
+#include "battlescreen/FirstBattleHints.h"
+#include "battlescreen/StageScene.h"
 #include "battle_fixture.h"
 #include "panel_support.h"
 #include "support/Fixtures.h"

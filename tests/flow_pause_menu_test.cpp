@@ -2,8 +2,8 @@
 // question before progress is thrown away, and nothing of it reaches the battle.
 #include <vector>
 
-#include "battle/BattleAids.h"
-#include "battle/PauseMenu.h"
+#include "battlescreen/BattleAids.h"
+#include "battlescreen/PauseMenu.h"
 #include "battle_fixture.h"
 #include "panel_support.h"
 

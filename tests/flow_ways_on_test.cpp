@@ -2,7 +2,7 @@
 // result scenes' retry and stage select beside BACK.
 #include <gtest/gtest.h>
 
-#include "battle/StageScene.h"
+#include "battlescreen/StageScene.h"
 #include "menu_game_fixture.h"
 #include "scenes/ClearScene.h"
 #include "scenes/GameOverScene.h"

@@ -8,7 +8,7 @@
 #include "assets/FontHandler.h"
 #include "assets/StagePreviewLayout.h"
 #include "assets/StageTable.h"
-#include "battle/StageScene.h"
+#include "battlescreen/StageScene.h"
 #include "menu_art_folder.h"
 #include "menu_game_fixture.h"
 #include "save/SaveData.h"

@@ -1,7 +1,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "battle/PanelSlots.h"
+#include "battlescreen/PanelSlots.h"
 #include "battle/EffectKinds.h"
 #include "battle_fixture.h"
 #include "panel_support.h"

@@ -4,7 +4,7 @@
 
 #include "base/Input.h"
 #include "battle/EffectKinds.h"
-#include "battle/PanelSlots.h"
+#include "battlescreen/PanelSlots.h"
 #include "battle_fixture.h"
 #include "panel_support.h"
 

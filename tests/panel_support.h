@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/Input.h"
-#include "battle/StageScene.h"
+#include "battlescreen/StageScene.h"
 #include "save/SaveData.h"
 #include "support/Headless.h"
 

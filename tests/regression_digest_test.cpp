@@ -24,7 +24,7 @@
 #include "BattleRun.h"
 #include "PanelGreedyPlayer.h"
 #include "assets/StageTable.h"
-#include "battle/StageScene.h"
+#include "battlescreen/StageScene.h"
 #include "replay/StateDigest.h"
 #include "support/Headless.h"
 

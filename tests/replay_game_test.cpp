@@ -7,7 +7,7 @@
 #include "assets/ButtonIds.h"
 #include "base/Input.h"
 #include "base/SoundPlayer.h"
-#include "battle/StageScene.h"
+#include "battlescreen/StageScene.h"
 #include "replay/ReplayArchive.h"
 #include "replay/ReplayFile.h"
 #include "replay/ReplayShelf.h"

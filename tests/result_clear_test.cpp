@@ -110,10 +110,13 @@ TEST_F(ClearTest, CandyGrowsWithTheStageSquaredAndTheDifficulty) {
     }
 }
 
+// Paid as the result is set, before the page draws; its frames pay nothing more.
 TEST_F(ClearTest, RewardIsPaidOnceAndAgainAfterRearming) {
     ClearScene scene(save);
-    frame(scene);
+    report(scene, 1);
     const int afterFirst = save.getCandy();
+    EXPECT_GT(afterFirst, 10);
+    EXPECT_TRUE(save.isCleared(0, 0));
     for (int i = 0; i < 50; ++i) frame(scene);
     EXPECT_EQ(save.getCandy(), afterFirst);
     scene.rearm();
@@ -123,9 +126,9 @@ TEST_F(ClearTest, RewardIsPaidOnceAndAgainAfterRearming) {
     EXPECT_EQ(scene.getLayer().getImages().size(), 7u);
     ASSERT_EQ(scene.getLayer().getButtons().size(), 1u);
     EXPECT_EQ(scene.getLayer().getButtons()[0].id, 55);
-    frame(scene);
+    report(scene, 2, 2);
     EXPECT_GT(save.getCandy(), afterFirst);
-    EXPECT_TRUE(save.isCleared(0, 0));
+    EXPECT_TRUE(save.isCleared(1, 0));
 }
 
 // In English, and in Japanese as the game first wrote it.
@@ -165,6 +168,7 @@ TEST_F(ClearTest, CandyLineShowsBeforeRewardAndAfter) {
 TEST_F(ClearTest, LevelLinesAppearOneAfterAnother) {
     setLevel(3, 20);  // brisa never rises
     ClearScene scene(save);
+    report(scene, 1);
     std::vector<int> lineCounts;
     for (int f = 1; f <= 200; ++f) {
         frame(scene);

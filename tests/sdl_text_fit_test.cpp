@@ -16,7 +16,7 @@
 #include "assets/PadLegend.h"
 #include "assets/StageTable.h"
 #include "assets/TextBoxes.h"
-#include "battle/SkillTexts.h"
+#include "battlescreen/SkillTexts.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "scenes/CandyRows.h"
 #include "scenes/MenuTables.h"

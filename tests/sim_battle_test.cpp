@@ -9,7 +9,7 @@
 
 #include "BattleRun.h"
 #include "assets/StageTable.h"
-#include "battle/StageScene.h"
+#include "battlescreen/StageScene.h"
 #include "support/Headless.h"
 
 namespace {

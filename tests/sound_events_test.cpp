@@ -13,7 +13,7 @@
 #include "assets/TextureHandler.h"
 #include "base/SoundPlayer.h"
 #include "battle/CharacterIds.h"
-#include "battle/StageScene.h"
+#include "battlescreen/StageScene.h"
 #include "menu_art_folder.h"
 #include "save/SaveData.h"
 #include "save/Settings.h"
@@ -174,6 +174,10 @@ TEST_F(SoundEventTest, WinOpensWithItsJingleAndEachLevelLineTicks) {
     SaveData save;
     save.levelUp(unit::TAVI);  // tavi level 2, brisa level 1; the rest not recruited
     ClearScene scene(save);
+    RandomGenerator random;
+    BattleResult won;
+    won.won = true;
+    scene.setResult(won, random);
     frameInput(500, 300, false);
     scene.frame();
     EXPECT_EQ(effectsPlayed(), std::vector<SoundId>{SoundId::WinJingle});

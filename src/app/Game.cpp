@@ -1,12 +1,13 @@
 #include "app/Game.h"
 
+#include <algorithm>
 #include <ctime>
 #include <string>
 
 #include "assets/TextureHandler.h"
 #include "base/Input.h"
 #include "base/SoundPlayer.h"
-#include "battle/StageScene.h"
+#include "battlescreen/StageScene.h"
 #include "text/Text.h"
 #include "platform/Platform.h"
 #include "scenes/ClearScene.h"
@@ -222,11 +223,33 @@ BattleSetup Game::nextBattleSetup(int stage) const { return newBattleSetup(save,
 
 // The generator goes on from where the battle left it, the speed carries over,
 // and the result scene, in the battle's place, applies the result to the save.
+// The save reaches the disk before the replay and the records are handed on, so
+// a quit or a kill at any moment after leaves no replay of a win the save lacks.
 void Game::finishBattle() {
     const BattleResult result = battleScene->battle.result();
     takeBackFromBattle();
+    const SceneId next = prepareResult(result);
+    save.saveIfChanged();
+    save.waitForWrites();
     replayDesk->battleEnded(*battleScene);
-    pending.push_back({SceneChange::Kind::Replace, prepareResult(result), 0});
+    pending.push_back({SceneChange::Kind::Replace, next, 0});
+}
+
+// A battle decided but still in its end delay plays the rest of it unseen, with
+// no commands (a pause is lifted), just as a player who waited would see it: its
+// result, the draws after it and its replay are those of the battle.
+void Game::finishDecidedBattle() {
+    if (!battleScene || std::find(stack.begin(), stack.end(), SceneId::Battle) == stack.end()) return;
+    const Battle& battle = battleScene->battle;
+    if (!battle.state.won && !battle.state.lost) return;
+    // The delay is a few dozen updates; the bound only guards against a battle that never ends.
+    for (int n = 0; n < 10 * Battle::END_DELAY && !battleScene->isDone(); ++n) {
+        BattleCommands commands;
+        commands.togglePause = battle.paused;
+        battleScene->advance(commands);
+        replayDesk->battleFrame(*battleScene);
+    }
+    if (battleScene->isDone()) finishBattle();
 }
 
 // Hints seen through are off from then on; the start of the next hinted

@@ -51,6 +51,9 @@ public:
     void retryStage();
     // Every scene above the menu popped; the menu opens on the stage select:
     void returnToStageSelect();
+    // Before the game ends: a battle already won or lost is played to its end
+    // and its result applied and saved, as if the player had waited for it.
+    void finishDecidedBattle();
 
     SceneId currentScene() const { return stack.back(); }
     std::size_t sceneDepth() const { return stack.size(); }

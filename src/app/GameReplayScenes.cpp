@@ -2,7 +2,7 @@
 
 #include "app/Game.h"
 #include "assets/ButtonIds.h"
-#include "battle/StageScene.h"
+#include "battlescreen/StageScene.h"
 #include "scenes/MenuTables.h"
 #include "scenes/StageRecords.h"
 

@@ -1,7 +1,7 @@
 #include "app/GameReplays.h"
 
 #include "assets/ButtonIds.h"
-#include "battle/StageScene.h"
+#include "battlescreen/StageScene.h"
 #include "replay/ReplayShelf.h"
 
 GameReplays::GameReplays(const std::string& savePath, std::function<long long()> clock)

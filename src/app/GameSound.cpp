@@ -5,8 +5,8 @@
 #include "base/Input.h"
 #include "assets/StageTable.h"
 #include "base/SoundPlayer.h"
-#include "battle/BattleAids.h"
-#include "battle/StageScene.h"
+#include "battlescreen/BattleAids.h"
+#include "battlescreen/StageScene.h"
 #include "save/SoundSettings.h"
 #include "scenes/MenuTables.h"
 

@@ -225,6 +225,7 @@ int main(int argc, char** argv) {
         SaveData& save = game.saveData();
         // The display gone (the session closed) ends the game as a quit signal would.
         setDisplayLossKeeper([&] {
+            game.finishDecidedBattle();
             const bool kept = save.save();
             return kept && keepSettings(settings, settingsFile, sdl) ? 0 : 1;
         });
@@ -243,6 +244,7 @@ int main(int argc, char** argv) {
         // The process may be on its way out (a logout): a failure goes to stderr
         // only, and the exit status says it.
         setDisplayLossKeeper(nullptr);
+        game.finishDecidedBattle();
         saved = save.save();
     }
     // A settings file that could not be read is left as it is, and that fails the run too.

@@ -20,9 +20,9 @@
 // scripts, the skills, tests and tools read and arrange it directly.
 //
 // Files: Battle.cpp (building, update order, camera, end), BattleCommandStep.cpp,
-// StageUnits.cpp (the unit lists), StageBullets.cpp, StageBehaviour.cpp,
-// StageVolleys.cpp, BossPatterns.cpp, StageWaves.cpp with Stage1Waves.cpp to
-// Stage5Waves.cpp, StageSkills.cpp.
+// BattleUnits.cpp (the unit lists), BattleBullets.cpp, BattleBehaviour.cpp,
+// BattleVolleys.cpp, BossPatterns.cpp, BattleWaves.cpp with Stage1Waves.cpp to
+// Stage5Waves.cpp, BattleSkills.cpp.
 class Battle {
 public:
     static constexpr double FIELD_WIDTH = 2048.0;

@@ -4,7 +4,7 @@
 
 #include "assets/FontHandler.h"
 #include "assets/TextBoxes.h"
-#include "battle/SkillTexts.h"
+#include "battlescreen/SkillTexts.h"
 #include "platform/Platform.h"
 #include "save/SaveData.h"
 

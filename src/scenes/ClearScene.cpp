@@ -38,10 +38,7 @@ void ClearScene::build() {
 }
 
 void ClearScene::frame() {
-    if (resultFrame == 0) {
-        payClearReward();
-        SoundPlayer::getInstance().play(SoundId::WinJingle);
-    }
+    if (resultFrame == 0) SoundPlayer::getInstance().play(SoundId::WinJingle);
     const int before = resultFrame;
     handleClick(layer.clickedButton());
     if (resultFrame > BACK_BUTTON_AFTER) offerBackButton();
@@ -61,7 +58,7 @@ void ClearScene::tickNewLevelLines(int before) const {
 }
 
 // Candy: (0..49 + 4 s^2) times (difficulty + 1), drawn after the level rolls.
-void ClearScene::payClearReward() {
+void ClearScene::payReward() {
     const int stage = result.stage;
     const int difficulty = result.difficulty;
     save.setCleared(stage - 1, difficulty);

@@ -8,7 +8,7 @@
 
 class SaveData;
 
-// The result after a won battle: on its first frame it marks the stage cleared,
+// The result after a won battle: as the result is set it marks the stage cleared,
 // rolls a level-up for every recruited ally and pays candy; it then shows the
 // candy line and the level lines one after another, and from its 202nd frame
 // offers the back button. A click anywhere before that speeds it up. A jingle
@@ -31,7 +31,7 @@ public:
 private:
     SaveData& save;
     void build();
-    void payClearReward();
+    void payReward() override;
     void rollLevelUps();
     void handleClick(int clicked);
     void tickNewLevelLines(int before) const;

@@ -29,10 +29,7 @@ void GameOverScene::rearm() {
 }
 
 void GameOverScene::frame() {
-    if (resultFrame == 0) {
-        payConsolation();
-        SoundPlayer::getInstance().play(SoundId::LoseJingle);
-    }
+    if (resultFrame == 0) SoundPlayer::getInstance().play(SoundId::LoseJingle);
     if (resultFrame == BACK_BUTTON_AT) {
         layer.addButton(900, 600, btn::BACK);
         addWaysOn(layer, 602);
@@ -47,7 +44,7 @@ void GameOverScene::frame() {
     draw();
 }
 
-void GameOverScene::payConsolation() {
+void GameOverScene::payReward() {
     rewardCandy = random->below(CONSOLATION_SPREAD);
     save.addCandy(rewardCandy);
 }

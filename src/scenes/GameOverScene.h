@@ -4,8 +4,8 @@
 
 class SaveData;
 
-// The result after a lost battle: a little consolation candy and a gentle
-// jingle on the first frame, its line from frame 11 and the back button from
+// The result after a lost battle: a little consolation candy as the result is
+// set, a gentle jingle on the first frame, its line from frame 11 and the back button from
 // frame 31.
 class GameOverScene : public ResultScene {
 public:
@@ -22,7 +22,7 @@ public:
 
 private:
     SaveData& save;
-    void payConsolation();
+    void payReward() override;
     void draw() const;
 
     Layer layer;

@@ -13,12 +13,17 @@ public:
         request = SceneRequest::None;
         return taken;
     }
+    // The reward is paid here, when the battle is decided, so that it reaches the
+    // save before the page's first frame draws it (a quit in between keeps it).
     void setResult(const BattleResult& battle, RandomGenerator& generator) {
         result = battle;
         random = &generator;
+        payReward();
     }
 
 protected:
+    virtual void payReward() = 0;
+
     BattleResult result;
     RandomGenerator ownRandom;  // until a result is set
     RandomGenerator* random = &ownRandom;

@@ -10,7 +10,7 @@
 #include "assets/StageTable.h"
 #include "base/Input.h"
 #include "battle/CharacterIds.h"
-#include "battle/StageScene.h"
+#include "battlescreen/StageScene.h"
 #include "scenes/ClearScene.h"
 #include "scenes/GameOverScene.h"
 #include "base/SoundPlayer.h"

@@ -6,7 +6,7 @@
 
 #include "assets/TextureHandler.h"
 #include "battle/CharacterIds.h"
-#include "battle/StageScene.h"
+#include "battlescreen/StageScene.h"
 
 BattleSetup BattleRunSetup::battleSetup() const {
     BattleSetup out;

@@ -23,7 +23,7 @@
 #include "SimScreen.h"
 #include "assets/TextureHandler.h"
 #include "battle/PanelPrice.h"
-#include "battle/StageScene.h"
+#include "battlescreen/StageScene.h"
 
 namespace {
 struct Options {

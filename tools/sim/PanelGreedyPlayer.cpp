@@ -2,8 +2,8 @@
 
 #include "base/FindRow.h"
 #include "battle/PanelPrice.h"
-#include "battle/PanelSlots.h"
-#include "battle/StageScene.h"
+#include "battlescreen/PanelSlots.h"
+#include "battlescreen/StageScene.h"
 
 namespace {
 const Button* findButton(const StageScene& stage, int id) {

@@ -1,6 +1,6 @@
 #include "ReplayRun.h"
 
-#include "battle/StageScene.h"
+#include "battlescreen/StageScene.h"
 #include "replay/ReplayRecorder.h"
 
 namespace {

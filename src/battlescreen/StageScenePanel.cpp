@@ -1,5 +1,5 @@
-#include "battle/PanelSlots.h"
-#include "battle/StageScene.h"
+#include "battlescreen/PanelSlots.h"
+#include "battlescreen/StageScene.h"
 
 // The panel's buttons in their drawing order: the two fixed cards, their skill
 // buttons, then each further slot (skill button before card) or its empty

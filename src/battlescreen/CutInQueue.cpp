@@ -1,10 +1,10 @@
-#include "battle/CutInQueue.h"
+#include "battlescreen/CutInQueue.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "battle/EffectKinds.h"
-#include "battle/SkillCutIn.h"
+#include "battlescreen/SkillCutIn.h"
 
 namespace {
 constexpr int MAX_HURRY = 3;  // a card ages at most this many times as fast

@@ -1,7 +1,7 @@
 #include "base/Input.h"
-#include "battle/BattleAids.h"
-#include "battle/PanelSlots.h"
-#include "battle/StageScene.h"
+#include "battlescreen/BattleAids.h"
+#include "battlescreen/PanelSlots.h"
+#include "battlescreen/StageScene.h"
 
 namespace {
 // The card cursor: -1 a card to the left, 1 to the right. The menus' left and

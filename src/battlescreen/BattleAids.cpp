@@ -1,4 +1,4 @@
-#include "battle/BattleAids.h"
+#include "battlescreen/BattleAids.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,7 @@
 #include "assets/TextureHandler.h"
 #include "assets/TextureIds.h"
 #include "battle/PanelPrice.h"
-#include "battle/PanelSlots.h"
+#include "battlescreen/PanelSlots.h"
 #include "platform/Platform.h"
 
 namespace {

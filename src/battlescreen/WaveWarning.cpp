@@ -1,4 +1,4 @@
-#include "battle/WaveWarning.h"
+#include "battlescreen/WaveWarning.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "battle/AllyGauges.h"
+#include "battlescreen/AllyGauges.h"
 
 namespace {
 constexpr int GAUGE_HEIGHT = 10, GAP = 2;

@@ -2,9 +2,9 @@
 #include "assets/Layer.h"
 #include "base/Scene.h"
 #include "battle/Battle.h"
-#include "battle/CutInQueue.h"
-#include "battle/FirstBattleHints.h"
-#include "battle/PauseMenu.h"
+#include "battlescreen/CutInQueue.h"
+#include "battlescreen/FirstBattleHints.h"
+#include "battlescreen/PauseMenu.h"
 #include "battle/WaveTimetable.h"
 
 // The scene around one battle: it turns the mouse on the panel and the keys
@@ -12,8 +12,8 @@
 // it with the panel. It is done once the battle is decided and its end delay
 // has run; Game then reads the battle's result.
 //
-// Files: StageScene.cpp (building, frame), StageInput.cpp (mouse and keys to
-// commands), PanelBuild.cpp, StageDrawing.cpp. What the screen shows beyond
+// Files: StageScene.cpp (building, frame), StageSceneInput.cpp (mouse and keys to
+// commands), StageScenePanel.cpp, StageSceneDrawing.cpp. What the screen shows beyond
 // the battle itself (the cut-ins one at a time, a refused button's shake, the
 // big-wave warning) is the scene's own drawing state, followed in play.
 class StageScene : public Scene {

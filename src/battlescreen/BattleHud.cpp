@@ -1,11 +1,11 @@
-#include "battle/BattleHud.h"
+#include "battlescreen/BattleHud.h"
 
 #include "platform/Platform.h"
 #include "assets/TextBoxes.h"
 #include "text/Text.h"
 #include "assets/TextureHandler.h"
 #include "assets/TextureIds.h"
-#include "battle/PanelSlots.h"
+#include "battlescreen/PanelSlots.h"
 
 namespace {
 constexpr unsigned MAGIC_COLOUR = rgb(200, 226, 255);

@@ -1,14 +1,14 @@
-#include "battle/StageScene.h"
+#include "battlescreen/StageScene.h"
 
 #include "assets/PageImages.h"
 #include "assets/StageTable.h"
 #include "base/SoundPlayer.h"
-#include "battle/BattleAids.h"
-#include "battle/PanelSlots.h"
-#include "battle/WaveWarning.h"
+#include "battlescreen/BattleAids.h"
+#include "battlescreen/PanelSlots.h"
+#include "battlescreen/WaveWarning.h"
 
 // The panel and the pause button answer the pad in the battle's own way
-// (StageInput.cpp); the pause menu's buttons take the pad's focus.
+// (StageSceneInput.cpp); the pause menu's buttons take the pad's focus.
 StageScene::StageScene(const BattleSetup& setup) : battle(setup) {
     panelLayer.keepOffPadFocus();
     pauseLayer.keepOffPadFocus();

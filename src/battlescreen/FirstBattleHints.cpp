@@ -1,4 +1,4 @@
-#include "battle/FirstBattleHints.h"
+#include "battlescreen/FirstBattleHints.h"
 
 #include "assets/TextBoxes.h"
 #include "text/Text.h"

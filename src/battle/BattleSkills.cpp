@@ -6,7 +6,7 @@
 #include "battle/EffectIds.h"
 #include "battle/EffectList.h"
 #include "battle/SkillAmounts.h"
-#include "battle/SkillTexts.h"
+#include "battlescreen/SkillTexts.h"
 #include "battle/Battle.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "platform/Platform.h"
 #include "battle/EffectKinds.h"
 #include "battle/EffectList.h"
-#include "battle/SkillCutIn.h"
+#include "battlescreen/SkillCutIn.h"
 
 namespace {
 constexpr int RING_LIFE = 60;

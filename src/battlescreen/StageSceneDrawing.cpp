@@ -1,14 +1,14 @@
 #include "assets/FocusRing.h"
 #include "base/Input.h"
-#include "battle/AllyGauges.h"
-#include "battle/BattleAids.h"
-#include "battle/BattleHud.h"
+#include "battlescreen/AllyGauges.h"
+#include "battlescreen/BattleAids.h"
+#include "battlescreen/BattleHud.h"
 #include "battle/CharacterIds.h"
 #include "battle/EffectList.h"
 #include "battle/PanelPrice.h"
-#include "battle/PanelSlots.h"
-#include "battle/StageScene.h"
-#include "battle/WaveWarning.h"
+#include "battlescreen/PanelSlots.h"
+#include "battlescreen/StageScene.h"
+#include "battlescreen/WaveWarning.h"
 
 namespace {
 void drawSprites(const std::vector<Character>& units, double cameraX) {

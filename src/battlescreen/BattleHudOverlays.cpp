@@ -3,7 +3,7 @@
 #include "platform/Screen.h"
 #include "assets/TextureHandler.h"
 #include "assets/TextureIds.h"
-#include "battle/BattleHud.h"
+#include "battlescreen/BattleHud.h"
 
 namespace {
 constexpr int FLASH_UPDATES = 60;

@@ -1,4 +1,4 @@
-#include "battle/PauseMenu.h"
+#include "battlescreen/PauseMenu.h"
 
 #include "assets/ButtonIds.h"
 #include "assets/FontHandler.h"
@@ -7,7 +7,7 @@
 #include "base/Input.h"
 #include "base/PadActions.h"
 #include "base/SoundPlayer.h"
-#include "battle/BattleAids.h"
+#include "battlescreen/BattleAids.h"
 #include "platform/Platform.h"
 
 namespace {

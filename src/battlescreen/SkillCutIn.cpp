@@ -1,4 +1,4 @@
-#include "battle/SkillCutIn.h"
+#include "battlescreen/SkillCutIn.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -8,7 +8,7 @@
 #include "platform/Screen.h"
 #include "assets/TextBoxes.h"
 #include "text/Text.h"
-#include "battle/SkillTexts.h"
+#include "battlescreen/SkillTexts.h"
 
 namespace {
 constexpr int CUT_IN_LIFE = 60;
