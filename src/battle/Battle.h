@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "base/RandomGenerator.h"
@@ -12,6 +13,7 @@
 #include "battle/Bullet.h"
 #include "battle/Character.h"
 #include "battle/Effect.h"
+#include "battle/HitCells.h"
 
 // One battle as a value: built from a setup, stepped once per drawn frame with
 // that frame's commands, and read back as a result once decided. It reads
@@ -120,6 +122,8 @@ private:
     void steerCamera();
     void actOnTarget(Character& unit, const Character& target, int side);
     void hitUnits(std::vector<Character>& units, std::vector<Bullet>& bullets);
+    bool hitEveryPair(std::vector<Character>& units, const std::vector<Bullet>& bullets);
+    bool hitThroughCells(std::vector<Character>& units, const std::vector<Bullet>& bullets);
 
     void fireGormPattern(Character& boss, double angle);
     void fireVelkPattern(Character& boss);
@@ -127,5 +131,7 @@ private:
     void fireTrudiPattern(Character& boss, double angle);
 
     std::vector<char> bulletUsed;  // scratch of hitUnits, kept to save allocations
+    HitCells hitCells;
+    std::vector<std::uint32_t> hitSlots;
     int firingType = -1;           // the unit type whose volley is being fired, for the tally
 };

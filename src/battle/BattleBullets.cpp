@@ -1,5 +1,6 @@
 #include "battle/Battle.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/SoundPlayer.h"
@@ -7,13 +8,18 @@
 #include "battle/CharacterIds.h"
 #include "battle/EffectIds.h"
 #include "battle/EffectList.h"
+#include "battle/HitBox.h"
 
 namespace {
-constexpr double HIT_HALF_WIDTH = 50.0;  // the hit box is the same for every unit and kind
-constexpr double HIT_HALF_HEIGHT = 80.0;
-
-bool inHitBox(const Character& unit, const Bullet& bullet) {
-    return std::fabs(unit.x - bullet.x) < HIT_HALF_WIDTH && std::fabs(unit.y - bullet.y) < HIT_HALF_HEIGHT;
+// The cells hold whole numbers only so far out; a unit past that (pushed off
+// the field without end) sends the pass back to testing every pair. A unit
+// that is not finite anywhere can be hit by nothing.
+bool unitsFitCells(const std::vector<Character>& units) {
+    constexpr double inside = HitCells::REACH - 2 * HIT_HALF_HEIGHT;
+    for (const Character& u : units)
+        if (std::isfinite(u.x) && std::isfinite(u.y) && (std::fabs(u.x) >= inside || std::fabs(u.y) >= inside))
+            return false;
+    return true;
 }
 }  // namespace
 
@@ -45,6 +51,21 @@ void Battle::resolveHits() {
 // a long list for every hit.
 void Battle::hitUnits(std::vector<Character>& units, std::vector<Bullet>& bullets) {
     bulletUsed.assign(bullets.size(), 0);
+    const bool anyHit = units.size() * bullets.size() > HitCells::FEW_PAIRS && unitsFitCells(units) &&
+                                hitCells.build(bullets, HIT_HALF_WIDTH, HIT_HALF_HEIGHT)
+                            ? hitThroughCells(units, bullets)
+                            : hitEveryPair(units, bullets);
+    if (!anyHit) return;
+    std::size_t kept = 0;
+    for (std::size_t j = 0; j < bullets.size(); ++j)
+        if (!bulletUsed[j]) {
+            if (kept != j) bullets[kept] = std::move(bullets[j]);
+            ++kept;
+        }
+    bullets.resize(kept);
+}
+
+bool Battle::hitEveryPair(std::vector<Character>& units, const std::vector<Bullet>& bullets) {
     bool anyHit = false;
     for (Character& unit : units) {
         for (std::size_t j = 0; j < bullets.size(); ++j) {
@@ -54,14 +75,30 @@ void Battle::hitUnits(std::vector<Character>& units, std::vector<Bullet>& bullet
             anyHit = true;
         }
     }
-    if (!anyHit) return;
-    std::size_t kept = 0;
-    for (std::size_t j = 0; j < bullets.size(); ++j)
-        if (!bulletUsed[j]) {
-            if (kept != j) bullets[kept] = std::move(bullets[j]);
-            ++kept;
+    return anyHit;
+}
+
+// The same hits as hitEveryPair: a hit moves neither the unit nor a bullet, so
+// a unit's hits are the bullets still unused in its box, taken in bullet order.
+bool Battle::hitThroughCells(std::vector<Character>& units, const std::vector<Bullet>& bullets) {
+    bool anyHit = false;
+    for (Character& unit : units) {
+        hitSlots.clear();
+        hitCells.forEachNear(unit.x, unit.y, [&](std::uint32_t slot) {
+            if (inHitBox(unit, bullets[hitCells.indexAt(slot)])) hitSlots.push_back(slot);
+        });
+        if (hitSlots.empty()) continue;
+        std::sort(hitSlots.begin(), hitSlots.end(),
+                  [&](std::uint32_t a, std::uint32_t b) { return hitCells.indexAt(a) < hitCells.indexAt(b); });
+        for (std::uint32_t slot : hitSlots) {
+            const std::uint32_t j = hitCells.indexAt(slot);
+            applyHit(unit, bullets[j]);
+            bulletUsed[j] = 1;
+            hitCells.useUp(slot);
         }
-    bullets.resize(kept);
+        anyHit = true;
+    }
+    return anyHit;
 }
 
 void Battle::applyHit(Character& unit, const Bullet& bullet) {

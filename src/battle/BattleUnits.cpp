@@ -47,18 +47,15 @@ void Battle::updateAll(std::vector<Character>& list) {
 }
 
 void Battle::removeDead() {
+    // One stable pass: the survivors keep their order, as erasing each dead
+    // unit in turn would leave them, without moving the tail for every death.
     auto sweep = [](std::vector<Character>& list, bool& flag) {
-        bool removed = false;
-        for (std::size_t i = 0; i < list.size();) {
-            if (!list[i].isDead()) {
-                ++i;
-                continue;
-            }
-            if (list[i].essential) flag = true;
-            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-            removed = true;
-        }
-        return removed;
+        const std::size_t before = list.size();
+        std::erase_if(list, [&flag](const Character& unit) {
+            if (unit.isDead() && unit.essential) flag = true;
+            return unit.isDead();
+        });
+        return list.size() != before;
     };
     sweep(allies, state.lost);
     const std::size_t enemiesBefore = enemies.size();
