@@ -103,10 +103,11 @@ TEST(ArtManifest, ListsEachOfTheGamesImagesOnce) {
         EXPECT_TRUE(paths.insert(image.path).second) << "listed twice: " << image.path;
     }
     EXPECT_EQ(paths.size(),
-              249u);  // with the pause button's three, the six icons, the backing's right end, the top bar, its speed
+              252u);  // with the pause button's three, the six icons, the backing's right end, the top bar, its speed
                       // rim, the wave warning, the eighteen of the pause menu's and result scenes' buttons; the
                       // replays' twelve buttons, their page and the statistics' paper; the options page's
-                      // twelve buttons, its page and the slider's track and knob; the pad's legend
+                      // fifteen buttons (a language's plate among them), its page and the slider's track and knob;
+                      // the pad's legend
 }
 
 TEST(ArtManifest, CoversEveryImagePathTheGameNames) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "assets/FontHandler.h"
+#include "assets/PictureWords.h"
 #include "battle/EffectIds.h"
 #include "battle/EffectList.h"
 #include "battle_fixture.h"
@@ -18,12 +19,20 @@ protected:
         headless().setRecording(true);
     }
 
-    // The calls of one drawBattle, each as one line of text.
+    // The calls of one drawBattle, each as one line of text; a picture's own words
+    // (PictureWords.h) go on its line, wherever the table puts them on it.
     static std::vector<std::string> draw(StageScene& s) {
         headless().calls.clear();
         s.drawBattle();
         std::vector<std::string> lines;
-        for (const DrawCall& c : headless().calls) lines.push_back(describe(c));
+        const std::vector<DrawCall>& calls = headless().calls;
+        for (std::size_t i = 0; i < calls.size(); ++i) {
+            lines.push_back(describe(calls[i]));
+            if (calls[i].op != DrawCall::IMAGE || !hasPictureWords(calls[i].file)) continue;
+            for (const PictureWords& row : PICTURE_WORDS)
+                if (calls[i].file == row.image && i + 1 < calls.size() && calls[i + 1].text == tr(row.words))
+                    lines.back() += " with " + calls[++i].text;
+        }
         return lines;
     }
 
@@ -74,8 +83,8 @@ TEST_F(HudTest, MagicReadoutAndCoversFollowThePanel) {
     s.battle.state.skillCooldown[unit::ORIEL] = 720;
     const std::vector<std::string> expected = {
         "text 74,65 48px c8e2ff Magic:1234",
-        "image 110,705 r/unskill.png transparent",
-        "image 210,705 r/unskill.png transparent",
+        "image 110,705 r/unskill.png transparent with WAIT",
+        "image 210,705 r/unskill.png transparent with WAIT",
     };
     EXPECT_EQ(afterPanel(s), expected);
 }
@@ -105,19 +114,23 @@ TEST_F(HudTest, OverlaysAtTheirMoments) {
         std::vector<std::string> overlays;
     };
     const std::string white = "box 0,0-1024,768 ffffff filled", black = "box 0,0-1024,768 000000 filled";
+    // each banner at its height, its words on it
+    const std::string clear = "image 0,", &lose = clear;
+    const std::string cleared = " r/effect_clear.png transparent with STAGE CLEAR!",
+                      lost = " r/effect_lose.png transparent with DEFEATED...";
     const Case cases[] = {
         {0, false, false, 0, {}},  // the opening flash comes over the aids too (AidsTest)
-        {500, true, false, 0, {"image 0,-767 r/effect_clear.png transparent"}},
-        {500, true, false, 1, {"blend 2 8", white, "blend 0 0", "image 0,-563 r/effect_clear.png transparent"}},
-        {500, true, false, 30, {"blend 2 191", white, "blend 0 0", "image 0,0 r/effect_clear.png transparent"}},
-        {500, false, true, 0, {"image 0,-767 r/effect_lose.png transparent"}},
-        {500, false, true, 30, {"blend 11 120", black, "blend 0 0", "image 0,0 r/effect_lose.png transparent"}},
+        {500, true, false, 0, {clear + "-767" + cleared}},
+        {500, true, false, 1, {"blend 2 8", white, "blend 0 0", clear + "-563" + cleared}},
+        {500, true, false, 30, {"blend 2 191", white, "blend 0 0", clear + "0" + cleared}},
+        {500, false, true, 0, {lose + "-767" + lost}},
+        {500, false, true, 30, {"blend 11 120", black, "blend 0 0", lose + "0" + lost}},
         {500,
          true,
          true,
          1,
-         {"blend 2 8", white, "blend 0 0", "image 0,-563 r/effect_clear.png transparent", "blend 11 4", black,
-          "blend 0 0", "image 0,-563 r/effect_lose.png transparent"}},
+         {"blend 2 8", white, "blend 0 0", clear + "-563" + cleared, "blend 11 4", black, "blend 0 0",
+          lose + "-563" + lost}},
     };
     for (const Case& c : cases) {
         StageScene s(savedSetup(1));

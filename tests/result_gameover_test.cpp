@@ -65,7 +65,8 @@ TEST_F(GameOverTest, LinesThenTheBackButtonWithRetryAndStageSelect) {
     frame(scene);
     const auto texts = textsWithout(caption);
     // The caption under GAME OVER, its own colour over a white rim, centred.
-    const auto captions = callsOf(DrawCall::TEXT).size() - texts.size();
+    std::size_t captions = 0;
+    for (const DrawCall& c : callsOf(DrawCall::TEXT)) captions += c.text == caption;
     EXPECT_EQ(captions, 9u);
     const DrawCall* shown = findLastText(caption);
     ASSERT_NE(shown, nullptr);

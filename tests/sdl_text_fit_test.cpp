@@ -14,6 +14,7 @@
 
 #include "assets/FontHandler.h"
 #include "assets/PadLegend.h"
+#include "assets/PictureWords.h"
 #include "assets/StageTable.h"
 #include "assets/TextBoxes.h"
 #include "battlescreen/SkillTexts.h"
@@ -145,6 +146,7 @@ const Placement TYPED[] = {
 std::vector<Placement> places() {
     std::vector<Placement> out(std::begin(TYPED), std::end(TYPED));
     for (const Stage& stage : STAGES) out.push_back({stage.story, &textbox::STAGE_STORY});
+    for (const PictureWords& words : PICTURE_WORDS) out.push_back({words.words, &words.box});
     for (const DifficultyRow& row : DIFFICULTY_ROWS) out.push_back({row.hint, &textbox::DIFFICULTY_HINT});
     for (const CandyRowText& row : CANDY_ROW_TEXTS) out.push_back({row.role, &textbox::CANDY_ROW_ROLE});
     // A skill's name in the cut-in (the widest place it goes); its text in the candy

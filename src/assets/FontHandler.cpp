@@ -11,11 +11,16 @@ namespace {
 constexpr int THICKNESS = 100;
 }  // namespace
 
-const int FontHandler::SIZES[fontsize::COUNT] = {16, 32, 48, 64, 24};  // by index
-const int FontHandler::LARGE_SIZES[fontsize::COUNT] = {20, 38, 56, 72, 29};
+const int FontHandler::SIZES[fontsize::COUNT] = {16, 32, 48, 64, 24, 12, 80, 96};  // by index
+// Larger text grows what is read; the titles are large enough already.
+const int FontHandler::LARGE_SIZES[fontsize::COUNT] = {20, 38, 56, 72, 29, 15, 80, 96};
 
 static_assert(fontsize::PX16 == 0 && fontsize::PX32 == 1 && fontsize::PX48 == 2 && fontsize::PX64 == 3 &&
               fontsize::PX24 == 4);
+
+int FontHandler::pixels(int index) {
+    return (accessOptions().largeText ? LARGE_SIZES : SIZES)[static_cast<std::size_t>(index)];
+}
 
 int FontHandler::get(int index) const {
     const char* face = languageRow(currentLanguage()).face;

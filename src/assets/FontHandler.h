@@ -11,7 +11,12 @@ inline constexpr int PX32 = 1;
 inline constexpr int PX48 = 2;
 inline constexpr int PX64 = 3;
 inline constexpr int PX24 = 4;
-inline constexpr int COUNT = 5;
+// The sizes of the words the pictures carried: the panel's small labels, the
+// result and banner titles.
+inline constexpr int PX12 = 5;
+inline constexpr int PX80 = 6;
+inline constexpr int PX96 = 7;
+inline constexpr int COUNT = 8;
 }  // namespace fontsize
 
 // The game's faces at five sizes; callers pass a font index, never a size. A font draws
@@ -22,6 +27,8 @@ class FontHandler : public Singleton<FontHandler> {
 
 public:
     int get(int index) const;
+    // The pixels of the index at the text size chosen now.
+    static int pixels(int index);
     // The pixels of each index, normal and large.
     static const int SIZES[fontsize::COUNT];
     static const int LARGE_SIZES[fontsize::COUNT];

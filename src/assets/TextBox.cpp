@@ -1,8 +1,11 @@
 #include "assets/TextBox.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/Platform.h"
@@ -60,6 +63,22 @@ int drawTextBox(const TextBox& box, int x, int y, unsigned colour, std::string_v
 }
 
 int linesInBox(const TextBox& box, std::string_view text) { return static_cast<int>(wrapped(box, text).lines.size()); }
+
+void drawWords(const TextBox& box, int x, int centreY, bool centred, const TextLook& look, std::string_view text) {
+    const Wrapped& kept = wrapped(box, text);
+    const int font = FontHandler::getInstance().get(box.font);
+    const int pixels = FontHandler::pixels(box.font);
+    const int lines = std::min(static_cast<int>(kept.lines.size()), box.lines);
+    const int step = box.lineStep > 0 ? box.lineStep : pixels;
+    // a line's ink sits about in the middle of the font's height, a little above it
+    const int firstTop = centreY - ((lines - 1) * step) / 2 - pixels * 11 / 20;
+    for (int i = 0; i < lines; ++i) {
+        const std::string& line = kept.lines[static_cast<std::size_t>(i)];
+        if (line.empty()) continue;
+        const int left = centred ? x - kept.widths[static_cast<std::size_t>(i)] / 2 : x;
+        platform().drawLettering(left, firstTop + i * step, font, line, look);
+    }
+}
 
 void drawCaption(const TextBox& box, int centreX, int y, unsigned colour, unsigned rim, std::string_view text) {
     const Wrapped& kept = wrapped(box, text);

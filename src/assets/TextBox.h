@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "assets/FontHandler.h"
+#include "platform/Platform.h"
 
 // A box a screen gives a text: as wide as `width` pixels and at most `lines` lines,
 // `lineStep` apart, in one font of FontHandler. Long text wraps inside it (English at
@@ -22,3 +23,7 @@ int linesInBox(const TextBox& box, std::string_view text);
 // A caption under a page's title: each line of the box centred on centreX, in colour
 // over a rim two pixels wide, like the words the pictures carry.
 void drawCaption(const TextBox& box, int centreX, int y, unsigned colour, unsigned rim, std::string_view text);
+
+// Words in a look of the art's lettering (platform/Platform.h), wrapped to the box, their lines' middle at centreY: each line
+// centred on x, or starting at x when `centred` is false.
+void drawWords(const TextBox& box, int x, int centreY, bool centred, const TextLook& look, std::string_view text);

@@ -64,5 +64,8 @@ inline constexpr TextureEntry TEXTURE_TABLE[] = {
 static_assert(tex::DIFFICULTY_NORMAL == tex::DIFFICULTY_EASY + 1 && tex::DIFFICULTY_HARD == tex::DIFFICULTY_EASY + 2 &&
               tex::DIFFICULTY_LUNATIC == tex::DIFFICULTY_EASY + 3);
 
+// The row of a shared image's id, null for none.
+constexpr const TextureEntry* textureRow(int id) { return findRow(TEXTURE_TABLE, &TextureEntry::id, id); }
+
 // Whether an image with this id is loaded at start-up.
 constexpr bool isSharedTexture(int id) { return hasRow(TEXTURE_TABLE, &TextureEntry::id, id); }

@@ -3,6 +3,8 @@
 #include "platform/Screen.h"
 #include "assets/TextureHandler.h"
 #include "assets/TextureIds.h"
+#include "assets/TextureTable.h"
+#include "assets/PictureWords.h"
 #include "battlescreen/BattleHud.h"
 
 namespace {
@@ -16,11 +18,12 @@ void fillScreen(int mode, int strength, unsigned colour) {
     if (strength > 0) drawScreenBox(mode, strength, colour);
 }
 
-// Slides from above the screen to y = 0 as the end delay runs out.
+// Slides from above the screen to y = 0 as the end delay runs out, its words with it.
 void drawBanner(int texture, int endFrames) {
     const double g = tanEase(endFrames, END_UPDATES);
-    platform().drawImage(0, static_cast<int>(-SCREEN_HEIGHT * g * g * g), TextureHandler::getInstance().get(texture),
-                         true);
+    const int top = static_cast<int>(-SCREEN_HEIGHT * g * g * g);
+    platform().drawImage(0, top, TextureHandler::getInstance().get(texture), true);
+    drawPictureWords(textureRow(texture)->path, 0, top);
 }
 }  // namespace
 

@@ -10,7 +10,8 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 git -C "$SRC" rev-parse --git-dir >/dev/null 2>&1 || { echo "SKIP: $SRC is not a git checkout"; exit 77; }
 mkdir "$WORK/src"
-git -C "$SRC" ls-files -z | tar -C "$SRC" --null -T - -cf - | tar -C "$WORK/src" -xf -
+# the sources as the checkout has them, files not yet committed too
+git -C "$SRC" ls-files -z --cached --others --exclude-standard | tar -C "$SRC" --null -T - -cf - | tar -C "$WORK/src" -xf -
 cd "$WORK/src"
 
 # 1. The catalogue, made by the README's own command, every sentence "translated".

@@ -62,8 +62,7 @@ void backButton(cairo_t* cr, int w, int h, ButtonState s) {
     cairo_line_to(cr, ax + 4, ay - 9);
     cairo_line_to(cr, ax + 4, ay + 9);
     cairo_close_path(cr);
-    fillInk(cr, kWhite, 2);
-    buttonLabel(cr, f, "BACK", 24, 10);
+    fillInk(cr, kWhite, 2);  // the label right of the arrow is the game's
 }
 
 void candyButton(cairo_t* cr, int w, int h, ButtonState s) {

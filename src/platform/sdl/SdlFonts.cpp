@@ -358,7 +358,7 @@ void SdlPlatform::drawString(int x, int y, unsigned colour, int font, const std:
         SDL_Surface* surface = renderLine(font, colour, text, lift);
         if (!surface) return;
         SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer->sdl(), surface);
-        SdlTextCache::Entry made{texture, surface->w, surface->h, lift};
+        SdlTextCache::Entry made{texture, surface->w, surface->h, lift, 0};
         SDL_FreeSurface(surface);
         if (!texture) return;
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
@@ -366,5 +366,87 @@ void SdlPlatform::drawString(int x, int y, unsigned colour, int font, const std:
         entry = &textCache.insert(font, colour, text, made);
     }
     SDL_Rect dst{x, y - entry->lift, entry->width, entry->height};
+    renderer->drawText(entry->texture, dst);
+}
+
+namespace {
+constexpr Uint8 SHADOW_ALPHA = 90;  // the shadow lets 65 % of what it covers show
+
+// A surface for lettering: clear, but of the outline's colour, so the blends that
+// build it leave no dark fringe where it is half covered.
+SDL_Surface* clearSurface(int w, int h, unsigned colour) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (s) SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, (colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF, 0));
+    return s;
+}
+}  // namespace
+
+// The outline is the line in the outline's colour copied around a ring, the shadow
+// that whole shape again, fainter, lower and to the right; the fill goes on top.
+SDL_Surface* SdlPlatform::renderLettering(int font, const std::string& text, const TextLook& look, int& lift,
+                                          int& left) {
+    int fillLift = 0, edgeLift = 0;
+    SDL_Surface* fill = renderLine(font, look.fill, text, fillLift);
+    SDL_Surface* edge = renderLine(font, look.outline, text, edgeLift);
+    SDL_Surface* shape = nullptr;
+    SDL_Surface* out = nullptr;
+    const int w = std::max(0, look.outlineWidth);
+    const int drop = look.shadow ? shadowDrop(fonts[static_cast<std::size_t>(font)].pixels) : 0;
+    if (fill && edge) {
+        shape = clearSurface(fill->w + 2 * w, fill->h + 2 * w, look.outline);
+        out = clearSurface(fill->w + 2 * w + drop / 2, fill->h + 2 * w + drop, look.outline);
+    }
+    if (shape && out) {
+        SDL_SetSurfaceBlendMode(edge, SDL_BLENDMODE_BLEND);
+        for (const auto& [dx, dy] : outlineRing(w)) {
+            SDL_Rect at{w + dx, w + dy, edge->w, edge->h};
+            SDL_BlitSurface(edge, nullptr, shape, &at);
+        }
+        SDL_SetSurfaceBlendMode(shape, SDL_BLENDMODE_BLEND);
+        if (drop > 0) {
+            SDL_SetSurfaceAlphaMod(shape, SHADOW_ALPHA);
+            SDL_Rect at{drop / 2, drop, shape->w, shape->h};
+            SDL_BlitSurface(shape, nullptr, out, &at);
+            SDL_SetSurfaceAlphaMod(shape, 255);
+        }
+        SDL_BlitSurface(shape, nullptr, out, nullptr);
+        SDL_SetSurfaceBlendMode(fill, SDL_BLENDMODE_BLEND);
+        SDL_Rect at{w, w, fill->w, fill->h};
+        SDL_BlitSurface(fill, nullptr, out, &at);
+    }
+    lift = fillLift + w;
+    left = w;
+    if (fill) SDL_FreeSurface(fill);
+    if (edge) SDL_FreeSurface(edge);
+    if (shape) SDL_FreeSurface(shape);
+    return out;
+}
+
+void SdlPlatform::drawLettering(int x, int y, int font, const std::string& text, const TextLook& look) {
+    if (look.outlineWidth <= 0 && !look.shadow) {
+        drawString(x, y, look.fill, font, text);
+        return;
+    }
+    if (text.empty() || !drawing()) return;
+    font = fontOrDefault(font);
+    if (font < 0) return;
+    // kept beside plain text under a key no plain text has: the text, then the look
+    std::string key = text;
+    key += '\0';
+    key += std::to_string(look.outline) + ":" + std::to_string(look.outlineWidth) + (look.shadow ? "s" : "");
+    const SdlTextCache::Entry* entry = textCache.find(font, look.fill, key);
+    if (!entry) {
+        int lift = 0, left = 0;
+        SDL_Surface* surface = renderLettering(font, text, look, lift, left);
+        if (!surface) return;
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer->sdl(), surface);
+        SdlTextCache::Entry made{texture, surface->w, surface->h, lift, left};
+        SDL_FreeSurface(surface);
+        if (!texture) return;
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+        ++renderedTexts;
+        entry = &textCache.insert(font, look.fill, key, made);
+    }
+    SDL_Rect dst{x - entry->left, y - entry->lift, entry->width, entry->height};
     renderer->drawText(entry->texture, dst);
 }

@@ -94,6 +94,8 @@ public:
     int createFont(const std::string& face, int size, int thickness) override;
     void drawString(int x, int y, unsigned colour, int font, const std::string& text) override;
     int textWidth(int font, const std::string& text) override;
+    // Outline, shadow and fill made into one texture, kept like any other text.
+    void drawLettering(int x, int y, int font, const std::string& text, const TextLook& look) override;
 
     void showMessageBox(const std::string& text) override;
 
@@ -160,6 +162,7 @@ private:
     std::size_t faceFor(FontChain& chain, char32_t c);
     std::vector<TextRun> runsOf(FontChain& chain, const std::string& text);
     SDL_Surface* renderLine(int font, unsigned colour, const std::string& text, int& lift);
+    SDL_Surface* renderLettering(int font, const std::string& text, const TextLook& look, int& lift, int& left);
     const FontSource* familyFromSystem(const char* family);
 
     bool ensureTtf();
