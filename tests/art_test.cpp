@@ -110,6 +110,21 @@ TEST(ArtManifest, ListsEachOfTheGamesImagesOnce) {
                       // the pad's legend
 }
 
+// A unit's frames are cut and placed by its type row's numbers: each of its
+// images is drawn at that size (an ally's sheet holding its cells in one row).
+TEST(ArtManifest, EveryUnitsImagesAreTheSizeItsRowSays) {
+    for (const CharacterType& row : CHARACTER_TYPES) {
+        const bool sheet = row.kind == UnitKind::ALLY;
+        for (const char* path : row.images) {
+            if (!path) continue;
+            const ManifestImage* image = artgen::findImage(path);
+            ASSERT_NE(image, nullptr) << path;
+            EXPECT_EQ(image->width, row.frameWidth * (sheet ? ALLY_SHEET_CELLS : 1)) << path;
+            EXPECT_EQ(image->height, row.frameHeight) << path;
+        }
+    }
+}
+
 TEST(ArtManifest, CoversEveryImagePathTheGameNames) {
     int sourceFiles = 0;
     const std::set<std::string> literals = imageLiteralsInSources(fs::path(QUENMIRE_SOURCE_DIR) / "src", sourceFiles);

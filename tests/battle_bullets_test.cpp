@@ -4,7 +4,9 @@
 
 #include "base/Easing.h"
 #include "battle/Bullet.h"
+#include "battle/BulletKinds.h"
 #include "battle_fixture.h"
+#include "battlescreen/UnitDrawing.h"
 
 namespace {
 class BattleBullets : public BattleTest {
@@ -140,10 +142,11 @@ TEST_F(BattleBullets, DrawnRotatedAtTheCameraOffset) {
     headless().setRecording(true);
     fire(300.9, 200.7, 0.5, 41);
     headless().calls.clear();
-    stage.allyBullets[0].draw(100.5);
+    drawBullet(stage.allyBullets[0], 100.5);
     ASSERT_EQ(headless().calls.size(), 1u);
     const DrawCall& c = headless().calls[0];
     EXPECT_EQ(c.op, DrawCall::IMAGE_ROTATED);
+    EXPECT_EQ(c.handle, TextureHandler::getInstance().get(bulletKind(41)->texture));  // its kind's picture
     EXPECT_EQ(c.x, 199);  // trunc(300 - 100.5)
     EXPECT_EQ(c.y, 200);
     EXPECT_EQ(c.angle, 0.5);

@@ -4,12 +4,13 @@
 
 #include "battle/Character.h"
 #include "battle_fixture.h"
+#include "battlescreen/UnitDrawing.h"
 
 namespace {
 Character walker(double speed) {
     Character c(1000, 300, 0);
     c.speed = speed;
-    c.frames = {7, 8, 9};
+    c.frameCount = 3;
     c.frameDelay = 6;
     c.hp = c.maxHp = 100;
     return c;
@@ -135,12 +136,11 @@ TEST_F(BattleCharacterDraw, SpriteAndGaugeSitOnTheUnit) {
     };
     for (const Case& k : {Case{400, 500 - 10 - 100}, Case{60, 500 - 10 - 30}}) {
         Character c(500.7, 300, 0);
-        c.frames = {-1};
         c.width = c.height = 64;
         c.maxHp = k.maxHp;
         c.hp = 25.9;
         headless().calls.clear();
-        c.draw(10.9);
+        drawUnit(c, UnitPictures{}, 10.9);
         ASSERT_EQ(headless().calls.size(), 3u);
         const DrawCall& sprite = headless().calls[0];
         EXPECT_EQ(sprite.x, 468 - 10);

@@ -7,6 +7,7 @@
 
 #include "battle/MakeUnit.h"
 #include "battle_fixture.h"
+#include "battlescreen/UnitDrawing.h"
 #include "save/SaveData.h"
 #include "support/Fixtures.h"
 
@@ -105,41 +106,47 @@ TEST_F(BattleTypes, HighLevelsShortenTheIntervalToZeroAndNoFurther) {
     }
 }
 
-TEST_F(BattleTypes, SheetsSplitIntoSquareCellsAndMissingArtLeavesOneFrame) {
+// A unit takes its frames' count and size from its row; the screen cuts the
+// pictures the rows name by those numbers. Art that is missing or too small
+// for its row draws nothing, and types naming the same files share them.
+TEST_F(BattleTypes, PicturesAreCutAsTheRowsSayAndMissingArtDrawsNothing) {
+    const CharacterType& taviRow = *findUnitType(unit::TAVI);
+    const CharacterType& fuzzRow = *findUnitType(unit::KEDAMA2);
     const std::string dir = makeTempDir();
     std::filesystem::create_directory(dir + "/r");
-    writePngHeader(dir + "/r/tavi.png", 320, 64);
-    writePngHeader(dir + "/r/brisa.png", 330, 64);
-    writePngHeader(dir + "/r/oriel.png", 50, 64);
-    writePngHeader(dir + "/r/kedama1-1.png", 40, 30);
-    writePngHeader(dir + "/r/kedama1-2.png", 42, 32);
-    writePngHeader(dir + "/r/kedama1-3.png", 44, 34);
+    writePngHeader(dir + "/" + taviRow.images[0], ALLY_SHEET_CELLS * ALLY_CELL, ALLY_CELL);
+    writePngHeader(dir + "/" + findUnitType(unit::BRISA)->images[0], (ALLY_SHEET_CELLS - 1) * ALLY_CELL, ALLY_CELL);
+    for (const char* image : fuzzRow.images) writePngHeader(dir + "/" + image, fuzzRow.frameWidth, fuzzRow.frameHeight);
     const auto previous = std::filesystem::current_path();
     std::filesystem::current_path(dir);
     headless().resetImages();
-    setLevel(unit::ORIEL, 1);
-
-    Character tavi = make(unit::TAVI);
-    Character brisa = make(unit::BRISA);
-    Character oriel = make(unit::ORIEL);
-    Character kova = make(unit::KOVA);
-    Character fuzz = make(unit::KEDAMA1);
-    Character fuzz2 = make(unit::KEDAMA1);
-
+    UnitPictures pictures;
+    pictures.load();
     std::filesystem::current_path(previous);
+
+    const Character tavi = make(unit::TAVI);
+    EXPECT_EQ(tavi.frameCount, static_cast<unsigned>(ALLY_SHEET_CELLS));
+    EXPECT_EQ(tavi.width, ALLY_CELL);
+    EXPECT_EQ(tavi.height, ALLY_CELL);
+    const Character fuzz = make(unit::KEDAMA2);
+    EXPECT_EQ(fuzz.frameCount, 3u);
+    EXPECT_EQ(fuzz.width, fuzzRow.frameWidth);
+    EXPECT_EQ(fuzz.height, fuzzRow.frameHeight);
+
+    for (unsigned cell = 0; cell < tavi.frameCount; ++cell) {
+        EXPECT_GE(pictures.frame(unit::TAVI, cell), 0) << cell;
+        EXPECT_EQ(pictures.frame(unit::BRISA, cell), -1) << "a sheet short of its cells";
+        EXPECT_EQ(pictures.frame(unit::KOVA, cell), -1) << "no file";
+    }
+    for (unsigned cell = 0; cell < fuzz.frameCount; ++cell) {
+        EXPECT_EQ(headless().fileOf(pictures.frame(unit::KEDAMA2, cell)), fuzzRow.images[cell]);
+        EXPECT_EQ(pictures.frame(unit::KEDAMA2_TOUGH, cell), pictures.frame(unit::KEDAMA2, cell));
+    }
+    EXPECT_EQ(pictures.frame(unit::KEDAMA2, fuzz.frameCount), -1);
+    EXPECT_EQ(pictures.frame(-1, 0), -1);
+
     headless().resetImages();
     TextureHandler::getInstance().loadAll();
-
-    EXPECT_EQ(tavi.frames.size(), 5u);
-    EXPECT_EQ(tavi.width, 64);
-    EXPECT_EQ(tavi.height, 64);
-    EXPECT_EQ(brisa.frames.size(), 5u);
-    EXPECT_EQ(oriel.frames, std::vector<int>{-1});  // narrower than high
-    EXPECT_EQ(kova.frames, std::vector<int>{-1});   // no file
-    ASSERT_EQ(fuzz.frames.size(), 3u);
-    EXPECT_EQ(fuzz.width, 44);
-    EXPECT_EQ(fuzz.height, 34);
-    EXPECT_EQ(fuzz.frames, fuzz2.frames);  // one image per file, shared
 }
 
 // Levels come from the save file and have no cap: every level buying can reach

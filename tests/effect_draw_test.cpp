@@ -6,6 +6,7 @@
 #include "assets/TextureHandler.h"
 #include "battle/Battle.h"
 #include "battle/EffectList.h"
+#include "battlescreen/EffectDrawing.h"
 #include "menu_art_folder.h"
 #include "save/SaveData.h"
 #include "support/SpokenLanguage.h"

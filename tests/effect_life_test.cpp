@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/EffectList.h"
+#include "battlescreen/EffectDrawing.h"
 #include "menu_art_folder.h"
 #include "support/Headless.h"
 

@@ -6,6 +6,7 @@
 #include "battle/PanelPrice.h"
 #include "battle/MakeUnit.h"
 #include "battle_fixture.h"
+#include "battlescreen/EffectDrawing.h"
 #include "panel_support.h"
 
 namespace {
@@ -99,7 +100,7 @@ TEST_F(SkillTest, EachSkillAtBothVersions) {
         EXPECT_EQ(cutIn.id, c.cutIn);
         EXPECT_EQ(cutIn.x, 0);
         EXPECT_EQ(cutIn.y, 400);
-        EXPECT_EQ(headless().fileOf(cutIn.frames.at(0)), a.card);
+        EXPECT_EQ(headless().fileOf(effectImage(cutIn)), a.card);
         // Only tavi's freeze leaves ice, one per enemy where it stood.
         const std::size_t ice = c.type == unit::TAVI ? 1 : 0;
         ASSERT_EQ(f.scene.effects.size(), ice + 1);

@@ -13,6 +13,7 @@
 #include "assets/TextureHandler.h"
 #include "base/SoundPlayer.h"
 #include "battle/CharacterIds.h"
+#include "battlescreen/BattleSounds.h"
 #include "battlescreen/StageScene.h"
 #include "menu_art_folder.h"
 #include "save/SaveData.h"
@@ -46,6 +47,12 @@ int lastMusicCall() {
 }
 
 const char* name(SoundId id) { return soundPath(id); }
+
+// What the battle screen does after a frame: the rules' events, heard.
+void hear(Battle& battle) {
+    playBattleSounds(battle.events);
+    battle.events.clear();
+}
 
 class SoundEventTest : public ::testing::Test {
 protected:
@@ -95,6 +102,7 @@ TEST_F(SoundEventTest, EachAllySummonsWithItsOwnSoundAndTooLittleMagicIsRefused)
         stage.state.magic = 100000;
         headless().sounds.clear();
         stage.summonAlly(c.type, 0);
+        hear(stage);
         EXPECT_EQ(effectsPlayed(), std::vector<SoundId>{c.summon}) << name(c.summon);
 
         stage.state.magic = 0;
@@ -102,6 +110,7 @@ TEST_F(SoundEventTest, EachAllySummonsWithItsOwnSoundAndTooLittleMagicIsRefused)
         headless().sounds.clear();
         SoundPlayer::getInstance().beginFrame();
         stage.summonAlly(c.type, 0);
+        hear(stage);
         EXPECT_EQ(stage.allies.size(), allies);
         EXPECT_EQ(effectsPlayed(), std::vector<SoundId>{SoundId::SummonRefused}) << name(c.summon);
     }
@@ -112,6 +121,7 @@ TEST_F(SoundEventTest, EachSkillPlaysItsOwnCutInSound) {
         Battle stage(savedSetup(1));
         headless().sounds.clear();
         stage.activateSkill(c.type);
+        hear(stage);
         EXPECT_EQ(countOf(c.skill), 1) << name(c.skill);
     }
 }
@@ -120,22 +130,26 @@ TEST_F(SoundEventTest, BossArrivalShotsHitsAndDefeatsAreHeard) {
     Battle stage(savedSetup(1));
     stage.spawn(900, 500, unit::GORM, SIDE_ENEMY);
     stage.markLastAsEssential(SIDE_ENEMY);
+    hear(stage);
     EXPECT_EQ(countOf(SoundId::BossArrives), 1);
 
     stage.spawnBullet(100, 500, 0.0, 1.0, 33, SIDE_ALLY);
     stage.spawnBullet(100, 500, 0.0, 1.0, 154, SIDE_ENEMY);
+    hear(stage);
     EXPECT_EQ(countOf(SoundId::ShotIce), 1);
     EXPECT_EQ(countOf(SoundId::ShotBeam), 1);
 
     Character& base = stage.allies[0];
     stage.applyHit(base, stage.enemyBullets[0]);
     stage.applyHit(stage.enemies[0], stage.allyBullets[0]);
+    hear(stage);
     EXPECT_EQ(countOf(SoundId::BaseHit), 1);
     EXPECT_EQ(countOf(SoundId::Hit), 1);
 
     stage.spawn(950, 500, unit::KEDAMA1, SIDE_ENEMY);
     stage.enemies.back().hp = 0;
     stage.removeDead();
+    hear(stage);
     EXPECT_EQ(countOf(SoundId::EnemyDefeated), 1);
 }
 
@@ -154,6 +168,7 @@ TEST_F(SoundEventTest, OneEffectStartsAtMostTwicePerFrame) {
     sound.beginFrame();
     headless().sounds.clear();
     for (int i = 0; i < 60; ++i) stage.spawnBullet(1500, 300, i * 0.1, 1.0, 41, SIDE_ENEMY);
+    hear(stage);
     EXPECT_EQ(stage.enemyBullets.size(), 60u);
     EXPECT_EQ(countOf(SoundId::ShotOrb), SoundPlayer::MAX_STARTS_PER_FRAME);
 }
@@ -329,4 +344,25 @@ TEST_F(SoundEventTest, TheSpeakerStandsOnTheTitleTheStageSelectAndTheBattle) {
     game->returnToMenu();
     frameAt(700, 150);
     EXPECT_EQ(speaker(), TITLE);
+}
+
+// The battle hands its sounds over once: a frame's events are heard after that
+// frame, and the next frame starts with none of them, paused or not.
+TEST_F(SoundEventTest, TheScreenHearsEachFramesEventsOnce) {
+    StageScene scene(savedSetup(1));
+    scene.battle.state.magic = 100000;
+    BattleCommands summon;
+    summon.card = 0;  // the first ally on the panel, recruited from the start
+    const SoundId summoned = ALLIES[0].summoned;
+    headless().sounds.clear();
+    scene.play(summon);
+    EXPECT_EQ(scene.battle.events.front(), (BattleEvent{BattleEventKind::SUMMONED, ALLIES[0].type}));
+    EXPECT_EQ(countOf(summoned), 1);
+    scene.play(BattleCommands{});
+    EXPECT_EQ(countOf(summoned), 1);
+    BattleCommands pause;
+    pause.togglePause = true;
+    scene.play(pause);
+    EXPECT_TRUE(scene.battle.events.empty());
+    EXPECT_EQ(countOf(summoned), 1);
 }

@@ -22,6 +22,7 @@ void Battle::restart() {
     effects.clear();
     enemyBullets.clear();
     tally = BattleTally{};
+    events.clear();
     build();
 }
 
@@ -40,6 +41,7 @@ void Battle::build() {
 }
 
 void Battle::frame(const BattleCommands& commands) {
+    events.clear();
     if (commands.togglePause) paused = !paused;
     if (paused) return;
     stepUnitsAndBullets();

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "base/RandomGenerator.h"
-#include "platform/Screen.h"
 #include "battle/BattleCommands.h"
+#include "battle/BattleEvent.h"
 #include "battle/BattleResult.h"
 #include "battle/BattleSetup.h"
 #include "battle/BattleState.h"
@@ -28,7 +28,7 @@
 class Battle {
 public:
     static constexpr double FIELD_WIDTH = 2048.0;
-    static constexpr double VIEW_WIDTH = SCREEN_WIDTH;  // the view is one screen wide
+    static constexpr double VIEW_WIDTH = 1024.0;  // the view, one screen wide (checked by the screen)
     static constexpr int END_DELAY = 60;
 
     explicit Battle(const BattleSetup& setup);
@@ -37,7 +37,8 @@ public:
 
     // One drawn frame: the battle update with the commands and the camera, a
     // second update at double speed, then the wave script for each clock value.
-    // A paused battle takes only the command that resumes it.
+    // A paused battle takes only the command that resumes it. The frame's
+    // events start empty.
     void frame(const BattleCommands& commands);
     // One battle update without commands or camera (the second pass of a
     // double-speed frame).
@@ -112,11 +113,15 @@ public:
     bool bossPresent = false;
     BattleState state;
     BattleTally tally;
+    // What the player should hear or see of the last frame (or of the calls
+    // made since it), for the screen.
+    BattleEvents events;
     int speedMode = 1;    // 1 normal, 2 double speed
     bool paused = false;  // a paused battle only draws: no update, no clock
 
 private:
     void build();
+    void tell(BattleEventKind kind, int subject = 0) { events.push_back({kind, subject}); }
     void stepUnitsAndBullets();
     void resolveUpdate();
     void steerCamera();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/SoundPlayer.h"
 #include "battle/BulletKinds.h"
 #include "battle/CharacterIds.h"
 #include "battle/EffectIds.h"
@@ -31,7 +30,7 @@ void Battle::spawnBullet(double x, double y, double heading, double power, int b
     bullet.shooter = firingType;
     (side == SIDE_ALLY ? allyBullets : enemyBullets).push_back(std::move(bullet));
     ++tally.bulletsFired;
-    if (kind) SoundPlayer::getInstance().play(kind->shot);
+    if (kind) tell(BattleEventKind::SHOT, bulletType);
 }
 
 void Battle::updateBullets(std::vector<Bullet>& list) {
@@ -109,7 +108,7 @@ void Battle::applyHit(Character& unit, const Bullet& bullet) {
     tally.addDamage(bullet.shooter, hpBefore, unit.hp);
     // Pushed even when invincible.
     unit.addKnockback(bullet.push);
-    SoundPlayer::getInstance().play(unit.type == unit::BASE ? SoundId::BaseHit : SoundId::Hit);
+    tell(BattleEventKind::HIT, unit.type);
 }
 
 void Battle::removeSpentBullets() {

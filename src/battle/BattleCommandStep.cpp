@@ -1,5 +1,3 @@
-#include "base/FindRow.h"
-#include "base/SoundPlayer.h"
 #include "assets/AllyTable.h"
 #include "battle/Battle.h"
 #include "battle/CharacterIds.h"
@@ -19,11 +17,10 @@ void Battle::applyCommands(const BattleCommands& commands) {
     const int yOffset = random.below(SUMMON_Y_SPREAD);
     if (commands.pressed) addEffect(effects, commands.pressX, commands.pressY, fx::CLICK_RING);
 
-    SoundPlayer& sound = SoundPlayer::getInstance();
     const auto onPanel = [&](int slot) { return slot >= 0 && slot < ALLY_COUNT && setup.onPanel(slot); };
     if (commands.speed == 1 || commands.speed == 2) {
         speedMode = commands.speed;
-        sound.play(SoundId::SpeedSwitch);
+        tell(BattleEventKind::SPEED_CHANGED, speedMode);
     } else if (onPanel(commands.card)) {
         summonAlly(ALLIES[commands.card].type, yOffset);
     } else if (onPanel(commands.skill)) {
@@ -34,7 +31,7 @@ void Battle::applyCommands(const BattleCommands& commands) {
 void Battle::pressSkill(int type) {
     int& cooldown = state.skillCooldown[type];
     if (!skillReady(cooldown, state.magic)) {
-        SoundPlayer::getInstance().play(SoundId::SummonRefused);
+        tell(BattleEventKind::REFUSED, type);
         ++tally.refusals;
         return;
     }
@@ -45,16 +42,15 @@ void Battle::pressSkill(int type) {
 
 void Battle::summonAlly(int type, int yOffset) {
     const int price = priceOf(type);
-    SoundPlayer& sound = SoundPlayer::getInstance();
     if (!canPay(state.magic, price)) {
-        sound.play(SoundId::SummonRefused);
+        tell(BattleEventKind::REFUSED, type);
         ++tally.refusals;
         return;
     }
     spawn(cameraX, SUMMON_Y + yOffset, type, SIDE_ALLY);
     state.magic -= price;
     tally.magicSpent += price;
-    if (const Ally* ally = findRow(ALLIES, &Ally::type, type)) sound.play(ally->summoned);
+    tell(BattleEventKind::SUMMONED, type);
 }
 
 int Battle::priceOf(int type) const { return summonPrice(type, countAlliesByType()[type]); }

@@ -1,13 +1,10 @@
-#include "assets/TextureHandler.h"
-#include "base/SafeMath.h"
-#include "base/SoundPlayer.h"
-#include "assets/AllyTable.h"
 #include "base/FindRow.h"
+#include "base/SafeMath.h"
+#include "battle/Battle.h"
 #include "battle/EffectIds.h"
+#include "battle/EffectKinds.h"
 #include "battle/EffectList.h"
 #include "battle/SkillAmounts.h"
-#include "battlescreen/SkillTexts.h"
-#include "battle/Battle.h"
 
 namespace {
 constexpr double CUT_IN_X = 0.0, CUT_IN_Y = 400.0;
@@ -27,8 +24,8 @@ void damageEach(std::vector<Character>& units, int amount, BattleTally& tally, i
 // chosen by the level at the moment of firing.
 void Battle::activateSkill(int type) {
     const SkillAmounts* amounts = skillAmountsOf(type);
-    const SkillText* text = skillTextOfType(type);
-    if (!amounts || !text) return;
+    const EffectKind* cutIn = findRow(EFFECT_KINDS, &EffectKind::allyType, type);
+    if (!amounts || !cutIn) return;
     const SkillStep& step = amounts->version[setup.skillUpgraded(type) ? 1 : 0];
 
     switch (type) {
@@ -64,11 +61,8 @@ void Battle::activateSkill(int type) {
         damageEach(enemies, step.second, tally, type);
         break;
     }
-    addEffect(effects, CUT_IN_X, CUT_IN_Y, text->cutIn);
-    const Ally* ally = findRow(ALLIES, &Ally::type, type);
-    if (ally && setup.skillUpgraded(type)) {
-        effects.back().upgraded = true;
-        effects.back().frames.assign(1, TextureHandler::getInstance().get(ally->cutInUpgraded));
-    }
-    if (ally) SoundPlayer::getInstance().play(ally->skillSound);
+    addEffect(effects, CUT_IN_X, CUT_IN_Y, cutIn->id);
+    // The second version's card has a picture and texts of its own.
+    effects.back().upgraded = setup.skillUpgraded(type);
+    tell(BattleEventKind::SKILL_FIRED, type);
 }

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "base/SoundPlayer.h"
 #include "battle/CharacterIds.h"
 #include "battle/MakeUnit.h"
 
@@ -20,7 +19,7 @@ void Battle::markLastAsEssential(int side) {
     if (side == SIDE_ENEMY) {
         enemies.back().essential = true;
         bossPresent = true;
-        SoundPlayer::getInstance().play(SoundId::BossArrives);
+        tell(BattleEventKind::BOSS_ARRIVED);
     } else {
         allies.back().essential = true;
     }
@@ -59,6 +58,6 @@ void Battle::removeDead() {
     };
     sweep(allies, state.lost);
     const std::size_t enemiesBefore = enemies.size();
-    if (sweep(enemies, state.won)) SoundPlayer::getInstance().play(SoundId::EnemyDefeated);
+    if (sweep(enemies, state.won)) tell(BattleEventKind::ENEMY_DEFEATED);
     tally.enemiesDefeated += static_cast<int>(enemiesBefore - enemies.size());
 }

@@ -18,10 +18,10 @@ struct Bullet : Character {
     void advance();
     // Spent once off the field or almost at rest.
     bool isSpent() const;
-    void draw(double cameraX) const;
 };
 
-// Gives a fired bullet its kind's image and motion. A kind outside the table gets
-// a failed image and no speed, so it is removed as spent at the end of the update
-// it was fired in. Returns the kind's row, or null for a kind outside the table.
+// Gives a fired bullet its kind's motion; the screen finds its picture by kind.
+// A kind outside the table gets no speed, so it is removed as spent at the end
+// of the update it was fired in. Returns the kind's row, or null for a kind
+// outside the table.
 const BulletKind* giveBulletKind(Bullet& bullet, int kind);

@@ -1,11 +1,11 @@
 #pragma once
-#include <vector>
-
 #include "base/SafeMath.h"
 
 // One unit on the battlefield: an ally, the player's base or an enemy. A plain
 // copyable record; its side is the list that holds it. Units are built by
-// makeUnit, which fills the fields the type table sets.
+// makeUnit, which fills the fields the type table sets. A unit carries its type
+// and the cell of its animation; the screen finds the picture
+// (battlescreen/UnitDrawing.h).
 struct Character {
     double x = 0.0;
     double y = 0.0;
@@ -26,7 +26,7 @@ struct Character {
     double damageTakenFactor = 1.0;
     double reachFactor = 1.0;
     double powerFactor = 1.0;  // raised by support units, at most 2.0
-    std::vector<int> frames;   // image handles in display order
+    unsigned frameCount = 1;   // cells of its animation
     unsigned frameDelay = 10;
     unsigned frameIndex = 0;
     unsigned frameTimer = 0;
@@ -56,14 +56,4 @@ struct Character {
     void multiplyDamageTaken(double k);
     // Reach as every rule reads it.
     int currentReach() const { return truncateToInt(reach * reachFactor); }
-
-    // Sprite and hit-point gauge over it.
-    void draw(double cameraX) const;
-    void drawSprite(double cameraX) const;
-    // The gauge with its top left corner here, screen pixels; gaugeWidth wide.
-    void drawGauge(int left, int top) const;
-    int gaugeWidth() const;
-    // Where draw puts the gauge: centred over the unit up to 200 hit points.
-    int gaugeLeft(double cameraX) const;
-    int gaugeTop() const;
 };

@@ -12,10 +12,14 @@
 // level 40 (pimma) and 35 (kova) it would turn negative and the ally never attack.
 // Enemies grow with the difficulty instead (DifficultyScaling.h).
 enum class UnitKind {
-    ALLY,   // one sheet of square cells, levelled, never scaled by difficulty
+    ALLY,   // one sheet of ALLY_SHEET_CELLS square cells, levelled, never scaled by difficulty
     BASE,   // the player's base: separate files, never scaled
     ENEMY,  // separate files in frame order, scaled by difficulty
 };
+
+// An ally's sheet: this many square cells of this many pixels in one row.
+inline constexpr int ALLY_SHEET_CELLS = 4;
+inline constexpr int ALLY_CELL = 96;
 
 struct CharacterType {
     int id;
@@ -29,39 +33,49 @@ struct CharacterType {
     int bulletType;
     int reach, reachPerLevel;
     int cost;
+    // The size of one frame in pixels, as the art is drawn (an ally's is its sheet's cell).
+    int frameWidth = ALLY_CELL, frameHeight = ALLY_CELL;
+
+    // Frames of its animation: an ally's sheet's cells, else one per file.
+    constexpr unsigned frameCount() const {
+        if (kind == UnitKind::ALLY) return ALLY_SHEET_CELLS;
+        unsigned n = 0;
+        for (const char* image : images) n += image ? 1 : 0;
+        return n;
+    }
 };
 
 // clang-format off
 inline constexpr CharacterType CHARACTER_TYPES[] = {
-    // id                        kind             name                    images                                                                       hp    /L attack /L   div  speed interval/L  bullet                  reach /L  cost
+    // id                        kind             name                    images                                                                       hp    /L attack /L   div  speed interval/L  bullet                  reach /L  cost  frame w, h
     {unit::TAVI,                 UnitKind::ALLY,  "tavi",                 {"r/tavi.png"},                                                              120,  3, 6.0,   0.3, 4.0, 2.0,  20,  0,  shot::ICE,              250,  10, 60},
     {unit::BRISA,                UnitKind::ALLY,  "brisa",                {"r/brisa.png"},                                                             60,   4, 6.0,   0.4, 1.0, 1.8,  40,  0,  shot::ICE,              400,  10, 90},
     {unit::PIMMA,                UnitKind::ALLY,  "pimma",                {"r/pimma.png"},                                                             40,   4, 4.0,   0.5, 4.0, 1.4,  40,  -1, shot::RED_ACCELERATING, 550,  20, 90},
     {unit::DESSA,                UnitKind::ALLY,  "dessa",                {"r/dessa.png"},                                                             45,   5, 2.5,   0.4, 4.0, 1.0,  30,  0,  shot::ORANGE_STEADY,    500,  0,  90},
     {unit::KOVA,                 UnitKind::ALLY,  "kova",                 {"r/kova.png"},                                                              55,   7, 3.5,   0.8, 4.0, 2.2,  35,  -1, shot::BLUE,             500,  0,  90},
     {unit::ORIEL,                UnitKind::ALLY,  "oriel",                {"r/oriel.png"},                                                             50,   5, 1.05,  0.0, 1.0, 2.0,  30,  0,  shot::ICE,              500,  0,  90},
-    {unit::BASE,                 UnitKind::BASE,  "base",                 {"r/base.png"},                                                              30,   0, 0.0,   0.0, 1.0, 0.0,  999, 0,  shot::ICE,              0,    0,  0},
-    {unit::KEDAMA1,              UnitKind::ENEMY, "kedama1",              {"r/kedama1-1.png", "r/kedama1-2.png", "r/kedama1-3.png"},                   5,    0, 7.0,   0.0, 1.0, -1.0, 50,  0,  shot::RED,              701,  0,  0},
-    {unit::KEDAMA2,              UnitKind::ENEMY, "kedama2",              {"r/kedama2-1.png", "r/kedama2-2.png", "r/kedama2-3.png"},                   5,    0, 7.0,   0.0, 1.0, -1.0, 50,  0,  shot::RED,              701,  0,  0},
-    {unit::KEDAMA3,              UnitKind::ENEMY, "kedama3",              {"r/kedama3-1.png", "r/kedama3-2.png", "r/kedama3-3.png"},                   5,    0, 7.0,   0.0, 1.0, -1.0, 50,  0,  shot::RED,              701,  0,  0},
-    {unit::KEDAMA4,              UnitKind::ENEMY, "kedama4",              {"r/kedama4-1.png", "r/kedama4-2.png", "r/kedama4-3.png"},                   5,    0, 7.0,   0.0, 1.0, -1.0, 50,  0,  shot::RED,              701,  0,  0},
-    {unit::KEDAMA5,              UnitKind::ENEMY, "kedama5",              {"r/kedama5-1.png", "r/kedama5-2.png", "r/kedama5-3.png"},                   5,    0, 7.0,   0.0, 1.0, -1.0, 50,  0,  shot::RED,              701,  0,  0},
-    {unit::KEDAMA2_TOUGH,        UnitKind::ENEMY, "kedama2_tough",        {"r/kedama2-1.png", "r/kedama2-2.png", "r/kedama2-3.png"},                   15,   0, 7.0,   0.0, 1.0, -1.0, 50,  0,  shot::RED,              201,  0,  0},
-    {unit::KEDAMA3_TOUGH,        UnitKind::ENEMY, "kedama3_tough",        {"r/kedama3-1.png", "r/kedama3-2.png", "r/kedama3-3.png"},                   30,   0, 7.0,   0.0, 1.0, -1.0, 50,  0,  shot::RED,              201,  0,  0},
-    {unit::KEDAMA_BIG,           UnitKind::ENEMY, "kedama_big",           {"r/kedama_big1.png", "r/kedama_big2.png", "r/kedama_big3.png"},             150,  0, 6.0,   0.0, 1.0, -0.3, 40,  0,  shot::RED,              700,  0,  0},
-    {unit::KEDAMA_RED,           UnitKind::ENEMY, "kedama_red",           {"r/kedama_red1.png", "r/kedama_red2.png", "r/kedama_red3.png"},             20,   0, 9.0,   0.0, 1.0, -1.0, 7,   0,  shot::PURPLE,           400,  0,  0},
-    {unit::KEDAMA_BLACK,         UnitKind::ENEMY, "kedama_black",         {"r/kedama_black1.png", "r/kedama_black2.png", "r/kedama_black3.png"},       60,   0, 17.0,  0.0, 1.0, -2.0, 40,  0,  shot::GREEN,            300,  0,  0},
-    {unit::KEDAMA_STEALTH,       UnitKind::ENEMY, "kedama_stealth",       {"r/kedama_stealth1.png", "r/kedama_stealth2.png", "r/kedama_stealth3.png"}, 3,    0, 40.0,  0.0, 1.0, -5.0, 40,  0,  shot::GREEN,            500,  0,  0},
-    {unit::KEDAMA_STEALTH_TOUGH, UnitKind::ENEMY, "kedama_stealth_tough", {"r/kedama_stealth1.png", "r/kedama_stealth2.png", "r/kedama_stealth3.png"}, 30,   0, 20.0,  0.0, 1.0, -6.0, 50,  0,  shot::RED,              401,  0,  0},
-    {unit::MOB_FAIRY,            UnitKind::ENEMY, "mob_fairy",            {"r/mob_faily1.png", "r/mob_faily2.png", "r/mob_faily3.png"},                25,   0, 6.0,   0.0, 1.0, -0.3, 40,  0,  shot::CYAN,             500,  0,  0},
-    {unit::MOB_FAIRY_2,          UnitKind::ENEMY, "mob_fairy_2",          {"r/mob_faily1.png", "r/mob_faily2.png", "r/mob_faily3.png"},                30,   0, 17.0,  0.0, 1.0, -0.3, 35,  0,  shot::CYAN,             500,  0,  0},
-    {unit::MOB_FAIRY_3,          UnitKind::ENEMY, "mob_fairy_3",          {"r/mob_faily1.png", "r/mob_faily2.png", "r/mob_faily3.png"},                120,  0, 44.0,  0.0, 1.0, -0.3, 40,  0,  shot::CYAN,             500,  0,  0},
-    {unit::MOB_STEALTH,          UnitKind::ENEMY, "mob_stealth",          {"r/mob_stealth1.png", "r/mob_stealth2.png", "r/mob_stealth3.png"},          10,   0, 6.0,   0.0, 1.0, -3.0, 40,  0,  shot::GREEN,            500,  0,  0},
-    {unit::MOB_BIG,              UnitKind::ENEMY, "mob_big",              {"r/mob_big1.png", "r/mob_big2.png", "r/mob_big3.png"},                      1000, 0, 100.0, 0.0, 1.0, -1.0, 100, 0,  shot::GREEN,            999,  0,  0},
-    {unit::GORM,                 UnitKind::ENEMY, "gorm",                 {"r/gorm.png"},                                                              400,  0, 14.0,  0.0, 1.0, -1.7, 0,   0,  shot::RED,              1600, 0,  0},
-    {unit::VELK,                 UnitKind::ENEMY, "velk",                 {"r/velk.png"},                                                              800,  0, 1.0,   0.0, 1.0, -1.0, 0,   0,  shot::RED,              1600, 0,  0},
-    {unit::TRUDI,                UnitKind::ENEMY, "trudi",                {"r/trudi.png"},                                                             1000, 0, 7.0,   0.0, 1.0, -1.0, 0,   0,  shot::RED,              1900, 0,  0},
-    {unit::HASK,                 UnitKind::ENEMY, "hask",                 {"r/hask.png"},                                                              2000, 0, 7.0,   0.0, 1.0, -1.0, 0,   0,  shot::RED,              1500, 0,  0},
+    {unit::BASE,                 UnitKind::BASE,  "base",                 {"r/base.png"},                                                              30,   0, 0.0,   0.0, 1.0, 0.0,  999, 0,  shot::ICE,              0,    0,  0,  128, 128},
+    {unit::KEDAMA1,              UnitKind::ENEMY, "kedama1",              {"r/kedama1-1.png", "r/kedama1-2.png", "r/kedama1-3.png"},                   5,    0, 7.0,   0.0, 1.0, -1.0, 50,  0,  shot::RED,              701,  0,  0,   56,  56},
+    {unit::KEDAMA2,              UnitKind::ENEMY, "kedama2",              {"r/kedama2-1.png", "r/kedama2-2.png", "r/kedama2-3.png"},                   5,    0, 7.0,   0.0, 1.0, -1.0, 50,  0,  shot::RED,              701,  0,  0,   56,  56},
+    {unit::KEDAMA3,              UnitKind::ENEMY, "kedama3",              {"r/kedama3-1.png", "r/kedama3-2.png", "r/kedama3-3.png"},                   5,    0, 7.0,   0.0, 1.0, -1.0, 50,  0,  shot::RED,              701,  0,  0,   56,  56},
+    {unit::KEDAMA4,              UnitKind::ENEMY, "kedama4",              {"r/kedama4-1.png", "r/kedama4-2.png", "r/kedama4-3.png"},                   5,    0, 7.0,   0.0, 1.0, -1.0, 50,  0,  shot::RED,              701,  0,  0,   56,  56},
+    {unit::KEDAMA5,              UnitKind::ENEMY, "kedama5",              {"r/kedama5-1.png", "r/kedama5-2.png", "r/kedama5-3.png"},                   5,    0, 7.0,   0.0, 1.0, -1.0, 50,  0,  shot::RED,              701,  0,  0,   56,  56},
+    {unit::KEDAMA2_TOUGH,        UnitKind::ENEMY, "kedama2_tough",        {"r/kedama2-1.png", "r/kedama2-2.png", "r/kedama2-3.png"},                   15,   0, 7.0,   0.0, 1.0, -1.0, 50,  0,  shot::RED,              201,  0,  0,   56,  56},
+    {unit::KEDAMA3_TOUGH,        UnitKind::ENEMY, "kedama3_tough",        {"r/kedama3-1.png", "r/kedama3-2.png", "r/kedama3-3.png"},                   30,   0, 7.0,   0.0, 1.0, -1.0, 50,  0,  shot::RED,              201,  0,  0,   56,  56},
+    {unit::KEDAMA_BIG,           UnitKind::ENEMY, "kedama_big",           {"r/kedama_big1.png", "r/kedama_big2.png", "r/kedama_big3.png"},             150,  0, 6.0,   0.0, 1.0, -0.3, 40,  0,  shot::RED,              700,  0,  0,  140, 140},
+    {unit::KEDAMA_RED,           UnitKind::ENEMY, "kedama_red",           {"r/kedama_red1.png", "r/kedama_red2.png", "r/kedama_red3.png"},             20,   0, 9.0,   0.0, 1.0, -1.0, 7,   0,  shot::PURPLE,           400,  0,  0,   56,  56},
+    {unit::KEDAMA_BLACK,         UnitKind::ENEMY, "kedama_black",         {"r/kedama_black1.png", "r/kedama_black2.png", "r/kedama_black3.png"},       60,   0, 17.0,  0.0, 1.0, -2.0, 40,  0,  shot::GREEN,            300,  0,  0,   56,  56},
+    {unit::KEDAMA_STEALTH,       UnitKind::ENEMY, "kedama_stealth",       {"r/kedama_stealth1.png", "r/kedama_stealth2.png", "r/kedama_stealth3.png"}, 3,    0, 40.0,  0.0, 1.0, -5.0, 40,  0,  shot::GREEN,            500,  0,  0,   56,  56},
+    {unit::KEDAMA_STEALTH_TOUGH, UnitKind::ENEMY, "kedama_stealth_tough", {"r/kedama_stealth1.png", "r/kedama_stealth2.png", "r/kedama_stealth3.png"}, 30,   0, 20.0,  0.0, 1.0, -6.0, 50,  0,  shot::RED,              401,  0,  0,   56,  56},
+    {unit::MOB_FAIRY,            UnitKind::ENEMY, "mob_fairy",            {"r/mob_faily1.png", "r/mob_faily2.png", "r/mob_faily3.png"},                25,   0, 6.0,   0.0, 1.0, -0.3, 40,  0,  shot::CYAN,             500,  0,  0,   72,  72},
+    {unit::MOB_FAIRY_2,          UnitKind::ENEMY, "mob_fairy_2",          {"r/mob_faily1.png", "r/mob_faily2.png", "r/mob_faily3.png"},                30,   0, 17.0,  0.0, 1.0, -0.3, 35,  0,  shot::CYAN,             500,  0,  0,   72,  72},
+    {unit::MOB_FAIRY_3,          UnitKind::ENEMY, "mob_fairy_3",          {"r/mob_faily1.png", "r/mob_faily2.png", "r/mob_faily3.png"},                120,  0, 44.0,  0.0, 1.0, -0.3, 40,  0,  shot::CYAN,             500,  0,  0,   72,  72},
+    {unit::MOB_STEALTH,          UnitKind::ENEMY, "mob_stealth",          {"r/mob_stealth1.png", "r/mob_stealth2.png", "r/mob_stealth3.png"},          10,   0, 6.0,   0.0, 1.0, -3.0, 40,  0,  shot::GREEN,            500,  0,  0,   72,  72},
+    {unit::MOB_BIG,              UnitKind::ENEMY, "mob_big",              {"r/mob_big1.png", "r/mob_big2.png", "r/mob_big3.png"},                      1000, 0, 100.0, 0.0, 1.0, -1.0, 100, 0,  shot::GREEN,            999,  0,  0,  180, 180},
+    {unit::GORM,                 UnitKind::ENEMY, "gorm",                 {"r/gorm.png"},                                                              400,  0, 14.0,  0.0, 1.0, -1.7, 0,   0,  shot::RED,              1600, 0,  0,  180, 200},
+    {unit::VELK,                 UnitKind::ENEMY, "velk",                 {"r/velk.png"},                                                              800,  0, 1.0,   0.0, 1.0, -1.0, 0,   0,  shot::RED,              1600, 0,  0,  180, 200},
+    {unit::TRUDI,                UnitKind::ENEMY, "trudi",                {"r/trudi.png"},                                                             1000, 0, 7.0,   0.0, 1.0, -1.0, 0,   0,  shot::RED,              1900, 0,  0,  180, 200},
+    {unit::HASK,                 UnitKind::ENEMY, "hask",                 {"r/hask.png"},                                                              2000, 0, 7.0,   0.0, 1.0, -1.0, 0,   0,  shot::RED,              1500, 0,  0,  180, 200},
 };
 // clang-format on
 

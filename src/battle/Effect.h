@@ -3,12 +3,12 @@
 
 // A short-lived picture at a point: a hit spark, a heal or strength glow, ice on a
 // frozen enemy, the ring where the mouse went down, a skill cut-in. Effects only
-// live, animate, draw and expire; they never touch the game's state.
+// live, animate and expire; they never touch the game's state. The screen finds
+// each one's picture by its kind (battlescreen/EffectDrawing.h).
 struct Effect {
     double x = 0.0;
     double y = 0.0;
     int id = 0;
-    std::vector<int> frames;  // image handles; empty for the click ring
     int frameIndex = 0;
     int frameDelay = 0;
     int life = 0;  // removed once it drops below 1

@@ -2,19 +2,10 @@
 
 #include <algorithm>
 
-#include "assets/TextureHandler.h"
 #include "base/FindRow.h"
 #include "battle/EffectKinds.h"
 
 namespace {
-int imageOf(const EffectKind& kind) {
-    int texture = kind.texture;
-    // A cut-in starts as the first version's picture; the skill swaps in the second's.
-    if (const Ally* ally = findRow(ALLIES, &Ally::type, kind.allyType)) texture = ally->cutIn;
-    // The handle comes from the shared texture cache; the table holds only the texture's id.
-    return TextureHandler::getInstance().get(texture);
-}
-
 // An id outside the table gets no life and leaves at its first update.
 void setupKind(Effect& effect, double x, double y, int id) {
     effect.x = x;
@@ -30,10 +21,7 @@ void setupKind(Effect& effect, double x, double y, int id) {
     }
     effect.life = effect.lifeTotal = kind->life;
     effect.frameDelay = kind->frameDelay;
-    if (id == fx::CLICK_RING)
-        effect.animated = false;
-    else
-        effect.frames.push_back(imageOf(*kind));
+    if (id == fx::CLICK_RING) effect.animated = false;
 }
 }  // namespace
 

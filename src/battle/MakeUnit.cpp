@@ -2,17 +2,18 @@
 
 #include <algorithm>
 
-#include "platform/Platform.h"
 #include "base/FindRow.h"
 #include "base/SafeMath.h"
 #include "battle/BulletKinds.h"
 #include "battle/DifficultyScaling.h"
 
 namespace {
-// Every type id has a slot in the lookup, and every kind a type fires has a row.
+// Every type id has a slot in the lookup, a picture of at least one frame, and
+// every kind a type fires has a row.
 constexpr bool everyTypeFitsItsTables() {
     for (const CharacterType& row : CHARACTER_TYPES) {
         if (row.id < 0 || row.id >= UNIT_TYPE_SLOTS) return false;
+        if (row.frameCount() < 1 || row.frameCount() > MAX_UNIT_FRAMES) return false;
         if (!hasRow(BULLET_KINDS, &BulletKind::kind, row.bulletType)) return false;
     }
     return true;
@@ -21,38 +22,11 @@ static_assert(everyTypeFitsItsTables());
 
 constexpr unsigned FRAME_DELAY = 6;
 
-void appendFrame(Character& c, int handle) {
-    c.frames.push_back(handle);
-    int w = 0, h = 0;
-    if (platform().imageSize(handle, w, h)) {
-        c.width = w;
-        c.height = h;
-    }
-}
-
-// An ally sheet is one row of square cells as high as the image.
-void loadSheet(Character& c, const char* path) {
-    Platform& p = platform();
-    int w = 0, h = 0;
-    int cells = p.imageSize(p.loadImage(path), w, h) && h > 0 ? w / h : 0;
-    if (cells > MAX_SHEET_CELLS) cells = MAX_SHEET_CELLS;
-    std::array<int, MAX_SHEET_CELLS> handles{};
-    if (cells > 0 && p.loadImageStrip(path, cells, cells, 1, h, h, handles.data()) == 0) {
-        c.frames.assign(handles.begin(), handles.begin() + cells);
-        c.width = h;
-        c.height = h;
-    }
-}
-
-void loadFrames(Character& c, const CharacterType& row) {
-    if (row.kind == UnitKind::ALLY) {
-        loadSheet(c, row.images[0]);
-    } else {
-        for (const char* path : row.images)
-            if (path) appendFrame(c, platform().loadImage(path));
-    }
-    // A missing image still leaves one frame, which draws nothing.
-    if (c.frames.empty()) c.frames.push_back(-1);
+// The picture's frames and size as the table gives them; the screen draws them.
+void setPicture(Character& c, const CharacterType& row) {
+    c.frameCount = row.frameCount();
+    c.width = row.frameWidth;
+    c.height = row.frameHeight;
 }
 
 // Levels have no cap, so the integer columns stop at the int limits instead of
@@ -82,11 +56,8 @@ void scaleByDifficulty(Character& c, int difficulty) {
 Character makeUnit(double x, double y, int type, int level, int difficulty) {
     Character c(x, y, type);
     const CharacterType* row = findUnitType(type);
-    if (!row) {
-        c.frames.push_back(-1);
-        return c;
-    }
-    loadFrames(c, *row);
+    if (!row) return c;
+    setPicture(c, *row);
     setNumbers(c, *row, row->kind == UnitKind::ALLY ? level : 0);
     if (row->kind == UnitKind::ENEMY) scaleByDifficulty(c, difficulty);
     return c;

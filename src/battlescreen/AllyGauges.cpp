@@ -1,5 +1,7 @@
 #include "battlescreen/AllyGauges.h"
 
+#include "battlescreen/UnitDrawing.h"
+
 namespace {
 constexpr int GAUGE_HEIGHT = 10, GAP = 2;
 
@@ -15,8 +17,8 @@ void drawAllyGauges(const std::vector<Character>& allies, double cameraX) {
     std::vector<Place> placed;
     for (const Character& ally : allies) {
         if (ally.isDead() || ally.hp >= ally.maxHp) continue;
-        const int left = ally.gaugeLeft(cameraX);
-        Place at{left, ally.gaugeTop(), left + ally.gaugeWidth(), ally.gaugeTop() + GAUGE_HEIGHT};
+        const int left = gaugeLeft(ally, cameraX), top = gaugeTop(ally);
+        Place at{left, top, left + gaugeWidth(ally), top + GAUGE_HEIGHT};
         for (int lift = 0; lift < GAUGE_MAX_LIFTS; ++lift) {
             bool clear = true;
             for (const Place& p : placed) clear = clear && !at.overlaps(p);
@@ -25,6 +27,6 @@ void drawAllyGauges(const std::vector<Character>& allies, double cameraX) {
             at.bottom -= GAUGE_LIFT;
         }
         placed.push_back(at);
-        ally.drawGauge(at.left, at.top);
+        drawGauge(ally, at.left, at.top);
     }
 }

@@ -1,10 +1,12 @@
+#include "battlescreen/EffectDrawing.h"
+
 #include <algorithm>
 #include <vector>
 
+#include "assets/TextureHandler.h"
 #include "base/Easing.h"
 #include "platform/Platform.h"
 #include "battle/EffectKinds.h"
-#include "battle/EffectList.h"
 #include "battlescreen/SkillCutIn.h"
 
 namespace {
@@ -63,7 +65,7 @@ bool light(LightBudget& budget, const Effect& e, int cam, int w, int h, int want
 
 void drawCell(const Effect& e, int cell, int cam) {
     platform().drawImagePart(whole(e.x) - cam - cell / 2, whole(e.y) - cell / 2, e.frameIndex * cell, 0, cell, cell,
-                             e.frames[0], true);
+                             effectImage(e), true);
 }
 
 // Two rings growing at different paces; the menu and the panel give screen points.
@@ -81,10 +83,11 @@ double iceScale(const Effect& e) { return (e.life / 4 + 225) / 300.0; }
 void drawIce(LightBudget& budget, const Effect& e, int cam) {
     Platform& p = platform();
     const double scale = iceScale(e);
+    const int image = effectImage(e);
     int w = 0, h = 0;
-    p.imageSize(e.frames[0], w, h);
+    p.imageSize(image, w, h);
     if (light(budget, e, cam, whole(w * scale), whole(h * scale), ICE_STRENGTH))
-        p.drawImageRotated(whole(e.x) - cam, whole(e.y), scale, 0.0, e.frames[0], true);
+        p.drawImageRotated(whole(e.x) - cam, whole(e.y), scale, 0.0, image, true);
 }
 
 void drawOne(LightBudget& budget, const Effect& e, int cam) {
@@ -111,6 +114,16 @@ void drawOne(LightBudget& budget, const Effect& e, int cam) {
     p.setBlendMode(BLEND_NONE, 0);
 }
 }  // namespace
+
+int effectImage(const Effect& effect) {
+    const EffectKind* kind = effectKind(effect.id);
+    if (!kind) return -1;
+    int texture = kind->texture;
+    if (const Ally* ally = findRow(ALLIES, &Ally::type, kind->allyType))
+        texture = effect.upgraded ? ally->cutInUpgraded : ally->cutIn;
+    // The handle comes from the shared texture cache; the table holds only the texture's id.
+    return texture < 0 ? -1 : TextureHandler::getInstance().get(texture);
+}
 
 void drawFieldEffects(const EffectVector& effects, int cam) {
     LightBudget budget;

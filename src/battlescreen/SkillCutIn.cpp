@@ -8,6 +8,7 @@
 #include "platform/Screen.h"
 #include "assets/TextBoxes.h"
 #include "text/Text.h"
+#include "battlescreen/EffectDrawing.h"
 #include "battlescreen/SkillTexts.h"
 
 namespace {
@@ -29,6 +30,6 @@ void drawTexts(const Effect& effect, int textX) {
 void drawSkillCutIn(const Effect& effect) {
     const double g = tanEase(CUT_IN_LIFE - effect.life, CUT_IN_LIFE);
     darkenScreen(effect.life);
-    platform().drawImage(static_cast<int>(effect.x), static_cast<int>(SCREEN_HEIGHT * g * g), effect.frames[0], true);
+    platform().drawImage(static_cast<int>(effect.x), static_cast<int>(SCREEN_HEIGHT * g * g), effectImage(effect), true);
     drawTexts(effect, static_cast<int>(-500 * g * g * g));
 }

@@ -3,9 +3,13 @@
 #include "assets/PageImages.h"
 #include "assets/StageTable.h"
 #include "base/SoundPlayer.h"
+#include "platform/Screen.h"
 #include "battlescreen/BattleAids.h"
+#include "battlescreen/BattleSounds.h"
 #include "battlescreen/PanelSlots.h"
 #include "battlescreen/WaveWarning.h"
+
+static_assert(Battle::VIEW_WIDTH == SCREEN_WIDTH, "the battle's view is the screen");
 
 // The panel and the pause button answer the pad in the battle's own way
 // (StageSceneInput.cpp); the pause menu's buttons take the pad's focus.
@@ -32,6 +36,7 @@ void StageScene::build() {
     request = SceneRequest::None;
     worldLayer.clear();
     panelLayer.clear();
+    unitPictures.load();
     buildPanel();
     addBackdrops();
     buildPause();
@@ -67,10 +72,11 @@ const WaveTimetable& StageScene::timetable() const { return waveTimetable(battle
 
 void StageScene::followBattle(const BattleCommands& commands, const BattleTally& before, int clockBefore) {
     const int clock = battle.state.frameCount;
+    playBattleSounds(battle.events);
     cutIns.follow(battle.effects, battle.tally.skillsFired - before.skillsFired, clock - clockBefore);
     if (refusalFrames > 0) --refusalFrames;
     if (battle.tally.refusals > before.refusals) {
-        // the battle has sounded the refusal; the screen shows which button
+        // the refusal is heard with the battle's events; the screen shows which button
         const bool card = commands.card >= 0 && commands.card < ALLY_COUNT && battle.setup.onPanel(commands.card);
         refusedButton = card ? PANEL_SLOTS[commands.card].card : PANEL_SLOTS[commands.skill].skill;
         refusalFrames = REFUSAL_FRAMES;

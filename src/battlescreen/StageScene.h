@@ -5,6 +5,7 @@
 #include "battlescreen/CutInQueue.h"
 #include "battlescreen/FirstBattleHints.h"
 #include "battlescreen/PauseMenu.h"
+#include "battlescreen/UnitDrawing.h"
 #include "battle/WaveTimetable.h"
 
 // The scene around one battle: it turns the mouse on the panel and the keys
@@ -62,6 +63,7 @@ public:
     Layer worldLayer;                           // scrolls with the camera: the background
     Layer panelLayer;                           // fixed: the deployment panel
     Layer pauseLayer;                           // the pause button, apart from the panel
+    UnitPictures unitPictures;                  // every unit type's frames
     CutInQueue cutIns;                          // the skill cut-ins as shown, one at a time
     int refusedButton = -1;                     // the card or skill button last refused
     int refusalFrames = 0;                      // drawn frames its shake has left

@@ -4,21 +4,22 @@
 #include "battlescreen/BattleAids.h"
 #include "battlescreen/BattleHud.h"
 #include "battle/CharacterIds.h"
-#include "battle/EffectList.h"
+#include "battlescreen/EffectDrawing.h"
 #include "battle/PanelPrice.h"
 #include "battlescreen/PanelSlots.h"
 #include "battlescreen/StageScene.h"
+#include "battlescreen/UnitDrawing.h"
 #include "battlescreen/WaveWarning.h"
 
 namespace {
-void drawSprites(const std::vector<Character>& units, double cameraX) {
-    for (const Character& unit : units) unit.drawSprite(cameraX);
+void drawSprites(const std::vector<Character>& units, const UnitPictures& pictures, double cameraX) {
+    for (const Character& unit : units) drawUnitSprite(unit, pictures, cameraX);
 }
-void drawUnits(const std::vector<Character>& units, double cameraX) {
-    for (const Character& unit : units) unit.draw(cameraX);
+void drawUnits(const std::vector<Character>& units, const UnitPictures& pictures, double cameraX) {
+    for (const Character& unit : units) drawUnit(unit, pictures, cameraX);
 }
 void drawBullets(const std::vector<Bullet>& bullets, double cameraX) {
-    for (const Bullet& bullet : bullets) bullet.draw(cameraX);
+    for (const Bullet& bullet : bullets) drawBullet(bullet, cameraX);
 }
 }  // namespace
 
@@ -28,9 +29,9 @@ void StageScene::drawBattle() const {
     const double cameraX = battle.cameraX;
     const BattleState& state = battle.state;
     worldLayer.draw(cameraX);
-    drawSprites(battle.allies, cameraX);
+    drawSprites(battle.allies, unitPictures, cameraX);
     drawBullets(battle.allyBullets, cameraX);
-    drawUnits(battle.enemies, cameraX);
+    drawUnits(battle.enemies, unitPictures, cameraX);
     drawBullets(battle.enemyBullets, cameraX);
     drawAllyGauges(battle.allies, cameraX);
     drawFieldEffects(battle.effects, static_cast<int>(cameraX));

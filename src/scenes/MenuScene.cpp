@@ -18,6 +18,7 @@
 #include "text/Text.h"
 #include "battle/EffectIds.h"
 #include "battle/EffectList.h"
+#include "battlescreen/EffectDrawing.h"
 #include "save/SaveData.h"
 #include "scenes/CandyRows.h"
 #include "scenes/MenuTables.h"

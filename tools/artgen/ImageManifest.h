@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "assets/PadLegend.h"
+#include "battle/CharacterTypes.h"
 
 namespace artgen {
 
@@ -15,9 +16,9 @@ struct ManifestImage {
     int height;
 };
 
-// Ally sheets hold this many square cells in one row.
-inline constexpr int kAllyFrames = 4;
-inline constexpr int kAllyCell = 96;
+// Ally sheets hold this many square cells in one row, as the type table says.
+inline constexpr int kAllyFrames = ALLY_SHEET_CELLS;
+inline constexpr int kAllyCell = ALLY_CELL;
 
 // clang-format off
 inline constexpr std::array kImages = {

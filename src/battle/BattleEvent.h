@@ -1,0 +1,26 @@
+#pragma once
+#include <vector>
+
+// What a player should hear or see happen in one battle frame. The rules write
+// these as they go and never reach a speaker or an image themselves; the battle
+// screen plays them after the frame (battlescreen/BattleSounds.h).
+enum class BattleEventKind : unsigned char {
+    SHOT,            // a bullet was fired; subject: its kind
+    HIT,             // a bullet hit a unit; subject: the unit's type
+    ENEMY_DEFEATED,  // one or more enemies fell in one sweep
+    BOSS_ARRIVED,    // the boss was marked
+    SUMMONED,        // subject: the ally type summoned
+    REFUSED,         // a card the magic could not pay, or a skill not ready
+    SPEED_CHANGED,   // subject: the speed chosen
+    SKILL_FIRED,     // subject: the ally type; its cut-in is the newest effect
+};
+
+struct BattleEvent {
+    BattleEventKind kind;
+    int subject = 0;
+
+    bool operator==(const BattleEvent&) const = default;
+};
+
+// A frame's events in the order they happened.
+using BattleEvents = std::vector<BattleEvent>;

@@ -1,0 +1,43 @@
+#include "battlescreen/BattleSounds.h"
+
+#include <optional>
+
+#include "assets/AllyTable.h"
+#include "base/FindRow.h"
+#include "base/SoundPlayer.h"
+#include "battle/BulletKinds.h"
+#include "battle/CharacterIds.h"
+
+namespace {
+std::optional<SoundId> soundOf(const BattleEvent& event) {
+    const Ally* ally = findRow(ALLIES, &Ally::type, event.subject);
+    switch (event.kind) {
+    case BattleEventKind::SHOT:
+        if (const BulletKind* kind = bulletKind(event.subject)) return kind->shot;
+        return std::nullopt;
+    case BattleEventKind::HIT:
+        return event.subject == unit::BASE ? SoundId::BaseHit : SoundId::Hit;
+    case BattleEventKind::ENEMY_DEFEATED:
+        return SoundId::EnemyDefeated;
+    case BattleEventKind::BOSS_ARRIVED:
+        return SoundId::BossArrives;
+    case BattleEventKind::SUMMONED:
+        if (ally) return ally->summoned;
+        return std::nullopt;
+    case BattleEventKind::REFUSED:
+        return SoundId::SummonRefused;
+    case BattleEventKind::SPEED_CHANGED:
+        return SoundId::SpeedSwitch;
+    case BattleEventKind::SKILL_FIRED:
+        if (ally) return ally->skillSound;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+}  // namespace
+
+void playBattleSounds(const BattleEvents& events) {
+    SoundPlayer& sound = SoundPlayer::getInstance();
+    for (const BattleEvent& event : events)
+        if (const std::optional<SoundId> id = soundOf(event)) sound.play(*id);
+}

@@ -1,0 +1,83 @@
+#include "battlescreen/UnitDrawing.h"
+
+#include <algorithm>
+
+#include "assets/TextureHandler.h"
+#include "assets/TextureIds.h"
+#include "battle/BulletKinds.h"
+#include "battle/CharacterTypes.h"
+#include "platform/Platform.h"
+
+namespace {
+constexpr int GAUGE_HALF_WIDTH_LIMIT = 100;
+constexpr int GAUGE_ABOVE = 90;  // the gauge's top above the unit's centre
+constexpr int GAUGE_HEIGHT = 10;
+
+bool hasSlot(int type) { return type >= 0 && type < UNIT_TYPE_SLOTS; }
+}  // namespace
+
+void UnitPictures::clear() {
+    for (auto& cells : handles) cells.fill(-1);
+}
+
+void UnitPictures::load() {
+    clear();
+    Platform& p = platform();
+    for (const CharacterType& row : CHARACTER_TYPES) {
+        auto& cells = handles[static_cast<std::size_t>(row.id)];
+        const int count = static_cast<int>(row.frameCount());
+        if (row.kind == UnitKind::ALLY) {
+            std::array<int, MAX_UNIT_FRAMES> strip{};
+            if (p.loadImageStrip(row.images[0], count, count, 1, row.frameWidth, row.frameHeight, strip.data()) == 0)
+                std::copy(strip.begin(), strip.begin() + count, cells.begin());
+        } else {
+            int cell = 0;
+            for (const char* path : row.images)
+                if (path) cells[static_cast<std::size_t>(cell++)] = p.loadImage(path);
+        }
+    }
+}
+
+int UnitPictures::frame(int type, unsigned cell) const {
+    if (!hasSlot(type) || cell >= MAX_UNIT_FRAMES) return -1;
+    return handles[static_cast<std::size_t>(type)][cell];
+}
+
+void drawUnitSprite(const Character& unit, const UnitPictures& pictures, double cameraX) {
+    if (unit.frameIndex >= unit.frameCount) return;
+    const int cam = static_cast<int>(cameraX);
+    platform().drawImage(static_cast<int>(unit.x - unit.width / 2) - cam, static_cast<int>(unit.y - unit.height / 2),
+                         pictures.frame(unit.type, unit.frameIndex), true);
+}
+
+void drawUnit(const Character& unit, const UnitPictures& pictures, double cameraX) {
+    drawUnitSprite(unit, pictures, cameraX);
+    drawGauge(unit, gaugeLeft(unit, cameraX), gaugeTop(unit));
+}
+
+// Centred up to 200 maximum hit points; wider gauges grow to the right.
+int gaugeLeft(const Character& unit, double cameraX) {
+    const int half = std::min(unit.maxHp / 2, GAUGE_HALF_WIDTH_LIMIT);
+    return static_cast<int>(unit.x - static_cast<int>(cameraX) - half);
+}
+
+int gaugeTop(const Character& unit) { return static_cast<int>(unit.y - GAUGE_ABOVE); }
+
+// The gauge's pictures are 200 pixels wide: a longer part is cut at their edge.
+int gaugeWidth(const Character& unit) { return std::min(unit.maxHp, 2 * GAUGE_HALF_WIDTH_LIMIT); }
+
+void drawGauge(const Character& unit, int left, int top) {
+    Platform& p = platform();
+    const TextureHandler& textures = TextureHandler::getInstance();
+    p.drawImagePart(left, top, 0, 0, unit.maxHp, GAUGE_HEIGHT, textures.get(tex::HP_GAUGE_BACK), false);
+    p.drawImagePart(left, top, 0, 0, static_cast<int>(unit.hp), GAUGE_HEIGHT, textures.get(tex::HP_GAUGE_FILL),
+                    false);
+}
+
+void drawBullet(const Bullet& bullet, double cameraX) {
+    const int screenX = static_cast<int>(static_cast<int>(bullet.x) - cameraX);
+    const BulletKind* kind = bulletKind(bullet.type);
+    // The handle comes from the shared texture cache; the table holds only the texture's id.
+    const int image = kind ? TextureHandler::getInstance().get(kind->texture) : -1;
+    platform().drawImageRotated(screenX, static_cast<int>(bullet.y), 1.0, bullet.heading, image, true);
+}

@@ -1,0 +1,15 @@
+# Each header of HEADERS is refused to the battle's rules: the probe including it
+# fails to compile with FORBID first on the include path, and compiles without it.
+foreach(header ${HEADERS})
+  set(common -std=c++20 -fsyntax-only "-DQUENMIRE_PROBE_HEADER=\"${header}\"" -I${SRC} ${PROBE})
+  execute_process(COMMAND ${CXX} -I${FORBID} ${common} RESULT_VARIABLE refused ERROR_VARIABLE refusal)
+  execute_process(COMMAND ${CXX} ${common} RESULT_VARIABLE plain ERROR_VARIABLE plain_errors)
+  if(refused EQUAL 0)
+    message(SEND_ERROR "${header}: the rules could include it")
+  elseif(NOT refusal MATCHES "touch no platform")
+    message(SEND_ERROR "${header}: failed with the rules' flags, but not by its refusal:\n${refusal}")
+  endif()
+  if(NOT plain EQUAL 0)
+    message(SEND_ERROR "${header}: does not compile even without the rules' errors:\n${plain_errors}")
+  endif()
+endforeach()
