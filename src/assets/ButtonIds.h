@@ -1,5 +1,4 @@
 #pragma once
-#include "text/Languages.h"
 
 // Ids of the buttons (ButtonTable.h). A layer reports the id of the button
 // clicked, -1 for none.
@@ -85,8 +84,8 @@ inline constexpr int OPT_TAB_ACCESS = 312;
 inline constexpr int OPT_ACCESS = 313;  // to 315
 inline constexpr int OPT_ACCESS_ROWS = 3;
 inline constexpr int OPT_KEY_ROW = 320;  // to 336, one per bindable action
-// One plate per row of the language table, in its order, on a range of their own.
+// One plate per row of the language table (text/Languages.h), in its order, on a
+// range of their own.
 inline constexpr int OPT_LANGUAGE = 340;
-inline constexpr int OPT_LANGUAGES = LANGUAGE_COUNT;
-static_assert(OPT_LANGUAGES <= 60, "the language plates end before the next range");
+inline constexpr int OPT_LANGUAGE_END = 400;
 }  // namespace btn

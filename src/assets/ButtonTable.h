@@ -123,7 +123,7 @@ inline constexpr ButtonEntry BUTTON_TABLE[] = {
 
 // The button's row, or null for an id without one.
 constexpr const ButtonEntry* buttonRow(int id) {
-    if (id > btn::OPT_LANGUAGE && id < btn::OPT_LANGUAGE + btn::OPT_LANGUAGES) id = btn::OPT_LANGUAGE;
+    if (id > btn::OPT_LANGUAGE && id < btn::OPT_LANGUAGE_END) id = btn::OPT_LANGUAGE;
     return findRow(BUTTON_TABLE, &ButtonEntry::id, id);
 }
 

@@ -41,6 +41,7 @@ constexpr TabRow TABS[] = {
 constexpr int TAB_X = 72, TAB_STEP = 224, TAB_Y = 30;
 constexpr int LANGUAGE_X = 150, LANGUAGE_COLUMN_STEP = 380, LANGUAGE_Y = 140, LANGUAGE_ROW_STEP = 60;
 constexpr int LANGUAGE_ROWS = (LANGUAGE_COUNT + 1) / 2;
+static_assert(btn::OPT_LANGUAGE + LANGUAGE_COUNT <= btn::OPT_LANGUAGE_END, "a plate's id for every language");
 static_assert(LANGUAGE_Y + LANGUAGE_ROWS * LANGUAGE_ROW_STEP <= NOTE_Y, "the plates end above the note");
 constexpr int KEY_ROW_X[] = {90, 524};
 constexpr int KEY_ROW_Y = 120, KEY_ROW_STEP = 46, KEY_ROWS_PER_COLUMN = 9, KEY_NAME_DX = 250;
@@ -146,7 +147,7 @@ void OptionsScene::build() {
     for (const TabRow& tab : TABS)
         if (tab.tab != shown) otherTabs.push_back(tab.button);
     if (shown == Tab::Language) {
-        for (int i = 0; i < btn::OPT_LANGUAGES; ++i) {
+        for (int i = 0; i < LANGUAGE_COUNT; ++i) {
             layer.addButton(LANGUAGE_X + i / LANGUAGE_ROWS * LANGUAGE_COLUMN_STEP,
                             LANGUAGE_Y + i % LANGUAGE_ROWS * LANGUAGE_ROW_STEP, btn::OPT_LANGUAGE + i);
             focusRows.push_back(btn::OPT_LANGUAGE + i);
@@ -258,7 +259,7 @@ void OptionsScene::answerClick(int clicked) {
         keep();
     } else if (clicked >= btn::OPT_SIZE && clicked < btn::OPT_SIZE + btn::OPT_SIZES) {
         chooseWindowSize(clicked - btn::OPT_SIZE);
-    } else if (clicked >= btn::OPT_LANGUAGE && clicked < btn::OPT_LANGUAGE + btn::OPT_LANGUAGES) {
+    } else if (clicked >= btn::OPT_LANGUAGE && clicked < btn::OPT_LANGUAGE + LANGUAGE_COUNT) {
         const int chosen = clicked - btn::OPT_LANGUAGE;
         setLanguage(static_cast<Language>(chosen));
         changeSettingsFile(settingsFile, [&](Settings& settings) {
@@ -449,7 +450,7 @@ void OptionsScene::drawGeneral() const {
 
 // Each language's plate with its own name, in its own letters, whatever the game speaks.
 void OptionsScene::drawLanguages() const {
-    for (int i = 0; i < btn::OPT_LANGUAGES; ++i)
+    for (int i = 0; i < LANGUAGE_COUNT; ++i)
         if (const Button* b = layer.find(btn::OPT_LANGUAGE + i)) {
             const Language language = static_cast<Language>(i);
             drawTextBox(textbox::OPTIONS_LANGUAGE, static_cast<int>(b->x) + 30, static_cast<int>(b->y) + 10, INK,
