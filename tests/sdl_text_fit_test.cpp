@@ -17,6 +17,7 @@
 #include "assets/PictureWords.h"
 #include "assets/StageTable.h"
 #include "assets/TextBoxes.h"
+#include "base/AccessOptions.h"
 #include "battlescreen/SkillTexts.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "scenes/CandyRows.h"
@@ -100,6 +101,12 @@ const Placement TYPED[] = {
     {"Music", &textbox::OPTIONS_LABEL}, {"Effects", &textbox::OPTIONS_LABEL}, {"Mute", &textbox::OPTIONS_LABEL},
     {"Full screen", &textbox::OPTIONS_LABEL}, {"Window size", &textbox::OPTIONS_LABEL}, {"Language", &textbox::OPTIONS_LABEL},
     {"On", &textbox::OPTIONS_PLATE}, {"Off", &textbox::OPTIONS_PLATE},
+    {"Access", &textbox::OPTIONS_TAB},
+    {"Fewer flashes", &textbox::OPTIONS_LABEL}, {"Larger text", &textbox::OPTIONS_LABEL},
+    {"Clear focus ring", &textbox::OPTIONS_LABEL},
+    {"no white flashes, softer sparks, nothing shakes", &textbox::OPTIONS_ACCESS_NOTE},
+    {"every sentence in a larger size", &textbox::OPTIONS_ACCESS_NOTE},
+    {"a thick black and yellow ring", &textbox::OPTIONS_ACCESS_NOTE},
     {"Start over", &textbox::OPTIONS_DANGER},
     {"erases all progress", &textbox::OPTIONS_BESIDE},
     {"Start over from a new game?", &textbox::OPTIONS_QUESTION}, {"Really erase everything?", &textbox::OPTIONS_QUESTION},
@@ -229,6 +236,13 @@ std::vector<std::string> templateSentences() {
     return out;
 }
 
+// The larger text size for one scope, the normal one again after it.
+struct LargeText {
+    explicit LargeText(bool large) : on(large) { accessOptions().largeText = large; }
+    ~LargeText() { accessOptions().largeText = false; }
+    bool on;
+};
+
 class TextFitTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -246,7 +260,7 @@ protected:
         const std::vector<std::string> lines = wrapText(text, box.width, width);
         std::vector<std::string> faults;
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            if (static_cast<int>(i) >= box.lines)
+            if (static_cast<int>(i) >= shapeOf(box).lines)
                 faults.push_back("line past the box: " + lines[i]);
             else if (width(lines[i]) > box.width)
                 faults.push_back(std::to_string(width(lines[i])) + " px > " + std::to_string(box.width) + ": " +
@@ -271,8 +285,12 @@ TEST_F(TextFitTest, EverySentenceOfTheTemplateHasItsBox) {
     for (const Placement& p : all) EXPECT_TRUE(extracted.count(p.english)) << "no such sentence: " << p.english;
 }
 
+// At both text sizes: larger text may take a box's grown lines, never more.
 TEST_F(TextFitTest, EverySentenceFitsItsBoxInEveryLanguage) {
-    for (int l = 0; l < LANGUAGE_COUNT; ++l) {
+    for (int size = 0; size < 2 * LANGUAGE_COUNT; ++size) {
+        const int l = size % LANGUAGE_COUNT;
+        const LargeText large(size >= LANGUAGE_COUNT);
+        const std::string at = large.on ? " (larger text)" : "";
         const Language language = static_cast<Language>(l);
         const SpokenLanguage spoken(language);
         if (language == languageCoded("ja")) {
@@ -280,11 +298,11 @@ TEST_F(TextFitTest, EverySentenceFitsItsBoxInEveryLanguage) {
         }
         for (const LanguageRow& row : LANGUAGES)
             for (const std::string& fault : overflows(row.own, textbox::OPTIONS_LANGUAGE))
-                ADD_FAILURE() << codeOfLanguage(language) << ": the name of " << row.english << "\n  " << fault;
+                ADD_FAILURE() << codeOfLanguage(language) << at << ": the name of " << row.english << "\n  " << fault;
         for (const Placement& p : places()) {
             if (!p.box) continue;
             for (const std::string& fault : overflows(filled(tr(p.english), p), *p.box))
-                ADD_FAILURE() << codeOfLanguage(language) << ": " << p.english << "\n  " << fault;
+                ADD_FAILURE() << codeOfLanguage(language) << at << ": " << p.english << "\n  " << fault;
         }
     }
 }

@@ -19,6 +19,7 @@
 #include "platform/sdl/SdlDisplayLoss.h"
 #include "platform/sdl/SdlMessageBox.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "save/AccessSettings.h"
 #include "save/KeySettings.h"
 #include "save/SaveData.h"
 #include "save/SettingKeys.h"
@@ -216,6 +217,7 @@ int main(int argc, char** argv) {
     // Volumes and mute as the player left them.
     applySoundSettings(settings, settingsFile, settingsRead);
     applyKeySettings(settings, Input::getInstance().bindings());
+    applyAccessSettings(settings);
 
     bool saved = false;
     bool dataLost = false;

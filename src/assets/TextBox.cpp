@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/AccessOptions.h"
 #include "platform/Platform.h"
 #include "text/TextWrap.h"
 
@@ -56,10 +57,18 @@ const Wrapped& wrapped(const TextBox& box, std::string_view text) {
 int drawTextBox(const TextBox& box, int x, int y, unsigned colour, std::string_view text) {
     const std::vector<std::string>& lines = wrapped(box, text).lines;
     const int font = FontHandler::getInstance().get(box.font);
-    for (int i = 0; i < static_cast<int>(lines.size()) && i < box.lines; ++i)
+    const BoxShape shape = shapeOf(box);
+    for (int i = 0; i < static_cast<int>(lines.size()) && i < shape.lines; ++i)
         if (!lines[static_cast<std::size_t>(i)].empty())
-            platform().drawString(x, y + i * box.lineStep, colour, font, lines[static_cast<std::size_t>(i)]);
+            platform().drawString(x, y + i * shape.lineStep, colour, font, lines[static_cast<std::size_t>(i)]);
     return static_cast<int>(lines.size());
+}
+
+BoxShape shapeOf(const TextBox& box) {
+    const int pixels = FontHandler::pixels(box.font);
+    const int normal = FontHandler::SIZES[box.font];
+    if (!accessOptions().largeText) return {box.lines, box.lineStep > 0 ? box.lineStep : pixels + LEADING};
+    return {box.lines * 2, box.lineStep > 0 ? box.lineStep * pixels / normal : pixels + LEADING};
 }
 
 int linesInBox(const TextBox& box, std::string_view text) { return static_cast<int>(wrapped(box, text).lines.size()); }
@@ -68,8 +77,9 @@ void drawWords(const TextBox& box, int x, int centreY, bool centred, const TextL
     const Wrapped& kept = wrapped(box, text);
     const int font = FontHandler::getInstance().get(box.font);
     const int pixels = FontHandler::pixels(box.font);
-    const int lines = std::min(static_cast<int>(kept.lines.size()), box.lines);
-    const int step = box.lineStep > 0 ? box.lineStep : pixels;
+    const BoxShape shape = shapeOf(box);
+    const int lines = std::min(static_cast<int>(kept.lines.size()), shape.lines);
+    const int step = shape.lineStep;
     // a line's ink sits about in the middle of the font's height, a little above it
     const int firstTop = centreY - ((lines - 1) * step) / 2 - pixels * 11 / 20;
     for (int i = 0; i < lines; ++i) {
@@ -84,10 +94,11 @@ void drawCaption(const TextBox& box, int centreX, int y, unsigned colour, unsign
     const Wrapped& kept = wrapped(box, text);
     const int font = FontHandler::getInstance().get(box.font);
     Platform& p = platform();
-    for (std::size_t i = 0; i < kept.lines.size() && i < static_cast<std::size_t>(box.lines); ++i) {
+    const BoxShape shape = shapeOf(box);
+    for (std::size_t i = 0; i < kept.lines.size() && i < static_cast<std::size_t>(shape.lines); ++i) {
         const std::string& line = kept.lines[i];
         if (line.empty()) continue;
-        const int x = centreX - kept.widths[i] / 2, top = y + static_cast<int>(i) * box.lineStep;
+        const int x = centreX - kept.widths[i] / 2, top = y + static_cast<int>(i) * shape.lineStep;
         if (rim != colour)
             for (int dy = -2; dy <= 2; dy += 2)
                 for (int dx = -2; dx <= 2; dx += 2)

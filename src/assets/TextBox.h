@@ -15,6 +15,16 @@ struct TextBox {
     int font;  // fontsize:: index
 };
 
+// The lines a box holds and their step at the text size chosen now: with larger text
+// a box grows, to twice its lines, each as much further apart as the text is larger (a
+// box of one line: the font's height apart).
+struct BoxShape {
+    int lines;
+    int lineStep;
+};
+inline constexpr int LEADING = 4;  // pixels between the lines of a box of one line that grew
+BoxShape shapeOf(const TextBox& box);
+
 // Draws the text from (x, y) down, wrapped to the box; lines past its last are not drawn.
 // Returns the number of lines the text needed.
 int drawTextBox(const TextBox& box, int x, int y, unsigned colour, std::string_view text);

@@ -11,3 +11,9 @@ struct AccessOptions {
 
 // The one set of the process.
 AccessOptions& accessOptions();
+
+// With fewer flashes, the brightest any light added over the picture may be (of 255):
+// sparks, glows and the win's white stay at this, the screen never turns white.
+inline constexpr int SOFT_FLASH = 48;
+// A flash of this strength as the player wants it: as it is, or no brighter than SOFT_FLASH.
+int flashStrength(int strength);

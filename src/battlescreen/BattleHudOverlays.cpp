@@ -1,3 +1,4 @@
+#include "base/AccessOptions.h"
 #include "base/Easing.h"
 #include "platform/Platform.h"
 #include "platform/Screen.h"
@@ -27,14 +28,19 @@ void drawBanner(int texture, int endFrames) {
 }
 }  // namespace
 
+// From white, or with fewer flashes from black, as the launch fade left the screen.
 void drawOpeningFlash(int frameCount) {
     if (frameCount >= FLASH_UPDATES) return;
-    fillScreen(BLEND_ADD, static_cast<int>(easeOutQuad(FLASH_UPDATES - frameCount, FLASH_UPDATES) * 255),
-               rgb(255, 255, 255));
+    const int strength = static_cast<int>(easeOutQuad(FLASH_UPDATES - frameCount, FLASH_UPDATES) * 255);
+    if (accessOptions().fewerFlashes)
+        fillScreen(BLEND_DARKEN, strength, rgb(0, 0, 0));
+    else
+        fillScreen(BLEND_ADD, strength, rgb(255, 255, 255));
 }
 
 void drawWinOverlay(int endFrames) {
-    fillScreen(BLEND_ADD, static_cast<int>(easeOutQuad(endFrames, END_UPDATES) * 255), rgb(255, 255, 255));
+    fillScreen(BLEND_ADD, flashStrength(static_cast<int>(easeOutQuad(endFrames, END_UPDATES) * 255)),
+               rgb(255, 255, 255));
     drawBanner(tex::CLEAR_BANNER, endFrames);
 }
 

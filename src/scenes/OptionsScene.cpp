@@ -9,12 +9,14 @@
 #include "assets/PageImages.h"
 #include "assets/TextBox.h"
 #include "assets/TextBoxes.h"
+#include "base/AccessOptions.h"
 #include "base/FindRow.h"
 #include "base/Input.h"
 #include "base/SoundPlayer.h"
 #include "scenes/PadLegendDrawing.h"
 #include "platform/Platform.h"
 #include "platform/Screen.h"
+#include "save/AccessSettings.h"
 #include "save/KeySettings.h"
 #include "save/SaveData.h"
 #include "save/SettingKeys.h"
@@ -36,9 +38,24 @@ struct TabRow {
 constexpr TabRow TABS[] = {
     {OptionsScene::Tab::General, btn::OPT_TAB_GENERAL, N_("General")},
     {OptionsScene::Tab::Language, btn::OPT_TAB_LANGUAGE, N_("Language")},
+    // TRANSLATORS: the tab of the options for players who need them (fewer flashes, larger text, a clear focus ring).
+    {OptionsScene::Tab::Access, btn::OPT_TAB_ACCESS, N_("Access")},
     {OptionsScene::Tab::Controls, btn::OPT_TAB_CONTROLS, N_("Controls")},
 };
 constexpr int TAB_X = 72, TAB_STEP = 224, TAB_Y = 30;
+// The access tab: each option's name, its On / Off plate and what it does, in the
+// order of ACCESS_SETTINGS.
+struct AccessRowText {
+    const char* name;
+    const char* what;
+};
+constexpr AccessRowText ACCESS_ROWS[] = {
+    {N_("Fewer flashes"), N_("no white flashes, softer sparks, nothing shakes")},
+    {N_("Larger text"), N_("every sentence in a larger size")},
+    {N_("Clear focus ring"), N_("a thick black and yellow ring")},
+};
+static_assert(std::size(ACCESS_ROWS) == ACCESS_SETTING_COUNT, "a name for each access option");
+constexpr int ACCESS_Y = 150, ACCESS_STEP = 80;
 constexpr int LANGUAGE_X = 150, LANGUAGE_COLUMN_STEP = 380, LANGUAGE_Y = 140, LANGUAGE_ROW_STEP = 60;
 constexpr int LANGUAGE_ROWS = (LANGUAGE_COUNT + 1) / 2;
 static_assert(btn::OPT_LANGUAGE + LANGUAGE_COUNT <= btn::OPT_LANGUAGE_END, "a plate's id for every language");
@@ -146,7 +163,12 @@ void OptionsScene::build() {
     std::vector<int> otherTabs;
     for (const TabRow& tab : TABS)
         if (tab.tab != shown) otherTabs.push_back(tab.button);
-    if (shown == Tab::Language) {
+    if (shown == Tab::Access) {
+        for (int i = 0; i < ACCESS_SETTING_COUNT; ++i) {
+            layer.addButton(CHOICE_X, ACCESS_Y + i * ACCESS_STEP, btn::OPT_ACCESS + i);
+            focusRows.push_back(btn::OPT_ACCESS + i);
+        }
+    } else if (shown == Tab::Language) {
         for (int i = 0; i < LANGUAGE_COUNT; ++i) {
             layer.addButton(LANGUAGE_X + i / LANGUAGE_ROWS * LANGUAGE_COLUMN_STEP,
                             LANGUAGE_Y + i % LANGUAGE_ROWS * LANGUAGE_ROW_STEP, btn::OPT_LANGUAGE + i);
@@ -265,6 +287,10 @@ void OptionsScene::answerClick(int clicked) {
         changeSettingsFile(settingsFile, [&](Settings& settings) {
             settings.setString(setting::LANGUAGE, codeOfLanguage(static_cast<Language>(chosen)));
         });
+    } else if (clicked >= btn::OPT_ACCESS && clicked < btn::OPT_ACCESS + ACCESS_SETTING_COUNT) {
+        bool& option = accessOptions().*ACCESS_SETTINGS[clicked - btn::OPT_ACCESS].option;
+        option = !option;
+        keep();
     } else if (clicked == btn::OPT_START_OVER) {
         asked = Asking::StartOver;
     } else if (clicked == btn::OPT_DEFAULTS) {
@@ -377,6 +403,7 @@ void OptionsScene::keep() const {
         storeSoundSettings(settings);
         storeKeySettings(settings, Input::getInstance().bindings());
         settings.setInt(setting::FULLSCREEN, platform().fullscreen() ? 1 : 0);
+        storeAccessSettings(settings);
     });
 }
 
@@ -402,6 +429,8 @@ void OptionsScene::draw() const {
         drawGeneral();
     } else if (shown == Tab::Language) {
         drawLanguages();
+    } else if (shown == Tab::Access) {
+        drawAccess();
     } else {
         drawControls();
     }
@@ -409,10 +438,18 @@ void OptionsScene::draw() const {
     if (Input::getInstance().padInUse() && focus < static_cast<int>(focusRows.size())) {
         const int row = focusRows[focus];
         if (row >= 0) {
-            if (const Button* b = layer.find(row)) drawRingAround(*b, 5, FOCUS);
+            if (const Button* b = layer.find(row)) {
+                if (accessOptions().clearFocus)
+                    drawClearRing(*b, 3);
+                else
+                    drawRingAround(*b, 5, FOCUS);
+            }
         } else {
             const int y = findRow(SLIDERS, &SliderRow::focusRow, row)->y;
-            p.drawBox(SLIDER_X - 24, y - 16, SLIDER_X + SLIDER_W + 24, y + SLIDER_H + 16, FOCUS, false);
+            if (accessOptions().clearFocus)
+                drawClearRing(SLIDER_X - 24, y - 16, SLIDER_X + SLIDER_W + 24, y + SLIDER_H + 16, 0);
+            else
+                p.drawBox(SLIDER_X - 24, y - 16, SLIDER_X + SLIDER_W + 24, y + SLIDER_H + 16, FOCUS, false);
         }
     }
     if (!said.empty()) p.drawString(LABEL_X, NOTE_Y, INK, font(fontsize::PX24), said);
@@ -446,6 +483,19 @@ void OptionsScene::drawGeneral() const {
     if (const Button* b = layer.find(btn::OPT_START_OVER))
         p.drawString(static_cast<int>(b->x) + 40, static_cast<int>(b->y) + 12, QUESTION_COLOUR, text, tr("Start over"));
     drawTextBox(textbox::OPTIONS_BESIDE, CHOICE_X + 240, START_OVER_Y + 14, SOFT_INK, tr("erases all progress"));
+}
+
+void OptionsScene::drawAccess() const {
+    Platform& p = platform();
+    const int text = font(fontsize::PX24);
+    for (int i = 0; i < ACCESS_SETTING_COUNT; ++i) {
+        const int y = ACCESS_Y + i * ACCESS_STEP;
+        drawTextBox(textbox::OPTIONS_LABEL, LABEL_X, y + 10, INK, tr(ACCESS_ROWS[i].name));
+        if (const Button* b = layer.find(btn::OPT_ACCESS + i))
+            p.drawString(static_cast<int>(b->x) + 30, static_cast<int>(b->y) + 10, INK, text,
+                         onOff(accessOptions().*ACCESS_SETTINGS[i].option));
+        drawTextBox(textbox::OPTIONS_ACCESS_NOTE, LABEL_X, y + 52, SOFT_INK, tr(ACCESS_ROWS[i].what));
+    }
 }
 
 // Each language's plate with its own name, in its own letters, whatever the game speaks.

@@ -52,6 +52,7 @@ private:
     void draw() const;
     void drawGeneral() const;
     void drawLanguages() const;
+    void drawAccess() const;
     void drawControls() const;
 
     SaveData& save;
