@@ -9,6 +9,7 @@
 #include "battle_fixture.h"
 #include "panel_support.h"
 #include "support/SpokenLanguage.h"
+#include "support/WithAccess.h"
 
 namespace {
 class HudTest : public BattleTest {
@@ -142,6 +143,27 @@ TEST_F(HudTest, OverlaysAtTheirMoments) {
         ASSERT_GE(tail.size(), 1u);
         EXPECT_EQ(std::vector<std::string>(tail.begin() + 1, tail.end()), c.overlays)
             << "frame " << c.frameCount << " won " << c.won << " lost " << c.lost << " end " << c.endFrames;
+    }
+}
+
+// With fewer flashes the screen never turns white: the battle opens from black and
+// the win's white stays at the soft level.
+TEST_F(HudTest, WithFewerFlashesTheScreenNeverTurnsWhite) {
+    const WithAccess fewer({.fewerFlashes = true});
+    for (int f = 0; f <= 60; ++f) {
+        StageScene s(savedSetup(1));
+        s.battle.state.frameCount = f < 60 ? f : 500;
+        s.battle.state.won = f >= 60;
+        s.battle.state.endFrames = f - 60;
+        draw(s);
+        s.drawAids();  // the opening comes over the aids
+        bool dark = false;
+        for (const DrawCall& c : headless().calls) {
+            if (c.op != DrawCall::BOX || c.x2 - c.x < 1024) continue;
+            if (c.blendMode == BLEND_ADD) EXPECT_LE(c.blendStrength, SOFT_FLASH) << "frame " << f;
+            dark = dark || (c.blendMode == BLEND_DARKEN && c.colour == 0);
+        }
+        if (f < 59) EXPECT_TRUE(dark) << "the opening at update " << f << " comes from black";
     }
 }
 

@@ -17,6 +17,7 @@
 #include "menu_game_fixture.h"
 #include "platform/FileRead.h"
 #include "platform/Screen.h"
+#include "save/AccessSettings.h"
 #include "save/Settings.h"
 #include "scenes/OptionsScene.h"
 #include "support/Headless.h"
@@ -112,6 +113,13 @@ TEST_F(OptionsPageTest, EverySliderAndToggleIsInSettingsAtOnce) {
         EXPECT_EQ(setting("language"), LANGUAGES[i].code);
         EXPECT_EQ(currentLanguage(), static_cast<Language>(i));
     }
+    clickButton(btn::OPT_TAB_ACCESS);  // each option on, at once in settings.ini
+    for (int i = 0; i < ACCESS_SETTING_COUNT; ++i) {
+        clickButton(btn::OPT_ACCESS + i);
+        EXPECT_EQ(setting(ACCESS_SETTINGS[i].key), "1");
+        EXPECT_TRUE(accessOptions().*ACCESS_SETTINGS[i].option);
+    }
+    accessOptions() = {};
 
     frame(0, 0, false, {KEY_ESCAPE});
     frame(0, 0);
