@@ -21,6 +21,7 @@
 #include "SimScreen.h"
 #include "assets/TextureHandler.h"
 #include "BattleRun.h"
+#include "GrownField.h"
 #include "PanelGreedyPlayer.h"
 #include "battlescreen/StageScene.h"
 
@@ -91,7 +92,40 @@ void drawnFrameAt(benchmark::State& state, Peak peak) {
     state.counters["bullets"] = static_cast<double>(at.allyBullets.size() + at.enemyBullets.size());
     state.SetLabel(sdl.rendererName());
 }
+// The same frame over a field grown to a size (bench/GrownField.h), the view at
+// the middle of the field, nobody at the panel. Every 30 frames the field starts
+// again from a saved copy, outside the timing.
+void drawnFrameOfSize(benchmark::State& state) {
+    OffscreenScreen& sdl = screen();
+    BattleRunSetup setup;
+    setup.levels.fill(10);
+    TextureHandler::getInstance().loadAll();
+    StageScene scene(setup.battleSetup());
+    growField(scene.battle, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    scene.battle.cameraX = Battle::VIEW_WIDTH / 2;
+    const StageScene saved = scene;
+    double worst = 0.0;
+    int done = 0;
+    for (auto _ : state) {
+        if (done == 30) {
+            state.PauseTiming();
+            scene = saved;
+            done = 0;
+            state.ResumeTiming();
+        }
+        const auto start = std::chrono::steady_clock::now();
+        scene.play({});
+        screen().nextFrame();
+        worst = std::max(worst,
+                         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        ++done;
+    }
+    state.counters["worst_ms"] = worst;
+    state.SetLabel(sdl.rendererName());
+}
 }  // namespace
+
+QUENMIRE_FIELD_SIZES(BENCHMARK(drawnFrameOfSize))->Unit(benchmark::kMillisecond);
 
 // The flood spawns a fuzzball every 5 updates from 505 to 995.
 BENCHMARK_CAPTURE(drawnFrameAt, stage4_lunatic_flood, Peak{4, 900, 60})->Unit(benchmark::kMillisecond);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "scenes/ClearScene.h"
 #include "menu_art_folder.h"
 #include "save/SaveData.h"
+#include "save/SaveFile.h"
 #include "support/Fixtures.h"
 #include "support/Headless.h"
 
@@ -65,11 +67,9 @@ protected:
     // What the file holds once the writer is done.
     int onDisk(int index) {
         save().waitForWrites();
-        const std::string bytes = readFileBytes(file);
-        if (bytes.size() != 488) return -999;
-        int v = 0;
-        for (int b = 3; b >= 0; --b) v = v * 256 + static_cast<unsigned char>(bytes[4 * index + b]);
-        return v;
+        const SaveContents read = readSaveBytes(readFileBytes(file), false);
+        if (!read.faults.empty() || read.values.size() != SaveData::SIZE) return -999;
+        return read.values[index];
     }
 
     std::optional<ArtFolder> art;
@@ -206,4 +206,20 @@ TEST(QuitSignals, HangupAndQuitEndTheGameLikeClosingIt) {
     EXPECT_FALSE(quitSignalled());
     std::raise(SIGHUP);
     EXPECT_TRUE(quitSignalled());
+}
+
+// Every signal that would otherwise end the game without its exit save, sent
+// to a child that has caught them: it lives on to say so.
+TEST(QuitSignals, EveryTerminatingSignalThatCanBeCaughtEndsTheGameLikeClosingIt) {
+    for (int sig : {SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGPIPE, SIGXCPU, SIGXFSZ, SIGIO, SIGPWR, SIGSTKFLT,
+                    SIGSYS, SIGTRAP, SIGRTMIN, SIGRTMIN + 5, SIGRTMAX}) {
+        EXPECT_EXIT(
+            {
+                catchQuitSignals();
+                std::raise(sig);
+                std::_Exit(quitSignalled() ? 7 : 1);
+            },
+            ::testing::ExitedWithCode(7), "")
+            << strsignal(sig);
+    }
 }

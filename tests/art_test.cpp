@@ -102,8 +102,9 @@ TEST(ArtManifest, ListsEachOfTheGamesImagesOnce) {
         EXPECT_GT(image.height, 0) << image.path;
         EXPECT_TRUE(paths.insert(image.path).second) << "listed twice: " << image.path;
     }
-    EXPECT_EQ(paths.size(),
-              252u);  // with the pause button's three, the six icons, the backing's right end, the top bar, its speed
+    // The plain images, then each ally's.
+    EXPECT_EQ(paths.size() - artgen::kAllyImageCount * ALLY_COUNT,
+              210u);  // with the pause button's three, the six icons, the backing's right end, the top bar, its speed
                       // rim, the wave warning, the eighteen of the pause menu's and result scenes' buttons; the
                       // replays' twelve buttons, their page and the statistics' paper; the options page's
                       // fifteen buttons (a language's plate among them), its page and the slider's track and knob;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "base/Input.h"
@@ -90,6 +91,16 @@ TEST(Input, ButtonEventsBetweenFramesAreSeenInOrder) {
         const int quiet = static_cast<int>(c.expected.size() - c.events.size());
         EXPECT_EQ(leftWithEvents(c.events, quiet), c.expected) << c.name;
     }
+}
+
+// Clicks come faster than frames read them (one a frame, each taking three):
+// they wait their turn, and a burst of a hundred buys a hundred.
+TEST(Input, ABurstOfFastClicksLosesNone) {
+    const int clicks = 100;
+    const std::vector<std::vector<bool>> events(clicks, {true, false});
+    const std::vector<int> seen = leftWithEvents(events, 3 * clicks);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), 1), clicks);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), -1), clicks);
 }
 
 TEST(Input, AQueuedClickIsSeenWhereItHappened) {

@@ -1,13 +1,14 @@
 // The candy page's rows: the whole row buys, each row names its ally and its
-// role, and the row under the pointer shows its skill.
+// role, the row under the pointer shows its skill, and the rows page once the
+// allies are more than a page holds.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "battlescreen/SkillTexts.h"
 #include "menu_game_fixture.h"
 #include "save/SaveData.h"
 #include "scenes/CandyRows.h"
+#include "scenes/MenuTables.h"
 
 namespace {
 class CandyRowsTest : public GameOnArtTest {
@@ -15,6 +16,15 @@ protected:
     void SetUp() override {
         GameOnArtTest::SetUp();
         game->menu().buildPage(PAGE_CANDY);
+    }
+    // Turns to `page` with the page's own arrows.
+    void showPage(int page) {
+        while (game->menu().getCandyPage() != page) {
+            const int arrow = game->menu().getCandyPage() < page ? btn::CANDY_NEXT : btn::CANDY_PREVIOUS;
+            const Button* b = game->menu().getLayer().find(arrow);
+            ASSERT_NE(b, nullptr) << "no arrow towards page " << page;
+            click(static_cast<int>(b->x) + 10, static_cast<int>(b->y) + 10);
+        }
     }
     static bool drawnInside(const std::string& text, const CandyRowBox& box) {
         for (const DrawCall& c : headless().calls)
@@ -31,19 +41,26 @@ protected:
 }  // namespace
 
 TEST_F(CandyRowsTest, RowsAreApartAndHoldTheirPortraits) {
-    for (int i = 0; i < ALLY_COUNT; ++i) {
-        const CandyRowBox row = candyRowBox(i);
-        const Button* portrait = game->menu().getLayer().find(ALLIES[i].portrait);
-        ASSERT_NE(portrait, nullptr);
-        EXPECT_LE(row.left, portrait->x);
-        EXPECT_LE(row.top, portrait->y);
-        EXPECT_GE(row.bottom, portrait->y + portrait->height) << i;
-        EXPECT_LE(row.bottom, 768);
-        if (i > 0) {
-            EXPECT_LE(candyRowBox(i - 1).bottom, row.top);
+    for (int page = 0; page < CANDY_PAGES; ++page) {
+        showPage(page);
+        for (int i = 0; i < ALLY_COUNT; ++i) {
+            const Button* portrait = game->menu().getLayer().find(ALLIES[i].portrait);
+            if (candyPageOf(i) != page) {
+                EXPECT_EQ(portrait, nullptr) << "ally " << i << " is not on page " << page;
+                continue;
+            }
+            const CandyRowBox row = candyRowBox(i);
+            ASSERT_NE(portrait, nullptr);
+            EXPECT_LE(row.left, portrait->x);
+            EXPECT_LE(row.top, portrait->y);
+            EXPECT_GE(row.bottom, portrait->y + portrait->height) << i;
+            EXPECT_LE(row.bottom, 768);
+            if (i > candyPageFirst(page)) {
+                EXPECT_LE(candyRowBox(i - 1).bottom, row.top);
+            }
+            EXPECT_EQ(candyRowAt(page, row.left, row.top + 10), -1) << "the border is outside";
+            EXPECT_EQ(candyRowAt(page, 600, row.top + 10), -1) << "the difficulty side is no row";
         }
-        EXPECT_EQ(candyRowAt(row.left, row.top + 10), -1) << "the border is outside";
-        EXPECT_EQ(candyRowAt(600, row.top + 10), -1) << "the difficulty side is no row";
     }
 }
 
@@ -51,11 +68,13 @@ TEST_F(CandyRowsTest, RowsAreApartAndHoldTheirPortraits) {
 TEST_F(CandyRowsTest, AClickAnywhereOnARowBuysThatAlly) {
     SaveData& save = game->saveData();
     for (int i = 0; i < ALLY_COUNT; ++i) {
-        for (int x : {CANDY_ROW_RIGHT - 10, CANDY_ROW_TEXT_X + 20, CANDY_ROW_X + 40}) {
+        showPage(candyPageOf(i));
+        const CandyRowBox row = candyRowBox(i);
+        for (int x : {row.right - 10, row.left + CANDY_TEXT_DX + 20, row.left + CANDY_PORTRAIT_DX + 40}) {
             save.setDefaults();
             save.addCandy(100);
             const int level = save.get(ALLIES[i].type);
-            click(x, candyRowBox(i).top + 40);
+            click(x, row.top + 40);
             EXPECT_EQ(save.get(ALLIES[i].type), level + 1) << "row " << i << " at x " << x;
             for (int j = 0; j < ALLY_COUNT; ++j)
                 if (j != i) {
@@ -63,6 +82,7 @@ TEST_F(CandyRowsTest, AClickAnywhereOnARowBuysThatAlly) {
                 }
         }
     }
+    showPage(0);
     save.setDefaults();
     click(CANDY_ROW_RIGHT + 20, candyRowBox(2).top + 40);
     EXPECT_EQ(save.get(ALLIES[2].type), 0) << "right of the row buys nothing";
@@ -71,25 +91,62 @@ TEST_F(CandyRowsTest, AClickAnywhereOnARowBuysThatAlly) {
 TEST_F(CandyRowsTest, EachRowNamesItsAllyAndRoleAndTheHoveredOneShowsItsSkill) {
     SaveData& save = game->saveData();
     for (int level = 0; level < 10; ++level) save.levelUp(ALLIES[1].type);  // brisa at 11: second skill
-    frame(700, 150);
     for (int i = 0; i < ALLY_COUNT; ++i) {
-        EXPECT_TRUE(drawnInside(CANDY_ROW_TEXTS[i].name, candyRowBox(i))) << i;
-        EXPECT_TRUE(drawnInside(CANDY_ROW_TEXTS[i].role, candyRowBox(i))) << i;
-        EXPECT_FALSE(drawn(skillTextOfType(ALLIES[i].type)->description[0])) << "no tip without hovering";
-    }
-    for (int i = 0; i < ALLY_COUNT; ++i) {
+        showPage(candyPageOf(i));
+        frame(700, 150);
+        EXPECT_TRUE(drawnInside(ALLIES[i].label, candyRowBox(i))) << i;
+        EXPECT_TRUE(drawnInside(ALLIES[i].role, candyRowBox(i))) << i;
+        EXPECT_FALSE(drawn(ALLIES[i].skill.description[0])) << "no tip without hovering";
         frame(CANDY_ROW_RIGHT - 20, candyRowBox(i).top + 30);
-        const SkillText& skill = *skillTextOfType(ALLIES[i].type);
+        const AllySkill& skill = ALLIES[i].skill;
         const int version = i == 1 ? 1 : 0;
         EXPECT_TRUE(drawn(skill.description[version])) << i;
         EXPECT_TRUE(drawn(std::string("Skill  ") + skill.name[version])) << i;
         for (int j = 0; j < ALLY_COUNT; ++j)
             if (j != i) {
-                EXPECT_FALSE(drawn(skillTextOfType(ALLIES[j].type)->description[0])) << i << " " << j;
+                EXPECT_FALSE(drawn(ALLIES[j].skill.description[0])) << i << " " << j;
             }
         for (const DrawCall& c : headless().calls)
             if (c.op == DrawCall::BOX) {
                 EXPECT_LE(c.y2, 768) << "the tip stays on the screen";
             }
+    }
+}
+
+// The arrows show only towards a page there is, and the page number with them.
+TEST_F(CandyRowsTest, ArrowsLeadToEveryPageAndNoFurther) {
+    for (int page = 0; page < CANDY_PAGES; ++page) {
+        showPage(page);
+        const Layer& layer = game->menu().getLayer();
+        EXPECT_EQ(layer.find(btn::CANDY_PREVIOUS) != nullptr, page > 0) << page;
+        EXPECT_EQ(layer.find(btn::CANDY_NEXT) != nullptr, page + 1 < CANDY_PAGES) << page;
+        frame(700, 150);
+        EXPECT_EQ(drawn(std::to_string(page + 1) + "/" + std::to_string(CANDY_PAGES)), CANDY_PAGES > 1);
+    }
+}
+
+// However many allies the table holds: each row on one page, a page's rows
+// inside the screen below the arrows and apart, and every page but the last full.
+TEST(CandyRowLayout, AnyCountOfRowsPagesWithoutOverlap) {
+    for (int rows : {1, CANDY_ROWS_PER_PAGE, CANDY_ROWS_PER_PAGE + 1, 2 * CANDY_ROWS_PER_PAGE + 1, 40}) {
+        const int pages = candyPagesFor(rows);
+        int seen = 0;
+        for (int page = 0; page < pages; ++page) {
+            const int first = candyPageFirst(page), end = candyPageEnd(page, rows);
+            EXPECT_LT(first, end) << rows << " rows: page " << page << " is empty";
+            if (page + 1 < pages) {
+                EXPECT_EQ(end - first, CANDY_ROWS_PER_PAGE) << rows;
+            }
+            for (int i = first; i < end; ++i, ++seen) {
+                const CandyRowBox box = candyRowBox(i);
+                EXPECT_EQ(candyPageOf(i), page);
+                EXPECT_GE(box.top, CANDY_ARROWS_Y + 50) << "under the arrows";
+                EXPECT_LE(box.bottom, SCREEN_HEIGHT) << rows << " rows: row " << i;
+                if (i > first) {
+                    EXPECT_LE(candyRowBox(i - 1).bottom, box.top);
+                }
+            }
+        }
+        EXPECT_EQ(seen, rows) << "every row on a page";
     }
 }

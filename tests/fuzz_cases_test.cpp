@@ -1,6 +1,6 @@
 // The fuzz targets as a normal test: every input of the seed corpora (and
-// every input that ever failed, which goes there), and the save files with
-// the largest and smallest values in every field.
+// every input that ever failed, which goes there), the save files with the
+// largest and smallest values in every field, and the build's own catalogue.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/FuzzCatalogue.h"
 #include "fuzz/FuzzReplay.h"
 #include "fuzz/FuzzSession.h"
 #include "support/Fixtures.h"
@@ -59,4 +60,19 @@ TEST(FuzzCases, EveryReplayCorpusInputIsReadSafely) {
         ++inputs;
     }
     EXPECT_GT(inputs, 0) << "no corpus in " << corpus;
+}
+
+// Crafted catalogues (positional arguments, glibc's I flag, %n) and the
+// build's own: each sentence it keeps formats safely with the English's arguments.
+TEST(FuzzCases, EveryCatalogueCorpusInputAndTheShippedCatalogueFormatSafely) {
+    const std::filesystem::path corpus = std::filesystem::path(QUENMIRE_SOURCE_DIR) / "tests/fuzz/catalogue_corpus";
+    std::vector<std::string> inputs;
+    for (const auto& entry : std::filesystem::directory_iterator(corpus)) inputs.push_back(entry.path().string());
+    EXPECT_GT(inputs.size(), 0u) << "no corpus in " << corpus;
+    inputs.push_back("locale/ja/LC_MESSAGES/quenmire.mo");
+    for (const std::string& path : inputs) {
+        const std::string bytes = readFileBytes(path);
+        ASSERT_FALSE(bytes.empty()) << path;
+        EXPECT_EQ(runCatalogueFuzz(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), "") << path;
+    }
 }

@@ -47,12 +47,6 @@ inline const std::vector<ImageStub> SCENE_IMAGES = [] {
     std::vector<ImageStub> stubs = {
         // path                      width height
         {"r/proceed_to_candy.png", 160, 70},
-        {"r/tNom1.png", 100, 80},
-        {"r/brisa1.png", 100, 80},
-        {"r/oriel1.png", 100, 80},
-        {"r/pimma1.png", 100, 80},
-        {"r/dessa1.png", 100, 80},
-        {"r/kova1.png", 100, 80},
         {"r/easy.png", 300, 60},
         {"r/normal.png", 300, 60},
         {"r/hard.png", 300, 60},
@@ -83,6 +77,11 @@ inline const std::vector<ImageStub> SCENE_IMAGES = [] {
     };
     for (int id : {btn::RESUME, btn::RETRY, btn::OPTIONS, btn::STAGE_SELECT, btn::CONFIRM_YES, btn::CONFIRM_NO})
         stubs.push_back({buttonRow(id)->normal, 200, 56});
+    for (int id : {btn::CANDY_PREVIOUS, btn::CANDY_NEXT}) stubs.push_back({buttonRow(id)->normal, 64, 50});
+    for (const Ally& ally : ALLIES) {
+        stubs.push_back({ally.images.portrait, 100, 80});
+        stubs.push_back({ally.images.candyRow, 466, 84});
+    }
     for (const Stage& stage : STAGES) {
         stubs.push_back({buttonRow(stage.button)->normal, 280, 100});
         stubs.push_back({stage.background, 2048, 768});

@@ -10,6 +10,7 @@
 #include "assets/StageTable.h"
 #include "battlescreen/StageScene.h"
 #include "menu_art_folder.h"
+#include "scenes/CandyRows.h"
 #include "menu_game_fixture.h"
 #include "save/SaveData.h"
 #include "scenes/ClearScene.h"
@@ -24,7 +25,11 @@ struct Point {
 Point stageButton(int stage) { return {170, 245 + 110 * (stage - 1)}; }
 constexpr Point CANDY_PAGE_BUTTON = {926, 60};
 constexpr Point BACK_BUTTON = {955, 60};
-Point portrait(int row) { return {80, 300 + 85 * row}; }
+// The middle of a row's 100 x 80 portrait, on its page.
+Point portrait(int row) {
+    const CandyRowBox box = candyRowBox(row);
+    return {box.left + CANDY_PORTRAIT_DX + 50, box.top + CANDY_PORTRAIT_DY + 40};
+}
 Point difficultyButton(int d) { return {700, 310 + 125 * d}; }
 constexpr Point EMPTY_SPACE = {700, 150};
 
@@ -58,13 +63,23 @@ TEST_F(MenuTest, PagesHoldTheirPicturesAndButtons) {
     std::vector<int> stageSelect;
     for (const Stage& stage : STAGES) stageSelect.push_back(stage.button);
     stageSelect.push_back(66);
+    // The candy page's first page: a backing and a portrait for each of its rows,
+    // the arrow on when there are more, back and the difficulties.
+    std::vector<const char*> candyImages = {"r/menu_candy.png", "r/candy_small.png"};
+    std::vector<int> candyButtons;
+    for (int i = candyPageFirst(0); i < candyPageEnd(0); ++i) {
+        candyImages.push_back(ALLIES[i].images.candyRow);
+        candyButtons.push_back(ALLIES[i].portrait);
+    }
+    if (CANDY_PAGES > 1) candyButtons.push_back(btn::CANDY_NEXT);
+    candyButtons.insert(candyButtons.end(), {83, 62, 63, 64, 65});
     const Case cases[] = {
         {0, {"r/title.png"}, {55}, {0, 0}, {0, 0}},
         {1, {"r/menu.png"}, stageSelect, {30, 195}, {846, 25}},
         {2,
-         {"r/menu_candy.png", "r/candy_small.png"},
-         {68, 69, 70, 71, 72, 73, 83, 62, 63, 64, 65},
-         {30, 260},
+         candyImages,
+         candyButtons,
+         {candyRowBox(0).left + CANDY_PORTRAIT_DX, candyRowBox(0).top + CANDY_PORTRAIT_DY},
          {550, 655}},
     };
     for (const Case& c : cases) {
@@ -83,7 +98,8 @@ TEST_F(MenuTest, PagesHoldTheirPicturesAndButtons) {
     game->menu().buildPage(1);
     EXPECT_EQ(game->menu().getLayer().getButtons()[4].y, 195 + 440);
     game->menu().buildPage(2);
-    EXPECT_EQ(game->menu().getLayer().getButtons()[5].y, 260 + 425);
+    const int lastRow = candyPageEnd(0) - 1;
+    EXPECT_EQ(game->menu().getLayer().getButtons()[lastRow].y, candyRowBox(lastRow).top + CANDY_PORTRAIT_DY);
     EXPECT_EQ(game->menu().getLayer().getImages()[1].x, 150);
     EXPECT_EQ(game->menu().getLayer().getImages()[1].y, 220);
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/Game.h"
 #include "assets/ButtonIds.h"
@@ -20,6 +21,7 @@
 #include "save/AccessSettings.h"
 #include "save/Settings.h"
 #include "scenes/OptionsScene.h"
+#include "support/Fixtures.h"
 #include "support/Headless.h"
 
 namespace {
@@ -235,7 +237,7 @@ TEST_F(OptionsPageTest, ABoundKeyWorksInBattleAndNoKeyIsEverDoubled) {
 TEST_F(OptionsPageTest, StartOverAsksTwiceAndKeepsTheOldSave) {
     game->saveData().addCandy(500);
     game->saveData().save();
-    const std::string before = readFileUpTo("savedata", SaveData::FILE_BYTES).bytes;
+    const std::string before = readFileBytes("savedata");
 
     clickButton(btn::OPT_START_OVER);
     clickButton(btn::CONFIRM_NO);
@@ -246,10 +248,19 @@ TEST_F(OptionsPageTest, StartOverAsksTwiceAndKeepsTheOldSave) {
     clickButton(btn::CONFIRM_YES);
     EXPECT_EQ(game->options().asking(), OptionsScene::Asking::StartOverSure);
     EXPECT_EQ(game->saveData().getCandy(), 510) << "one yes is not enough";
-    EXPECT_FALSE(std::filesystem::exists("savedata.bak"));
+    auto backups = [] {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator("."))
+            if (entry.path().filename().string().rfind("savedata.bak-", 0) == 0) found.push_back(entry.path());
+        return found;
+    };
+    EXPECT_TRUE(backups().empty());
     clickButton(btn::CONFIRM_YES);
     EXPECT_EQ(game->saveData().getCandy(), 10) << game->options().note();
-    EXPECT_EQ(readFileUpTo("savedata.bak", SaveData::FILE_BYTES).bytes, before);
+    ASSERT_EQ(backups().size(), 1u);
+    EXPECT_EQ(readFileBytes(backups()[0]), before);
+    EXPECT_NE(game->options().note().find(std::filesystem::path(backups()[0]).filename().string()), std::string::npos)
+        << game->options().note();
     SaveData reread("savedata");
     reread.load();
     EXPECT_EQ(reread.getCandy(), 10) << "the game plays on the fresh record";

@@ -69,10 +69,10 @@ TEST_F(PanelTest, PanelIsFixedByTheBattlesSetup) {
     for (int i = 0; i < 5; ++i) s.frame();
     s.restart();
     EXPECT_EQ(panelOf(s), before);
-    EXPECT_EQ(panelButton(s, btn::SUMMON_ORIEL), nullptr);
+    EXPECT_EQ(panelButton(s, allyOfType(unit::ORIEL)->card), nullptr);
     const StageScene next(savedSetup(save, 1));
-    EXPECT_NE(panelButton(next, btn::SUMMON_ORIEL), nullptr);
-    EXPECT_NE(panelButton(next, btn::SKILL_ORIEL), nullptr);
+    EXPECT_NE(panelButton(next, allyOfType(unit::ORIEL)->card), nullptr);
+    EXPECT_NE(panelButton(next, allyOfType(unit::ORIEL)->skillButton), nullptr);
 }
 
 // Strictly more magic than the price: the base cost plus 90 for every living
@@ -137,7 +137,7 @@ TEST_F(PanelTest, OneRandomDrawPerFrameAndTheReleaseFramesDrawPlacesTheAlly) {
     for (int i = 0; i < 7; ++i) draws.push_back(same.next());
 
     StageScene s(savedSetup(1, 77));
-    const Button* card = panelButton(s, btn::SUMMON_TAVI);
+    const Button* card = panelButton(s, allyOfType(unit::TAVI)->card);
     const int cx = static_cast<int>(card->x + 20), cy = static_cast<int>(card->y + 20);
     const struct {
         int x, y;
@@ -194,7 +194,7 @@ TEST_F(PanelTest, ClicksThatAreNotCommandsDoNothing) {
     StageScene s(savedSetup(1));
     s.battle.state.magic = 1000;
     clickPanel(s, btn::EMPTY_SLOT);
-    const Button* card = panelButton(s, btn::SUMMON_TAVI);
+    const Button* card = panelButton(s, allyOfType(unit::TAVI)->card);
     frameInput(static_cast<int>(card->x + 20), static_cast<int>(card->y + 20), true);
     commandStep(s);
     frameInput(700, 300, false);
@@ -209,7 +209,7 @@ TEST_F(PanelTest, ReleaseOverACardAfterPressingElsewhereSummons) {
     StageScene s(savedSetup(1));
     frameInput(700, 300, true);
     commandStep(s);
-    const Button* card = panelButton(s, btn::SUMMON_BRISA);
+    const Button* card = panelButton(s, allyOfType(unit::BRISA)->card);
     frameInput(static_cast<int>(card->x + 20), static_cast<int>(card->y + 20), false);
     commandStep(s);
     ASSERT_EQ(s.battle.allies.size(), 2u);

@@ -46,7 +46,7 @@ TEST_F(GreedyPlayerTest, ClicksThroughThePanelOneAtATime) {
     s.battle.state.magic = 400;
     s.battle.state.skillCooldown[unit::TAVI] = s.battle.state.skillCooldown[unit::BRISA] = 720;
     PanelGreedyPlayer player;
-    const Button* card = panelButton(s, btn::SUMMON_TAVI);
+    const Button* card = panelButton(s, allyOfType(unit::TAVI)->card);
     const struct {
         bool pressed;
         int card;

@@ -32,6 +32,8 @@ void makeSocket(const std::string& path) {
 }
 }  // namespace
 
+// The player's own files are read only where they stand: a link, even to a file,
+// is refused (and named), never read through.
 TEST(FileRead, OnlyARegularFileIsReadAndNeverPastTheLimit) {
     const std::string dir = makeTempDir();
     struct Case {
@@ -40,29 +42,32 @@ TEST(FileRead, OnlyARegularFileIsReadAndNeverPastTheLimit) {
         Outcome outcome;
         std::string bytes;
         bool cut;
+        Outcome asPlayers;  // read with readPlayerFile
     };
     const Case cases[] = {
-        {"nothing there", [](const std::string&) {}, Outcome::MISSING, "", false},
+        {"nothing there", [](const std::string&) {}, Outcome::MISSING, "", false, Outcome::MISSING},
         {"a link to nothing", [](const std::string& p) { ASSERT_EQ(::symlink("/no/such/file", p.c_str()), 0); },
-         Outcome::MISSING, "", false},
-        {"a small file", [](const std::string& p) { writeFileBytes(p, "abc"); }, Outcome::READ, "abc", false},
+         Outcome::MISSING, "", false, Outcome::UNREADABLE},
+        {"a small file", [](const std::string& p) { writeFileBytes(p, "abc"); }, Outcome::READ, "abc", false,
+         Outcome::READ},
         {"the limit exactly", [](const std::string& p) { writeFileBytes(p, "12345678"); }, Outcome::READ, "12345678",
-         false},
+         false, Outcome::READ},
         {"past the limit", [](const std::string& p) { writeFileBytes(p, "123456789abc"); }, Outcome::READ, "12345678",
-         true},
+         true, Outcome::READ},
         {"a link to a file",
          [](const std::string& p) {
              writeFileBytes(p + ".real", "xyz");
              ASSERT_EQ(::symlink((p + ".real").c_str(), p.c_str()), 0);
          },
-         Outcome::READ, "xyz", false},
+         Outcome::READ, "xyz", false, Outcome::UNREADABLE},
         {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); }, Outcome::UNREADABLE, "",
-         false},
+         false, Outcome::UNREADABLE},
         {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, Outcome::UNREADABLE, "",
-         false},
+         false, Outcome::UNREADABLE},
         {"a link to a device that never ends",
-         [](const std::string& p) { ASSERT_EQ(::symlink("/dev/zero", p.c_str()), 0); }, Outcome::UNREADABLE, "", false},
-        {"a socket", makeSocket, Outcome::UNREADABLE, "", false},
+         [](const std::string& p) { ASSERT_EQ(::symlink("/dev/zero", p.c_str()), 0); }, Outcome::UNREADABLE, "", false,
+         Outcome::UNREADABLE},
+        {"a socket", makeSocket, Outcome::UNREADABLE, "", false, Outcome::UNREADABLE},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -73,12 +78,17 @@ TEST(FileRead, OnlyARegularFileIsReadAndNeverPastTheLimit) {
         EXPECT_EQ(read.bytes, c.bytes) << c.name;
         EXPECT_EQ(read.cut, c.cut) << c.name;
         EXPECT_EQ(read.why.empty(), c.outcome != Outcome::UNREADABLE) << c.name << ": " << read.why;
+        const FileRead players = readPlayerFile(path, 8);
+        EXPECT_EQ(players.outcome, c.asPlayers) << c.name;
+        const bool link = std::filesystem::is_symlink(std::filesystem::symlink_status(path));
+        EXPECT_EQ(players.why.find("a link") != std::string::npos, link) << c.name << ": " << players.why;
     }
 }
 
-// What stands where the file goes: a file or a link to one is replaced (the
-// link itself, not what it points at); anything else is the player's and stays.
-TEST(AtomicFile, ReplacesOnlyAFileOrALink) {
+// What stands where the file goes: a file is replaced; anything else (a link
+// too, which a plain file in its place would part from its target) is the
+// player's and stays.
+TEST(AtomicFile, ReplacesOnlyAFile) {
     const std::string dir = makeTempDir();
     struct Case {
         const char* name;
@@ -93,7 +103,7 @@ TEST(AtomicFile, ReplacesOnlyAFileOrALink) {
              writeFileBytes(p + ".real", "keep");
              ASSERT_EQ(::symlink((p + ".real").c_str(), p.c_str()), 0);
          },
-         true},
+         false},
         {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, false},
         {"a socket", makeSocket, false},
         {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); }, false},
@@ -118,8 +128,9 @@ TEST(AtomicFile, ReplacesOnlyAFileOrALink) {
     }
 }
 
-// One holder at a time, let go with its holder; a lock file that cannot be one
-// leaves the game without a lock rather than without a game.
+// One holder at a time, let go with its holder; a lock file deleted under its
+// holder still keeps a second copy out, and one that cannot be a lock file
+// (named in why) keeps the game out rather than letting two copies run.
 TEST(FolderLock, OneHolderAtATime) {
     const std::string dir = makeTempDir();
     {
@@ -127,13 +138,30 @@ TEST(FolderLock, OneHolderAtATime) {
         ASSERT_EQ(first.take(dir), FolderLock::Outcome::TAKEN);
         FolderLock second;
         EXPECT_EQ(second.take(dir), FolderLock::Outcome::HELD_ELSEWHERE);
+        ASSERT_TRUE(std::filesystem::remove(dir + "/" + FolderLock::FILE_NAME));
+        FolderLock third;
+        EXPECT_EQ(third.take(dir), FolderLock::Outcome::HELD_ELSEWHERE) << "the lock file was deleted";
     }
     FolderLock after;
     EXPECT_EQ(after.take(dir), FolderLock::Outcome::TAKEN) << "the first holder is gone";
 
-    const std::string other = makeTempDir();
-    ASSERT_EQ(::mkfifo((other + "/" + FolderLock::FILE_NAME).c_str(), 0600), 0);
-    FolderLock fifo;
-    EXPECT_EQ(fifo.take(other), FolderLock::Outcome::UNAVAILABLE);
-    EXPECT_NE(fifo.why().find(FolderLock::FILE_NAME), std::string::npos) << fifo.why();
+    struct Case {
+        const char* name;
+        void (*make)(const std::string& path);
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"a link to nothing", [](const std::string& p) { ASSERT_EQ(::symlink("/no/such/lock", p.c_str()), 0); }},
+        {"a link to /dev/null", [](const std::string& p) { ASSERT_EQ(::symlink("/dev/null", p.c_str()), 0); }},
+        {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); }},
+    };
+    for (const Case& c : cases) {
+        const std::string other = makeTempDir();
+        c.make(other + "/" + FolderLock::FILE_NAME);
+        FolderLock refused;
+        EXPECT_EQ(refused.take(other), FolderLock::Outcome::UNAVAILABLE) << c.name;
+        EXPECT_NE(refused.why().find(FolderLock::FILE_NAME), std::string::npos) << c.name << ": " << refused.why();
+        FolderLock next;
+        EXPECT_EQ(next.take(other), FolderLock::Outcome::UNAVAILABLE) << c.name << ": a refusal holds nothing";
+    }
 }

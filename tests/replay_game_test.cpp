@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -95,7 +96,7 @@ TEST_F(ReplayGameTest, APlayedBattleIsRecordedAndPlaysBackAsItWasPlayed) {
     };
     for (int n = 0; n < 40000 && game.currentScene() == SceneId::Battle; ++n) {
         if (n % 150 == 0)
-            click(game.getBattleScene()->panelLayer, btn::SUMMON_TAVI, battleFrame);
+            click(game.getBattleScene()->panelLayer, allyOfType(unit::TAVI)->card, battleFrame);
         else
             battleFrame();
     }
@@ -172,6 +173,88 @@ TEST_F(ReplayGameTest, TheNewestFiftyStayAndKeptOnesAreNeverDeleted) {
     ASSERT_EQ(files.size(), 51u);
     EXPECT_TRUE(isKeptReplay(files.back()));
     EXPECT_EQ(files[0], replayFileName(1'800'000'054, 0));
+}
+
+// Pruning counts only the game's own files, never follows a link, and never
+// deletes the replay it has just written, whatever the names say of the clock.
+TEST_F(ReplayGameTest, PruningDeletesOnlyTheGamesOwnOlderFiles) {
+    const Replay replay = recordedBattle(5);
+    const std::string elsewhere = folder + "/elsewhere";
+    fs::create_directories(replays);
+    fs::create_directories(elsewhere);
+    // A clock that once ran ahead named fifty replays ten years on.
+    for (int n = 0; n < REPLAYS_KEPT; ++n) writeFileBytes(replays + "/" + replayFileName(2'100'000'000 + n, 0), "x");
+    const std::string others[] = {"notes.qmrp", "mine.keep.qmrp", "20261216-143312.qmrp"};
+    for (const std::string& name : others) writeFileBytes(replays + "/" + name, "the player's");
+    writeFileBytes(elsewhere + "/" + replayFileName(1'000'000'000, 0), "a file of the player's elsewhere");
+    fs::create_symlink(elsewhere + "/" + replayFileName(1'000'000'000, 0), replays + "/" + replayFileName(1'000, 0));
+    {
+        ReplayArchive archive(replays, folder + "/records.txt", [] { return 1'800'000'000LL; });
+        archive.postReplay(replay);
+        archive.wait();
+        EXPECT_EQ(archive.takeFailure(), "");
+        EXPECT_TRUE(fs::exists(archive.lastWritten())) << "the new replay stays";
+    }
+    const std::vector<std::string> files = listReplayFiles(replays);
+    EXPECT_EQ(files.size(), static_cast<std::size_t>(REPLAYS_KEPT));
+    EXPECT_NE(std::find(files.begin(), files.end(), replayFileName(1'800'000'000, 0)), files.end());
+    for (const std::string& name : others) EXPECT_TRUE(fs::exists(replays + "/" + name)) << name;
+    EXPECT_TRUE(fs::exists(elsewhere + "/" + replayFileName(1'000'000'000, 0)));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(replays + "/" + replayFileName(1'000, 0))));
+
+    // A folder that is a link: nothing is written through it, and the failure says so.
+    const std::string linked = folder + "/linked";
+    fs::create_directory_symlink(elsewhere, linked);
+    ReplayArchive archive(linked, folder + "/records.txt", [] { return 1'800'000'000LL; });
+    archive.postReplay(replay);
+    archive.wait();
+    EXPECT_NE(archive.takeFailure().find("a link"), std::string::npos);
+    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), fs::directory_iterator{}), 1);
+}
+
+// A replay that cannot be kept is said once on screen and on stderr, and the
+// result page offers to watch only a battle whose replay is there.
+TEST_F(ReplayGameTest, AReplayThatCannotBeKeptIsSaidAndNotOffered) {
+    auto winOnce = [&](Game& game) {
+        game.startStage(1);
+        game.frame();
+        game.getBattleScene()->battle.state.won = true;
+        for (int n = 0; n < 1000 && game.currentScene() == SceneId::Battle; ++n) game.frame();
+        game.replays().archive().wait();
+        game.frame();
+    };
+    auto offered = [](Game& game) { return game.replays().resultPanel.getLayer().find(btn::WATCH_REPLAY) != nullptr; };
+    {
+        writeFileBytes(replays, "a file where the folder goes");
+        Game game(file);
+        headless().messages.clear();
+        testing::internal::CaptureStderr();
+        winOnce(game);
+        game.returnToMenu();
+        winOnce(game);
+        const std::string said = testing::internal::GetCapturedStderr();
+        ASSERT_EQ(headless().messages.size(), 1u) << "once a session";
+        EXPECT_NE(headless().messages[0].find("replays"), std::string::npos) << headless().messages[0];
+        EXPECT_NE(said.find("replays"), std::string::npos) << said;
+        fs::remove(replays);
+    }
+    {
+        Game game(file);
+        while (game.saveData().get(0) <= MAX_REPLAY_LEVEL) game.saveData().levelUp(0);
+        headless().messages.clear();
+        testing::internal::CaptureStderr();
+        winOnce(game);
+        testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(offered(game)) << "no replay to watch";
+        ASSERT_EQ(headless().messages.size(), 1u);
+        EXPECT_NE(headless().messages[0].find("a level"), std::string::npos) << headless().messages[0];
+        EXPECT_TRUE(listReplayFiles(replays).empty());
+    }
+    Game game(file);
+    game.saveData().setDefaults();
+    winOnce(game);
+    EXPECT_TRUE(offered(game)) << "a battle with its replay";
+    headless().messages.clear();
 }
 
 TEST_F(ReplayGameTest, ReplaysInOneSecondGetNamesOfTheirOwn) {

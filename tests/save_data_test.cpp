@@ -9,6 +9,8 @@
 #include <filesystem>
 
 #include "save/SaveData.h"
+#include "save/SaveFile.h"
+#include "save/StartOver.h"
 #include "support/Fixtures.h"
 #include "support/Headless.h"
 
@@ -28,6 +30,14 @@ protected:
         record.setPath(file);
     }
     SaveData& save() { return record; }
+    // The files beside the save whose names start with what follows "savedata".
+    std::vector<std::string> beside(const std::string& start) const {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(file).parent_path()))
+            if (entry.path().filename().string().rfind("savedata" + start, 0) == 0) found.push_back(entry.path());
+        std::sort(found.begin(), found.end());
+        return found;
+    }
     std::string file;
     SaveData record;
 };
@@ -40,7 +50,7 @@ TEST_F(SaveDataTest, NewGameWritesTheDefaultRecord) {
     expected[0] = 1;
     expected[3] = 1;
     expected[120] = 10;
-    EXPECT_EQ(readFileBytes(file), encode(expected));
+    EXPECT_EQ(readFileBytes(file), withSaveCheck(encode(expected)));
 }
 
 TEST_F(SaveDataTest, RoundTripKeepsEveryValue) {
@@ -50,43 +60,113 @@ TEST_F(SaveDataTest, RoundTripKeepsEveryValue) {
     for (int i = 100; i < 120; ++i) values[i] = i % 2;
     values[120] = 2000000011;
     values[121] = 2;
+    // The plain file of earlier versions reads as it is, and is written back checked.
     writeFileBytes(file, encode(values));
     save().load();
+    EXPECT_EQ(save().damageFound(), "");
     for (int i = 0; i < 122; ++i) EXPECT_EQ(save().get(i), values[i]) << i;
     ASSERT_TRUE(save().save());
-    EXPECT_EQ(readFileBytes(file), encode(values));
+    EXPECT_EQ(readFileBytes(file), withSaveCheck(encode(values)));
+    save().load();
+    EXPECT_EQ(save().damageFound(), "");
+    for (int i = 0; i < 122; ++i) EXPECT_EQ(save().get(i), values[i]) << i;
 }
 
-TEST_F(SaveDataTest, ShortLongAndDamagedFiles) {
-    // 100 bytes: the first 25 values are read, the rest are a new game's.
-    std::vector<std::int32_t> first25(25, 7);
-    writeFileBytes(file, encode(first25));
-    save().load();
-    EXPECT_EQ(save().get(24), 7);
-    EXPECT_EQ(save().get(25), 0);
-    EXPECT_EQ(save().getCandy(), 10);
-    EXPECT_EQ(save().get(3), 7);
-
-    // 600 bytes: only the first 488 count, and the next save writes 488.
-    save().setDefaults();
-    std::vector<std::int32_t> many(150, 5);
-    many[121] = 3;
-    writeFileBytes(file, encode(many));
-    save().load();
-    EXPECT_EQ(save().getCandy(), 5);
-    EXPECT_EQ(save().getDifficulty(), 3);
-    ASSERT_TRUE(save().save());
-    EXPECT_EQ(readFileBytes(file).size(), 488u);
-
-    // A difficulty outside 0..3 starts at EASY; nothing else is touched.
-    for (int bad : {7, -1, 4}) {
-        std::vector<std::int32_t> values(122, 0);
-        values[121] = bad;
-        values[120] = 99;
-        writeFileBytes(file, encode(values));
+// A file that does not read whole is kept aside as it was found, said once, and
+// the record plays on with what could be read; the next save writes a whole file.
+TEST_F(SaveDataTest, ASaveThatDoesNotReadWholeIsKeptAsideAndSaidOnce) {
+    std::vector<std::int32_t> progress(122, 0);
+    progress[0] = 42;
+    progress[3] = 7;
+    progress[120] = 5000;
+    progress[121] = 2;
+    const std::string plain = encode(progress), checked = withSaveCheck(plain);
+    std::string flipped = checked;
+    flipped[3] ^= 0x10;  // tavi's level would read 268435498
+    std::vector<std::int32_t> outOfRange = progress;
+    outOfRange[121] = 9;
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* found;
+        int tavi, candy;  // what the record then holds
+    };
+    const Case cases[] = {
+        {"empty", "", "cut short", 1, 10},
+        {"cut to 100 bytes", plain.substr(0, 100), "cut short", 42, 10},
+        {"cut to 487 bytes", plain.substr(0, 487), "cut short", 42, 5000},
+        {"a checked file cut in its values", withSaveCheck(plain.substr(0, 300)), "cut short", 42, 10},
+        {"a flipped bit", flipped, "check does not match", 42 + (1 << 28), 5000},
+        {"a broken check", checked.substr(0, checked.size() - 5) + "\x01QMck", "check does not match", 42, 5000},
+        {"not whole values", plain + "ab", "whole number", 42, 5000},
+        {"too large", plain + std::string(save_file::MAX_BYTES, 'x'), "larger than any save", 42, 5000},
+        {"out of range", encode(outOfRange), "no game can reach", 42, 5000},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(std::filesystem::path(file).parent_path());
+        std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+        writeFileBytes(file, c.bytes);
+        testing::internal::CaptureStderr();
         save().load();
-        EXPECT_EQ(save().getDifficulty(), 0) << bad;
-        EXPECT_EQ(save().getCandy(), 99);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(save().damageFound().find(c.found), std::string::npos) << c.name << ": " << save().damageFound();
+        EXPECT_EQ(save().readFailure(), "") << c.name;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << c.name << ": " << said;
+        EXPECT_NE(said.find(save().keptAsideAs()), std::string::npos) << c.name << ": " << said;
+        EXPECT_EQ(save().get(0), c.tavi) << c.name;
+        EXPECT_EQ(save().getCandy(), c.candy) << c.name;
+        const std::vector<std::string> aside = beside(".damaged-");
+        ASSERT_EQ(aside.size(), 1u) << c.name;
+        EXPECT_EQ(aside[0], save().keptAsideAs()) << c.name;
+        EXPECT_EQ(readFileBytes(aside[0]), c.bytes) << c.name << ": the file as it was found";
+        ASSERT_TRUE(save().save()) << c.name;
+        EXPECT_EQ(readFileBytes(aside[0]), c.bytes) << c.name << ": not written over by the save";
+        save().load();
+        EXPECT_EQ(save().damageFound(), "") << c.name << ": the save wrote a whole file";
+        EXPECT_EQ(save().getCandy(), c.candy) << c.name;
+        EXPECT_EQ(beside(".damaged-").size(), 1u) << c.name;
+    }
+}
+
+// A later version's file is longer: the values past those this one knows come
+// back as they were, after the values it changed.
+TEST_F(SaveDataTest, ALongerSaveKeepsItsUnknownTail) {
+    std::vector<std::int32_t> values(save_layout::SIZE + 9, 1);
+    values[SaveData::DIFFICULTY] = 3;
+    for (std::size_t i = save_layout::SIZE; i < values.size(); ++i) values[i] = static_cast<std::int32_t>(i * 7);
+    const std::string bytes = encode(values);
+    const std::string tail = bytes.substr(SaveData::FILE_BYTES);
+    for (const std::string& stored : {bytes, withSaveCheck(bytes)}) {
+        writeFileBytes(file, stored);
+        save().load();
+        EXPECT_EQ(save().damageFound(), "");
+        EXPECT_EQ(save().getDifficulty(), 3);
+        save().addCandy(4);
+        ASSERT_TRUE(save().save());
+        const std::string written = readFileBytes(file);
+        ASSERT_EQ(written.size(), bytes.size() + save_file::CHECK_BYTES);
+        EXPECT_EQ(written.substr(SaveData::FILE_BYTES, tail.size()), tail);
+        EXPECT_EQ(written.substr(SaveData::CANDY * 4, 4), encode({5}));
+        EXPECT_EQ(readSaveBytes(written, false).faults, std::vector<std::string>{});
+    }
+}
+
+// Each start over keeps what it erased under a name of its own.
+TEST_F(SaveDataTest, EveryStartOverKeepsItsOwnBackup) {
+    std::vector<std::string> kept;
+    for (int candy : {111, 222, 333}) {
+        save().addCandy(candy - save().getCandy());
+        std::string backup;
+        ASSERT_EQ(startOver(save(), backup), "");
+        kept.push_back(backup);
+        EXPECT_EQ(save().getCandy(), 10);
+    }
+    ASSERT_EQ(beside(".bak-").size(), 3u);
+    const int candies[] = {111, 222, 333};
+    for (int k = 0; k < 3; ++k) {
+        SaveData old(kept[k]);
+        old.load();
+        EXPECT_EQ(old.getCandy(), candies[k]) << kept[k];
     }
 }
 
@@ -209,7 +289,7 @@ TEST_F(SaveDataTest, SpecialFilesInTheTemporaryFilesPlace) {
         EXPECT_EQ(save().save(), c.saves) << c.name;
         testing::internal::GetCapturedStderr();
         if (c.saves) {
-            EXPECT_EQ(readFileBytes(file).size(), 488u) << c.name;
+            EXPECT_EQ(readFileBytes(file).size(), SaveData::FILE_BYTES + save_file::CHECK_BYTES) << c.name;
             EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(temp))) << c.name;
         }
         if (std::filesystem::exists(elsewhere)) {
@@ -263,6 +343,11 @@ TEST_F(SaveDataTest, AFileThatCannotBeReadIsNeverWrittenOver) {
     const Case cases[] = {
         {"FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
         {"link to a device", [](const std::string& p) { ASSERT_EQ(::symlink("/dev/zero", p.c_str()), 0); }},
+        {"link to a save elsewhere",
+         [](const std::string& p) {
+             writeFileBytes(p + ".elsewhere", encode(std::vector<std::int32_t>(122, 1)));
+             ASSERT_EQ(::symlink((p + ".elsewhere").c_str(), p.c_str()), 0);
+         }},
         {"folder", [](const std::string& p) { std::filesystem::create_directory(p); }},
     };
     for (const Case& c : cases) {
@@ -286,6 +371,9 @@ TEST_F(SaveDataTest, AFileThatCannotBeReadIsNeverWrittenOver) {
         testing::internal::GetCapturedStderr();
         EXPECT_EQ(std::filesystem::symlink_status(file).type(), before) << c.name;
         EXPECT_FALSE(std::filesystem::exists(file + ".tmp")) << c.name;
+        if (std::filesystem::exists(file + ".elsewhere")) {
+            EXPECT_EQ(readFileBytes(file + ".elsewhere"), encode(std::vector<std::int32_t>(122, 1))) << c.name;
+        }
     }
 }
 

@@ -277,3 +277,38 @@ TEST_F(SdlPadTest, TheSaveFoldersMappingsFileAddsGoodLinesAndNamesBadOnes) {
     EXPECT_NE(std::string(mapping).find("Home Pad"), std::string::npos);
     SDL_free(mapping);
 }
+
+// A large file, valid line by line: one line per pad is kept (the last), no more
+// than PadMappings::MOST pads, and they go in a step at a time, so no frame waits
+// on SDL's search through its list.
+TEST_F(SdlPadTest, ALargeMappingsFileIsAddedInBoundedSteps) {
+    const std::string file = dir + "/big.txt";
+    const std::size_t pads = PadMappings::MOST + 500;
+    {
+        std::ofstream out(file);
+        char guid[40];
+        for (std::size_t i = 0; i < pads; ++i) {
+            std::snprintf(guid, sizeof guid, "030000005e04%020zx", i);
+            out << guid << ",Pad " << i << ",a:b0,b:b1,platform:Linux,\n";
+        }
+        out << "030000005e0400000000000000000000,Pad zero again,a:b1,b:b0,platform:Linux,\n";
+    }
+    PadMappings mappings;
+    testing::internal::CaptureStderr();
+    mappings.load(file);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_EQ(mappings.passedOver(), pads - PadMappings::MOST + 1);
+    int steps = 0, added = 0;
+    while (!mappings.done()) {
+        added += mappings.add();
+        ++steps;
+    }
+    EXPECT_EQ(static_cast<std::size_t>(added), PadMappings::MOST);
+    EXPECT_EQ(static_cast<std::size_t>(steps), (PadMappings::MOST + PadMappings::STEP - 1) / PadMappings::STEP);
+    char zero[] = "030000005e0400000000000000000000";
+    char* mapping = SDL_GameControllerMappingForGUID(SDL_JoystickGetGUIDFromString(zero));
+    ASSERT_NE(mapping, nullptr);
+    EXPECT_NE(std::string(mapping).find("Pad zero again"), std::string::npos) << "the last line for a pad wins";
+    SDL_free(mapping);
+}

@@ -112,9 +112,9 @@ const Placement TYPED[] = {
     {"Start over from a new game?", &textbox::OPTIONS_QUESTION}, {"Really erase everything?", &textbox::OPTIONS_QUESTION},
     {"Every level, candy and cleared stage goes.", &textbox::OPTIONS_WARNING},
     {"This cannot be undone here.", &textbox::OPTIONS_WARNING},
-    {"The old save stays beside it as savedata.bak.", &textbox::OPTIONS_WARNING},
-    {"Your progress is erased; the old save is kept as savedata.bak.", &textbox::OPTIONS_NOTE},
-    {"Nothing was erased: %s", &textbox::OPTIONS_NOTE, "cannot write savedata.bak"},
+    {"The old save stays beside it, named by the date.", &textbox::OPTIONS_WARNING},
+    {"Erased; the old save is kept as %s.", &textbox::OPTIONS_NOTE, "savedata.bak-20270103-124312-2"},
+    {"Nothing was erased: %s", &textbox::OPTIONS_NOTE, "cannot keep it as savedata.bak-20270103-124312"},
     {"Every key is back to its default.", &textbox::OPTIONS_NOTE},
     {"%s cannot be bound: it answers the menus.", &textbox::OPTIONS_NOTE, "Backspace"},
     {"%s was the key of %s; that now has %s.", &textbox::OPTIONS_NOTE, "Backspace|Full screen|no key"},
@@ -134,6 +134,11 @@ const Placement TYPED[] = {
     {"the game is already running with the progress in %s; this copy ends", nullptr},
     {"Quenmire is already running with your progress in %s. Only one copy can play at a time, so this one ends.", nullptr},
     {"Quenmire cannot read your progress in %s (%s). ", nullptr},
+    {"Your progress in %s did not read whole (%s). The file as it was found is kept as %s, and the game goes on with what could be read. ", nullptr},
+    {"Your personal records in %s could not be read (%s). The file is kept as %s, and new records start afresh.", nullptr},
+    {"Your personal records in %s could not be read (%s). The file is left as it is, and no records are written this session.", nullptr},
+    {"Quenmire could not keep a replay or your records: %s", nullptr},
+    {"This battle's replay cannot be kept: %s", nullptr},
     {"Quenmire cannot read its settings in %s (%s). ", nullptr},
     {"The game plays on, but leaves both files as they are and saves nothing to them.", nullptr},
     {"The game plays on, but leaves the file as it is and saves nothing to it.", nullptr},
@@ -142,7 +147,8 @@ const Placement TYPED[] = {
     {"The game's font cannot be loaded", nullptr},
     {"image %s: %s", nullptr},
     {"image %s: does not decode", nullptr},
-    {"%s; a second copy of the game on %s would not be noticed", nullptr},
+    {"%s; this copy ends, so that two copies never play on the progress in %s", nullptr},
+    {"Quenmire cannot make sure it is the only copy playing with your progress in %s (%s), so it ends without touching anything.", nullptr},
     {"cannot read the settings in %s (%s); playing with the defaults, and the file is left as it is", nullptr},
     {"no sound (%s); playing on silently", nullptr},
 };
@@ -155,7 +161,7 @@ std::vector<Placement> places() {
     for (const Stage& stage : STAGES) out.push_back({stage.story, &textbox::STAGE_STORY});
     for (const PictureWords& words : PICTURE_WORDS) out.push_back({words.words, &words.box});
     for (const DifficultyRow& row : DIFFICULTY_ROWS) out.push_back({row.hint, &textbox::DIFFICULTY_HINT});
-    for (const CandyRowText& row : CANDY_ROW_TEXTS) out.push_back({row.role, &textbox::CANDY_ROW_ROLE});
+    for (const Ally& ally : ALLIES) out.push_back({ally.role, &textbox::CANDY_ROW_ROLE});
     // A skill's name in the cut-in (the widest place it goes); its text in the candy
     // page's tip and in the cut-in, in a larger font: both must hold it.
     for (const SkillText& skill : SKILL_TEXTS)

@@ -146,7 +146,7 @@ TEST_F(SkillTest, SkillDamageAndAnEmptyField) {
     empty.activateSkill(unit::ORIEL);
     empty.activateSkill(99);
     ASSERT_EQ(empty.effects.size(), 1u);
-    EXPECT_EQ(empty.effects[0].id, fx::CUT_IN_ORIEL);
+    EXPECT_EQ(empty.effects[0].id, allyOfType(unit::ORIEL)->cutInEffect);
 }
 
 // The skill button needs strictly more than 100 magic, spends none and rests
@@ -155,24 +155,24 @@ TEST_F(SkillTest, CooldownAndTheMagicTest) {
     StageScene scene(savedSetup(1));
     Battle& s = scene.battle;
     s.state.magic = 100;
-    clickPanel(scene, btn::SKILL_BRISA);
+    clickPanel(scene, allyOfType(unit::BRISA)->skillButton);
     EXPECT_EQ(s.state.skillCooldown[unit::BRISA], 0);
     EXPECT_TRUE(s.effects.size() == 1 && s.effects[0].id == fx::CLICK_RING);
 
     s.state.magic = 101;
-    clickPanel(scene, btn::SKILL_BRISA);
+    clickPanel(scene, allyOfType(unit::BRISA)->skillButton);
     EXPECT_EQ(s.state.magic, 101);
     EXPECT_EQ(s.state.skillCooldown[unit::BRISA], 720);
-    EXPECT_EQ(s.effects.back().id, fx::CUT_IN_BRISA);
+    EXPECT_EQ(s.effects.back().id, allyOfType(unit::BRISA)->cutInEffect);
     EXPECT_EQ(s.tally.skillsFired, 1);
 
     for (int i = 0; i < 719; ++i) s.state.tick();
-    clickPanel(scene, btn::SKILL_BRISA);
+    clickPanel(scene, allyOfType(unit::BRISA)->skillButton);
     EXPECT_EQ(s.tally.skillsFired, 1);
     EXPECT_EQ(s.state.skillCooldown[unit::BRISA], 1);
     EXPECT_EQ(s.state.skillCooldown[unit::TAVI], 0);
     s.state.tick();
-    clickPanel(scene, btn::SKILL_BRISA);
+    clickPanel(scene, allyOfType(unit::BRISA)->skillButton);
     EXPECT_EQ(s.tally.skillsFired, 2);
     EXPECT_EQ(s.state.skillCooldown[unit::BRISA], 720);
 }

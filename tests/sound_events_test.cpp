@@ -353,7 +353,7 @@ TEST_F(SoundEventTest, TheScreenHearsEachFramesEventsOnce) {
     scene.battle.state.magic = 100000;
     BattleCommands summon;
     summon.card = 0;  // the first ally on the panel, recruited from the start
-    const SoundId summoned = ALLIES[0].summoned;
+    const SoundId summoned = ALLIES[0].sounds.summoned;
     headless().sounds.clear();
     scene.play(summon);
     EXPECT_EQ(scene.battle.events.front(), (BattleEvent{BattleEventKind::SUMMONED, ALLIES[0].type}));

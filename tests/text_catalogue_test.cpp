@@ -68,6 +68,20 @@ TEST(MoCatalogue, LeavesOutTranslationsWhoseConversionsDiffer) {
         {"100%% sure", "%%", true},
         {"%s", "%n", false},
         {"%*d", "%d", false},
+        // Crafted: each of these passed the old check and crashed the candy page.
+        {"%s and %d", "%1$s and %2$d", false},
+        {"%s", "%1$s", false},
+        {"%s", "%Is", false},
+        {"%d", "%1$n", false},
+        {"%d", "%hhn", false},
+        {"%d", "%'d", false},
+        // The English's own conversion, flags and width included.
+        {"%-8s|%6s", "%-8s|%6s", true},
+        {"%-8s|%6s", "%8s|%6s", false},
+        {"%3d", "%d", false},
+        {"STAGE %d  %-8s", "ステージ %d  %-8s", true},
+        {"Lv %d", "Lv %", true},      // a '%' at the end reads nothing
+        {"Lv %d", "Lv % d", false},  // a space flag: "% d" is a conversion
     };
     for (const auto& c : cases) {
         std::string why;
@@ -75,6 +89,16 @@ TEST(MoCatalogue, LeavesOutTranslationsWhoseConversionsDiffer) {
         ASSERT_TRUE(read) << why;
         EXPECT_EQ(read->find(c.english) != nullptr, c.kept) << c.english << " -> " << c.translated;
     }
+}
+
+// The English of what was left out is kept for the one line that says so.
+TEST(MoCatalogue, NamesWhatItLeavesOut) {
+    std::string why;
+    const auto read = MoCatalogue::read(
+        moFile({{"", JAPANESE_HEADER}, {"Lv %d", "Lv %1$d"}, {"%s candy", "%Is"}, {"Paused", "ポーズ中"}}), why);
+    ASSERT_TRUE(read) << why;
+    EXPECT_EQ(read->leftOutForConversions(), (std::vector<std::string>{"%s candy", "Lv %d"}));
+    EXPECT_EQ(read->size(), 1u);
 }
 
 TEST(MoCatalogue, RefusesDamagedFilesWhole) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -104,6 +105,36 @@ TEST(TextWrap, BreaksEnglishAtSpacesAndJapaneseBetweenCharacters) {
         {"スキル  Tamsith", 10, {"スキル", "Tamsith"}},
     };
     for (const auto& c : cases) EXPECT_EQ(wrapText(c.text, c.width, cells), c.lines) << c.text << " in " << c.width;
+}
+
+// A message box's text comes in lines the box can show on any screen: the
+// game's longest box sentences, in English and in Japanese (a wide character
+// two columns), each line within the columns and nothing lost.
+TEST(TextWrap, AMessageBoxsTextWrapsToItsColumns) {
+    const std::string path = "/home/player/.local/share/quenmire/savedata";
+    const std::string texts[] = {
+        "Your progress in " + path + " did not read whole (cut short: 300 of 488 bytes). The file as it was found "
+            "is kept as " + path + ".damaged-20270103-124312, and the game goes on with what could be read.",
+        path + " の進み具合を全部は読めませんでした。見つかったままのファイルは " + path +
+            ".damaged-20270103-124312 として残し、読めた分で続けます。",
+    };
+    for (const std::string& text : texts) {
+        const std::string wrapped = wrapToColumns(text);
+        std::string lines = wrapped + "\n", rejoined;
+        int count = 0;
+        for (std::size_t at = 0, end; (end = lines.find('\n', at)) != std::string::npos; at = end + 1) {
+            const std::string line = lines.substr(at, end - at);
+            EXPECT_LE(cells(line), BOX_COLUMNS) << line;
+            rejoined += line;
+            ++count;
+        }
+        EXPECT_GT(count, 2) << wrapped;
+        auto letters = [](std::string s) {
+            s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+            return s;
+        };
+        EXPECT_EQ(letters(rejoined), letters(text));
+    }
 }
 
 // The game's own catalogue: a switch shows in the very next sentence, and back.

@@ -41,8 +41,11 @@ void Game::frame() {
 }
 
 // Every change of the record reaches the disk at the end of its frame. A write
-// that fails is shown once a session; later autosaves try again quietly.
+// that fails is shown once a session; later autosaves try again quietly. What
+// the replays' side has to tell (records that could not be used, a replay not
+// written) is shown as it comes.
 void Game::keepProgress() {
+    if (const std::string notice = replayDesk->takeNotice(); !notice.empty()) platform().showMessageBox(notice);
     save.saveIfChanged();
     const std::string why = save.takeAutosaveFailure();
     if (why.empty() || saveFailureShown) return;

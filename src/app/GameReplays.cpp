@@ -1,12 +1,26 @@
 #include "app/GameReplays.h"
 
+#include <cstdio>
+#include <utility>
+
 #include "assets/ButtonIds.h"
 #include "battlescreen/StageScene.h"
+#include "replay/ReplayFile.h"
 #include "replay/ReplayShelf.h"
+#include "text/Text.h"
 
 GameReplays::GameReplays(const std::string& savePath, std::function<long long()> clock)
     : files(replayFolderBeside(savePath), recordsPathBeside(savePath), std::move(clock)),
-      personal(loadRecords(recordsPathBeside(savePath))) {
+      recordsFile(loadRecordsFile(recordsPathBeside(savePath))), personal(recordsFile.records) {
+    if (!recordsFile.problem.empty())
+        notice = recordsFile.writable
+                     ? sentence(tr("Your personal records in %s could not be read (%s). The file is kept as %s, and "
+                                   "new records start afresh."),
+                                recordsPathBeside(savePath).c_str(), recordsFile.problem.c_str(),
+                                recordsFile.keptAs.c_str())
+                     : sentence(tr("Your personal records in %s could not be read (%s). The file is left as it is, "
+                                   "and no records are written this session."),
+                                recordsPathBeside(savePath).c_str(), recordsFile.problem.c_str());
     titleEntry.addButton(24, 24, btn::REPLAYS);
     titleEntry.addButton(24, 88, btn::OPTIONS);
     stagesEntry.addButton(681, 708, btn::REPLAYS);
@@ -27,10 +41,18 @@ void GameReplays::battleFrame(const StageScene& scene) {
     stats->afterFrame(scene.battle);
 }
 
-Replay GameReplays::finish(const StageScene& scene) {
+// A replay the file cannot hold (a level past its bound) is said at once and
+// never offered: the result page then has no replay to watch.
+std::optional<Replay> GameReplays::finish(const StageScene& scene) {
     Replay replay = recorder->finish(scene.battle);
-    files.postReplay(replay);
     recorder.reset();
+    std::string why;
+    if (!replayFitsItsFile(replay, why)) {
+        std::fprintf(stderr, "quenmire: %s\n", why.c_str());
+        notice += (notice.empty() ? "" : "\n\n") + sentence(tr("This battle's replay cannot be kept: %s"), why.c_str());
+        return std::nullopt;
+    }
+    files.postReplay(replay);
     return replay;
 }
 
@@ -38,11 +60,24 @@ void GameReplays::battleEnded(const StageScene& scene) {
     if (!recorder) return;
     last = finish(scene);
     BattleReport report(*stats);
-    report.hasReplay = true;
+    report.hasReplay = last.has_value();
     report.beaten = foldResult(personal, scene.battle.result());
-    if (report.beaten.any()) files.postRecords(personal);
+    if (report.beaten.any() && recordsFile.writable) files.postRecords(personal);
     resultPanel.show(report);
     stats.reset();
+}
+
+// Every failed write goes to stderr; the first of a session also to the screen.
+std::string GameReplays::takeNotice() {
+    std::string told = std::exchange(notice, {});
+    std::string failed = files.takeFailure();
+    if (failed.empty()) return told;
+    std::fprintf(stderr, "quenmire: %s", failed.c_str());
+    if (writeFailureTold) return told;
+    writeFailureTold = true;
+    while (!failed.empty() && failed.back() == '\n') failed.pop_back();
+    if (!told.empty()) told += "\n\n";
+    return told + sentence(tr("Quenmire could not keep a replay or your records: %s"), failed.c_str());
 }
 
 void GameReplays::battleLeft(const StageScene& scene) {

@@ -34,6 +34,12 @@ public:
     bool recording() const { return recorder != nullptr; }
 
     ReplayArchive& archive() { return files; }
+    // What the player should hear of since the last call, "" when nothing: the
+    // records file that could not be used, a replay or records that could not
+    // be written. Each was said on stderr as it happened.
+    std::string takeNotice();
+    // records.txt was there but could not be used.
+    bool recordsTroubled() const { return !recordsFile.problem.empty(); }
     const PersonalRecords& records() const { return personal; }
     const std::optional<Replay>& lastReplay() const { return last; }
 
@@ -47,10 +53,13 @@ public:
     int menuPageShown = 0;  // the menu's page as the last frame showed it
 
 private:
-    Replay finish(const StageScene& scene);
+    std::optional<Replay> finish(const StageScene& scene);
 
     ReplayArchive files;
+    RecordsFile recordsFile;
     PersonalRecords personal;
+    std::string notice;
+    bool writeFailureTold = false;
     std::string recordsPath;
     std::unique_ptr<ReplayRecorder> recorder;
     std::unique_ptr<BattleStats> stats;

@@ -27,6 +27,7 @@
 #include "save/SoundSettings.h"
 #include "text/LanguageChoice.h"
 #include "text/Text.h"
+#include "text/TextWrap.h"
 
 namespace {
 // The fonts made from "r/azuki.ttf" read this block until the backend is gone, so it
@@ -98,18 +99,22 @@ bool stillPlayable(Platform& p, SdlPlatform& sdl, GameDataCheck& check) {
 }
 
 // One copy of the game per save folder: a second one says so and ends before
-// it reads or writes anything there.
+// it reads or writes anything there. A folder that cannot be locked ends the game
+// the same way: two copies unnoticed could undo each other's progress.
 bool lockSaveFolder(FolderLock& lock, const std::string& savePath) {
     const std::string folder = std::filesystem::path(savePath).parent_path().string();
     switch (lock.take(folder)) {
     case FolderLock::Outcome::TAKEN:
         return true;
     case FolderLock::Outcome::UNAVAILABLE:
-        std::fprintf(
-            stderr, "quenmire: %s\n",
-            sentence(tr("%s; a second copy of the game on %s would not be noticed"), lock.why().c_str(), folder.c_str())
-                .c_str());
-        return true;
+        std::fprintf(stderr, "quenmire: %s\n",
+                     sentence(tr("%s; this copy ends, so that two copies never play on the progress in %s"),
+                              lock.why().c_str(), folder.c_str())
+                         .c_str());
+        showSdlMessageBox(sentence(tr("Quenmire cannot make sure it is the only copy playing with your progress in %s "
+                                      "(%s), so it ends without touching anything."),
+                                   folder.c_str(), lock.why().c_str()));
+        return false;
     case FolderLock::Outcome::HELD_ELSEWHERE:
         break;
     }
@@ -143,10 +148,15 @@ void reportSettings(const Settings& settings, const std::string& file) {
 }
 
 // A file of the player's that is there but could not be read is never written
-// over: one box says so for both (each was named on stderr as it was read).
+// over, and one that did not read whole is kept aside before it is: one box says
+// so for all of them (each was named on stderr as it was read).
 void showUnreadableFiles(Platform& p, const SaveData& save, const Settings& settings, const std::string& settingsFile) {
     std::string text;
     const bool both = !save.readFailure().empty() && !settings.readFailure().empty();
+    if (!save.damageFound().empty())
+        text += sentence(tr("Your progress in %s did not read whole (%s). The file as it was found is kept as %s, and "
+                            "the game goes on with what could be read. "),
+                         save.getPath().c_str(), save.damageFound().c_str(), save.keptAsideAs().c_str());
     if (!save.readFailure().empty())
         text += sentence(tr("Quenmire cannot read your progress in %s (%s). "), save.getPath().c_str(),
                          save.readFailure().c_str());
@@ -154,6 +164,10 @@ void showUnreadableFiles(Platform& p, const SaveData& save, const Settings& sett
         text += sentence(tr("Quenmire cannot read its settings in %s (%s). "), settingsFile.c_str(),
                          settings.readFailure().c_str());
     if (text.empty()) return;
+    if (save.readFailure().empty() && settings.readFailure().empty()) {
+        p.showMessageBox(text.substr(0, text.size() - 1));  // the damage alone: its sentence ends in a space
+        return;
+    }
     p.showMessageBox(text + (both
                                  ? tr("The game plays on, but leaves both files as they are and saves nothing to them.")
                                  : tr("The game plays on, but leaves the file as it is and saves nothing to it.")));
@@ -162,6 +176,7 @@ void showUnreadableFiles(Platform& p, const SaveData& save, const Settings& sett
 
 int main(int argc, char** argv) {
     catchQuitSignals();
+    setMessageBoxLayout([](const std::string& text) { return wrapToColumns(text); });
     CommandLine options;
     std::string savePath;
     if (auto status = prepareLaunch(argc, argv, options, savePath)) return *status;
@@ -221,6 +236,7 @@ int main(int argc, char** argv) {
 
     bool saved = false;
     bool dataLost = false;
+    bool filesDamaged = false;  // the save or the records could not be used whole: that fails the run
     {
         Game game(savePath);
         game.randomGenerator().reseed(static_cast<unsigned>(std::time(nullptr)));
@@ -232,6 +248,7 @@ int main(int argc, char** argv) {
             return kept && keepSettings(settings, settingsFile, sdl) ? 0 : 1;
         });
         showUnreadableFiles(p, save, settings, settingsFile);
+        filesDamaged = !save.damageFound().empty() || game.replays().recordsTroubled();
         save.setAutosave(true);
         while (true) {
             if (p.processMessages() != 0 || quitSignalled()) break;
@@ -251,5 +268,5 @@ int main(int argc, char** argv) {
     }
     // A settings file that could not be read is left as it is, and that fails the run too.
     const bool settingsKept = keepSettings(settings, settingsFile, sdl);
-    return saved && settingsKept && !dataLost ? 0 : 1;
+    return saved && settingsKept && !dataLost && !filesDamaged ? 0 : 1;
 }

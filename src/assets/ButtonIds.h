@@ -16,29 +16,15 @@ inline constexpr int NORMAL = 63;
 inline constexpr int HARD = 64;
 inline constexpr int LUNATIC = 65;
 inline constexpr int CANDY_PAGE = 66;
+// The candy page's arrows, once its allies fill more than one page.
+inline constexpr int CANDY_PREVIOUS = 250;
+inline constexpr int CANDY_NEXT = 251;
 inline constexpr int BACK = 83;
 
-// The allies' portraits on the candy page, which buy levels.
-inline constexpr int PORTRAIT_TAVI = 68;
-inline constexpr int PORTRAIT_BRISA = 69;
-inline constexpr int PORTRAIT_ORIEL = 70;
-inline constexpr int PORTRAIT_PIMMA = 71;
-inline constexpr int PORTRAIT_DESSA = 72;
-inline constexpr int PORTRAIT_KOVA = 73;
+// The allies' portraits (on the candy page, which buy levels), summon cards and
+// skill buttons are the ally table's (assets/AllyTable.h), any free ids.
 
-// The battle panel: summon cards, skill buttons, the empty slot, the speeds.
-inline constexpr int SUMMON_TAVI = 74;
-inline constexpr int SUMMON_BRISA = 75;
-inline constexpr int SUMMON_PIMMA = 76;
-inline constexpr int SUMMON_KOVA = 77;
-inline constexpr int SUMMON_DESSA = 78;
-inline constexpr int SUMMON_ORIEL = 79;
-inline constexpr int SKILL_TAVI = 107;
-inline constexpr int SKILL_BRISA = 108;
-inline constexpr int SKILL_ORIEL = 109;
-inline constexpr int SKILL_PIMMA = 110;
-inline constexpr int SKILL_DESSA = 111;
-inline constexpr int SKILL_KOVA = 112;
+// The battle panel: the empty slot, the speeds.
 inline constexpr int EMPTY_SLOT = 80;  // drawn where an unrecruited card would be
 inline constexpr int SPEED_X2 = 81;
 inline constexpr int SPEED_X1 = 82;

@@ -1,4 +1,8 @@
 #pragma once
+#include <array>
+#include <iterator>
+
+#include "assets/AllyTable.h"
 #include "assets/ButtonIds.h"
 #include "assets/StageTable.h"
 #include "base/FindRow.h"
@@ -13,7 +17,7 @@ struct ButtonEntry {
 };
 
 // clang-format off
-inline constexpr ButtonEntry BUTTON_TABLE[] = {
+inline constexpr ButtonEntry PLAIN_BUTTONS[] = {
     // id                 normal                      pressed                       hover
     {btn::FULL_SCREEN,    "",                         "",                           ""},  // sized to the screen
     {btn::STAGE_1,        "r/menu_stage1.png",        "r/menu_stage1_c.png",        "r/menu_stage1_m.png"},
@@ -26,18 +30,6 @@ inline constexpr ButtonEntry BUTTON_TABLE[] = {
     {btn::HARD,           "r/hard.png",               "r/hard_c.png",               "r/hard_m.png"},
     {btn::LUNATIC,        "r/lunatic.png",            "r/lunatic_c.png",            "r/lunatic_m.png"},
     {btn::CANDY_PAGE,     "r/proceed_to_candy.png",   "r/proceed_to_candy_c.png",   "r/proceed_to_candy_m.png"},
-    {btn::PORTRAIT_TAVI,  "r/tNom1.png",              nullptr,                      nullptr},
-    {btn::PORTRAIT_BRISA, "r/brisa1.png",             nullptr,                      nullptr},
-    {btn::PORTRAIT_ORIEL, "r/oriel1.png",             nullptr,                      nullptr},
-    {btn::PORTRAIT_PIMMA, "r/pimma1.png",             nullptr,                      nullptr},
-    {btn::PORTRAIT_DESSA, "r/dessa1.png",             nullptr,                      nullptr},
-    {btn::PORTRAIT_KOVA,  "r/kova1.png",              nullptr,                      nullptr},
-    {btn::SUMMON_TAVI,    "r/summon_tavi.png",        "r/summon_tavi_c.png",        "r/summon_tavi_m.png"},
-    {btn::SUMMON_BRISA,   "r/summon_brisa.png",       "r/summon_brisa_c.png",       "r/summon_brisa_m.png"},
-    {btn::SUMMON_PIMMA,   "r/summon_pimma.png",       "r/summon_pimma_c.png",       "r/summon_pimma_m.png"},
-    {btn::SUMMON_KOVA,    "r/summon_kova.png",        "r/summon_kova_c.png",        "r/summon_kova_m.png"},
-    {btn::SUMMON_DESSA,   "r/summon_dessa.png",       "r/summon_dessa_c.png",       "r/summon_dessa_m.png"},
-    {btn::SUMMON_ORIEL,   "r/summon_oriel.png",       "r/summon_oriel_c.png",       "r/summon_oriel_m.png"},
     {btn::EMPTY_SLOT,     "r/nochara.png",            nullptr,                      nullptr},
     {btn::SPEED_X2,       "r/speed_x2.png",           nullptr,                      nullptr},
     {btn::SPEED_X1,       "r/speed_x1.png",           nullptr,                      nullptr},
@@ -49,12 +41,6 @@ inline constexpr ButtonEntry BUTTON_TABLE[] = {
     {btn::CONFIRM_YES,    "r/flow_yes.png",           "r/flow_yes_c.png",           "r/flow_yes_m.png"},
     {btn::CONFIRM_NO,     "r/flow_no.png",            "r/flow_no_c.png",            "r/flow_no_m.png"},
     {btn::PAUSE,          "r/pause.png",              "r/pause_c.png",              "r/pause_m.png"},
-    {btn::SKILL_TAVI,     "r/skillok.png",            "r/skillok_c.png",            "r/skillok_m.png"},
-    {btn::SKILL_BRISA,    "r/skillok.png",            "r/skillok_c.png",            "r/skillok_m.png"},
-    {btn::SKILL_ORIEL,    "r/skillok.png",            "r/skillok_c.png",            "r/skillok_m.png"},
-    {btn::SKILL_PIMMA,    "r/skillok.png",            "r/skillok_c.png",            "r/skillok_m.png"},
-    {btn::SKILL_DESSA,    "r/skillok.png",            "r/skillok_c.png",            "r/skillok_m.png"},
-    {btn::SKILL_KOVA,     "r/skillok.png",            "r/skillok_c.png",            "r/skillok_m.png"},
     {btn::REPLAYS,          "r/replays.png",        "r/replays_c.png",        "r/replays_m.png"},
     {btn::WATCH_REPLAY,     "r/watch_replay.png",   "r/watch_replay_c.png",   "r/watch_replay_m.png"},
     {btn::SHOW_STATS,       "r/show_stats.png",     "r/show_stats_c.png",     "r/show_stats_m.png"},
@@ -62,6 +48,8 @@ inline constexpr ButtonEntry BUTTON_TABLE[] = {
     {btn::PLAY_X2,          "r/play_x2.png",        "r/play_x2_c.png",        "r/play_x2_m.png"},
     {btn::PLAY_X4,          "r/play_x4.png",        "r/play_x4_c.png",        "r/play_x4_m.png"},
     {btn::PLAY_PAUSE,       "r/play_pause.png",     "r/play_pause_c.png",     "r/play_pause_m.png"},
+    {btn::CANDY_PREVIOUS,   "r/replays_prev.png",   "r/replays_prev_c.png",   "r/replays_prev_m.png"},
+    {btn::CANDY_NEXT,       "r/replays_next.png",   "r/replays_next_c.png",   "r/replays_next_m.png"},
     {btn::REPLAYS_PREVIOUS, "r/replays_prev.png",   "r/replays_prev_c.png",   "r/replays_prev_m.png"},
     {btn::REPLAYS_NEXT,     "r/replays_next.png",   "r/replays_next_c.png",   "r/replays_next_m.png"},
     {btn::REPLAY_START,     "r/replay_start.png",   "r/replay_start_c.png",   "r/replay_start_m.png"},
@@ -120,6 +108,24 @@ inline constexpr ButtonEntry BUTTON_TABLE[] = {
     {btn::REPLAY_KEEP + 9,  "r/replay_keep.png",    "r/replay_keep_c.png",    "r/replay_keep_m.png"},
 };
 // clang-format on
+
+// Every ally's skill button looks the same.
+inline constexpr ButtonEntry SKILL_BUTTON_LOOK = {-1, "r/skillok.png", "r/skillok_c.png", "r/skillok_m.png"};
+
+// The plain buttons, then each ally's portrait, summon card and skill button,
+// in the ally table's order.
+inline constexpr auto BUTTON_TABLE = [] {
+    std::array<ButtonEntry, std::size(PLAIN_BUTTONS) + 3 * ALLY_COUNT> rows{};
+    std::size_t at = 0;
+    for (const ButtonEntry& row : PLAIN_BUTTONS) rows[at++] = row;
+    for (const Ally& ally : ALLIES) {
+        const AllyImages& images = ally.images;
+        rows[at++] = {ally.portrait, images.portrait, nullptr, nullptr};
+        rows[at++] = {ally.card, images.card[0], images.card[1], images.card[2]};
+        rows[at++] = {ally.skillButton, SKILL_BUTTON_LOOK.normal, SKILL_BUTTON_LOOK.pressed, SKILL_BUTTON_LOOK.hover};
+    }
+    return rows;
+}();
 
 // The button's row, or null for an id without one.
 constexpr const ButtonEntry* buttonRow(int id) {

@@ -25,20 +25,7 @@ inline constexpr int TOP_BAR = 140;
 inline constexpr int SPEED_RIM = 141;
 inline constexpr int WAVE_WARNING = 142;
 
-// The skill cut-in pictures, and their second versions from level 10 on.
-inline constexpr int CARD_TAVI = 95;
-inline constexpr int CARD_BRISA = 96;
-inline constexpr int CARD_ORIEL = 97;
-inline constexpr int CARD_PIMMA = 98;
-inline constexpr int CARD_DESSA = 99;
-inline constexpr int CARD_KOVA = 100;
-inline constexpr int CARD_TAVI_UPGRADED = 101;
-inline constexpr int CARD_BRISA_UPGRADED = 102;
-inline constexpr int CARD_ORIEL_UPGRADED = 103;
-inline constexpr int CARD_PIMMA_UPGRADED = 104;
-inline constexpr int CARD_DESSA_UPGRADED = 105;
-inline constexpr int CARD_KOVA_UPGRADED = 106;
-
+// The skill cut-in pictures are the allies' (assets/AllyTable.h), any free ids.
 inline constexpr int CLEAR_BANNER = 113;
 inline constexpr int LOSE_BANNER = 114;
 

@@ -1,4 +1,8 @@
 #pragma once
+#include <array>
+#include <iterator>
+
+#include "assets/AllyTable.h"
 #include "assets/TextureIds.h"
 #include "base/FindRow.h"
 
@@ -10,7 +14,7 @@ struct TextureEntry {
 };
 
 // clang-format off
-inline constexpr TextureEntry TEXTURE_TABLE[] = {
+inline constexpr TextureEntry PLAIN_TEXTURES[] = {
     // id                        file
     {tex::ICE,                   "r/ice.png"},
     {tex::BULLET_BLUE,           "r/bullet_blue.png"},
@@ -25,18 +29,6 @@ inline constexpr TextureEntry TEXTURE_TABLE[] = {
     {tex::HP_GAUGE_FILL,         "r/hp_gauge_current.png"},
     {tex::HIT,                   "r/hit.png"},
     {tex::HEAL,                  "r/heal.png"},
-    {tex::CARD_TAVI,             "r/card_tavi.png"},
-    {tex::CARD_BRISA,            "r/card_brisa.png"},
-    {tex::CARD_ORIEL,            "r/card_oriel.png"},
-    {tex::CARD_PIMMA,            "r/card_pimma.png"},
-    {tex::CARD_DESSA,            "r/card_dessa.png"},
-    {tex::CARD_KOVA,             "r/card_kova.png"},
-    {tex::CARD_TAVI_UPGRADED,    "r/card_tavi_a.png"},
-    {tex::CARD_BRISA_UPGRADED,   "r/card_brisa_a.png"},
-    {tex::CARD_ORIEL_UPGRADED,   "r/card_oriel_a.png"},
-    {tex::CARD_PIMMA_UPGRADED,   "r/card_pimma_a.png"},
-    {tex::CARD_DESSA_UPGRADED,   "r/card_dessa_a.png"},
-    {tex::CARD_KOVA_UPGRADED,    "r/card_kova_a.png"},
     {tex::CLEAR_BANNER,          "r/effect_clear.png"},
     {tex::LOSE_BANNER,           "r/effect_lose.png"},
     {tex::DIFFICULTY_EASY,       "r/tex_easy.png"},
@@ -60,12 +52,35 @@ inline constexpr TextureEntry TEXTURE_TABLE[] = {
 };
 // clang-format on
 
+// The plain images, then each ally's two cut-in pictures, in the ally table's order.
+inline constexpr auto TEXTURE_TABLE = [] {
+    std::array<TextureEntry, std::size(PLAIN_TEXTURES) + 2 * ALLY_COUNT> rows{};
+    std::size_t at = 0;
+    for (const TextureEntry& row : PLAIN_TEXTURES) rows[at++] = row;
+    for (const Ally& ally : ALLIES) {
+        rows[at++] = {ally.cutIn, ally.images.cutIn[0]};
+        rows[at++] = {ally.cutInUpgraded, ally.images.cutIn[1]};
+    }
+    return rows;
+}();
+
 // The menu picks these by offset from the first.
 static_assert(tex::DIFFICULTY_NORMAL == tex::DIFFICULTY_EASY + 1 && tex::DIFFICULTY_HARD == tex::DIFFICULTY_EASY + 2 &&
               tex::DIFFICULTY_LUNATIC == tex::DIFFICULTY_EASY + 3);
 
 // The row of a shared image's id, null for none.
 constexpr const TextureEntry* textureRow(int id) { return findRow(TEXTURE_TABLE, &TextureEntry::id, id); }
+
+// Each id has one row, inside the handler's slots.
+constexpr bool textureIdsAreDistinct() {
+    for (const TextureEntry& a : TEXTURE_TABLE) {
+        int rows = 0;
+        for (const TextureEntry& b : TEXTURE_TABLE) rows += a.id == b.id;
+        if (rows != 1 || a.id < 0) return false;
+    }
+    return true;
+}
+static_assert(textureIdsAreDistinct());
 
 // Whether an image with this id is loaded at start-up.
 constexpr bool isSharedTexture(int id) { return hasRow(TEXTURE_TABLE, &TextureEntry::id, id); }

@@ -11,7 +11,7 @@ struct BattleSetup {
     int difficulty = 0;  // 0 EASY to 3 LUNATIC
     int speed = 1;       // 1 normal, 2 double: a chosen speed carries over into the next battle
     // Ally levels in the ally table's order; 0 is not recruited.
-    std::array<int, ALLY_COUNT> levels{1, 1, 0, 0, 0, 0};
+    std::array<int, ALLY_COUNT> levels = startingLevels();
     RandomGenerator::State random = RandomGenerator(1).state();  // the generator as the battle starts
 
     // The level of an ally type, 0 for any other type.

@@ -28,35 +28,35 @@ void Battle::activateSkill(int type) {
     if (!amounts || !cutIn) return;
     const SkillStep& step = amounts->version[setup.skillUpgraded(type) ? 1 : 0];
 
-    switch (type) {
-    case unit::TAVI:
+    switch (amounts->kind) {
+    case SkillKind::Freeze:
         for (Character& enemy : enemies) {
             addEffect(effects, enemy.x, enemy.y, fx::ICE);
             enemy.freezeFrames += static_cast<int>(step.first);
         }
         damageEach(enemies, step.second, tally, type);
         break;
-    case unit::BRISA:
+    case SkillKind::Heal:
         for (Character& ally : allies) {
             ally.regenFrames = static_cast<int>(step.first);
             ally.hp = ally.maxHp;
         }
         break;
-    case unit::ORIEL:
+    case SkillKind::Haste:
         // A long battle fires this again and again: the cap stops at the int limit.
         for (Character& ally : allies)
             ally.maxHp = clampToInt(ally.maxHp + static_cast<long long>(step.first) * ally.maxHp / 100);
         for (Character& ally : allies) ally.hasteFrames += step.second;
         break;
-    case unit::PIMMA:
+    case SkillKind::Toughen:
         for (Character& ally : allies) ally.multiplyDamageTaken(step.first);
         for (Character& ally : allies) ally.invincibleFrames = step.second;
         break;
-    case unit::DESSA:
+    case SkillKind::Reach:
         for (Character& ally : allies) ally.reach = truncateToInt(ally.reach * step.first);
         damageEach(enemies, step.second, tally, type);
         break;
-    case unit::KOVA:
+    case SkillKind::Strengthen:
         for (Character& ally : allies) ally.multiplyAttackFactor(step.first);
         damageEach(enemies, step.second, tally, type);
         break;

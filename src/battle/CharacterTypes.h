@@ -1,13 +1,14 @@
 #pragma once
 #include <array>
+#include <iterator>
 
+#include "assets/AllyTable.h"
 #include "base/FindRow.h"
 #include "battle/BulletIds.h"
 #include "battle/CharacterIds.h"
 
-// What a unit of each type is. Allies grow with their level L from the save data:
-//   hp = hp + hpPerLevel*L, attack = (attack + attackPerLevel*L) / attackDivisor,
-//   attackInterval = interval + intervalPerLevel*L, reach = reach + reachPerLevel*L.
+// What a unit of each type is. Allies grow with their level L from the save data
+// (the formulas are beside their rows in assets/AllyTable.h).
 // The interval stops at 0 (an attack every tick): levels have no cap, and past
 // level 40 (pimma) and 35 (kova) it would turn negative and the ally never attack.
 // Enemies grow with the difficulty instead (DifficultyScaling.h).
@@ -46,14 +47,8 @@ struct CharacterType {
 };
 
 // clang-format off
-inline constexpr CharacterType CHARACTER_TYPES[] = {
+inline constexpr CharacterType OTHER_TYPES[] = {
     // id                        kind             name                    images                                                                       hp    /L attack /L   div  speed interval/L  bullet                  reach /L  cost  frame w, h
-    {unit::TAVI,                 UnitKind::ALLY,  "tavi",                 {"r/tavi.png"},                                                              120,  3, 6.0,   0.3, 4.0, 2.0,  20,  0,  shot::ICE,              250,  10, 60},
-    {unit::BRISA,                UnitKind::ALLY,  "brisa",                {"r/brisa.png"},                                                             60,   4, 6.0,   0.4, 1.0, 1.8,  40,  0,  shot::ICE,              400,  10, 90},
-    {unit::PIMMA,                UnitKind::ALLY,  "pimma",                {"r/pimma.png"},                                                             40,   4, 4.0,   0.5, 4.0, 1.4,  40,  -1, shot::RED_ACCELERATING, 550,  20, 90},
-    {unit::DESSA,                UnitKind::ALLY,  "dessa",                {"r/dessa.png"},                                                             45,   5, 2.5,   0.4, 4.0, 1.0,  30,  0,  shot::ORANGE_STEADY,    500,  0,  90},
-    {unit::KOVA,                 UnitKind::ALLY,  "kova",                 {"r/kova.png"},                                                              55,   7, 3.5,   0.8, 4.0, 2.2,  35,  -1, shot::BLUE,             500,  0,  90},
-    {unit::ORIEL,                UnitKind::ALLY,  "oriel",                {"r/oriel.png"},                                                             50,   5, 1.05,  0.0, 1.0, 2.0,  30,  0,  shot::ICE,              500,  0,  90},
     {unit::BASE,                 UnitKind::BASE,  "base",                 {"r/base.png"},                                                              30,   0, 0.0,   0.0, 1.0, 0.0,  999, 0,  shot::ICE,              0,    0,  0,  128, 128},
     {unit::KEDAMA1,              UnitKind::ENEMY, "kedama1",              {"r/kedama1-1.png", "r/kedama1-2.png", "r/kedama1-3.png"},                   5,    0, 7.0,   0.0, 1.0, -1.0, 50,  0,  shot::RED,              701,  0,  0,   56,  56},
     {unit::KEDAMA2,              UnitKind::ENEMY, "kedama2",              {"r/kedama2-1.png", "r/kedama2-2.png", "r/kedama2-3.png"},                   5,    0, 7.0,   0.0, 1.0, -1.0, 50,  0,  shot::RED,              701,  0,  0,   56,  56},
@@ -78,6 +73,35 @@ inline constexpr CharacterType CHARACTER_TYPES[] = {
     {unit::HASK,                 UnitKind::ENEMY, "hask",                 {"r/hask.png"},                                                              2000, 0, 7.0,   0.0, 1.0, -1.0, 0,   0,  shot::RED,              1500, 0,  0,  180, 200},
 };
 // clang-format on
+
+// Every unit type: the allies' rows made from the ally table (in type id
+// order), then the base and the enemies.
+inline constexpr auto CHARACTER_TYPES = [] {
+    std::array<CharacterType, ALLY_COUNT + std::size(OTHER_TYPES)> types{};
+    std::size_t at = 0;
+    for (int type = 0; type <= MAX_ALLY_TYPE; ++type)
+        if (const Ally* ally = allyOfType(type)) {
+            const AllyNumbers& n = ally->numbers;
+            types[at++] = {ally->type,
+                           UnitKind::ALLY,
+                           ally->name,
+                           {ally->images.sheet},
+                           n.hp,
+                           n.hpPerLevel,
+                           n.attack,
+                           n.attackPerLevel,
+                           n.attackDivisor,
+                           n.speed,
+                           n.interval,
+                           n.intervalPerLevel,
+                           n.shot,
+                           n.reach,
+                           n.reachPerLevel,
+                           n.cost};
+        }
+    for (const CharacterType& other : OTHER_TYPES) types[at++] = other;
+    return types;
+}();
 
 // The row of a type id, or nullptr for an id outside the table.
 constexpr const CharacterType* findUnitType(int type) { return findRow(CHARACTER_TYPES, &CharacterType::id, type); }

@@ -1,4 +1,7 @@
 #pragma once
+#include <array>
+#include <iterator>
+
 #include "assets/AllyTable.h"
 #include "assets/TextureIds.h"
 #include "assets/TextureTable.h"
@@ -17,27 +20,43 @@ struct EffectKind {
 };
 
 // clang-format off
-inline constexpr EffectKind EFFECT_KINDS[] = {
+inline constexpr EffectKind PLAIN_EFFECT_KINDS[] = {
     // id              life delay texture    ally
     {fx::CLICK_RING,   60,  8,    -1,        -1},
     {fx::HIT,          10,  2,    tex::HIT,  -1},
     {fx::HEAL,         18,  2,    tex::HEAL, -1},
     {fx::STRENGTH,     18,  2,    tex::STRENGTH, -1},
     {fx::ICE,          300, 8,    tex::ICED, -1},
-    {fx::CUT_IN_TAVI,  60,  8,    -1,        unit::TAVI},
-    {fx::CUT_IN_BRISA, 60,  8,    -1,        unit::BRISA},
-    {fx::CUT_IN_ORIEL, 60,  8,    -1,        unit::ORIEL},
-    {fx::CUT_IN_PIMMA, 60,  8,    -1,        unit::PIMMA},
-    {fx::CUT_IN_DESSA, 60,  8,    -1,        unit::DESSA},
-    {fx::CUT_IN_KOVA,  60,  8,    -1,        unit::KOVA},
 };
 // clang-format on
+
+// A cut-in lives as long as this, with the strip's delay of the others.
+inline constexpr int CUT_IN_LIFE = 60, CUT_IN_FRAME_DELAY = 8;
+
+// The plain kinds, then each ally's cut-in in the ally table's order.
+inline constexpr auto EFFECT_KINDS = [] {
+    std::array<EffectKind, std::size(PLAIN_EFFECT_KINDS) + ALLY_COUNT> kinds{};
+    std::size_t at = 0;
+    for (const EffectKind& kind : PLAIN_EFFECT_KINDS) kinds[at++] = kind;
+    for (const Ally& ally : ALLIES) kinds[at++] = {ally.cutInEffect, CUT_IN_LIFE, CUT_IN_FRAME_DELAY, -1, ally.type};
+    return kinds;
+}();
 
 // The kind's row, or null for an id outside the table.
 constexpr const EffectKind* effectKind(int id) { return findRow(EFFECT_KINDS, &EffectKind::id, id); }
 
-inline bool isSkillCutIn(int id) { return id >= fx::CUT_IN_TAVI && id <= fx::CUT_IN_KOVA; }
-static_assert(fx::CUT_IN_KOVA - fx::CUT_IN_TAVI == ALLY_COUNT - 1, "the cut-ins are one run");
+inline bool isSkillCutIn(int id) { return hasRow(ALLIES, &Ally::cutInEffect, id); }
+
+// Kinds are told apart by their ids.
+constexpr bool effectIdsAreDistinct() {
+    for (const EffectKind& a : EFFECT_KINDS) {
+        int rows = 0;
+        for (const EffectKind& b : EFFECT_KINDS) rows += a.id == b.id;
+        if (rows != 1) return false;
+    }
+    return true;
+}
+static_assert(effectIdsAreDistinct());
 
 // Every image an effect shows is loaded at start-up.
 constexpr bool everyEffectImageIsShared() {

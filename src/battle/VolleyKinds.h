@@ -1,4 +1,8 @@
 #pragma once
+#include <array>
+#include <iterator>
+
+#include "assets/AllyTable.h"
 #include "base/FindRow.h"
 #include "battle/CharacterIds.h"
 
@@ -26,14 +30,8 @@ struct VolleyRow {
     Volley volley;
 };
 
-inline constexpr VolleyRow VOLLEYS[] = {
+inline constexpr VolleyRow ENEMY_VOLLEYS[] = {
     // type                       volley
-    {unit::TAVI,                  Volley::AIMED_P},
-    {unit::PIMMA,                 Volley::AIMED_P},
-    {unit::KOVA,                  Volley::AIMED_P},
-    {unit::DESSA,                 Volley::RING_32},
-    {unit::BRISA,                 Volley::HEAL},
-    {unit::ORIEL,                 Volley::BOOST},
     {unit::KEDAMA_BIG,            Volley::BIG_FUZZBALL},
     {unit::KEDAMA_STEALTH,        Volley::DOWNWARD_FAN},
     {unit::KEDAMA_STEALTH_TOUGH,  Volley::DOWNWARD_FAN},
@@ -47,6 +45,33 @@ inline constexpr VolleyRow VOLLEYS[] = {
     {unit::TRUDI,                 Volley::TRUDI},
 };
 // clang-format on
+
+// An ally fires as its row in the ally table says.
+constexpr Volley volleyOfAttack(AllyAttack attack) {
+    switch (attack) {
+    case AllyAttack::Aimed:
+        return Volley::AIMED_P;
+    case AllyAttack::Ring:
+        return Volley::RING_32;
+    case AllyAttack::Heal:
+        return Volley::HEAL;
+    case AllyAttack::Boost:
+        return Volley::BOOST;
+    }
+    return Volley::AIMED_P;
+}
+
+// The allies' rows, by their volley and then by type id, and the enemies'.
+inline constexpr auto VOLLEYS = [] {
+    std::array<VolleyRow, ALLY_COUNT + std::size(ENEMY_VOLLEYS)> rows{};
+    std::size_t at = 0;
+    for (AllyAttack attack : {AllyAttack::Aimed, AllyAttack::Ring, AllyAttack::Heal, AllyAttack::Boost})
+        for (int type = 0; type <= MAX_ALLY_TYPE; ++type)
+            if (const Ally* ally = allyOfType(type); ally && ally->numbers.attackKind == attack)
+                rows[at++] = {type, volleyOfAttack(attack)};
+    for (const VolleyRow& row : ENEMY_VOLLEYS) rows[at++] = row;
+    return rows;
+}();
 
 inline constexpr Volley volleyOf(int type) {
     const VolleyRow* row = findRow(VOLLEYS, &VolleyRow::type, type);

@@ -10,7 +10,7 @@
 
 namespace {
 std::optional<SoundId> soundOf(const BattleEvent& event) {
-    const Ally* ally = findRow(ALLIES, &Ally::type, event.subject);
+    const Ally* ally = allyOfType(event.subject);
     switch (event.kind) {
     case BattleEventKind::SHOT:
         if (const BulletKind* kind = bulletKind(event.subject)) return kind->shot;
@@ -22,14 +22,14 @@ std::optional<SoundId> soundOf(const BattleEvent& event) {
     case BattleEventKind::BOSS_ARRIVED:
         return SoundId::BossArrives;
     case BattleEventKind::SUMMONED:
-        if (ally) return ally->summoned;
+        if (ally) return ally->sounds.summoned;
         return std::nullopt;
     case BattleEventKind::REFUSED:
         return SoundId::SummonRefused;
     case BattleEventKind::SPEED_CHANGED:
         return SoundId::SpeedSwitch;
     case BattleEventKind::SKILL_FIRED:
-        if (ally) return ally->skillSound;
+        if (ally) return ally->sounds.skill;
         return std::nullopt;
     }
     return std::nullopt;

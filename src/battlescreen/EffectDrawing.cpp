@@ -120,8 +120,7 @@ int effectImage(const Effect& effect) {
     const EffectKind* kind = effectKind(effect.id);
     if (!kind) return -1;
     int texture = kind->texture;
-    if (const Ally* ally = findRow(ALLIES, &Ally::type, kind->allyType))
-        texture = effect.upgraded ? ally->cutInUpgraded : ally->cutIn;
+    if (const Ally* ally = allyOfType(kind->allyType)) texture = effect.upgraded ? ally->cutInUpgraded : ally->cutIn;
     // The handle comes from the shared texture cache; the table holds only the texture's id.
     return texture < 0 ? -1 : TextureHandler::getInstance().get(texture);
 }

@@ -36,7 +36,7 @@ constexpr PanelSlot panelSlot(int i) {
     const int x = SLOT_STEP * i;
     return {ally.type,
             ally.card,
-            ally.skill,
+            ally.skillButton,
             x,
             CARD_Y,
             x + SKILL_INSET_X,

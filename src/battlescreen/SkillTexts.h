@@ -1,12 +1,12 @@
 #pragma once
+#include <array>
+
 #include "assets/AllyTable.h"
 #include "base/FindRow.h"
-#include "battle/EffectIds.h"
-#include "text/Text.h"
 
-// The skill of each ally type: its cut-in effect and the name and description
-// shown by the cut-in, for the first version (levels 1 to 9) and the second
-// (level 10 on). Rows run in the panel's ally order.
+// The skill of each ally type as its cut-in and the candy page show it: the
+// cut-in effect and the name and description for the first version (levels 1
+// to 9) and the second (level 10 on), from the ally table, in its order.
 struct SkillText {
     int type;             // ally type id
     int cutIn;            // effect kind of its cut-in
@@ -14,31 +14,17 @@ struct SkillText {
     const char* description[2];
 };
 
-// clang-format off
-inline constexpr SkillText SKILL_TEXTS[] = {
-    // type      cut-in            names                          descriptions (one line in the
-    //                                                            cut-in, two at most in the candy tip)
-    {unit::TAVI, fx::CUT_IN_TAVI, {N_("Kelvora"), N_("Tamsith")},
-     {N_("(Freezes all enemies 3 s; frozen ones take double damage)"),
-      N_("(Freezes every enemy for 5 s and hits them all very hard)")}},
-    {unit::BRISA, fx::CUT_IN_BRISA, {N_("Orrimel"), N_("Banquor")},
-     {N_("(Heals every ally fully, then fast healing for 10 s)"),
-      N_("(Heals every ally fully, then fast healing for 12 s)")}},
-    // A '%' here is a percentage, never a format: these texts are drawn as they are.
-    {unit::ORIEL, fx::CUT_IN_ORIEL, {N_("Pelthis"), N_("Drumane")},
-     {N_("(Every ally at double speed for 10 s, max HP up 20%)"),
-      N_("(Every ally at double speed for 12 s, max HP up 30%)")}},
-    {unit::PIMMA, fx::CUT_IN_PIMMA, {N_("Gastrel"), N_("Feodane")},
-     {N_("(Damage to allies cut by 30%, then a 5 s barrier)"),
-      N_("(Damage to allies cut by 35%, then a 6 s barrier)")}},
-    {unit::DESSA, fx::CUT_IN_DESSA, {N_("Ulverin"), N_("Vortelle")},
-     {N_("(Every ally reaches farther, and every enemy is hit)"),
-      N_("(Every ally reaches farther, and every enemy is hit hard)")}},
-    {unit::KOVA, fx::CUT_IN_KOVA, {N_("Sabrith"), N_("Mirrowen")},
-     {N_("(Every ally's attack up 50%, and every enemy is hit)"),
-      N_("(Every ally's attack up 80%, and every enemy is hit hard)")}},
-};
-// clang-format on
+inline constexpr auto SKILL_TEXTS = [] {
+    std::array<SkillText, ALLY_COUNT> rows{};
+    for (int i = 0; i < ALLY_COUNT; ++i) {
+        const Ally& ally = ALLIES[i];
+        rows[i] = {ally.type,
+                   ally.cutInEffect,
+                   {ally.skill.name[0], ally.skill.name[1]},
+                   {ally.skill.description[0], ally.skill.description[1]}};
+    }
+    return rows;
+}();
 
 // The row of an ally type, or null for any other id.
 inline const SkillText* skillTextOfType(int type) { return findRow(SKILL_TEXTS, &SkillText::type, type); }

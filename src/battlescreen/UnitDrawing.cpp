@@ -7,13 +7,22 @@
 #include "battle/BulletKinds.h"
 #include "battle/CharacterTypes.h"
 #include "platform/Platform.h"
+#include "platform/Screen.h"
 
 namespace {
 constexpr int GAUGE_HALF_WIDTH_LIMIT = 100;
 constexpr int GAUGE_ABOVE = 90;  // the gauge's top above the unit's centre
 constexpr int GAUGE_HEIGHT = 10;
 
+// A bullet's picture is far smaller than this: one this far off the view's
+// edges shows nothing of itself.
+constexpr int BULLET_REACH = 128;
+
 bool hasSlot(int type) { return type >= 0 && type < UNIT_TYPE_SLOTS; }
+
+// Whether a span of screen x from left, this wide, shows in the view. What lies
+// wholly outside is not drawn: a crowded field is twice as wide as the view.
+bool inView(int left, int width) { return left < SCREEN_WIDTH && left + width > 0; }
 }  // namespace
 
 void UnitPictures::clear() {
@@ -45,9 +54,10 @@ int UnitPictures::frame(int type, unsigned cell) const {
 
 void drawUnitSprite(const Character& unit, const UnitPictures& pictures, double cameraX) {
     if (unit.frameIndex >= unit.frameCount) return;
-    const int cam = static_cast<int>(cameraX);
-    platform().drawImage(static_cast<int>(unit.x - unit.width / 2) - cam, static_cast<int>(unit.y - unit.height / 2),
-                         pictures.frame(unit.type, unit.frameIndex), true);
+    const int left = static_cast<int>(unit.x - unit.width / 2) - static_cast<int>(cameraX);
+    if (!inView(left, static_cast<int>(unit.width) + 1)) return;
+    platform().drawImage(left, static_cast<int>(unit.y - unit.height / 2), pictures.frame(unit.type, unit.frameIndex),
+                         true);
 }
 
 void drawUnit(const Character& unit, const UnitPictures& pictures, double cameraX) {
@@ -67,6 +77,7 @@ int gaugeTop(const Character& unit) { return static_cast<int>(unit.y - GAUGE_ABO
 int gaugeWidth(const Character& unit) { return std::min(unit.maxHp, 2 * GAUGE_HALF_WIDTH_LIMIT); }
 
 void drawGauge(const Character& unit, int left, int top) {
+    if (!inView(left, gaugeWidth(unit))) return;
     Platform& p = platform();
     const TextureHandler& textures = TextureHandler::getInstance();
     p.drawImagePart(left, top, 0, 0, unit.maxHp, GAUGE_HEIGHT, textures.get(tex::HP_GAUGE_BACK), false);
@@ -76,6 +87,7 @@ void drawGauge(const Character& unit, int left, int top) {
 
 void drawBullet(const Bullet& bullet, double cameraX) {
     const int screenX = static_cast<int>(static_cast<int>(bullet.x) - cameraX);
+    if (!inView(screenX - BULLET_REACH, 2 * BULLET_REACH)) return;
     const BulletKind* kind = bulletKind(bullet.type);
     // The handle comes from the shared texture cache; the table holds only the texture's id.
     const int image = kind ? TextureHandler::getInstance().get(kind->texture) : -1;

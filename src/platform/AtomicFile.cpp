@@ -53,15 +53,17 @@ bool writeAll(int fd, const unsigned char* bytes, std::size_t size) {
     return true;
 }
 
-// A FIFO, device or folder where the file goes is the player's, not ours to replace.
-bool replaceable(const std::string& path) {
+// A FIFO, device, folder or link where the file goes is the player's, not ours
+// to replace (a link replaced by a plain file would part the player's copy from it).
+const char* notReplaceable(const std::string& path) {
     struct stat st;
-    return ::lstat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode) || S_ISLNK(st.st_mode);
+    if (::lstat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return nullptr;
+    return S_ISLNK(st.st_mode) ? "a link" : "not a regular file";
 }
 }  // namespace
 
 std::string writeFileAtomically(const std::string& path, const void* bytes, std::size_t size) {
-    if (!replaceable(path)) return "will not replace " + path + ": not a regular file";
+    if (const char* what = notReplaceable(path)) return "will not replace " + path + ": " + what;
     const std::string temp = path + ".tmp";
     removeStale(temp);
     int fd = openTemp(temp);

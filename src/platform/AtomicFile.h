@@ -10,8 +10,8 @@
 // The temporary file is created exclusively and without following links, opened
 // without blocking and written only when it is a regular file of ours: a stale
 // one is removed first, and a link, FIFO or device slipped in its place is never
-// written through. Nor is anything but a regular file (or a link) at `path`
-// replaced.
+// written through. Nor is anything but a regular file at `path` replaced: not a
+// link, a FIFO, a device or a folder.
 //
 // Returns "" on success, else the reason ("cannot create savedata.tmp: No space
 // left on device"); on failure the old file is as it was.

@@ -20,8 +20,12 @@ public:
     // Forgets every waiting state: the buttons now read `mask`.
     void reset(int mask);
 
+    // A click takes three frames to read (press, release, the frame between), so
+    // clicks faster than 20 a second wait here: this holds a burst of 2,048 of them,
+    // at 100 a second for half a minute, before the newest states merge.
+    static constexpr std::size_t LIMIT = 4096;
+
 private:
-    static constexpr std::size_t LIMIT = 64;  // beyond this, the newest states merge
     std::deque<State> states;
     State handed;               // the state the last sample saw
     bool releasedLast = false;  // that sample released the left button

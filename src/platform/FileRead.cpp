@@ -8,9 +8,10 @@
 #include <cerrno>
 #include <cstring>
 
-int openRegularFile(const std::string& path) {
+int openRegularFile(const std::string& path, Links links) {
     // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int noFollow = links == Links::REFUSE ? O_NOFOLLOW : 0;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | noFollow);
     if (fd < 0) return -1;
     struct stat st;
     const bool known = ::fstat(fd, &st) == 0;
@@ -26,12 +27,15 @@ int openRegularFile(const std::string& path) {
 }
 
 namespace {
-std::string reasonOf(int error) { return error == EINVAL ? "not a regular file" : std::strerror(error); }
+std::string reasonOf(int error) {
+    if (error == ELOOP) return "a link; the game does not read its player's files through links";
+    return error == EINVAL ? "not a regular file" : std::strerror(error);
+}
 }  // namespace
 
-FileRead readFileUpTo(const std::string& path, std::size_t limit) {
+FileRead readFileUpTo(const std::string& path, std::size_t limit, Links links) {
     FileRead result;
-    const int fd = openRegularFile(path);
+    const int fd = openRegularFile(path, links);
     if (fd < 0) {
         if (errno == ENOENT) return result;
         result.outcome = FileRead::Outcome::UNREADABLE;

@@ -2,9 +2,12 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <sstream>
 
 #include "battle/CharacterIds.h"
+#include "platform/FileRead.h"
+#include "platform/KeepAside.h"
 #include "replay/AtomicFile.h"
 
 namespace {
@@ -79,18 +82,33 @@ std::string recordsPathBeside(const std::string& savePath) {
     return (std::filesystem::path(savePath).parent_path() / "records.txt").string();
 }
 
-PersonalRecords loadRecords(const std::string& path) {
-    PersonalRecords records;
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return records;
-    std::string text, error;
-    if (!readFileAtMost(path, MAX_RECORDS_BYTES, text, error) || !parseRecords(text, records, error)) {
-        std::fprintf(stderr, "quenmire: personal records not read, starting without them: %s: %s\n", path.c_str(),
-                     error.c_str());
-        return {};
+RecordsFile loadRecordsFile(const std::string& path) {
+    RecordsFile file;
+    const FileRead read = readPlayerFile(path, MAX_RECORDS_BYTES);
+    if (read.outcome == FileRead::Outcome::MISSING) return file;
+    std::string error = read.why;
+    if (read.outcome == FileRead::Outcome::UNREADABLE) {
+        file.writable = false;
+    } else if (read.cut) {
+        error = "larger than " + std::to_string(MAX_RECORDS_BYTES / 1024) + " KB";
+    } else if (parseRecords(read.bytes, file.records, error)) {
+        return file;
     }
-    return records;
+    file.problem = error;
+    if (file.writable) {
+        if (const std::string failed = keepAside(path, read.bytes, file.keptAs); !failed.empty()) {
+            file.writable = false;
+            file.problem += "; " + failed;
+        }
+    }
+    std::fprintf(stderr, "quenmire: personal records not read, starting without them: %s: %s; %s\n", path.c_str(),
+                 file.problem.c_str(),
+                 file.writable ? ("the file is kept as " + file.keptAs).c_str()
+                               : "it is left as it is, and no records are written this session");
+    return file;
 }
+
+PersonalRecords loadRecords(const std::string& path) { return loadRecordsFile(path).records; }
 
 bool saveRecords(const std::string& path, const PersonalRecords& records, std::string& error) {
     return writeFileAtomically(path, formatRecords(records), error);

@@ -41,6 +41,18 @@ bool parseRecords(const std::string& text, PersonalRecords& records, std::string
 
 // records.txt in the save's folder.
 std::string recordsPathBeside(const std::string& savePath);
-// A missing file is no records, silently; a damaged one is no records and one line on stderr.
+// What reading records.txt found.
+struct RecordsFile {
+    PersonalRecords records;
+    std::string problem;    // why the file could not be used, or ""
+    std::string keptAs;     // where that file is kept, or ""
+    bool writable = true;   // false: it is there, unused and not kept aside, so never written over
+};
+// A missing file is no records, silently. One that cannot be read (a link, a
+// FIFO, a folder, no permission) is refused and never written over; a damaged
+// one (a bad line, a duplicate, binary, too large) is kept aside as
+// records.txt.damaged-<date> (platform/KeepAside.h) before the next win writes
+// a new one. Either way the game starts without records, with one line on stderr.
+RecordsFile loadRecordsFile(const std::string& path);
 PersonalRecords loadRecords(const std::string& path);
 bool saveRecords(const std::string& path, const PersonalRecords& records, std::string& error);

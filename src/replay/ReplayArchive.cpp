@@ -74,6 +74,12 @@ void ReplayArchive::run() {
 void ReplayArchive::writeReplay(const Replay& replay, long long moment) {
     namespace fs = std::filesystem;
     std::error_code ec;
+    // A link in the folder's place leads elsewhere: the game neither writes nor deletes there.
+    if (fs::is_symlink(fs::symlink_status(replayFolder, ec))) {
+        std::lock_guard lock(mutex);
+        failure += "cannot write a replay into " + replayFolder + ": a link; the game does not follow links\n";
+        return;
+    }
     fs::create_directories(replayFolder, ec);
     std::string path;
     for (int serial = 0; serial < 100; ++serial) {
@@ -84,7 +90,7 @@ void ReplayArchive::writeReplay(const Replay& replay, long long moment) {
     }
     std::string error;
     const bool ok = writeReplayFile(path, replay, error);
-    if (ok) pruneReplays(replayFolder);
+    if (ok) pruneReplays(replayFolder, fs::path(path).filename().string());
     std::lock_guard lock(mutex);
     if (ok)
         written = path;

@@ -277,14 +277,21 @@ bool decodeReplay(const std::string& bytes, Replay& out, std::string& error) {
     return true;
 }
 
+namespace {
+bool decodesBack(const std::string& bytes, std::string& why) {
+    Replay check;
+    if (decodeReplay(bytes, check, why)) return true;
+    why = "cannot record this battle: " + why;
+    return false;
+}
+}  // namespace
+
+bool replayFitsItsFile(const Replay& replay, std::string& why) { return decodesBack(encodeReplay(replay), why); }
+
 bool writeReplayFile(const std::string& path, const Replay& replay, std::string& error) {
     // A setup the reader would refuse (a level past the bound) is not written at all.
     const std::string bytes = encodeReplay(replay);
-    Replay check;
-    if (!decodeReplay(bytes, check, error)) {
-        error = "cannot record this battle: " + error;
-        return false;
-    }
+    if (!decodesBack(bytes, error)) return false;
     return writeFileAtomically(path, bytes, error);
 }
 

@@ -28,6 +28,9 @@ inline constexpr std::size_t MAX_GAME_VERSION_LENGTH = 32;
 
 // The replay's bytes. The replay must be one the reader takes (a recorder's is).
 std::string encodeReplay(const Replay& replay);
+// Whether the reader takes the replay back (a level past the bound it is not);
+// false with the reason in why.
+bool replayFitsItsFile(const Replay& replay, std::string& why);
 // The replay in bytes, or false with one line in error saying what is wrong
 // and where; nothing is trusted before it is checked.
 bool decodeReplay(const std::string& bytes, Replay& replay, std::string& error);

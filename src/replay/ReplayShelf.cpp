@@ -1,6 +1,7 @@
 #include "replay/ReplayShelf.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -37,21 +38,36 @@ std::string replayFileName(long long unixSeconds, int serial) {
 
 bool isKeptReplay(const std::string& fileName) { return endsWith(fileName, KEPT_EXTENSION); }
 
+bool isReplayFileName(const std::string& fileName) {
+    if (!endsWith(fileName, REPLAY_EXTENSION)) return false;
+    const std::string moment = stem(fileName);  // "YYYYMMDD-HHMMSS-NN"
+    if (moment.size() != 18) return false;
+    for (std::size_t i = 0; i < moment.size(); ++i) {
+        const bool dash = i == 8 || i == 15;
+        if (dash ? moment[i] != '-' : !std::isdigit(static_cast<unsigned char>(moment[i]))) return false;
+    }
+    return true;
+}
+
 std::vector<std::string> listReplayFiles(const std::string& folder) {
     std::vector<std::string> names;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (it->is_regular_file(ec) && endsWith(name, REPLAY_EXTENSION)) names.push_back(name);
+        if (it->is_regular_file(ec) && !it->is_symlink(ec) && isReplayFileName(name)) names.push_back(name);
     }
     // Newest first by the moment in the name, whether kept or not.
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) { return stem(a) > stem(b); });
     return names;
 }
 
-void pruneReplays(const std::string& folder, int limit) {
-    const std::vector<std::string> names = listReplayFiles(folder);
-    for (std::size_t i = static_cast<std::size_t>(std::max(limit, 0)); i < names.size(); ++i) {
+void pruneReplays(const std::string& folder, const std::string& written, int limit) {
+    std::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(folder, ec))) return;
+    std::vector<std::string> names = listReplayFiles(folder);
+    if (const auto at = std::find(names.begin(), names.end(), written); at != names.end())
+        std::rotate(names.begin(), at, at + 1);
+    for (std::size_t i = static_cast<std::size_t>(std::max(limit, 1)); i < names.size(); ++i) {
         if (isKeptReplay(names[i])) continue;
         std::error_code ec;
         fs::remove(fs::path(folder) / names[i], ec);

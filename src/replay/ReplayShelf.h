@@ -18,10 +18,17 @@ std::string replayFolderBeside(const std::string& savePath);
 std::string replayFileName(long long unixSeconds, int serial);
 bool isKeptReplay(const std::string& fileName);
 
-// The replay files in the folder, newest first, by name; none for a missing folder.
+// Whether a file name is one the game gives a replay ("20261216-143312-00.qmrp",
+// kept or not).
+bool isReplayFileName(const std::string& fileName);
+// The game's replay files in the folder, newest first, by name: regular files
+// (never links) with names of the game's own; none for a missing folder.
 std::vector<std::string> listReplayFiles(const std::string& folder);
-// Deletes every replay past the newest `limit` that is not kept.
-void pruneReplays(const std::string& folder, int limit = REPLAYS_KEPT);
+// Deletes every replay past the newest `limit` that is not kept. The replay
+// just written (`written`, a file name) counts as the newest whatever its name
+// says, so a clock that ran ahead once cannot have a new replay deleted; a
+// folder that is a link is left alone.
+void pruneReplays(const std::string& folder, const std::string& written, int limit = REPLAYS_KEPT);
 // Marks the replay at path kept or not; returns its new path, or "" with a
 // line in error (the file is then as it was).
 std::string setReplayKept(const std::string& path, bool keep, std::string& error);

@@ -9,6 +9,7 @@
 
 #include "base/SafeMath.h"
 #include "platform/FileRead.h"
+#include "platform/KeepAside.h"
 #include "assets/AllyTable.h"
 
 namespace {
@@ -29,16 +30,22 @@ const char* fieldName(int i) {
     return i == SaveData::CANDY ? "candy" : "difficulty";
 }
 
-void reportRepairs(const std::string& path, const std::vector<Repair>& repairs) {
-    if (repairs.empty()) return;
-    std::string line = "quenmire: " + path + " holds values no game can reach; using";
+// One phrase for the values a file held that no game can reach.
+std::string repairsFound(const std::vector<Repair>& repairs) {
+    std::string text = "values no game can reach:";
     for (std::size_t k = 0; k < repairs.size() && k < MAX_LISTED; ++k) {
         const Repair& r = repairs[k];
-        line += (k ? ", " : " ") + std::string(fieldName(r.index)) + " " + std::to_string(r.index) + " = " +
+        text += (k ? ", " : " ") + std::string(fieldName(r.index)) + " " + std::to_string(r.index) + " = " +
                 std::to_string(r.now) + " (was " + std::to_string(r.was) + ")";
     }
-    if (repairs.size() > MAX_LISTED) line += " and " + std::to_string(repairs.size() - MAX_LISTED) + " more";
-    std::fprintf(stderr, "%s\n", line.c_str());
+    if (repairs.size() > MAX_LISTED) text += " and " + std::to_string(repairs.size() - MAX_LISTED) + " more";
+    return text;
+}
+
+std::string joined(const std::vector<std::string>& parts) {
+    std::string text;
+    for (const std::string& part : parts) text += (text.empty() ? "" : "; ") + part;
+    return text;
 }
 }  // namespace
 
@@ -50,14 +57,17 @@ void SaveData::setDefaults() {
         if (ally.recruited) data[ally.type] = 1;
     data[CANDY] = 10;
     data[DIFFICULTY] = 0;
+    tail.clear();
 }
 
 void SaveData::load() {
     unreadable.clear();
-    const FileRead file = readFileUpTo(path, FILE_BYTES);
-    if (file.outcome != FileRead::Outcome::READ) {
-        setDefaults();
-        if (file.outcome == FileRead::Outcome::MISSING) return;
+    damage.clear();
+    keptAs.clear();
+    setDefaults();
+    const FileRead file = readPlayerFile(path, save_file::MAX_BYTES);
+    if (file.outcome == FileRead::Outcome::MISSING) return;
+    if (file.outcome == FileRead::Outcome::UNREADABLE) {
         unreadable = file.why;
         std::fprintf(stderr,
                      "quenmire: cannot read your progress in %s (%s); it is left as it is, and this "
@@ -65,20 +75,35 @@ void SaveData::load() {
                      path.c_str(), unreadable.c_str());
         return;
     }
+    SaveContents contents = readSaveBytes(file.bytes, file.cut);
     // A short file replaces only the values it holds whole; the rest keep their defaults.
-    const auto* bytes = reinterpret_cast<const unsigned char*>(file.bytes.data());
-    for (std::size_t i = 0; i < file.bytes.size() / 4; ++i) {
-        std::uint32_t v = std::uint32_t(bytes[4 * i]) | std::uint32_t(bytes[4 * i + 1]) << 8 |
-                          std::uint32_t(bytes[4 * i + 2]) << 16 | std::uint32_t(bytes[4 * i + 3]) << 24;
-        data[i] = static_cast<std::int32_t>(v);
+    std::copy(contents.values.begin(), contents.values.end(), data.begin());
+    tail = std::move(contents.tail);
+    bringIntoRange(contents.faults);
+    if (!contents.faults.empty()) setAside(file, contents.faults);
+}
+
+// The file as found goes aside before the first save replaces it; the record
+// plays on with what could be read, and is saved whole at once.
+void SaveData::setAside(const FileRead& file, const std::vector<std::string>& faults) {
+    const std::string found = joined(faults);
+    const std::string failed = keepAside(path, file.bytes, keptAs);
+    if (!failed.empty()) {
+        unreadable = "it does not read whole (" + found + ") and " + failed;
+        std::fprintf(stderr, "quenmire: cannot use your progress in %s: %s; it is left as it is, and this "
+                     "session is not saved\n", path.c_str(), unreadable.c_str());
+        return;
     }
-    bringIntoRange();
+    damage = found;
+    changed = true;
+    std::fprintf(stderr, "quenmire: your progress in %s does not read whole (%s); the file as found is kept as %s, "
+                 "and the game goes on with what could be read\n", path.c_str(), found.c_str(), keptAs.c_str());
 }
 
 // Levels and candy are never negative and cleared marks are 0 or 1 in any game;
 // the difficulty indexes tables and the marks. Large levels and candy are real
 // (buying has no cap) and stay as they are.
-void SaveData::bringIntoRange() {
+void SaveData::bringIntoRange(std::vector<std::string>& faults) {
     std::vector<Repair> repairs;
     auto fix = [&](int i, int now) {
         if (data[i] == now) return;
@@ -91,7 +116,7 @@ void SaveData::bringIntoRange() {
         if (save_layout::isClearedMark(i) && data[i] != 0) fix(i, 1);
     if (data[CANDY] < 0) fix(CANDY, 0);
     if (data[DIFFICULTY] < 0 || data[DIFFICULTY] >= DIFFICULTIES) fix(DIFFICULTY, 0);
-    reportRepairs(path, repairs);
+    if (!repairs.empty()) faults.push_back(repairsFound(repairs));
 }
 
 void SaveData::change(int i, int value) {
@@ -109,14 +134,7 @@ void SaveData::levelUp(int i) {
     if (data[i] < INT_MAX) change(i, data[i] + 1);
 }
 
-SaveBytes SaveData::encode() const {
-    SaveBytes bytes;
-    for (int i = 0; i < SIZE; ++i) {
-        auto v = static_cast<std::uint32_t>(data[i]);
-        for (int b = 0; b < 4; ++b) bytes[4 * i + b] = static_cast<unsigned char>(v >> (8 * b));
-    }
-    return bytes;
-}
+std::string SaveData::encode() const { return saveFileBytes(data, tail); }
 
 void SaveData::saveIfChanged() {
     if (!autosave || !changed || !unreadable.empty()) return;

@@ -1,8 +1,10 @@
 #pragma once
 #include <array>
 #include <string>
+#include <vector>
 
 #include "assets/AllyTable.h"
+#include "platform/FileRead.h"
 #include "save/SaveFile.h"
 #include "save/SaveLayout.h"
 #include "save/SaveWriter.h"
@@ -18,7 +20,6 @@ public:
     static constexpr int DIFFICULTY = save_layout::DIFFICULTY;
     static constexpr int CLEARED = save_layout::CLEARED;
     static constexpr int FILE_BYTES = save_layout::FILE_BYTES;
-    static_assert(FILE_BYTES == sizeof(SaveBytes));
 
     // The one place that says where progress is kept; tests and tools point the
     // record at another file. Unless told, it is DEFAULT_PATH, in the working folder.
@@ -34,15 +35,26 @@ public:
     // its place) gives a new game's record and is never written over: the reason
     // goes to stderr, readFailure() keeps it, and neither autosave nor save()
     // touches the file until the record is pointed at a file again.
-    // Values no game can produce (negative levels or candy, cleared marks other
-    // than 0 and 1, a difficulty outside 0..3) are brought into range, and the
-    // change is reported on stderr in one line.
+    // A file that reads but not whole (cut short, too large, its check not
+    // matching, values no game can produce) is kept beside itself as
+    // savedata.damaged-<date> (platform/KeepAside.h) before anything replaces
+    // it; the record holds what could be read (values out of range brought into
+    // it: negative levels or candy, cleared marks other than 0 and 1, a
+    // difficulty outside 0..3), the next save writes a whole file, and one line
+    // on stderr and damageFound() say what was found and done. When it cannot
+    // be kept aside, it counts as a file that cannot be read.
+    // Values past those this version knows (a later version's) are kept and
+    // written back as they were.
     void load();
     // Writes the whole record now (atomically, see SaveFile.h), after any write
     // still running. False on failure, with the reason on stderr.
     bool save();
     // Why the file could not be read at the last load, or "".
     const std::string& readFailure() const { return unreadable; }
+    // What kept the file from reading whole at the last load, or "".
+    const std::string& damageFound() const { return damage; }
+    // Where that file was kept, or "".
+    const std::string& keptAsideAs() const { return keptAs; }
 
     // Autosave: the game hands every changed record to a writer thread at the
     // end of the frame that changed it. Off until the entry point turns it on.
@@ -69,17 +81,23 @@ public:
     void setPath(const std::string& p) {
         path = p;
         unreadable.clear();
+        damage.clear();
+        keptAs.clear();
     }
     const std::string& getPath() const { return path; }
 
 private:
     void change(int i, int value);
-    void bringIntoRange();
-    SaveBytes encode() const;
+    void bringIntoRange(std::vector<std::string>& faults);
+    void setAside(const FileRead& file, const std::vector<std::string>& faults);
+    std::string encode() const;
 
-    std::array<int, SIZE> data{};
+    SaveValues data{};
+    std::string tail;  // what a later version wrote after the values, as it was
     std::string path = DEFAULT_PATH;
     std::string unreadable;  // see readFailure
+    std::string damage;      // see damageFound
+    std::string keptAs;
     bool autosave = false;
     bool changed = false;
     SaveWriter writer;

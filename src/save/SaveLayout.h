@@ -2,7 +2,7 @@
 #include "assets/StageTable.h"
 
 // Where each value sits in the save file "savedata": signed 32-bit
-// little-endian ints, no header.
+// little-endian ints, no header (the check after them: SaveFile.h).
 //   0..99    level of the character type with that id (0 = not recruited)
 //   100..119 cleared marks of stages 1 to 5: 100 + difficulty * 5 + stage index (0..4)
 //   120      candy held

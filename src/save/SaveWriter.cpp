@@ -9,7 +9,7 @@ SaveWriter::~SaveWriter() {
     if (worker.joinable()) worker.join();
 }
 
-void SaveWriter::post(const std::string& path, const SaveBytes& bytes) {
+void SaveWriter::post(const std::string& path, const std::string& bytes) {
     {
         std::lock_guard<std::mutex> lock(mutex);
         pending = Job{path, bytes};

@@ -17,7 +17,7 @@ public:
     SaveWriter(const SaveWriter&) = delete;
     SaveWriter& operator=(const SaveWriter&) = delete;
 
-    void post(const std::string& path, const SaveBytes& bytes);
+    void post(const std::string& path, const std::string& bytes);
     // Returns once everything handed over is on disk (or has failed).
     void wait();
     // The reason of the first write that failed since the last call, or "".
@@ -26,7 +26,7 @@ public:
 private:
     struct Job {
         std::string path;
-        SaveBytes bytes;
+        std::string bytes;
     };
     void run();
 

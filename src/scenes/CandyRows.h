@@ -1,59 +1,66 @@
 #pragma once
-#include <cstddef>
-#include <iterator>
-
 #include "assets/AllyTable.h"
-#include "scenes/MenuTables.h"
-#include "text/Text.h"
+#include "platform/Screen.h"
 
+class Layer;
 class SaveData;
 
-// The candy page's ally rows: the whole row (portrait, name, level line) buys
-// a level or recruits, each row says who the ally is and what it does, and the
-// row under the pointer shows its skill.
+// The candy page's ally rows, laid out here and nowhere else: one row per ally
+// in the ally table's order, as many to a page as the page's left panel holds,
+// and arrows to turn the pages once the allies are more than that. A row is
+// its backing, the portrait (which buys a level or recruits; the whole row
+// does, for the mouse), the ally's name, its level line and its role; the row
+// under the pointer shows its skill beside it.
 
-struct CandyRowText {
-    int type;          // ally type id, in the ally table's order
-    const char* name;  // as on its summon card
-    const char* role;  // one line: what it does in a battle (English; tr translates)
-};
-// clang-format off
-inline constexpr CandyRowText CANDY_ROW_TEXTS[] = {
-    {unit::TAVI,  "TAVI",  N_("Tough and cheap: the wall at the front")},
-    {unit::BRISA, "BRISA", N_("Heavy blows from middle range")},
-    {unit::ORIEL, "ORIEL", N_("Cheers allies on and speeds them up")},
-    {unit::PIMMA, "PIMMA", N_("Fires speeding shots from afar")},
-    {unit::DESSA, "DESSA", N_("Wears foes down with straight shots")},
-    {unit::KOVA,  "KOVA",  N_("Makes allies stronger: the firepower")},
-};
-// clang-format on
-
-constexpr bool candyRowsFollowAllies() {
-    if (std::size(CANDY_ROW_TEXTS) != std::size(ALLIES)) return false;
-    for (std::size_t i = 0; i < std::size(ALLIES); ++i)
-        if (CANDY_ROW_TEXTS[i].type != ALLIES[i].type) return false;
-    return true;
-}
-static_assert(candyRowsFollowAllies(), "one candy row per ally, in the ally table's order");
-
-// The whole row as the page's picture draws its backing.
+// The whole row as its backing is drawn.
 struct CandyRowBox {
     int left, top, right, bottom;
 };
 inline constexpr int CANDY_ROW_LEFT = 24, CANDY_ROW_RIGHT = 490, CANDY_ROW_HEIGHT = 84;
+inline constexpr int CANDY_ROW_STEP = 85;
+inline constexpr int CANDY_ROWS_TOP = 256;  // the first row's top, under the candy count
+// Inside a row, from its top-left corner: the portrait, and the texts right of it.
+inline constexpr int CANDY_PORTRAIT_DX = 6, CANDY_PORTRAIT_DY = 4;
+inline constexpr int CANDY_TEXT_DX = 116;
+inline constexpr int CANDY_NAME_DY = 2, CANDY_LEVEL_DY = 34, CANDY_ROLE_DY = 60;
+
+inline constexpr int CANDY_ROWS_PER_PAGE = (SCREEN_HEIGHT - CANDY_ROWS_TOP) / CANDY_ROW_STEP;
+constexpr int candyPagesFor(int rows) { return rows <= 0 ? 1 : (rows + CANDY_ROWS_PER_PAGE - 1) / CANDY_ROWS_PER_PAGE; }
+inline constexpr int CANDY_PAGES = candyPagesFor(ALLY_COUNT);
+
+// The page arrows, right of the candy count, above the first row: shown only
+// when there is a page that way.
+// The page's number stands between them.
+inline constexpr int CANDY_PREVIOUS_X = 316, CANDY_NEXT_X = 424, CANDY_ARROWS_Y = 198;
+inline constexpr int CANDY_PAGE_NUMBER_X = 386, CANDY_PAGE_NUMBER_Y = 210;
+
+// The row of the ally with this table index, on its page.
+constexpr int candyPageOf(int index) { return index / CANDY_ROWS_PER_PAGE; }
 constexpr CandyRowBox candyRowBox(int index) {
-    const int top = CANDY_ROW_Y - 4 + CANDY_ROW_STEP * index;
+    const int top = CANDY_ROWS_TOP + CANDY_ROW_STEP * (index % CANDY_ROWS_PER_PAGE);
     return {CANDY_ROW_LEFT, top, CANDY_ROW_RIGHT, top + CANDY_ROW_HEIGHT};
 }
-// The ally table index of the row strictly around (x, y), or -1.
-constexpr int candyRowAt(int x, int y) {
-    for (int i = 0; i < ALLY_COUNT; ++i) {
+// The first ally table index on a page, and one past its last.
+constexpr int candyPageFirst(int page) { return page * CANDY_ROWS_PER_PAGE; }
+constexpr int candyPageEnd(int page, int rows = ALLY_COUNT) {
+    return candyPageFirst(page) + CANDY_ROWS_PER_PAGE < rows ? candyPageFirst(page) + CANDY_ROWS_PER_PAGE : rows;
+}
+// The ally table index of the row on this page strictly around (x, y), or -1.
+constexpr int candyRowAt(int page, int x, int y) {
+    for (int i = candyPageFirst(page); i < candyPageEnd(page); ++i) {
         const CandyRowBox b = candyRowBox(i);
         if (b.left < x && x < b.right && b.top < y && y < b.bottom) return i;
     }
     return -1;
 }
 
-// Each row's name and role, the hovered row (or -1) lit and its skill's name
-// and description beside it.
-void drawCandyRows(const SaveData& save, int hoveredRow);
+// The page's row backings, portraits and arrows onto the layer.
+void addCandyRows(Layer& layer, int page);
+// Each row of the page: its backing, name, level line and role; the hovered
+// row (or -1) lit and its skill's name and description beside it.
+void drawCandyRows(const SaveData& save, int page, int hoveredRow);
+
+// Level 0 recruits; every further level costs three times the current one
+// (beyond any candy count for the largest levels, never wrapping).
+inline constexpr int RECRUIT_PRICE = 10;
+constexpr long long levelPrice(int level) { return level == 0 ? RECRUIT_PRICE : 3LL * level; }

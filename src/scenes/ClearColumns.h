@@ -14,14 +14,22 @@ struct ClearColumn {
     int delay;  // frames
 };
 
-inline constexpr int CLEAR_COLUMN_X = 100, CLEAR_COLUMN_STEP = 120;
+// The columns stand CLEAR_COLUMN_STEP apart from CLEAR_COLUMN_X, or closer when
+// that would take the last past CLEAR_COLUMNS_RIGHT (the card behind them ends there).
+inline constexpr int CLEAR_COLUMN_X = 100, CLEAR_COLUMN_STEP_MOST = 120, CLEAR_COLUMNS_RIGHT = 924;
+constexpr int clearColumnStep(int columns) {
+    return columns < 2 || (CLEAR_COLUMNS_RIGHT - CLEAR_COLUMN_X) / (columns - 1) >= CLEAR_COLUMN_STEP_MOST
+               ? CLEAR_COLUMN_STEP_MOST
+               : (CLEAR_COLUMNS_RIGHT - CLEAR_COLUMN_X) / (columns - 1);
+}
 inline constexpr int CLEAR_COLUMN_DELAY = 50, CLEAR_COLUMN_DELAY_STEP = 20;
 
 // The portrait is the image of the ally's candy-page button.
 inline constexpr std::array<ClearColumn, ALLY_COUNT> CLEAR_COLUMNS = [] {
     std::array<ClearColumn, ALLY_COUNT> columns{};
     for (int i = 0; i < ALLY_COUNT; ++i)
-        columns[i] = {ALLIES[i].type, buttonRow(ALLIES[i].portrait)->normal, CLEAR_COLUMN_X + CLEAR_COLUMN_STEP * i,
+        columns[i] = {ALLIES[i].type, buttonRow(ALLIES[i].portrait)->normal,
+                      CLEAR_COLUMN_X + clearColumnStep(ALLY_COUNT) * i,
                       CLEAR_COLUMN_DELAY + CLEAR_COLUMN_DELAY_STEP * i};
     return columns;
 }();

@@ -1,5 +1,7 @@
 #include "scenes/MenuScene.h"
 
+#include <algorithm>
+
 #include "base/Easing.h"
 #include "assets/PageImages.h"
 #include "base/Input.h"
@@ -26,7 +28,6 @@
 namespace {
 
 constexpr int HOVER_FRAMES_MAX = 60;
-constexpr int RECRUIT_PRICE = 10;
 
 constexpr unsigned BLACK = rgb(0, 0, 0);
 constexpr unsigned WHITE = rgb(255, 255, 255);
@@ -37,10 +38,6 @@ constexpr unsigned CANDY_CAPTION_COLOUR = rgb(0xa8, 0x58, 0x7a);
 int font(int index) { return FontHandler::getInstance().get(index); }
 int texture(int id) { return TextureHandler::getInstance().get(id); }
 void play(SoundId id) { SoundPlayer::getInstance().play(id); }
-
-// Level 0 recruits; every further level costs three times the current one
-// (beyond any candy count for the largest levels, never wrapping).
-long long levelPrice(int level) { return level == 0 ? RECRUIT_PRICE : 3LL * level; }
 }  // namespace
 
 MenuScene::MenuScene(SaveData& save) : save(save) { rearm(); }
@@ -79,8 +76,7 @@ void MenuScene::buildPage(int page) {
     } else if (page == PAGE_CANDY) {
         menuLayer.addFixedImage(SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2, CANDY_PAGE_IMAGE);
         menuLayer.addFixedImage(150, 220, CANDY_ICON_IMAGE);
-        for (int i = 0; i < ALLY_COUNT; ++i)
-            menuLayer.addButton(CANDY_ROW_X, CANDY_ROW_Y + CANDY_ROW_STEP * i, ALLIES[i].portrait);
+        addCandyRows(menuLayer, candyPage);
         menuLayer.addButton(900, 30, btn::BACK);
         for (const DifficultyRow& row : DIFFICULTY_ROWS) menuLayer.addButton(DIFFICULTY_BUTTON_X, row.y, row.button);
     }
@@ -125,7 +121,16 @@ void MenuScene::handleMenuClick(int clicked) {
             play(SoundId::DifficultyChosen);
         }
     }
-    if (clicked == btn::CANDY_PAGE) buildPage(PAGE_CANDY);
+    if (clicked == btn::CANDY_PAGE) {
+        candyPage = 0;
+        buildPage(PAGE_CANDY);
+    }
+    if (clicked == btn::CANDY_PREVIOUS || clicked == btn::CANDY_NEXT) {
+        play(SoundId::UiClick);
+        candyPage = std::clamp(candyPage + (clicked == btn::CANDY_NEXT ? 1 : -1), 0, CANDY_PAGES - 1);
+        buildPage(PAGE_CANDY);
+        return;
+    }
     if (clicked == btn::BACK) buildPage(PAGE_STAGES);
     // The whole row of an ally buys, its portrait included; the pad presses the
     // portrait alone.
@@ -133,7 +138,7 @@ void MenuScene::handleMenuClick(int clicked) {
     if (!onCandyPage) return;
     int row = -1;
     if (input.getLeft() == -1) {
-        row = candyRowAt(input.getMouseX(), input.getMouseY());
+        row = candyRowAt(candyPage, input.getMouseX(), input.getMouseY());
     } else {
         for (int i = 0; i < ALLY_COUNT; ++i)
             if (clicked == ALLIES[i].portrait) row = i;
@@ -207,20 +212,13 @@ void MenuScene::drawCandyPage() {
     drawTextBox(textbox::CURRENT_DIFFICULTY, 570, 210, BLACK,
                 sentence(tr("Difficulty: %s"), DIFFICULTY_ROWS[save.getDifficulty()].name));
     platform().drawString(180, 210, BLACK, font(fontsize::PX32), sentence(" x %d", save.getCandy()));
-    for (int i = 0; i < ALLY_COUNT; ++i) {
-        const int level = save.get(ALLIES[i].type);
-        const int y = CANDY_ROW_Y + CANDY_ROW_STEP * i + CANDY_ROW_TEXT_DROP;
-        const std::string line = level == 0 ? std::string(tr("Recruit for 10 candy"))
-                                            : sentence(tr("Lv: %2d  next level: %3lld"), level, levelPrice(level));
-        drawTextBox(textbox::CANDY_ROW_LEVEL, CANDY_ROW_TEXT_X, y, BLACK, line);
-    }
-    drawCandyRows(save, litCandyRow());
+    drawCandyRows(save, candyPage, litCandyRow());
 }
 
 // The row under the mouse, or the pad's: the row of the focused portrait.
 int MenuScene::litCandyRow() const {
     const Input& input = Input::getInstance();
-    if (!input.padInUse()) return candyRowAt(input.getMouseX(), input.getMouseY());
+    if (!input.padInUse()) return candyRowAt(candyPage, input.getMouseX(), input.getMouseY());
     const int hovered = menuLayer.hoveredButton();
     for (int i = 0; i < ALLY_COUNT; ++i)
         if (hovered == ALLIES[i].portrait) return i;

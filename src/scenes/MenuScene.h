@@ -30,6 +30,7 @@ public:
 
     // Read access for tests.
     int getPage() const { return menuPage; }
+    int getCandyPage() const { return candyPage; }
     int getHoverFrames() const { return hoverFrames; }
     const Layer& getLayer() const { return menuLayer; }
     const EffectVector& getEffects() const { return menuEffects; }
@@ -52,6 +53,7 @@ private:
     EffectVector menuEffects;
     Layer menuLayer;
     int menuPage = 0;
+    int candyPage = 0;  // the candy page's page of allies, kept while the menu runs
     int chosenStage = 0;
     int hoverFrames = 0;
     int lastHovered = -1;  // the button under the mouse last frame, for the hover tick

@@ -49,13 +49,7 @@ inline constexpr ClearedMark CLEARED_MARKS[4] = {
     {tex::CLEARED_LUNATIC, tex::NOT_CLEARED_LUNATIC, 350, 240},
 };
 
-// Candy page: one row per ally in the ally table's order, its portrait (which
-// buys a level) at the left and its level line beside it, CANDY_ROW_TEXT_DROP lower.
-constexpr int CANDY_ROW_X = 30;
-constexpr int CANDY_ROW_Y = 260;
-constexpr int CANDY_ROW_STEP = 85;
-constexpr int CANDY_ROW_TEXT_X = 140;
-constexpr int CANDY_ROW_TEXT_DROP = 30;
+// Candy page: the allies' rows are laid out in CandyRows.h.
 
 // Candy page: the difficulty buttons with the line under each.
 struct DifficultyRow {

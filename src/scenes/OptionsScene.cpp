@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "assets/ButtonIds.h"
 #include "assets/FocusRing.h"
@@ -263,8 +264,10 @@ void OptionsScene::answerClick(int clicked) {
         asked = Asking::StartOverSure;
     } else if (clicked == btn::CONFIRM_YES && asked == Asking::StartOverSure) {
         asked = Asking::Nothing;
-        const std::string why = startOver(save);
-        said = why.empty() ? tr("Your progress is erased; the old save is kept as savedata.bak.")
+        std::string backup;
+        const std::string why = startOver(save, backup);
+        const std::string name = std::filesystem::path(backup).filename().string();
+        said = why.empty() ? sentence(tr("Erased; the old save is kept as %s."), name.c_str())
                            : sentence(tr("Nothing was erased: %s"), why.c_str());
     } else if (clicked == btn::BACK) {
         done = true;
@@ -424,7 +427,7 @@ void OptionsScene::draw() const {
                      sure ? tr("This cannot be undone here.") : tr("Every level, candy and cleared stage goes."));
         if (sure)
             p.drawString(YES_X, QUESTION_Y + 80, SOFT_INK, font(fontsize::PX24),
-                         tr("The old save stays beside it as savedata.bak."));
+                         tr("The old save stays beside it, named by the date."));
     } else if (shown == Tab::General) {
         drawGeneral();
     } else if (shown == Tab::Language) {

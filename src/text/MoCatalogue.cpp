@@ -39,37 +39,82 @@ std::vector<std::string> splitAtNul(const std::string& s) {
     }
 }
 
-constexpr const char* FLAGS = "-+ #0'";
+constexpr const char* FLAGS = "-+ #0";
 constexpr const char* LENGTHS = "hlLqjzt";
-constexpr const char* CONVERSIONS = "diouxXeEfFgGaAcspn";
+constexpr const char* CONVERSIONS = "diouxXeEfFgGaAcsp";
+// What may follow a '%' in a printf format without ending it at once: a flag of
+// any printf (glibc's ' and I too), a width, a precision, a position ($), a length,
+// or a conversion of any kind (%n and %m too). A '%' followed by none of these is text.
+constexpr const char* SPEC_START = "-+ #0'I123456789*.$hlLqjztZdiouxXeEfFgGaAcspnmCS";
+
+bool isAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
+
+// The conversion that starts at format[i] (a '%'), whole ("%-8s", "%3lld"), with
+// `end` just past it; "" when there is none there (also for one of a kind the
+// game never writes: a position, a flag or conversion it does not use).
+std::string specAt(const std::string& format, std::size_t i, std::size_t& end) {
+    std::size_t j = i + 1;
+    while (j < format.size() && std::strchr(FLAGS, format[j]) && format[j]) ++j;
+    auto digits = [&] {
+        if (j < format.size() && format[j] == '*') {
+            ++j;
+            return;
+        }
+        while (j < format.size() && std::isdigit(static_cast<unsigned char>(format[j]))) ++j;
+    };
+    digits();
+    if (j < format.size() && format[j] == '.') {
+        ++j;
+        digits();
+    }
+    while (j < format.size() && format[j] && std::strchr(LENGTHS, format[j])) ++j;
+    if (j >= format.size() || !format[j] || !std::strchr(CONVERSIONS, format[j])) return "";
+    end = j + 1;
+    return format.substr(i, end - i);
+}
 }  // namespace
 
-std::vector<std::string> printfConversions(const std::string& format) {
+std::optional<std::vector<std::string>> printfSpecs(const std::string& format) {
     std::vector<std::string> found;
     for (std::size_t i = 0; i < format.size(); ++i) {
         if (format[i] != '%') continue;
-        std::size_t j = i + 1;
-        if (j < format.size() && format[j] == '%') {
-            i = j;
+        if (i + 1 < format.size() && format[i + 1] == '%') {
+            ++i;
             continue;
         }
-        while (j < format.size() && std::strchr(FLAGS, format[j])) ++j;
-        while (j < format.size() && (std::isdigit(static_cast<unsigned char>(format[j])) || format[j] == '*')) ++j;
-        if (j < format.size() && format[j] == '.') {
-            ++j;
-            while (j < format.size() && (std::isdigit(static_cast<unsigned char>(format[j])) || format[j] == '*')) ++j;
-        }
-        const std::size_t lengthStart = j;
-        while (j < format.size() && std::strchr(LENGTHS, format[j])) ++j;
-        if (j < format.size() && format[j] != '\0' && std::strchr(CONVERSIONS, format[j])) {
-            found.push_back(format.substr(lengthStart, j + 1 - lengthStart));
-            // A width or precision given by '*' takes an int argument of its own.
-            for (std::size_t k = i; k < lengthStart; ++k)
-                if (format[k] == '*') found.insert(found.end() - 1, "*");
-            i = j;
+        const char next = i + 1 < format.size() ? format[i + 1] : ' ';
+        std::size_t end = i + 1;
+        const std::string spec = specAt(format, i, end);
+        if (!spec.empty()) {
+            found.push_back(spec);
+            i = end - 1;
+        } else if (i + 1 < format.size() && isAscii(next) && std::strchr(SPEC_START, next)) {
+            return std::nullopt;  // printf would read this as a conversion we do not give
         }
     }
     return found;
+}
+
+std::vector<std::string> printfConversions(const std::string& format) {
+    std::vector<std::string> found;
+    for (const std::string& spec : printfSpecs(format).value_or(std::vector<std::string>{})) {
+        std::size_t letters = spec.size() - 1;
+        while (letters > 0 && std::strchr(LENGTHS, spec[letters - 1])) --letters;
+        // A width or precision given by '*' takes an int argument of its own.
+        for (std::size_t k = 1; k < letters; ++k)
+            if (spec[k] == '*') found.emplace_back("*");
+        found.push_back(spec.substr(letters));
+    }
+    return found;
+}
+
+bool sameConversions(const std::string& english, const std::string& translated) {
+    const auto given = printfSpecs(english);
+    const auto asked = printfSpecs(translated);
+    if (!given || !asked) return false;
+    // printf never reads past what a format names, so fewer is safe; each one
+    // named is the English's own, flags and width included.
+    return asked->size() <= given->size() && std::equal(asked->begin(), asked->end(), given->begin());
 }
 
 std::optional<MoCatalogue> MoCatalogue::read(const std::string& bytes, std::string& why) {
@@ -99,6 +144,7 @@ std::optional<MoCatalogue> MoCatalogue::read(const std::string& bytes, std::stri
         return std::nullopt;
     }
     std::map<std::string, std::vector<std::string>, std::less<>> entries;
+    std::vector<std::string> left;
     std::optional<PluralRule> rule;
     for (std::uint64_t i = 0; i < count; ++i) {
         const std::optional<std::string> original = in.string(originals + i * 8);
@@ -114,19 +160,15 @@ std::optional<MoCatalogue> MoCatalogue::read(const std::string& bytes, std::stri
         const std::vector<std::string> english = splitAtNul(*original);
         std::vector<std::string> forms = splitAtNul(*translation);
         if (english.size() > 2) continue;  // not one of ours
-        // printf skips arguments a translation leaves out, but reads every one it names.
-        const std::vector<std::string> given = printfConversions(english.back());
         bool sameArguments = true;
-        for (const std::string& form : forms) {
-            const std::vector<std::string> asked = printfConversions(form);
-            if (asked.size() > given.size() || !std::equal(asked.begin(), asked.end(), given.begin()))
-                sameArguments = false;
-        }
+        for (const std::string& form : forms) sameArguments = sameArguments && sameConversions(english.back(), form);
+        if (!sameArguments) left.push_back(english.front());
         if (sameArguments && !forms.front().empty()) entries[english.front()] = std::move(forms);
     }
     if (!rule) rule = PluralRule::english();
     MoCatalogue catalogue(std::move(*rule));
     catalogue.entries = std::move(entries);
+    catalogue.leftOut = std::move(left);
     return catalogue;
 }
 

@@ -9,8 +9,9 @@
 
 // One compiled gettext catalogue (.mo), read from its bytes with every offset and
 // length checked against them: a damaged file is refused whole, never read past.
-// A translation whose printf conversions differ from its English ones is left
-// out, so a slip in a catalogue shows English instead of crashing a drawText.
+// A translation whose printf conversions are not the English's is left out (see
+// sameConversions), so a slip or a trap in a catalogue shows English instead of
+// crashing a sentence.
 class MoCatalogue {
 public:
     static constexpr std::size_t LARGEST = 4u << 20;  // ours is a few kilobytes
@@ -23,14 +24,26 @@ public:
     // The translation of a sentence with plural forms for n, or null.
     const char* findPlural(const char* englishOne, unsigned long n) const;
     std::size_t size() const { return entries.size(); }
+    // The English of every translation left out for its conversions.
+    const std::vector<std::string>& leftOutForConversions() const { return leftOut; }
 
 private:
     explicit MoCatalogue(PluralRule rule) : rule(std::move(rule)) {}
     PluralRule rule;
     // By the English (the singular of a plural entry): the forms, one for a plain entry.
     std::map<std::string, std::vector<std::string>, std::less<>> entries;
+    std::vector<std::string> leftOut;
 };
 
-// The printf conversions of a format, in order ("%-8s %3lld" gives "s", "lld");
-// "%%" and a '%' that starts no conversion are plain text.
+// The printf conversions of a format, whole and in order ("%-8s %3lld" gives
+// "%-8s", "%3lld"); "%%" and a '%' before a letter or sign no printf reads as a
+// conversion ("20%)", "20%アップ") are plain text. Nothing when a '%' starts a
+// conversion the game never writes: a position ("%1$s"), a flag it does not use
+// ("%Is", "%'d"), %n of any form, or one cut short.
+std::optional<std::vector<std::string>> printfSpecs(const std::string& format);
+// The arguments a format reads, in order ("%-8s %*d %3lld" gives "s", "*", "d", "lld").
 std::vector<std::string> printfConversions(const std::string& format);
+// Whether a translation may be formatted with the English's arguments: every
+// conversion it names is the English's at that place, flags and width included;
+// it may leave out the last ones, which printf then never reads.
+bool sameConversions(const std::string& english, const std::string& translated);

@@ -34,6 +34,11 @@ const MoCatalogue* catalogueOf(Language which) {
         if (!language.catalogue)
             std::fprintf(stderr, "quenmire: the catalogue %s cannot be read (%s); the game shows English\n",
                          path.c_str(), why.c_str());
+        else if (const auto& left = language.catalogue->leftOutForConversions(); !left.empty())
+            std::fprintf(stderr,
+                         "quenmire: the catalogue %s: %zu translations left out, their conversions are not the "
+                         "English's (the first: \"%s\"); those sentences show in English\n",
+                         path.c_str(), left.size(), left.front().c_str());
     }
     return language.catalogue ? &*language.catalogue : nullptr;
 }

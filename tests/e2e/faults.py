@@ -11,14 +11,17 @@
                   the game outlives it, even after SIGKILL
   --check display under Xvfb, the X server killed under the game: it keeps the
                   progress and ends within seconds
-  --check exits   no display needed: SIGHUP and SIGQUIT save like SIGTERM, a save
+  --check exits   no display needed: SIGHUP, SIGQUIT and the other terminating
+                  signals that can be caught save like SIGTERM, a save
                   that fails at exit gives status 1, a FIFO left where a
                   temporary file goes cannot hang the exit, damaged values are
                   brought into range, missing, damaged or undecodable art is named
                   and ends the game when too much is unusable, and
                   a save or settings file the game cannot read is left as it is
-                  (status 1), and a second copy on the same save folder ends
-                  at once
+                  (status 1), a save that does not read whole is kept aside and
+                  said (status 1), a link at savedata is refused, a lock file
+                  that cannot be one stops the game, and a second copy on the
+                  same save folder ends at once, also with the lock file deleted
 
 Exit status: 0 passed, 1 failed, 77 skipped (no X tools or no generated art).
 """
@@ -325,7 +328,7 @@ def check_exits(exe, art, only=""):
         record = [-2147483648] * SAVE_INTS
         record[CANDY] = -5
         record[DIFFICULTY] = 2
-        write_record(os.path.join(run, "savedata"), record)
+        write_record(os.path.join(run, "savedata"), record)  # damaged_values, below
 
     def without_art(name):
         return lambda run: copy_of_art_without(art, run, name)
@@ -367,11 +370,81 @@ def check_exits(exe, art, only=""):
         record = saved(game.run)
         return status == 0 and record is not None and record[CANDY] == 10 and record[TAVI] == 1
 
+    def kept_aside(game, name, original):
+        """The one copy of `name` kept aside holds the file as the game found it."""
+        aside = [n for n in os.listdir(game.run) if n.startswith(name + ".damaged-")]
+        if len(aside) != 1:
+            return False
+        with open(os.path.join(game.run, aside[0]), "rb") as f:
+            return f.read() == original
+
+    damaged_values = struct.pack("<%di" % SAVE_INTS, *([-2147483648] * CANDY + [-5, 2]))
+
     def damage_repaired(game, status):
         record = saved(game.run)
-        said = [line for line in game.stderr().splitlines() if "no game can reach" in line]
-        return (status == 0 and len(said) == 1 and min(record[:100]) == 0 and record[CANDY] == 0 and
-                set(record[100:120]) == {1})
+        said = [line for line in game.stderr().splitlines() if "does not read whole" in line]
+        return (status == 1 and len(said) == 1 and "no game can reach" in said[0] and min(record[:100]) == 0 and
+                record[CANDY] == 0 and set(record[100:120]) == {1} and kept_aside(game, "savedata", damaged_values))
+
+    def with_check(body):
+        return body + struct.pack("<I", zlib.crc32(body)) + b"QMck"
+
+    progress_bytes = struct.pack("<%di" % SAVE_INTS, *progress)
+    flipped = bytearray(with_check(progress_bytes))
+    flipped[3] ^= 0x10  # tavi's level 42 would read 268435498
+    flipped = bytes(flipped)
+    later_tail = struct.pack("<4i", 1, 0, 1, 1)  # a later version's marks, unknown here
+
+    def write_bytes(name, data):
+        def prepare(run):
+            with open(os.path.join(run, name), "wb") as f:
+                f.write(data)
+        return prepare
+
+    def cut_save_kept(game, status):
+        record = saved(game.run)
+        said = [line for line in game.stderr().splitlines() if "does not read whole" in line]
+        return (status == 1 and len(said) == 1 and "cut short: 300 of 488" in said[0] and record[TAVI] == 42 and
+                record[CANDY] == 10 and kept_aside(game, "savedata", progress_bytes[:300]))
+
+    def flip_found(game, status):
+        record = saved(game.run)
+        return (status == 1 and "check does not match" in game.stderr() and record[TAVI] == 42 + (1 << 28) and
+                kept_aside(game, "savedata", flipped))
+
+    def tail_kept(game, status):
+        with open(os.path.join(game.run, "savedata"), "rb") as f:
+            data = f.read()
+        return status == 0 and data == with_check(progress_bytes + later_tail)
+
+    def save_link(run):
+        elsewhere = os.path.join(run, "elsewhere")
+        with open(elsewhere, "wb") as f:
+            f.write(progress_bytes)
+        os.remove(os.path.join(run, "savedata"))
+        os.symlink(elsewhere, os.path.join(run, "savedata"))
+
+    def link_refused(game, status):
+        link = os.path.join(game.run, "savedata")
+        with open(os.path.join(game.run, "elsewhere"), "rb") as f:
+            untouched = f.read() == progress_bytes
+        return status == 1 and "a link" in game.stderr() and os.path.islink(link) and untouched
+
+    bad_records = b"# records\n1 0 1892 14\n1 0 1892 14\n"
+
+    def lock_as(make):
+        def prepare(run):
+            make(os.path.join(run, "quenmire.lock"))
+        return prepare
+
+    def lock_refused(game, status):
+        return (status == 1 and "this copy ends" in game.stderr() and "quenmire.lock" in game.stderr() and
+                saved(game.run)[CANDY] == 77 and os.path.getsize(os.path.join(game.run, "savedata")) == SAVE_INTS * 4)
+
+    def records_kept(game, status):
+        return (status == 1 and "personal records not read" in game.stderr() and
+                kept_aside(game, "records.txt", bad_records) and
+                not os.path.exists(os.path.join(game.run, "records.txt.tmp")))
 
     # name, preparation of the run folder (it may return a command to run the game
     # under), signal (None: the game must end by itself), verdict
@@ -382,6 +455,10 @@ def check_exits(exe, art, only=""):
         ("SIGHUP saves", no_save, signal.SIGHUP, new_game_saved),
         ("SIGQUIT saves", no_save, signal.SIGQUIT, new_game_saved),
         ("SIGTERM saves", no_save, signal.SIGTERM, new_game_saved),
+        ("SIGUSR1 saves", no_save, signal.SIGUSR1, new_game_saved),
+        ("SIGALRM saves", no_save, signal.SIGALRM, new_game_saved),
+        ("SIGPIPE saves", no_save, signal.SIGPIPE, new_game_saved),
+        ("SIGXCPU saves", no_save, signal.SIGXCPU, new_game_saved),
         ("a failed save at exit gives status 1", lambda run: os.mkdir(os.path.join(run, "savedata.tmp")),
          signal.SIGTERM, lambda game, status: status == 1 and "could not save" in game.stderr()),
         ("a FIFO as savedata.tmp cannot hang the exit", lambda run: os.mkfifo(os.path.join(run, "savedata.tmp")),
@@ -389,7 +466,20 @@ def check_exits(exe, art, only=""):
         ("a FIFO as settings.ini.tmp cannot hang the exit",
          lambda run: os.mkfifo(os.path.join(run, "settings.ini.tmp")), signal.SIGTERM,
          lambda game, status: status == 0 and stat.S_ISREG(os.lstat(os.path.join(game.run, "settings.ini")).st_mode)),
-        ("damaged values are brought into range and said once", damage, signal.SIGTERM, damage_repaired),
+        ("damaged values are brought into range, said once and kept aside", damage, signal.SIGTERM,
+         damage_repaired),
+        ("a cut save is kept aside and the game goes on with what it held", write_bytes("savedata", progress_bytes[:300]),
+         signal.SIGTERM, cut_save_kept),
+        ("a flipped bit is found by the check", write_bytes("savedata", flipped), signal.SIGTERM, flip_found),
+        ("a later version's longer save keeps its tail", write_bytes("savedata", with_check(progress_bytes + later_tail)),
+         signal.SIGTERM, tail_kept),
+        ("a link at savedata is refused and left", save_link, signal.SIGTERM, link_refused),
+        ("records that cannot be read are kept aside", write_bytes("records.txt", bad_records), signal.SIGTERM,
+         records_kept),
+        ("a FIFO as quenmire.lock stops the game, touching nothing", lock_as(os.mkfifo), None, lock_refused),
+        ("a link to /dev/null as quenmire.lock stops the game", lock_as(lambda p: os.symlink("/dev/null", p)), None,
+         lock_refused),
+        ("a folder as quenmire.lock stops the game", lock_as(os.mkdir), None, lock_refused),
         ("FIFOs among the sounds hold neither the music nor the exit", fifos_among_sounds, signal.SIGTERM,
          lambda game, status: status == 0 and "sound effects are missing" in game.stderr()),
         ("a missing image is named", without_art("menu_stage4.png"), signal.SIGTERM,
@@ -433,29 +523,34 @@ def check_exits(exe, art, only=""):
 
 def check_second_copy(exe, art, env):
     """A second copy of the game on the same save folder says the game is already
-    running and ends with status 1, touching nothing; the first plays on."""
-    with run_folder(art) as run:
-        write_save(os.path.join(run, "savedata"), candy=77)
-        with start_game(exe, run, env) as first:
-            time.sleep(2.0)
-            first.check_still_running()
-            before = sorted(os.listdir(run)), saved(run)
-            second = Game(exe, run, env, args=["--data-dir", os.path.join(run, "data"), "--save-dir", run],
-                          stderr_file="second.txt")
-            try:
-                status = second.proc.wait(timeout=30)
-            except subprocess.TimeoutExpired:
-                second.kill()
-                fail("a second copy on the same folder kept running")
-            second.kill()  # closes its stderr file
-            said = second.stderr()
-            after = sorted(n for n in os.listdir(run) if n != "second.txt"), saved(run)
-            if status != 1 or "already running" not in said or after != before:
-                fail("a second copy: status %d, stderr %r, folder %s then %s" % (status, said, before, after))
-            first.check_still_running()
-            if first.end(signal.SIGTERM, timeout=90) != 0:
-                fail("the first copy did not end well: %s" % first.stderr())
-    print("ok: a second copy on the same folder ends at once and touches nothing")
+    running and ends with status 1, touching nothing, also after the lock file was
+    deleted under the first; the first plays on."""
+    for deleted in (False, True):
+        name = "a second copy" + (" after the lock file was deleted" if deleted else "")
+        with run_folder(art) as run:
+            write_save(os.path.join(run, "savedata"), candy=77)
+            with start_game(exe, run, env) as first:
+                time.sleep(2.0)
+                first.check_still_running()
+                if deleted:
+                    os.remove(os.path.join(run, "quenmire.lock"))
+                before = sorted(os.listdir(run)), saved(run)
+                second = Game(exe, run, env, args=["--data-dir", os.path.join(run, "data"), "--save-dir", run],
+                              stderr_file="second.txt")
+                try:
+                    status = second.proc.wait(timeout=30)
+                except subprocess.TimeoutExpired:
+                    second.kill()
+                    fail(name + ": it kept running")
+                second.kill()  # closes its stderr file
+                said = second.stderr()
+                after = sorted(n for n in os.listdir(run) if n != "second.txt"), saved(run)
+                if status != 1 or "already running" not in said or after != before:
+                    fail("%s: status %d, stderr %r, folder %s then %s" % (name, status, said, before, after))
+                first.check_still_running()
+                if first.end(signal.SIGTERM, timeout=90) != 0:
+                    fail("the first copy did not end well: %s" % first.stderr())
+        print("ok: %s on the same folder ends at once and touches nothing" % name)
 
 
 def main():

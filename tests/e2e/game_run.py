@@ -10,12 +10,15 @@ import signal
 import struct
 import subprocess
 import tempfile
+import zlib
 
 from desktop import fail, skip_without
 
 # The save record: little-endian ints, levels first, then cleared marks, candy
-# and difficulty.
+# and difficulty; the game writes a check after them (the CRC-32 of the bytes
+# before it, then the mark), which a file of earlier versions lacks.
 SAVE_INTS = 122
+SAVE_MARK = b"QMck"
 CANDY, DIFFICULTY = 120, 121
 TAVI, BRISA, ORIEL = 0, 3, 15
 
@@ -56,9 +59,14 @@ def read_save(path, may_be_absent=False):
         if may_be_absent:
             return None
         raise
-    if len(data) != SAVE_INTS * 4:
-        fail("savedata holds %d bytes, not %d" % (len(data), SAVE_INTS * 4))
-    return struct.unpack("<%di" % SAVE_INTS, data)
+    if len(data) == SAVE_INTS * 4:  # as a test wrote it
+        return struct.unpack("<%di" % SAVE_INTS, data)
+    if len(data) != SAVE_INTS * 4 + 8 or data[-4:] != SAVE_MARK:
+        fail("savedata holds %d bytes, not a checked record of %d" % (len(data), SAVE_INTS * 4 + 8))
+    body, (check,) = data[:-8], struct.unpack("<I", data[-8:-4])
+    if zlib.crc32(body) != check:
+        fail("savedata's check does not match its values")
+    return struct.unpack("<%di" % SAVE_INTS, body)
 
 
 @contextlib.contextmanager

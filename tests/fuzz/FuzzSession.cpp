@@ -3,6 +3,7 @@
 #include <array>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "app/Game.h"
@@ -87,6 +88,14 @@ std::string checkSettings(const std::string& file, const std::uint8_t* data, std
     return "";
 }
 
+// The copies of damaged saves a session kept aside, removed so that a long run
+// of sessions does not fill the folder.
+void removeKeptAside(const std::string& folder) {
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().filename().string().rfind("savedata.damaged-", 0) == 0) std::filesystem::remove(it->path(), ec);
+}
+
 void showResult(Game& game, const BattleResult& result) {
     game.showResult(result);
     for (int frame = 0; frame < RESULT_FRAMES; ++frame) game.frame();
@@ -112,6 +121,10 @@ std::string runFuzzSession(const std::uint8_t* data, std::size_t size, const std
         SaveData& save = game.saveData();
         game.randomGenerator().reseed(seed);
         if (!(broken = checkRecord(save)).empty()) return "on load: " + broken;
+        const std::string found = save.keptAsideAs();
+        const bool keptWhole = readFileBytes(found) == std::string(reinterpret_cast<const char*>(data), saveBytes);
+        removeKeptAside(folder);
+        if (!save.damageFound().empty() && !keptWhole) return "a damaged save was not kept aside as it was found";
         for (int purchase = 0; purchase < 8; ++purchase) game.menu().buyLevel(ALLIES[choices.next() % ALLY_COUNT].type);
         save.setDifficulty(choices.next() % 4);
         for (int stage = 1; stage <= STAGE_COUNT; ++stage) playStage(game, stage, choices);

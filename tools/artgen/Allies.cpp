@@ -12,7 +12,7 @@ namespace artgen {
 
 namespace {
 
-void drawSheet(cairo_t* cr, Ally a) {
+void drawSheet(cairo_t* cr, const Ally& a) {
     for (int f = 0; f < kAllyFrames; ++f) {
         isolated(cr, [&] {
             cairo_translate(cr, f * kAllyCell + kAllyCell / 2.0, kAllyCell / 2.0);
@@ -97,12 +97,9 @@ void drawSnowHut(cairo_t* cr, int w, int h) {
 }
 
 void addAllies(Registry& reg) {
-    static const char* portraitFile[] = {"r/tNom1.png",  "r/brisa1.png", "r/oriel1.png",
-                                         "r/pimma1.png", "r/dessa1.png", "r/kova1.png"};
-    for (Ally a : kAllies) {
-        std::string key(allyInfo(a).key);
-        reg.add("r/" + key + ".png", [a](cairo_t* cr, int, int) { drawSheet(cr, a); });
-        reg.add(portraitFile[static_cast<int>(a)], [a](cairo_t* cr, int w, int h) { drawPortrait(cr, a, 0, 0, w, h); });
+    for (const Ally& a : ALLIES) {
+        reg.add(a.images.sheet, [&a](cairo_t* cr, int, int) { drawSheet(cr, a); });
+        reg.add(a.images.portrait, [&a](cairo_t* cr, int w, int h) { drawPortrait(cr, a, 0, 0, w, h); });
     }
     reg.add("r/base.png", drawSnowHut);
 }

@@ -103,7 +103,7 @@ void textBand(cairo_t* cr, int w, int h, Rgb c, bool upgraded) {
     cairo_stroke(cr);
 }
 
-void skillCard(cairo_t* cr, int w, int h, Ally a, bool upgraded) {
+void skillCard(cairo_t* cr, int w, int h, const Ally& a, bool upgraded) {
     const AllyInfo& info = allyInfo(a);
     Rgb c = info.look.outfit;
     // the head (y -28..12 of the figure) ends above the text band
@@ -133,14 +133,14 @@ void skillCard(cairo_t* cr, int w, int h, Ally a, bool upgraded) {
         setRgb(cr, kWhite, 0.8);
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
-        Rng rng(500 + static_cast<int>(a));
+        Rng rng(500 + static_cast<int>(&a - ALLIES));
         for (int i = 0; i < 14; ++i) {
             double x = rng.uniform(560, 1010), y = rng.uniform(40, 720);
             star(cr, x, y, rng.uniform(10, 20), rng.uniform(4, 8), 5, rng.uniform(0, 1));
             fillInk(cr, hex(0xfff27a), 2.5);
         }
     } else {
-        Rng rng(400 + static_cast<int>(a));
+        Rng rng(400 + static_cast<int>(&a - ALLIES));
         for (int i = 0; i < 10; ++i) {
             sparkle(cr, rng.uniform(580, 1010), rng.uniform(40, 720), rng.uniform(10, 22), kWhite, 0.9);
         }
@@ -164,10 +164,9 @@ void skillCard(cairo_t* cr, int w, int h, Ally a, bool upgraded) {
 }  // namespace
 
 void addCards(Registry& reg) {
-    for (Ally a : kAllies) {
-        std::string key(allyInfo(a).key);
-        reg.add("r/card_" + key + ".png", [a](cairo_t* cr, int w, int h) { skillCard(cr, w, h, a, false); });
-        reg.add("r/card_" + key + "_a.png", [a](cairo_t* cr, int w, int h) { skillCard(cr, w, h, a, true); });
+    for (const Ally& a : ALLIES) {
+        reg.add(a.images.cutIn[0], [&a](cairo_t* cr, int w, int h) { skillCard(cr, w, h, a, false); });
+        reg.add(a.images.cutIn[1], [&a](cairo_t* cr, int w, int h) { skillCard(cr, w, h, a, true); });
     }
 }
 

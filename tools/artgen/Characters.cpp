@@ -1,6 +1,8 @@
 #include "Characters.h"
 
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 namespace artgen {
 
@@ -765,33 +767,42 @@ void drawChibi(cairo_t* cr, const Look& L, const Pose& p) {
     cairo_restore(cr);
 }
 
-const AllyInfo& allyInfo(Ally a) {
+namespace {
+struct AllyLook {
+    std::string_view name;  // the ally table's
+    Look look;
+};
+}  // namespace
+
+AllyInfo allyInfo(const Ally& a) {
     // Each ally: its own hue and a head shape that tells it apart at a glance.
     // clang-format off
-    static const AllyInfo infos[] = {
-        {"tavi", "TAVI",
+    static const AllyLook looks[] = {
+        {"tavi",
          {.outfit = hex(0x5fb8ef), .hair = hex(0xf4f1ff), .accent = hex(0xffffff), .gearColour = hex(0x7cc9f5),
           .eye = hex(0x2f7fd0), .gear = Gear::CatHood, .held = Held::Snowball}},
-        {"brisa", "BRISA",
+        {"brisa",
          {.outfit = hex(0x6fcf8f), .hair = hex(0xc98a56), .accent = hex(0xfff4c9), .gearColour = hex(0x8be07e),
           .eye = hex(0x3c8f4f), .gear = Gear::Sprout, .held = Held::LeafStaff, .hairStyle = Hair::Long}},
-        {"oriel", "ORIEL",
+        {"oriel",
          {.outfit = hex(0xffc53d), .hair = hex(0xff8a3d), .accent = hex(0xe8504f), .gearColour = hex(0xffe27a),
           .eye = hex(0xc2571b), .gear = Gear::SunCrown, .back = Back::Cape, .held = Held::StarWand,
           .hairStyle = Hair::Spiky}},
-        {"pimma", "PIMMA",
+        {"pimma",
          {.outfit = hex(0xff8cc0), .hair = hex(0xffd6e4), .accent = hex(0xff5c93), .gearColour = hex(0xffffff),
           .eye = hex(0xd0437c), .gear = Gear::BunnyEars, .held = Held::HeartShield, .hairStyle = Hair::Twintails}},
-        {"dessa", "DESSA",
+        {"dessa",
          {.outfit = hex(0x9a7be6), .hair = hex(0x4b3a7a), .accent = hex(0xffd75e), .gearColour = hex(0x6a4fc4),
           .eye = hex(0x6a3fc0), .gear = Gear::WitchHat, .held = Held::MoonWand, .hairStyle = Hair::Long}},
-        {"kova", "KOVA",
+        {"kova",
          {.outfit = hex(0xf0585a), .hair = hex(0x8c3b2e), .accent = hex(0xffcf4a), .gearColour = hex(0xffffff),
           .eye = hex(0xb8322f), .gear = Gear::Headband, .held = Held::Mitten,
           .hairStyle = Hair::Spiky}},
     };
     // clang-format on
-    return infos[static_cast<int>(a)];
+    for (const AllyLook& row : looks)
+        if (row.name == a.name) return {a.name, a.label, row.look};
+    throw std::runtime_error(std::string("no look for the ally ") + a.name + " (tools/artgen/Characters.cpp)");
 }
 
 Pose walkPose(int frame, int frames) {
@@ -803,7 +814,7 @@ Pose walkPose(int frame, int frames) {
     return p;
 }
 
-void drawPortrait(cairo_t* cr, Ally a, double x, double y, double w, double h, Face face) {
+void drawPortrait(cairo_t* cr, const Ally& a, double x, double y, double w, double h, Face face) {
     const AllyInfo& info = allyInfo(a);
     Rgb c = info.look.outfit;
     double r = std::min(w, h) * 0.18;

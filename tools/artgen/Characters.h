@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "Draw.h"
+#include "assets/AllyTable.h"
 
 namespace artgen {
 
@@ -42,20 +43,20 @@ struct Pose {
 // facing +x. Callers translate, scale or mirror first.
 void drawChibi(cairo_t* cr, const Look& look, const Pose& pose);
 
-enum class Ally { Tavi, Brisa, Oriel, Pimma, Dessa, Kova };
-inline constexpr std::array kAllies = {Ally::Tavi, Ally::Brisa, Ally::Oriel, Ally::Pimma, Ally::Dessa, Ally::Kova};
-
+// An ally is the game's row (assets/AllyTable.h), which names its files; how it
+// looks is the art's own, found by the ally's name.
 struct AllyInfo {
     std::string_view key;    // file stem: "tavi"
     std::string_view label;  // shown on cards: "TAVI"
     Look look;
 };
-const AllyInfo& allyInfo(Ally a);
+// Stops the generator with the ally's name when it has no look here.
+AllyInfo allyInfo(const Ally& a);
 
 // Walk cycle frame f of n: bob, step and sway for the figure.
 Pose walkPose(int frame, int frames);
 
 // The ally's head and shoulders filling (x, y, w, h), on its own colour.
-void drawPortrait(cairo_t* cr, Ally a, double x, double y, double w, double h, Face face = Face::Smile);
+void drawPortrait(cairo_t* cr, const Ally& a, double x, double y, double w, double h, Face face = Face::Smile);
 
 }  // namespace artgen

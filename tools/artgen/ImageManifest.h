@@ -5,8 +5,10 @@
 #include <array>
 #include <string_view>
 
+#include "assets/AllyTable.h"
 #include "assets/PadLegend.h"
 #include "battle/CharacterTypes.h"
+#include "scenes/CandyRows.h"
 
 namespace artgen {
 
@@ -21,7 +23,7 @@ inline constexpr int kAllyFrames = ALLY_SHEET_CELLS;
 inline constexpr int kAllyCell = ALLY_CELL;
 
 // clang-format off
-inline constexpr std::array kImages = {
+inline constexpr std::array kPlainImages = {
     // path                               width  height
     // Full screens and overlays.
     ManifestImage{"r/title.png",                1024,  768},
@@ -37,40 +39,9 @@ inline constexpr std::array kImages = {
     ManifestImage{"r/stage3.png",               2048,  768},
     ManifestImage{"r/stage4.png",               2048,  768},
     ManifestImage{"r/stage5.png",               2048,  768},
-    // Skill cut-ins: the ally in the right half, text slides over the left.
-    ManifestImage{"r/card_tavi.png",            1024,  768},
-    ManifestImage{"r/card_brisa.png",           1024,  768},
-    ManifestImage{"r/card_oriel.png",           1024,  768},
-    ManifestImage{"r/card_pimma.png",           1024,  768},
-    ManifestImage{"r/card_dessa.png",           1024,  768},
-    ManifestImage{"r/card_kova.png",            1024,  768},
-    ManifestImage{"r/card_tavi_a.png",          1024,  768},
-    ManifestImage{"r/card_brisa_a.png",         1024,  768},
-    ManifestImage{"r/card_oriel_a.png",         1024,  768},
-    ManifestImage{"r/card_pimma_a.png",         1024,  768},
-    ManifestImage{"r/card_dessa_a.png",         1024,  768},
-    ManifestImage{"r/card_kova_a.png",          1024,  768},
     // Battle panel.
     ManifestImage{"r/summon_back.png",           570,  196},
     ManifestImage{"r/summon_back_end.png",        70,  196},
-    ManifestImage{"r/summon_tavi.png",            96,  100},
-    ManifestImage{"r/summon_tavi_c.png",          96,  100},
-    ManifestImage{"r/summon_tavi_m.png",          96,  100},
-    ManifestImage{"r/summon_brisa.png",           96,  100},
-    ManifestImage{"r/summon_brisa_c.png",         96,  100},
-    ManifestImage{"r/summon_brisa_m.png",         96,  100},
-    ManifestImage{"r/summon_oriel.png",           96,  100},
-    ManifestImage{"r/summon_oriel_c.png",         96,  100},
-    ManifestImage{"r/summon_oriel_m.png",         96,  100},
-    ManifestImage{"r/summon_pimma.png",           96,  100},
-    ManifestImage{"r/summon_pimma_c.png",         96,  100},
-    ManifestImage{"r/summon_pimma_m.png",         96,  100},
-    ManifestImage{"r/summon_dessa.png",           96,  100},
-    ManifestImage{"r/summon_dessa_c.png",         96,  100},
-    ManifestImage{"r/summon_dessa_m.png",         96,  100},
-    ManifestImage{"r/summon_kova.png",            96,  100},
-    ManifestImage{"r/summon_kova_c.png",          96,  100},
-    ManifestImage{"r/summon_kova_m.png",          96,  100},
     ManifestImage{"r/nochara.png",                96,  100},
     ManifestImage{"r/skillok.png",                80,   56},
     ManifestImage{"r/skillok_c.png",              80,   56},
@@ -118,12 +89,6 @@ inline constexpr std::array kImages = {
     ManifestImage{"r/tex_hard.png",              320,   90},
     ManifestImage{"r/tex_lunatic.png",           320,   90},
     // Candy page.
-    ManifestImage{"r/tNom1.png",                 100,   80},
-    ManifestImage{"r/brisa1.png",                100,   80},
-    ManifestImage{"r/oriel1.png",                100,   80},
-    ManifestImage{"r/pimma1.png",                100,   80},
-    ManifestImage{"r/dessa1.png",                100,   80},
-    ManifestImage{"r/kova1.png",                 100,   80},
     ManifestImage{"r/easy.png",                  300,   60},
     ManifestImage{"r/easy_c.png",                300,   60},
     ManifestImage{"r/easy_m.png",                300,   60},
@@ -218,13 +183,7 @@ inline constexpr std::array kImages = {
     ManifestImage{"r/slider_track.png",         360,   24},
     ManifestImage{"r/slider_knob.png",           34,   34},
     ManifestImage{PAD_LEGEND_IMAGE,  PAD_LEGEND_W, PAD_LEGEND_H},
-    // Allies: one row of kAllyFrames cells; the base is one picture.
-    ManifestImage{"r/tavi.png",                  384,   96},
-    ManifestImage{"r/brisa.png",                 384,   96},
-    ManifestImage{"r/oriel.png",                 384,   96},
-    ManifestImage{"r/pimma.png",                 384,   96},
-    ManifestImage{"r/dessa.png",                 384,   96},
-    ManifestImage{"r/kova.png",                  384,   96},
+    // The base is one picture (the allies' sheets are theirs, below).
     ManifestImage{"r/base.png",                  128,  128},
     // Enemies: three frames each, bosses one picture.
     ManifestImage{"r/kedama1-1.png",              56,   56},
@@ -290,6 +249,33 @@ inline constexpr std::array kImages = {
     ManifestImage{"r/icon/icon_256.png",         256,  256},
 };
 // clang-format on
+
+// The sizes of each ally's images (its row in assets/AllyTable.h names them).
+inline constexpr int kAllyImageCount = 8;
+constexpr std::array<ManifestImage, kAllyImageCount> allyImages(const Ally& a) {
+    const AllyImages& i = a.images;
+    return {{
+        {i.sheet, kAllyFrames * kAllyCell, kAllyCell},  // one row of kAllyFrames cells
+        {i.portrait, 100, 80},
+        {i.candyRow, CANDY_ROW_RIGHT - CANDY_ROW_LEFT, CANDY_ROW_HEIGHT},
+        {i.card[0], 96, 100},
+        {i.card[1], 96, 100},
+        {i.card[2], 96, 100},
+        // skill cut-ins: the ally in the right half, text slides over the left
+        {i.cutIn[0], 1024, 768},
+        {i.cutIn[1], 1024, 768},
+    }};
+}
+
+// Every image: the plain ones, then each ally's.
+inline constexpr auto kImages = [] {
+    std::array<ManifestImage, kPlainImages.size() + kAllyImageCount * ALLY_COUNT> all{};
+    std::size_t at = 0;
+    for (const ManifestImage& image : kPlainImages) all[at++] = image;
+    for (const Ally& ally : ALLIES)
+        for (const ManifestImage& image : allyImages(ally)) all[at++] = image;
+    return all;
+}();
 
 // Font files the build copies next to the images.
 inline constexpr std::array<std::string_view, 2> kFontFiles = {"azuki.ttf", "r/azuki.ttf"};

@@ -73,7 +73,7 @@ void panelBack(cairo_t* cr, int h, double left) {
     }
 }
 
-void summonCard(cairo_t* cr, int w, int h, Ally a, ButtonState s) {
+void summonCard(cairo_t* cr, int w, int h, const Ally& a, ButtonState s) {
     const AllyInfo& info = allyInfo(a);
     Rgb c = info.look.outfit;
     double off = s == ButtonState::Pressed ? 3 : 0;
@@ -287,10 +287,11 @@ void gauge(cairo_t* cr, int w, int h, bool fill) {
 void addPanel(Registry& reg) {
     reg.add("r/summon_back.png", [](cairo_t* cr, int, int h) { panelBack(cr, h, 0); });
     reg.add("r/summon_back_end.png", [](cairo_t* cr, int, int h) { panelBack(cr, h, kBackCut); });
-    for (Ally a : kAllies) {
+    for (const Ally& a : ALLIES) {
         for (ButtonState s : kButtonStates) {
-            reg.add("r/summon_" + std::string(allyInfo(a).key) + std::string(stateSuffix(s)) + ".png",
-                    [a, s](cairo_t* cr, int w, int h) { summonCard(cr, w, h, a, s); });
+            // the row lists the card's images as normal, pressed, hover
+            const int image = s == ButtonState::Normal ? 0 : s == ButtonState::Pressed ? 1 : 2;
+            reg.add(a.images.card[image], [&a, s](cairo_t* cr, int w, int h) { summonCard(cr, w, h, a, s); });
         }
     }
     reg.add("r/nochara.png", emptyCard);

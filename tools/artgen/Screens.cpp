@@ -10,6 +10,7 @@
 #include "Paper.h"
 #include "Registry.h"
 #include "assets/StagePreviewLayout.h"
+#include "scenes/CandyRows.h"
 #include "Scenery.h"
 #include "Sprites.h"
 #include "Widgets.h"
@@ -91,11 +92,13 @@ void title(cairo_t* cr, int w, int h) {
     const double fy[] = {660, 640, 668, 630, 600};
     const double fr[] = {30, 24, 32, 22, 18};
     for (int i = 0; i < 5; ++i) drawFuzzballKind(cr, fx[i], fy[i], fr[i], i, i % 3);
-    // the six allies in a row, marching toward the fuzzballs
-    for (Ally a : kAllies) {
-        int i = static_cast<int>(a);
+    // the allies in a row, marching toward the fuzzballs: six or fewer 72 apart,
+    // more closer together in the same room
+    const double march = ALLY_COUNT > 6 ? 360.0 / (ALLY_COUNT - 1) : 72;
+    for (int i = 0; i < ALLY_COUNT; ++i) {
+        const Ally& a = ALLIES[i];
         isolated(cr, [&] {
-            cairo_translate(cr, 260 + i * 72, 626 + (i % 2) * 14);
+            cairo_translate(cr, 260 + i * march, 626 + (i % 2) * 14);
             cairo_scale(cr, 1.1, 1.1);
             drawChibi(cr, allyInfo(a).look, walkPose(i, 4));
         });
@@ -139,9 +142,9 @@ void menu(cairo_t* cr, int w, int h) {
     // the story card, plain for the dark text written on it
     paperPanel(cr, card.left, card.top, card.right - card.left, card.bottom - card.top);
     sparkle(cr, card.right - 14, card.top + 12, 12, hex(0xffd84a));
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 4 && i + 1 < ALLY_COUNT; ++i) {
         isolated(cr, [&] {
-            Ally a = kAllies[i + 1];
+            const Ally& a = ALLIES[i + 1];
             cairo_translate(cr, 480 + i * 54, 737);
             cairo_scale(cr, 0.5, 0.5);
             drawChibi(cr, allyInfo(a).look, walkPose(i, 4));
@@ -168,18 +171,24 @@ void menuCandy(cairo_t* cr, int w, int h) {
     // above the screen's bottom edge, so the last row reads as the last.
     paperPanel(cr, 14, 188, 486, kCandyPanelBottom - 188, 0.92, 3);
     paperPanel(cr, 530, 188, 480, kCandyPanelBottom - 188, 0.92, 3);
-    for (int i = 0; i < 6; ++i) {
-        const double top = 256 + i * 85;
-        roundedRect(cr, 24, top, 466, std::min(84.0, kCandyPanelBottom - 6 - top), 14);
-        setRgb(cr, allyInfo(kAllies[i]).look.outfit, i % 2 ? 0.10 : 0.16);
-        cairo_fill(cr);
-    }
     for (int d = 0; d < 4; ++d) {
         const double top = 272 + d * 125;
         roundedRect(cr, 545, top, 450, std::min(116.0, kCandyPanelBottom - 10 - top), 16);
         setRgb(cr, difficultyColour(d), 0.1);
         cairo_fill(cr);
     }
+}
+
+// Behind an ally's row on the candy page, tinted with its colour, every other
+// row lighter: the page places one per row (scenes/CandyRows.h).
+void candyRow(cairo_t* cr, int w, int h, const Ally& a, int index) {
+    // the lowest row of a page ends with the page's panel
+    const double bottomRow =
+        static_cast<double>(kCandyPanelBottom - 6 - (CANDY_ROWS_TOP + CANDY_ROW_STEP * (CANDY_ROWS_PER_PAGE - 1)));
+    const bool last = index % CANDY_ROWS_PER_PAGE == CANDY_ROWS_PER_PAGE - 1;
+    roundedRect(cr, 0, 0, w, last ? std::min<double>(h, bottomRow) : h, 14);
+    setRgb(cr, allyInfo(a).look.outfit, index % 2 ? 0.10 : 0.16);
+    cairo_fill(cr);
 }
 
 void confettiRain(cairo_t* cr, int w, double y0, double y1, Rng& rng, int count) {
@@ -262,11 +271,12 @@ void gameOver(cairo_t* cr, int w, int h) {
     cairo_line_to(cr, 242, 660);
     cairo_close_path(cr);
     fillInk(cr, hex(0xff6b8a), 2);
-    // the allies, downcast, beside what is left of their hut
-    for (Ally a : kAllies) {
-        int i = static_cast<int>(a);
+    // the allies, downcast, beside what is left of their hut, in the same room however many
+    const double huddle = ALLY_COUNT > 6 ? 310.0 / (ALLY_COUNT - 1) : 62;
+    for (int i = 0; i < ALLY_COUNT; ++i) {
+        const Ally& a = ALLIES[i];
         isolated(cr, [&] {
-            cairo_translate(cr, 340 + i * 62, 676 + (i % 2) * 10);
+            cairo_translate(cr, 340 + i * huddle, 676 + (i % 2) * 10);
             cairo_scale(cr, 0.9, 0.9);
             Pose p;
             p.face = Face::Sad;
@@ -283,6 +293,8 @@ void addScreens(Registry& reg) {
     reg.add("r/title.png", title);
     reg.add("r/menu.png", menu);
     reg.add("r/menu_candy.png", menuCandy);
+    for (int i = 0; i < ALLY_COUNT; ++i)
+        reg.add(ALLIES[i].images.candyRow, [i](cairo_t* cr, int w, int h) { candyRow(cr, w, h, ALLIES[i], i); });
     reg.add("r/clear.png", clearScreen);
     reg.add("r/gameover.png", gameOver);
 }

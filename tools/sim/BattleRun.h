@@ -20,9 +20,9 @@ struct BattleRunSetup {
     int difficulty = 0;  // 0 EASY to 3 LUNATIC
     unsigned seed = 1;   // the generator's seed as the battle starts
     int speed = 1;       // 1 normal, 2 double speed
-    // Ally levels in the ally table's order: tavi, brisa, oriel, pimma, dessa,
-    // kova. tavi and brisa are always recruited, so theirs are at least 1.
-    std::array<int, ALLY_COUNT> levels{1, 1, 0, 0, 0, 0};
+    // Ally levels in the ally table's order; the allies recruited from the
+    // start have at least 1.
+    std::array<int, ALLY_COUNT> levels = startingLevels();
     long maxUpdates = 20000;  // battle updates, two per frame at double speed
     bool keepGoing = false;   // ignore the end of the battle, run every update
 

@@ -24,10 +24,10 @@ struct Place {
 constexpr Place TITLE[] = {{"ANYWHERE", btn::FULL_SCREEN}};
 constexpr Place STAGE_SELECT[] = {{"STAGE_1", btn::STAGE_1}, {"CANDY_PAGE", btn::CANDY_PAGE}};
 constexpr Place CANDY[] = {{"BACK", btn::BACK},
-                           {"TAVI_PORTRAIT", btn::PORTRAIT_TAVI},
-                           {"ORIEL_PORTRAIT", btn::PORTRAIT_ORIEL},
+                           {"TAVI_PORTRAIT", allyOfType(unit::TAVI)->portrait},
+                           {"ORIEL_PORTRAIT", allyOfType(unit::ORIEL)->portrait},
                            {"NORMAL", btn::NORMAL}};
-constexpr Place PANEL[] = {{"FIRST_CARD", btn::SUMMON_TAVI}, {"TAVI_SKILL", btn::SKILL_TAVI}};
+constexpr Place PANEL[] = {{"FIRST_CARD", ALLIES[0].card}, {"TAVI_SKILL", allyOfType(unit::TAVI)->skillButton}};
 constexpr Place TOP_BAR[] = {{"PAUSE", PAUSE_BUTTON}};
 
 template <std::size_t N>

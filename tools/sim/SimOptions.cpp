@@ -9,42 +9,69 @@
 #include "SimPlayers.h"
 #include "assets/StageTable.h"
 
-const char* const SIM_USAGE =
-    "usage: quenmire-sim [options]\n"
-    "Runs battles headless and prints one JSON object per battle per line.\n"
-    "  --stage N          stage, 1 to the stage table's last (1)\n"
-    "  --difficulty D     0 EASY, 1 NORMAL, 2 HARD, 3 LUNATIC (0)\n"
-    "  --seed S           random seed of the first battle (1)\n"
-    "  --speed 1|2        normal or double speed (1)\n"
-    "  --levels T,B,O,P,D,K  levels of tavi, brisa, oriel, pimma, dessa, kova (1,1,0,0,0,0);\n"
-    "                     tavi and brisa at least 1, every level at most 9999\n"
-    "  --player NAME      who gives commands: none or greedy (none)\n"
-    "                     greedy plays through the panel with the mouse, one click at a\n"
-    "                     time (press on one frame, release over the same button on the\n"
-    "                     next): with --speed 2 it first clicks x2 (the battle starts at\n"
-    "                     normal speed); then any skill whose cooldown is 0 while magic\n"
-    "                     is above 100, in panel order; otherwise the first card in panel\n"
-    "                     order whose price (its cost label x 10) is below magic\n"
-    "  --max-updates N    battle updates at most, two per frame at double speed (20000)\n"
-    "  --keep-going       ignore the end of the battle and run every update\n"
-    "  --runs R           R battles with seeds S to S+R-1 (1)\n"
-    "  --run-dir DIR      folder whose r/ holds the art (the current directory)\n"
-    "  --shot-every N     draw the real frames with SDL offscreen (no display needed) and\n"
-    "                     write every N-th frame as a PNG; needs --shot-dir\n"
-    "  --shot-dir DIR     folder for the PNGs, made if missing; names are\n"
-    "                     stage<S>-seed<seed>-frame<NNNNNN>.png\n"
-    "  --record DIR       write each battle's replay to DIR (made if missing) as\n"
-    "                     stage<S>-d<D>-seed<seed>-<result>.qmr\n"
-    "  --verify-replay FILE...  play the replays back instead of running battles: exits 0\n"
-    "                     when every checkpoint of every file matches, 1 at the first\n"
-    "                     file that differs (naming it and the update) or is refused\n"
-    "  --layout-json FILE write the middles of the buttons the end-to-end tests click,\n"
-    "                     read from the layers the game builds, to FILE as JSON\n"
-    "  --help             this text\n";
-
 namespace {
 constexpr long MAX_LEVEL = 9999;
 
+// The allies' names in the table's order, joined by `between`; with `levels`,
+// a new game's level of each instead of its name.
+std::string eachAlly(const char* between, bool levels = false) {
+    std::string out;
+    for (int i = 0; i < ALLY_COUNT; ++i) {
+        if (i > 0) out += between;
+        out += levels ? std::to_string(startingLevels()[i]) : ALLIES[i].name;
+    }
+    return out;
+}
+
+std::string recruitedFromTheStart() {
+    std::string names;
+    for (const Ally& ally : ALLIES)
+        if (ally.recruited) names += (names.empty() ? "" : " and ") + std::string(ally.name);
+    return names;
+}
+}  // namespace
+
+std::string simUsage() {
+    return "usage: quenmire-sim [options]\n"
+           "Runs battles headless and prints one JSON object per battle per line.\n"
+           "  --stage N          stage, 1 to the stage table's last (1)\n"
+           "  --difficulty D     0 EASY, 1 NORMAL, 2 HARD, 3 LUNATIC (0)\n"
+           "  --seed S           random seed of the first battle (1)\n"
+           "  --speed 1|2        normal or double speed (1)\n"
+           "  --levels L,...     ally levels in this order: " +
+           eachAlly(", ") + " (" + eachAlly(",", true) +
+           ");\n"
+           "                     fewer leave the rest as a new game has them; " +
+           recruitedFromTheStart() +
+           "\n"
+           "                     at least 1, every level at most 9999\n" +
+           std::string(
+               "  --player NAME      who gives commands: none or greedy (none)\n"
+               "                     greedy plays through the panel with the mouse, one click at a\n"
+               "                     time (press on one frame, release over the same button on the\n"
+               "                     next): with --speed 2 it first clicks x2 (the battle starts at\n"
+               "                     normal speed); then any skill whose cooldown is 0 while magic\n"
+               "                     is above 100, in panel order; otherwise the first card in panel\n"
+               "                     order whose price (its cost label x 10) is below magic\n"
+               "  --max-updates N    battle updates at most, two per frame at double speed (20000)\n"
+               "  --keep-going       ignore the end of the battle and run every update\n"
+               "  --runs R           R battles with seeds S to S+R-1 (1)\n"
+               "  --run-dir DIR      folder whose r/ holds the art (the current directory)\n"
+               "  --shot-every N     draw the real frames with SDL offscreen (no display needed) and\n"
+               "                     write every N-th frame as a PNG; needs --shot-dir\n"
+               "  --shot-dir DIR     folder for the PNGs, made if missing; names are\n"
+               "                     stage<S>-seed<seed>-frame<NNNNNN>.png\n"
+               "  --record DIR       write each battle's replay to DIR (made if missing) as\n"
+               "                     stage<S>-d<D>-seed<seed>-<result>.qmr\n"
+               "  --verify-replay FILE...  play the replays back instead of running battles: exits 0\n"
+               "                     when every checkpoint of every file matches, 1 at the first\n"
+               "                     file that differs (naming it and the update) or is refused\n"
+               "  --layout-json FILE write the middles of the buttons the end-to-end tests click,\n"
+               "                     read from the layers the game builds, to FILE as JSON\n"
+               "  --help             this text\n");
+}
+
+namespace {
 bool parseLong(const std::string& text, long low, long high, long& value) {
     if (text.empty() || text[0] == '+' || text[0] == ' ') return false;
     errno = 0;
@@ -55,8 +82,10 @@ bool parseLong(const std::string& text, long low, long high, long& value) {
     return true;
 }
 
-bool parseLevels(const std::string& text, std::array<int, 6>& levels) {
-    std::array<int, 6> parsed{};
+// One to ALLY_COUNT levels in the ally table's order; the allies not named keep
+// a new game's level, so a list written before an ally was added still reads.
+bool parseLevels(const std::string& text, std::array<int, ALLY_COUNT>& levels) {
+    std::array<int, ALLY_COUNT> parsed = startingLevels();
     std::stringstream in(text);
     std::string part;
     std::size_t n = 0;
@@ -65,7 +94,9 @@ bool parseLevels(const std::string& text, std::array<int, 6>& levels) {
         if (n == parsed.size() || !parseLong(part, 0, MAX_LEVEL, v)) return false;
         parsed[n++] = static_cast<int>(v);
     }
-    if (n != parsed.size() || text.back() == ',' || parsed[0] < 1 || parsed[1] < 1) return false;
+    if (n == 0 || text.back() == ',') return false;
+    for (int i = 0; i < ALLY_COUNT; ++i)
+        if (ALLIES[i].recruited && parsed[i] < 1) return false;
     levels = parsed;
     return true;
 }
@@ -124,7 +155,8 @@ bool parseSimOptions(const std::vector<std::string>& args, SimOptions& options, 
             expected = "1 or 2";
         } else if (name == "--levels") {
             ok = parseLevels(text, options.battle.levels);
-            expected = "six levels T,B,O,P,D,K, tavi and brisa 1 to 9999, the others 0 to 9999";
+            expected = "1 to " + std::to_string(ALLY_COUNT) + " levels (" + eachAlly(",") + "), " +
+                       recruitedFromTheStart() + " 1 to 9999, the others 0 to 9999";
         } else if (name == "--player") {
             ok = isKnownPlayer(text);
             options.player = text;

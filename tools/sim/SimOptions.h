@@ -22,4 +22,4 @@ struct SimOptions {
 // naming it in error.
 bool parseSimOptions(const std::vector<std::string>& args, SimOptions& options, std::string& error);
 
-extern const char* const SIM_USAGE;
+std::string simUsage();

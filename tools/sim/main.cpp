@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.help) {
-        std::fputs(SIM_USAGE, stdout);
+        std::fputs(simUsage().c_str(), stdout);
         return 0;
     }
     // Folders and files are named from where the simulator was started.

@@ -14,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "platform/QuitSignals.h"
 
@@ -26,6 +27,11 @@ pid_t forkingProcess = 0;
 
 void beforeFork() { forkingProcess = ::getpid(); }
 
+std::function<std::string(const std::string&)>& boxLayout() {
+    static std::function<std::string(const std::string&)> layout;
+    return layout;
+}
+
 // In every child the game forks (SDL's box runs in one): it is killed when the
 // thread that forked it ends, which the game's end (however it comes) ends too;
 // quit signals end it as they end any program; and the box being waited for
@@ -33,9 +39,7 @@ void beforeFork() { forkingProcess = ::getpid(); }
 void inChild() {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (::getppid() != forkingProcess) ::_exit(1);  // the game ended before the line above
-    struct sigaction plain {};
-    plain.sa_handler = SIG_DFL;
-    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) ::sigaction(sig, &plain, nullptr);
+    restoreQuitSignals();
     const int fd = pidReport.load();
     if (fd >= 0) {
         const pid_t me = ::getpid();
@@ -51,7 +55,10 @@ pid_t reportedPid(int fd, pid_t known) {
 }
 }  // namespace
 
-bool showSdlMessageBox(const std::string& text) {
+void setMessageBoxLayout(std::function<std::string(const std::string&)> layout) { boxLayout() = std::move(layout); }
+
+bool showSdlMessageBox(const std::string& given) {
+    const std::string text = boxLayout() ? boxLayout()(given) : given;
     static std::once_flag guarded;
     std::call_once(guarded, [] { ::pthread_atfork(beforeFork, nullptr, inChild); });
     int report[2] = {-1, -1};

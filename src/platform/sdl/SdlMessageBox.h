@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 // SDL's message box, bound to the game's life. On X11 SDL shows the box from a
@@ -10,3 +11,7 @@
 // Usable before SDL_Init. False when no box could be shown (no desktop); the
 // caller then says the text on stderr.
 bool showSdlMessageBox(const std::string& text);
+
+// How the box lays out its text (the entry point sets the game's line breaking);
+// unset, the text goes as it is.
+void setMessageBoxLayout(std::function<std::string(const std::string&)> layout);

@@ -72,9 +72,14 @@ void SdlPads::start(const std::string& mappingsFile) {
         return;
     }
     up = true;
-    if (!mappingsFile.empty()) addPadMappingsFromFile(mappingsFile);
+    if (!mappingsFile.empty()) mappings.load(mappingsFile);
+    mappings.add();
     // Pads already plugged in also come as "added" events; opening is idempotent.
     for (int i = 0; i < SDL_NumJoysticks(); ++i) openDevice(i);
+}
+
+void SdlPads::step() {
+    if (up && !mappings.done()) mappings.add();
 }
 
 void SdlPads::stop() {

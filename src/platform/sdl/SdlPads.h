@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Keys.h"
+#include "platform/sdl/SdlPadMappings.h"
 
 union SDL_Event;
 struct _SDL_GameController;
@@ -26,6 +27,8 @@ public:
     // After SDL_Init: the pad subsystem, the extra mappings (see SdlPadMappings.h)
     // and every pad already there. Without the subsystem there are no pads.
     void start(const std::string& mappingsFile);
+    // Once a frame: the next step of the extra mappings, until all are in.
+    void step();
     void stop();  // before SDL_Quit
 
     // A pad's event: opens or closes a pad, or appends the keys it presses.
@@ -44,5 +47,6 @@ private:
         std::array<int, AXES> tilt{};
     };
     std::map<std::int32_t, Pad> pads;  // by SDL's joystick instance id
+    PadMappings mappings;
     bool up = false;
 };

@@ -402,6 +402,7 @@ void SdlPlatform::present() {
     // Pads plugged in already come as "added" events once the pads start; nothing needs
     // them before the first frame, which their start (a millisecond or two) would hold.
     if (shownFrames == 1) pads.start(options.padMappings);
+    pads.step();
     audio.poll();  // the music asked for so far starts once the device is open
     finishDecoded();
 }
