@@ -37,6 +37,37 @@ TEST_F(BattleBehaviour, AllyWalksStandsOrBacksAwayByReach) {
     }
 }
 
+// Neither backing away nor knock-back takes an ally's back edge behind the
+// base; one that already stands further back goes no further back.
+TEST_F(BattleBehaviour, AlliesStopAtTheBaseWhenTheyBackAwayOrArePushed) {
+    struct Case {
+        const char* what;
+        double startX;
+        double knockback;  // 0: backs away from an enemy inside half its reach
+    };
+    const Case cases[] = {
+        {"backs away from in front", 0, 0},  // startX 0: just in front of the limit
+        {"backs away from behind the base", -20, 0},
+        {"pushed from in front", 0, 40},
+        {"pushed from behind the base", -20, 40},
+    };
+    for (const Case& c : cases) {
+        Battle s(savedSetup(1));
+        Character& tavi = addAlly(s, 0, 500, unit::TAVI);
+        const double limit = Battle::BASE_X + tavi.width / 2;
+        tavi.x = c.startX < 0 ? c.startX : limit + 0.5;
+        const double before = tavi.x;
+        if (c.knockback > 0) {
+            tavi.addKnockback(c.knockback);
+            s.updateAll(s.allies);
+        } else {
+            addDummy(s, before + 10, 500, SIDE_ENEMY);
+            s.moveCharacters();
+        }
+        EXPECT_DOUBLE_EQ(s.allies[1].x, c.startX < 0 ? before : limit) << c.what;
+    }
+}
+
 TEST_F(BattleBehaviour, WithNoEnemyAlliesWalkAndNoTickAdvances) {
     Character& tavi = addAlly(stage, 200, 500, unit::TAVI);
     stage.resolveBehaviour();

@@ -1,7 +1,11 @@
 // Personal records: what a result beats, and records.txt beside the save.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 
 #include "battle/CharacterIds.h"
 #include "replay/PersonalRecords.h"
@@ -82,5 +86,54 @@ TEST(PersonalRecords, TheFileRoundTripsAndADamagedOneGivesNone) {
         EXPECT_NE(said.find("records.txt: line "), std::string::npos) << said;
         EXPECT_NE(said.find(" is not a record"), std::string::npos) << said;
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    }
+}
+
+// records.txt that cannot be used is never written over: a damaged one is kept
+// aside as it was (and a new one may then be written), one that cannot be read
+// at all (a link, a FIFO, a folder) is left as it is and no records are written.
+TEST(PersonalRecords, AFileThatCannotBeUsedIsKeptAsideOrLeftAlone) {
+    struct Case {
+        const char* name;
+        void (*make)(const std::string& path);
+        bool writable;
+    };
+    const Case cases[] = {
+        {"a bad line", [](const std::string& p) { writeFileBytes(p, "# records\n1 0 x 14\n"); }, true},
+        {"a duplicate", [](const std::string& p) { writeFileBytes(p, "1 0 10 1\n1 0 10 1\n"); }, true},
+        {"binary with NUL bytes", [](const std::string& p) { writeFileBytes(p, std::string("1 0\0\x01\xff", 6)); },
+         true},
+        {"over 64 KB", [](const std::string& p) { writeFileBytes(p, std::string(70 * 1024, '#')); }, true},
+        {"a link to /dev/zero", [](const std::string& p) { ASSERT_EQ(::symlink("/dev/zero", p.c_str()), 0); }, false},
+        {"a link to a records file",
+         [](const std::string& p) {
+             writeFileBytes(p + ".mine", "1 0 10 1\n");
+             ASSERT_EQ(::symlink((p + ".mine").c_str(), p.c_str()), 0);
+         },
+         false},
+        {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, false},
+        {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); }, false},
+    };
+    for (const Case& c : cases) {
+        const std::string folder = makeTempDir();
+        const std::string path = folder + "/records.txt";
+        c.make(path);
+        const bool plain = std::filesystem::is_regular_file(std::filesystem::symlink_status(path));
+        const std::string before = plain ? readFileBytes(path) : "";
+        testing::internal::CaptureStderr();
+        const RecordsFile read = loadRecordsFile(path);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(read.records.byStage.empty()) << c.name;
+        EXPECT_NE(read.problem, "") << c.name;
+        EXPECT_EQ(read.writable, c.writable) << c.name << ": " << read.problem;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << c.name << ": " << said;
+        EXPECT_NE(said.find(path), std::string::npos) << c.name << ": " << said;
+        if (c.writable) {
+            ASSERT_FALSE(read.keptAs.empty()) << c.name;
+            EXPECT_EQ(readFileBytes(read.keptAs), before) << c.name;
+        } else {
+            EXPECT_TRUE(read.keptAs.empty()) << c.name;
+        }
+        if (std::filesystem::exists(path + ".mine")) EXPECT_EQ(readFileBytes(path + ".mine"), "1 0 10 1\n");
     }
 }

@@ -60,8 +60,8 @@ TEST(FileRead, OnlyARegularFileIsReadAndNeverPastTheLimit) {
              ASSERT_EQ(::symlink((p + ".real").c_str(), p.c_str()), 0);
          },
          Outcome::READ, "xyz", false, Outcome::UNREADABLE},
-        {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); }, Outcome::UNREADABLE, "",
-         false, Outcome::UNREADABLE},
+        {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); }, Outcome::UNREADABLE, "", false,
+         Outcome::UNREADABLE},
         {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, Outcome::UNREADABLE, "",
          false, Outcome::UNREADABLE},
         {"a link to a device that never ends",

@@ -325,6 +325,25 @@ TEST_F(ReplayGameTest, ADamagedFileIsRefusedAndLeftAlone) {
 }
 
 // The replays page lists what the folder holds and keeps what the player marks.
+// A folder of thousands of files, some of them huge: the page lists them all
+// and reads only the rows it shows, one page at a time.
+TEST_F(ReplayGameTest, TheReplaysPageReadsOnlyThePageItShows) {
+    fs::create_directories(replays);
+    const int files = 3000;
+    for (int n = 0; n < files; ++n) {
+        const std::string path = replays + "/" + replayFileName(1'800'000'000 + n, 0);
+        writeFileBytes(path, "");
+        fs::resize_file(path, n % 100 == 0 ? 8ull << 30 : 100);  // sparse: no room on disk taken
+    }
+    ReplaysScene page;
+    page.open(replays);
+    ASSERT_EQ(page.entries().size(), static_cast<std::size_t>(files));
+    for (int n = 0; n < files; ++n) {
+        EXPECT_EQ(page.entries()[n].loaded, n < btn::REPLAY_ROWS) << n;
+        if (n < btn::REPLAY_ROWS) EXPECT_FALSE(page.entries()[n].readable) << n;
+    }
+}
+
 TEST_F(ReplayGameTest, TheReplaysPageListsAndKeeps) {
     Game game(file);
     game.startStage(1);

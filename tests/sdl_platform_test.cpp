@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/PixelBudget.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "support/Fixtures.h"
 
@@ -271,6 +272,27 @@ TEST_F(SdlPlatformTest, ImagesDecodedBehindAreWaitedForBeforeDrawing) {
     // Named once, so the game can count it as missing.
     EXPECT_EQ(sdl->takeUndecodedImages(), std::vector<std::string>{dir + "/broken.png"});
     EXPECT_TRUE(sdl->takeUndecodedImages().empty());
+}
+
+// Images within the bound each but too many together: past the budget of all
+// images, one is refused and named as one that does not decode.
+TEST_F(SdlPlatformTest, ImagesPastTheBudgetOfAllImagesAreRefusedAndNamed) {
+    PixelBudget& budget = PixelBudget::images();
+    const std::int64_t spare = budget.remaining();
+    const std::int64_t image = 64 * 32;
+    ASSERT_TRUE(budget.take(spare - 2 * image)) << "as if the rest of the art took all but two images' room";
+    std::vector<int> handles;
+    for (int i = 0; i < 3; ++i)
+        handles.push_back(
+            sdl->loadImage(writePng(dir, "big" + std::to_string(i) + ".png", 64, 32, 32, 0xFFFF0000u, 0xFF00FF00u)));
+    testing::internal::CaptureStderr();
+    sdl->present();
+    for (int handle : handles) sdl->drawImage(0, 0, handle, false);  // each waited for
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(sdl->takeUndecodedImages().size(), 1u);
+    EXPECT_NE(said.find("all the game's images may take"), std::string::npos) << said;
+    budget.release(spare - budget.remaining());
+    EXPECT_EQ(budget.remaining(), spare);
 }
 
 TEST_F(SdlPlatformTest, StripCellsAreRegionsOfOneImage) {

@@ -37,6 +37,7 @@ struct Placement {
     const TextBox* box;
     const char* samples = "";
     int digits = 4;
+    const PictureWords* picture = nullptr;  // words on a picture, which may take its smaller font
 };
 
 // clang-format off
@@ -159,7 +160,7 @@ const Placement TYPED[] = {
 std::vector<Placement> places() {
     std::vector<Placement> out(std::begin(TYPED), std::end(TYPED));
     for (const Stage& stage : STAGES) out.push_back({stage.story, &textbox::STAGE_STORY});
-    for (const PictureWords& words : PICTURE_WORDS) out.push_back({words.words, &words.box});
+    for (const PictureWords& words : PICTURE_WORDS) out.push_back({words.words, &words.box, "", 4, &words});
     for (const DifficultyRow& row : DIFFICULTY_ROWS) out.push_back({row.hint, &textbox::DIFFICULTY_HINT});
     for (const Ally& ally : ALLIES) out.push_back({ally.role, &textbox::CANDY_ROW_ROLE});
     // A skill's name in the cut-in (the widest place it goes); its text in the candy
@@ -307,7 +308,8 @@ TEST_F(TextFitTest, EverySentenceFitsItsBoxInEveryLanguage) {
                 ADD_FAILURE() << codeOfLanguage(language) << at << ": the name of " << row.english << "\n  " << fault;
         for (const Placement& p : places()) {
             if (!p.box) continue;
-            for (const std::string& fault : overflows(filled(tr(p.english), p), *p.box))
+            const TextBox box = p.picture ? boxFor(*p.picture, tr(p.english)) : *p.box;
+            for (const std::string& fault : overflows(filled(tr(p.english), p), box))
                 ADD_FAILURE() << codeOfLanguage(language) << at << ": " << p.english << "\n  " << fault;
         }
     }

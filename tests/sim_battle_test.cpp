@@ -8,6 +8,8 @@
 #include <string>
 
 #include "BattleRun.h"
+#include "PanelGreedyPlayer.h"
+#include "battle/CharacterIds.h"
 #include "assets/StageTable.h"
 #include "battlescreen/StageScene.h"
 #include "support/Headless.h"
@@ -103,4 +105,28 @@ TEST_F(SimBattle, ASeedFixesTheWholeBattle) {
     EXPECT_EQ(first, play(11));
     EXPECT_NE(first, play(12));
     EXPECT_EQ(first, storedDigest());
+}
+
+// A level bought never loses a battle: once reach grows past twice the room in
+// front of the base, backing away must stop at the base, or the base becomes
+// the enemies' front and the ally's shots leave the field from behind it.
+TEST_F(SimBattle, MoreLevelsForTaviNeverWinLessOften) {
+    constexpr int SEEDS = 12;
+    auto wins = [](int taviLevel) {
+        int won = 0;
+        for (unsigned seed = 1; seed <= SEEDS; ++seed) {
+            BattleRunSetup setup;
+            setup.stage = 5;
+            setup.difficulty = 0;
+            setup.seed = seed;
+            setup.levels.fill(10);
+            setup.levels[0] = taviLevel;  // tavi leads the ally table
+            PanelGreedyPlayer player;
+            won += runBattle(setup, &player).result == "won";
+        }
+        return won;
+    };
+    ASSERT_EQ(ALLIES[0].type, unit::TAVI);
+    const int atEighteen = wins(18);
+    for (int level = 19; level <= 25; ++level) EXPECT_GE(wins(level), atEighteen) << "tavi at level " << level;
 }

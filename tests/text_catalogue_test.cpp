@@ -80,7 +80,7 @@ TEST(MoCatalogue, LeavesOutTranslationsWhoseConversionsDiffer) {
         {"%-8s|%6s", "%8s|%6s", false},
         {"%3d", "%d", false},
         {"STAGE %d  %-8s", "ステージ %d  %-8s", true},
-        {"Lv %d", "Lv %", true},      // a '%' at the end reads nothing
+        {"Lv %d", "Lv %", true},     // a '%' at the end reads nothing
         {"Lv %d", "Lv % d", false},  // a space flag: "% d" is a conversion
     };
     for (const auto& c : cases) {

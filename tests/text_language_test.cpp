@@ -113,8 +113,10 @@ TEST(TextWrap, BreaksEnglishAtSpacesAndJapaneseBetweenCharacters) {
 TEST(TextWrap, AMessageBoxsTextWrapsToItsColumns) {
     const std::string path = "/home/player/.local/share/quenmire/savedata";
     const std::string texts[] = {
-        "Your progress in " + path + " did not read whole (cut short: 300 of 488 bytes). The file as it was found "
-            "is kept as " + path + ".damaged-20270103-124312, and the game goes on with what could be read.",
+        "Your progress in " + path +
+            " did not read whole (cut short: 300 of 488 bytes). The file as it was found "
+            "is kept as " +
+            path + ".damaged-20270103-124312, and the game goes on with what could be read.",
         path + " の進み具合を全部は読めませんでした。見つかったままのファイルは " + path +
             ".damaged-20270103-124312 として残し、読めた分で続けます。",
     };

@@ -13,14 +13,14 @@ GameReplays::GameReplays(const std::string& savePath, std::function<long long()>
     : files(replayFolderBeside(savePath), recordsPathBeside(savePath), std::move(clock)),
       recordsFile(loadRecordsFile(recordsPathBeside(savePath))), personal(recordsFile.records) {
     if (!recordsFile.problem.empty())
-        notice = recordsFile.writable
-                     ? sentence(tr("Your personal records in %s could not be read (%s). The file is kept as %s, and "
-                                   "new records start afresh."),
-                                recordsPathBeside(savePath).c_str(), recordsFile.problem.c_str(),
-                                recordsFile.keptAs.c_str())
-                     : sentence(tr("Your personal records in %s could not be read (%s). The file is left as it is, "
-                                   "and no records are written this session."),
-                                recordsPathBeside(savePath).c_str(), recordsFile.problem.c_str());
+        notice =
+            recordsFile.writable
+                ? sentence(tr("Your personal records in %s could not be read (%s). The file is kept as %s, and "
+                              "new records start afresh."),
+                           recordsPathBeside(savePath).c_str(), recordsFile.problem.c_str(), recordsFile.keptAs.c_str())
+                : sentence(tr("Your personal records in %s could not be read (%s). The file is left as it is, "
+                              "and no records are written this session."),
+                           recordsPathBeside(savePath).c_str(), recordsFile.problem.c_str());
     titleEntry.addButton(24, 24, btn::REPLAYS);
     titleEntry.addButton(24, 88, btn::OPTIONS);
     stagesEntry.addButton(681, 708, btn::REPLAYS);

@@ -6,9 +6,16 @@ bool hasPictureWords(std::string_view image) {
     return false;
 }
 
+TextBox boxFor(const PictureWords& row, std::string_view words) {
+    if (row.smaller < 0 || linesInBox(row.box, words) <= shapeOf(row.box).lines) return row.box;
+    TextBox smaller = row.box;
+    smaller.font = row.smaller;
+    return smaller;
+}
+
 void drawPictureWords(std::string_view image, int left, int top, bool pressed) {
     for (const PictureWords& row : PICTURE_WORDS)
         if (image == row.image)
-            drawWords(row.box, left + row.x, top + row.y + (pressed ? row.pressDrop : 0), row.centred, row.look,
-                      tr(row.words));
+            drawWords(boxFor(row, tr(row.words)), left + row.x, top + row.y + (pressed ? row.pressDrop : 0), row.centred,
+                      row.look, tr(row.words));
 }

@@ -18,6 +18,8 @@ struct PictureWords {
     bool centred;
     int pressDrop;  // how far a pressed button's face, and so its words, sink
     TextLook look;
+    // The font for words the box cannot hold in its own (a longer language's), or -1.
+    int smaller = -1;
 };
 
 namespace wordlook {
@@ -37,39 +39,44 @@ inline constexpr PictureWords PICTURE_WORDS[] = {
     {"r/title.png", N_("~ a snowy lane defence ~"), {760, 1, 0, fontsize::PX24}, 512, 268, true, 0,
      {rgb(63, 111, 168), wordlook::WHITE, 3}},
     {"r/title.png", N_("CLICK TO START"), {280, 1, 0, fontsize::PX24}, 512, 710, true, 0,
-     {rgb(240, 88, 138), wordlook::WHITE, 2}},
+     {rgb(240, 88, 138), wordlook::WHITE, 2}, fontsize::PX16},
     // the results
     {"r/clear.png", N_("VICTORY!"), {500, 1, 0, fontsize::PX96}, 512, 120, true, 0,
-     {rgb(255, 216, 74), wordlook::INK, 6, true}},
+     {rgb(255, 216, 74), wordlook::INK, 6, true}, fontsize::PX64},
     {"r/clear.png", N_("FRIENDS"), {300, 1, 0, fontsize::PX16}, 512, 400, true, 0,
      {rgb(184, 166, 136), wordlook::PAPER, 8}},
     {"r/gameover.png", N_("GAME OVER"), {940, 1, 0, fontsize::PX96}, 512, 130, true, 0,
-     {rgb(138, 79, 168), wordlook::WHITE, 6, true}},
+     {rgb(138, 79, 168), wordlook::WHITE, 6, true}, fontsize::PX64},
     // the battle's end banners
     {"r/effect_clear.png", N_("STAGE CLEAR!"), {660, 1, 0, fontsize::PX80}, 512, 374, true, 0,
-     {rgb(255, 247, 194), wordlook::INK, 6, true}},
+     {rgb(255, 247, 194), wordlook::INK, 6, true}, fontsize::PX64},
     {"r/effect_lose.png", N_("DEFEATED..."), {940, 1, 0, fontsize::PX80}, 512, 374, true, 0,
-     {rgb(223, 230, 255), rgb(14, 12, 34), 5, true}},
+     {rgb(223, 230, 255), rgb(14, 12, 34), 5, true}, fontsize::PX64},
     // the panel's skill button and the cover over it while it rests
-    {"r/skillok.png", N_("SKILL"), {48, 1, 0, fontsize::PX12}, 52, 45, true, 0,
+    {"r/skillok.png", N_("SKILL"), {60, 1, 0, fontsize::PX12}, 46, 45, true, 0,
      {rgb(255, 243, 196), wordlook::INK, 1}},
-    {"r/unskill.png", N_("WAIT"), {48, 1, 0, fontsize::PX12}, 53, 45, true, 0,
+    {"r/unskill.png", N_("WAIT"), {60, 1, 0, fontsize::PX12}, 46, 45, true, 0,
      {rgb(184, 194, 240), rgb(184, 194, 240), 0}},
     // buttons: the middle of the face, right of an icon at the left
-    {"r/back.png", N_("BACK"), {76, 1, 0, fontsize::PX24}, 55 + 10, faceMiddleY(60), true, PRESS, wordlook::LABEL},
-    {"r/flow_resume.png", N_("RESUME"), {150, 1, 0, fontsize::PX24}, 100 + 16, faceMiddleY(56), true, PRESS, wordlook::LABEL},
-    {"r/flow_retry.png", N_("RETRY"), {150, 1, 0, fontsize::PX24}, 100 + 16, faceMiddleY(56), true, PRESS, wordlook::LABEL},
-    {"r/flow_options.png", N_("OPTIONS"), {150, 1, 0, fontsize::PX24}, 100 + 16, faceMiddleY(56), true, PRESS, wordlook::LABEL},
-    {"r/flow_stages.png", N_("STAGES"), {150, 1, 0, fontsize::PX24}, 100 + 16, faceMiddleY(56), true, PRESS, wordlook::LABEL},
-    {"r/flow_yes.png", N_("YES"), {150, 1, 0, fontsize::PX24}, 100 + 16, faceMiddleY(56), true, PRESS, wordlook::LABEL},
-    {"r/flow_no.png", N_("NO"), {150, 1, 0, fontsize::PX24}, 100 + 16, faceMiddleY(56), true, PRESS, wordlook::LABEL},
-    {"r/replays.png", N_("REPLAYS"), {124, 1, 0, fontsize::PX24}, 85 + 14, faceMiddleY(56), true, PRESS, wordlook::LABEL},
-    {"r/watch_replay.png", N_("WATCH REPLAY"), {170, 1, 0, fontsize::PX24}, 110 + 14, faceMiddleY(56), true, PRESS, wordlook::LABEL},
-    {"r/show_stats.png", N_("STATISTICS"), {198, 1, 0, fontsize::PX24}, 110, faceMiddleY(56), true, PRESS, wordlook::LABEL},
-    {"r/replay_start.png", N_("PLAY"), {150, 1, 0, fontsize::PX24}, 100 + 14, faceMiddleY(56), true, PRESS, wordlook::LABEL},
-    {"r/replay_keep.png", N_("KEEP"), {76, 1, 0, fontsize::PX16}, 48, faceMiddleY(44), true, PRESS, wordlook::LABEL},
+    {"r/back.png", N_("BACK"), {76, 1, 0, fontsize::PX24}, 55 + 10, faceMiddleY(60), true, PRESS, wordlook::LABEL, fontsize::PX16},
+    {"r/flow_resume.png", N_("RESUME"), {150, 1, 0, fontsize::PX24}, 100 + 16, faceMiddleY(56), true, PRESS, wordlook::LABEL, fontsize::PX16},
+    {"r/flow_retry.png", N_("RETRY"), {150, 1, 0, fontsize::PX24}, 100 + 16, faceMiddleY(56), true, PRESS, wordlook::LABEL, fontsize::PX16},
+    {"r/flow_options.png", N_("OPTIONS"), {150, 1, 0, fontsize::PX24}, 100 + 16, faceMiddleY(56), true, PRESS, wordlook::LABEL, fontsize::PX16},
+    {"r/flow_stages.png", N_("STAGES"), {150, 1, 0, fontsize::PX24}, 100 + 16, faceMiddleY(56), true, PRESS, wordlook::LABEL, fontsize::PX16},
+    {"r/flow_yes.png", N_("YES"), {150, 1, 0, fontsize::PX24}, 100 + 16, faceMiddleY(56), true, PRESS, wordlook::LABEL, fontsize::PX16},
+    {"r/flow_no.png", N_("NO"), {150, 1, 0, fontsize::PX24}, 100 + 16, faceMiddleY(56), true, PRESS, wordlook::LABEL, fontsize::PX16},
+    {"r/replays.png", N_("REPLAYS"), {124, 1, 0, fontsize::PX24}, 85 + 14, faceMiddleY(56), true, PRESS, wordlook::LABEL, fontsize::PX16},
+    {"r/watch_replay.png", N_("WATCH REPLAY"), {170, 1, 0, fontsize::PX24}, 110 + 14, faceMiddleY(56), true, PRESS, wordlook::LABEL, fontsize::PX16},
+    {"r/show_stats.png", N_("STATISTICS"), {198, 1, 0, fontsize::PX24}, 110, faceMiddleY(56), true, PRESS, wordlook::LABEL, fontsize::PX16},
+    {"r/replay_start.png", N_("PLAY"), {150, 1, 0, fontsize::PX24}, 100 + 14, faceMiddleY(56), true, PRESS, wordlook::LABEL, fontsize::PX16},
+    {"r/replay_keep.png", N_("KEEP"), {76, 1, 0, fontsize::PX16}, 48, faceMiddleY(44), true, PRESS, wordlook::LABEL,
+     fontsize::PX12},
 };
 // clang-format on
+
+// The box the words are drawn in: the row's, or at its smaller font when they need
+// more lines than the row's box holds.
+TextBox boxFor(const PictureWords& row, std::string_view words);
 
 // Whether the picture has words of its own to draw.
 bool hasPictureWords(std::string_view image);

@@ -4,7 +4,6 @@
 #include "battle/EffectList.h"
 
 namespace {
-constexpr double BASE_X = 80.0;
 constexpr double BASE_Y = 500.0;
 constexpr double CAMERA_LEAD = 300.0;    // the front ally is shown this far from the left edge
 constexpr double CAMERA_EASING = 100.0;  // the view closes 1/100 of the distance per frame

@@ -30,6 +30,8 @@ public:
     static constexpr double FIELD_WIDTH = 2048.0;
     static constexpr double VIEW_WIDTH = 1024.0;  // the view, one screen wide (checked by the screen)
     static constexpr int END_DELAY = 60;
+    // Where the base stands; no ally is pushed or backs away behind it.
+    static constexpr double BASE_X = 80.0;
 
     explicit Battle(const BattleSetup& setup);
     // Back to the state the setup gives, as newly built.

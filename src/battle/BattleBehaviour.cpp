@@ -1,5 +1,6 @@
 #include "battle/Battle.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/CharacterIds.h"
@@ -32,7 +33,7 @@ void Battle::actOnTarget(Character& unit, const Character& target, int side) {
 }
 
 // Allies advance until the front enemy is in reach and back away inside half
-// their reach; enemies walk on to the stop line whatever stands in front.
+// their reach, but not behind the base; enemies walk on to the stop line whatever stands in front.
 void Battle::moveCharacters() {
     if (enemies.empty()) {
         for (Character& ally : allies)
@@ -45,8 +46,8 @@ void Battle::moveCharacters() {
             const int reach = ally.currentReach();
             if (fx > ax + reach)
                 ally.move();
-            else if (ax + reach / 2 > fx)
-                ally.x = ax - ally.speed / BACK_AWAY_SLOWDOWN;
+            else if (ax + reach / 2 > fx)  // never behind the base, where its shots would leave the field
+                ally.x = std::max(ax - ally.speed / BACK_AWAY_SLOWDOWN, std::min(ax, ally.backLimit));
         }
     }
     for (Character& enemy : enemies) {

@@ -8,6 +8,7 @@
 void Battle::spawn(double x, double y, int type, int side) {
     if (side == SIDE_ALLY) {
         allies.push_back(makeUnit(x, y, type, setup.levelOf(type), setup.difficulty));
+        allies.back().backLimit = BASE_X + allies.back().width / 2;  // its back edge at the base
         ++tally.alliesSpawned[type];
     } else if (side == SIDE_ENEMY) {
         enemies.push_back(makeUnit(x, y, type, 0, setup.difficulty));

@@ -24,7 +24,7 @@ void Character::update() {
     // A unit is pushed against its walking direction; the base never moves.
     if (speed != 0.0) {
         if (speed > 0.0)
-            x -= knockback;
+            x = std::max(x - knockback, std::min(x, backLimit));
         else
             x += knockback;
         knockback /= 2;

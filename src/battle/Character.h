@@ -1,4 +1,6 @@
 #pragma once
+#include <limits>
+
 #include "base/SafeMath.h"
 
 // One unit on the battlefield: an ally, the player's base or an enemy. A plain
@@ -19,6 +21,10 @@ struct Character {
     int invincibleFrames = 0;  // no damage while not 0
     bool essential = false;    // its death ends the battle
     double knockback = 0.0;    // pixels per update, halves every update
+    // Knock-back pushes the unit no further back than this (or than it stands,
+    // where it stands further back already), nor does backing away; an ally's
+    // back edge stops at the base.
+    double backLimit = -std::numeric_limits<double>::infinity();
     int freezeFrames = 0;      // frozen: no animation, walking or attack tick
     int regenFrames = 0;       // regains 2 hit points per update
     int hasteFrames = 0;       // attack tick runs twice per update

@@ -51,7 +51,9 @@ FolderLock::Outcome FolderLock::take(const std::string& folder) {
     if (fileFd < 0) {
         const int error = errno;
         reason = "cannot open " + path + ": " +
-                 (error == EINVAL ? "not a regular file" : error == ELOOP ? "a link" : std::strerror(error));
+                 (error == EINVAL  ? "not a regular file"
+                  : error == ELOOP ? "a link"
+                                   : std::strerror(error));
         release(folderFd);
         return Outcome::UNAVAILABLE;
     }

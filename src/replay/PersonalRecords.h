@@ -44,9 +44,9 @@ std::string recordsPathBeside(const std::string& savePath);
 // What reading records.txt found.
 struct RecordsFile {
     PersonalRecords records;
-    std::string problem;    // why the file could not be used, or ""
-    std::string keptAs;     // where that file is kept, or ""
-    bool writable = true;   // false: it is there, unused and not kept aside, so never written over
+    std::string problem;   // why the file could not be used, or ""
+    std::string keptAs;    // where that file is kept, or ""
+    bool writable = true;  // false: it is there, unused and not kept aside, so never written over
 };
 // A missing file is no records, silently. One that cannot be read (a link, a
 // FIFO, a folder, no permission) is refused and never written over; a damaged

@@ -95,10 +95,15 @@ std::vector<ShelfEntry> readShelf(const std::string& folder) {
         entry.fileName = name;
         entry.path = (fs::path(folder) / name).string();
         entry.kept = isKeptReplay(name);
-        entry.readable = readReplayFile(entry.path, entry.replay, entry.error);
         entries.push_back(std::move(entry));
     }
     return entries;
+}
+
+void loadShelfEntry(ShelfEntry& entry) {
+    if (entry.loaded) return;
+    entry.loaded = true;
+    entry.readable = readReplayFile(entry.path, entry.replay, entry.error);
 }
 
 std::string replayDate(const std::string& fileName) {

@@ -38,11 +38,15 @@ struct ShelfEntry {
     std::string path;
     std::string fileName;
     bool kept = false;
+    bool loaded = false;    // the file has been read (loadShelfEntry)
     bool readable = false;  // false: damaged, error says why
     std::string error;
     Replay replay;
 };
-// Every replay in the folder, newest first, each file read and checked.
+// Every replay in the folder, newest first, by name only: a folder of thousands
+// of files lists without reading one.
 std::vector<ShelfEntry> readShelf(const std::string& folder);
+// Reads and checks the entry's file once (at most MAX_REPLAY_BYTES of it).
+void loadShelfEntry(ShelfEntry& entry);
 // "2026-12-16 14:33" from a replay's file name, or "" when the name is not one of ours.
 std::string replayDate(const std::string& fileName);

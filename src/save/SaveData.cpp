@@ -90,14 +90,18 @@ void SaveData::setAside(const FileRead& file, const std::vector<std::string>& fa
     const std::string failed = keepAside(path, file.bytes, keptAs);
     if (!failed.empty()) {
         unreadable = "it does not read whole (" + found + ") and " + failed;
-        std::fprintf(stderr, "quenmire: cannot use your progress in %s: %s; it is left as it is, and this "
-                     "session is not saved\n", path.c_str(), unreadable.c_str());
+        std::fprintf(stderr,
+                     "quenmire: cannot use your progress in %s: %s; it is left as it is, and this "
+                     "session is not saved\n",
+                     path.c_str(), unreadable.c_str());
         return;
     }
     damage = found;
     changed = true;
-    std::fprintf(stderr, "quenmire: your progress in %s does not read whole (%s); the file as found is kept as %s, "
-                 "and the game goes on with what could be read\n", path.c_str(), found.c_str(), keptAs.c_str());
+    std::fprintf(stderr,
+                 "quenmire: your progress in %s does not read whole (%s); the file as found is kept as %s, "
+                 "and the game goes on with what could be read\n",
+                 path.c_str(), found.c_str(), keptAs.c_str());
 }
 
 // Levels and candy are never negative and cleared marks are 0 or 1 in any game;

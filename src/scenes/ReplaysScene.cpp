@@ -40,7 +40,9 @@ void ReplaysScene::buildPage() {
     layer.clear();
     layer.addFixedImage(SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2, REPLAYS_PAGE_IMAGE);
     const std::size_t first = static_cast<std::size_t>(page) * btn::REPLAY_ROWS;
+    // Only the page shown is read: the folder may hold thousands of files.
     for (int row = 0; row < btn::REPLAY_ROWS && first + row < shelf.size(); ++row) {
+        loadShelfEntry(shelf[first + row]);
         layer.addButton(ROW_X, ROW_Y + row * ROW_STEP, btn::REPLAY_ROW + row);
         layer.addButton(KEEP_X, ROW_Y + row * ROW_STEP, btn::REPLAY_KEEP + row);
     }

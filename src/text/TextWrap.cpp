@@ -103,7 +103,8 @@ std::vector<std::string> wrapText(const std::string& text, int width,
 std::string wrapToColumns(const std::string& text, int columns) {
     auto columnsOf = [](const std::string& line) {
         int n = 0;
-        for (std::size_t at = 0, length = 0; at < line.size(); at += length) n += wide(codePoint(line, at, length)) ? 2 : 1;
+        for (std::size_t at = 0, length = 0; at < line.size(); at += length)
+            n += wide(codePoint(line, at, length)) ? 2 : 1;
         return n;
     };
     std::string out;

@@ -5,9 +5,11 @@
 
 #include "platform/FileRead.h"
 #include "platform/PngCheck.h"
+#include "platform/PixelBudget.h"
 #include "platform/PngHeader.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdint>
 #include <utility>
 
@@ -155,6 +157,11 @@ SdlImageDecoder::Decoded SdlImageDecoder::decode(const std::string& path) {
     if (file.outcome != FileRead::Outcome::READ || file.cut || file.bytes.size() < PNG_HEADER_BYTES ||
         !pngSizeFromHeader(reinterpret_cast<const unsigned char*>(file.bytes.data()), w, h))
         return d;
+    if (!PixelBudget::images().take(std::int64_t{w} * h)) {
+        std::fprintf(stderr, "quenmire: image %s: past the %lld MB all the game's images may take together\n",
+                     path.c_str(), static_cast<long long>(PixelBudget::IMAGES * 4 >> 20));
+        return d;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size()));
     SDL_Surface* loaded = rw ? IMG_LoadTyped_RW(rw, 1, "PNG") : nullptr;
     if (!loaded) return d;
