@@ -148,7 +148,8 @@ TEST_F(MenuTest, EachPortraitBuysItsOwnAlly) {
     }
 }
 
-// The same page in both languages: the Japanese is the game's own, character for character.
+// The same page in both languages: the Japanese is the game's own, character for character
+// (the difficulty's name in the page's language).
 TEST_F(MenuTest, CandyPageShowsDifficultyCandyAndPricesInEitherLanguage) {
     const char* names[4] = {"EASY", "NORMAL", "HARD", "LUNATIC"};
     struct Line {
@@ -188,7 +189,7 @@ TEST_F(MenuTest, CandyPageShowsDifficultyCandyAndPricesInEitherLanguage) {
         for (int d = 3; d >= 0; --d) {
             click(difficultyButton(d));
             EXPECT_EQ(save.getDifficulty(), d);
-            const DrawCall* line = findText(std::string(page.difficulty) + names[d]);
+            const DrawCall* line = findText(std::string(page.difficulty) + tr(names[d]));
             ASSERT_NE(line, nullptr) << d;
             EXPECT_EQ(line->x, 570);
             EXPECT_EQ(line->y, 210);

@@ -45,7 +45,7 @@ void stageButton(cairo_t* cr, int w, int h, int stage, ButtonState s) {
 
 void difficultyButton(cairo_t* cr, int w, int h, int d, ButtonState s) {
     ButtonFace f = drawButtonBody(cr, w, h, difficultyColour(d), s, 16);
-    buttonLabel(cr, f, difficultyName(d), 30, -28);
+    // the name left of the stars is the game's, in the player's language
     // one star per step of difficulty
     for (int i = 0; i <= d; ++i) {
         double x = f.x + f.w - 22 - i * 19, y = f.y + f.h / 2;

@@ -165,8 +165,7 @@ void menuCandy(cairo_t* cr, int w, int h) {
         candy(cr, rng.uniform(420, 860), rng.uniform(30, 150), rng.uniform(10, 18),
               i % 2 ? hex(0xffd84a) : hex(0x8fd3ff), rng.uniform(-1, 1));
     }
-    text(cr, "CANDY SHOP", 40, 80,
-         {.size = 56, .fill = hex(0xf0588a), .outline = kWhite, .outlineWidth = 5, .shadow = true}, Align::Left);
+    // the heading at the top left is the game's, in the player's language
     // left: the candy count and one row per ally; right: difficulty. Both end
     // above the screen's bottom edge, so the last row reads as the last.
     paperPanel(cr, 14, 188, 486, kCandyPanelBottom - 188, 0.92, 3);
