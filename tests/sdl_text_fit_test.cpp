@@ -261,13 +261,14 @@ protected:
     void TearDown() override { setPlatform(nullptr); }
 
     // Each line of the sentence as the box wraps it, too wide or past the box's last.
-    std::vector<std::string> overflows(const std::string& text, const TextBox& box) {
-        const int font = FontHandler::getInstance().get(box.font);
+    // A box grows with larger text; the words on a picture keep theirs, and their size.
+    std::vector<std::string> overflows(const std::string& text, const TextBox& box, bool grows = true) {
+        const int font = grows ? FontHandler::getInstance().get(box.font) : FontHandler::getInstance().getNormal(box.font);
         auto width = [&](const std::string& s) { return sdl->textWidth(font, s); };
         const std::vector<std::string> lines = wrapText(text, box.width, width);
         std::vector<std::string> faults;
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            if (static_cast<int>(i) >= shapeOf(box).lines)
+            if (static_cast<int>(i) >= (grows ? shapeOf(box).lines : box.lines))
                 faults.push_back("line past the box: " + lines[i]);
             else if (width(lines[i]) > box.width)
                 faults.push_back(std::to_string(width(lines[i])) + " px > " + std::to_string(box.width) + ": " +
@@ -309,7 +310,7 @@ TEST_F(TextFitTest, EverySentenceFitsItsBoxInEveryLanguage) {
         for (const Placement& p : places()) {
             if (!p.box) continue;
             const TextBox box = p.picture ? boxFor(*p.picture, tr(p.english)) : *p.box;
-            for (const std::string& fault : overflows(filled(tr(p.english), p), box))
+            for (const std::string& fault : overflows(filled(tr(p.english), p), box, !p.picture))
                 ADD_FAILURE() << codeOfLanguage(language) << at << ": " << p.english << "\n  " << fault;
         }
     }

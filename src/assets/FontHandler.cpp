@@ -23,13 +23,16 @@ int FontHandler::pixels(int index) {
     return (accessOptions().largeText ? LARGE_SIZES : SIZES)[static_cast<std::size_t>(index)];
 }
 
-int FontHandler::get(int index) const {
+int FontHandler::get(int index) const { return get(index, accessOptions().largeText); }
+int FontHandler::getNormal(int index) const { return get(index, false); }
+
+int FontHandler::get(int index, bool large) const {
     const char* face = languageRow(currentLanguage()).face;
     const std::string wanted = *face ? face : GAME_FACE;
-    const bool large = accessOptions().largeText;
     for (const Set& set : sets)
-        if (set.large == large && set.face == wanted) return set.handles[static_cast<std::size_t>(index)];
-    Set made{wanted, large, {}};
+        if (set.backend == &platform() && set.large == large && set.face == wanted)
+            return set.handles[static_cast<std::size_t>(index)];
+    Set made{&platform(), wanted, large, {}};
     for (int size : large ? LARGE_SIZES : SIZES) made.handles.push_back(platform().createFont(wanted, size, THICKNESS));
     sets.push_back(std::move(made));
     return sets.back().handles[static_cast<std::size_t>(index)];

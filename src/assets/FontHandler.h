@@ -27,6 +27,9 @@ class FontHandler : public Singleton<FontHandler> {
 
 public:
     int get(int index) const;
+    // The same at the normal size whatever the text size chosen: lettering on a
+    // picture, which is as large as its plate.
+    int getNormal(int index) const;
     // The pixels of the index at the text size chosen now.
     static int pixels(int index);
     // The pixels of each index, normal and large.
@@ -35,7 +38,10 @@ public:
 
 private:
     FontHandler() = default;
+    int get(int index, bool large) const;
+    // Handles are the backend's: a test that brings its own backend gets its own.
     struct Set {
+        const class Platform* backend;
         std::string face;
         bool large;
         std::vector<int> handles;

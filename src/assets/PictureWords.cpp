@@ -7,7 +7,7 @@ bool hasPictureWords(std::string_view image) {
 }
 
 TextBox boxFor(const PictureWords& row, std::string_view words) {
-    if (row.smaller < 0 || linesInBox(row.box, words) <= shapeOf(row.box).lines) return row.box;
+    if (row.smaller < 0 || linesOfWords(row.box, words) <= row.box.lines) return row.box;
     TextBox smaller = row.box;
     smaller.font = row.smaller;
     return smaller;

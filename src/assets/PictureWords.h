@@ -82,7 +82,8 @@ inline constexpr PictureWords PICTURE_WORDS[] = {
 // clang-format on
 
 // The box the words are drawn in: the row's, or at its smaller font when they need
-// more lines than the row's box holds.
+// more lines than the row's box holds (at the normal size whatever the text size:
+// a plate does not grow).
 TextBox boxFor(const PictureWords& row, std::string_view words);
 
 // Whether the picture has words of its own to draw.

@@ -41,9 +41,12 @@ struct Wrapped {
 };
 constexpr std::size_t KEPT_WRAPS = 256;
 
+const Wrapped& wrapped(const TextBox& box, std::string_view text, int font);
 const Wrapped& wrapped(const TextBox& box, std::string_view text) {
+    return wrapped(box, text, FontHandler::getInstance().get(box.font));
+}
+const Wrapped& wrapped(const TextBox& box, std::string_view text, int font) {
     static std::map<WrapKey, Wrapped, WrapOrder> kept;
-    const int font = FontHandler::getInstance().get(box.font);
     if (const auto it = kept.find(WrapLookup{&platform(), font, box.width, text}); it != kept.end()) return it->second;
     if (kept.size() >= KEPT_WRAPS) kept.clear();
     std::string owned(text);  // a miss: the key keeps its own copy
@@ -71,15 +74,19 @@ BoxShape shapeOf(const TextBox& box) {
     return {box.lines * 2, box.lineStep > 0 ? box.lineStep * pixels / normal : pixels + LEADING};
 }
 
+int linesOfWords(const TextBox& box, std::string_view text) {
+    return static_cast<int>(wrapped(box, text, FontHandler::getInstance().getNormal(box.font)).lines.size());
+}
+
 int linesInBox(const TextBox& box, std::string_view text) { return static_cast<int>(wrapped(box, text).lines.size()); }
 
 void drawWords(const TextBox& box, int x, int centreY, bool centred, const TextLook& look, std::string_view text) {
-    const Wrapped& kept = wrapped(box, text);
-    const int font = FontHandler::getInstance().get(box.font);
-    const int pixels = FontHandler::pixels(box.font);
-    const BoxShape shape = shapeOf(box);
-    const int lines = std::min(static_cast<int>(kept.lines.size()), shape.lines);
-    const int step = shape.lineStep;
+    const int font = FontHandler::getInstance().getNormal(box.font);
+    const Wrapped& kept = wrapped(box, text, font);
+    const int pixels = FontHandler::SIZES[box.font];
+    // the words on a picture keep its box, at the normal size: its plate does not grow
+    const int lines = std::min(static_cast<int>(kept.lines.size()), box.lines);
+    const int step = box.lineStep > 0 ? box.lineStep : pixels + LEADING;
     // a line's ink sits about in the middle of the font's height, a little above it
     const int firstTop = centreY - ((lines - 1) * step) / 2 - pixels * 11 / 20;
     for (int i = 0; i < lines; ++i) {

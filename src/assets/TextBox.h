@@ -30,10 +30,13 @@ BoxShape shapeOf(const TextBox& box);
 int drawTextBox(const TextBox& box, int x, int y, unsigned colour, std::string_view text);
 // The lines the text takes in the box, as drawTextBox would break it.
 int linesInBox(const TextBox& box, std::string_view text);
+// The same at the normal size, as drawWords breaks it.
+int linesOfWords(const TextBox& box, std::string_view text);
 // A caption under a page's title: each line of the box centred on centreX, in colour
 // over a rim two pixels wide, like the words the pictures carry.
 void drawCaption(const TextBox& box, int centreX, int y, unsigned colour, unsigned rim, std::string_view text);
 
-// Words in a look of the art's lettering (platform/Platform.h), wrapped to the box, their lines' middle at centreY: each line
+// Words in a look of the art's lettering (platform/Platform.h), in the box's own lines
+// and the normal size at any text size (the plate they stand on does not grow), wrapped to the box, their lines' middle at centreY: each line
 // centred on x, or starting at x when `centred` is false.
 void drawWords(const TextBox& box, int x, int centreY, bool centred, const TextLook& look, std::string_view text);
