@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "assets/PageImages.h"
 #include "battlescreen/PanelSlots.h"
@@ -49,17 +50,18 @@ TEST(CooldownCover, HidesEveryLookOfTheReadySkillButton) {
     }
 }
 
-// The backing and its right end, placed as the battle places them (centred at
-// (285, 670) and (605, 670)), lie solid under every card and skill button.
+// The backing's pieces, placed as the battle places them (PANEL_BACKING), lie
+// solid under every card and skill button.
 TEST(PanelBacking, IsSolidUnderEveryCardAndSkillButton) {
     struct Placed {
         Picture picture;
         int centreX;
     };
-    const Placed backing[] = {{Picture::art(PANEL_BACK_IMAGE), 285}, {Picture::art(PANEL_END_IMAGE), 605}};
+    std::vector<Placed> backing;
+    for (const BackingPiece& piece : PANEL_BACKING) backing.push_back({Picture::art(piece.image), piece.centreX});
     auto solidAt = [&](int x, int y) {
         for (const Placed& b : backing) {
-            const int px = x - (b.centreX - b.picture.width() / 2), py = y - (670 - b.picture.height() / 2);
+            const int px = x - (b.centreX - b.picture.width() / 2), py = y - (PANEL_BACK_Y - b.picture.height() / 2);
             if (b.picture.inside(px, py) && b.picture.alpha(px, py) == 255) return true;
         }
         return false;

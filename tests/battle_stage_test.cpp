@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle_fixture.h"
+#include "battlescreen/PanelSlots.h"
 
 namespace {
 class BattleStage : public BattleTest {
@@ -46,9 +47,12 @@ TEST_F(BattleStage, ANewBattleHoldsOnlyTheBaseAndTheBackground) {
     ASSERT_EQ(scene.worldLayer.getImages().size(), 1u);
     EXPECT_EQ(scene.worldLayer.getImages()[0].x, 1024);
     EXPECT_EQ(scene.worldLayer.getImages()[0].y, 384);
-    ASSERT_EQ(scene.panelLayer.getImages().size(), 2u);
-    EXPECT_EQ(scene.panelLayer.getImages()[0].x, 285);
-    EXPECT_EQ(scene.panelLayer.getImages()[1].x, 605);  // the backing's right end, beside it
+    // the backing's pieces: a tile under each slot, then the end
+    ASSERT_EQ(scene.panelLayer.getImages().size(), PANEL_BACKING.size());
+    for (std::size_t i = 0; i < PANEL_BACKING.size(); ++i) {
+        EXPECT_EQ(scene.panelLayer.getImages()[i].x, PANEL_BACKING[i].centreX);
+        EXPECT_EQ(scene.panelLayer.getImages()[i].y, PANEL_BACK_Y);
+    }
 }
 
 TEST_F(BattleStage, RestartGivesTheStateOfANewBattle) {
@@ -68,7 +72,7 @@ TEST_F(BattleStage, RestartGivesTheStateOfANewBattle) {
     EXPECT_EQ(s.state.frameCount, 0);
     EXPECT_EQ(s.state.magic, 100);
     EXPECT_EQ(scene.worldLayer.getImages().size(), 1u);
-    EXPECT_EQ(scene.panelLayer.getImages().size(), 2u);
+    EXPECT_EQ(scene.panelLayer.getImages().size(), PANEL_BACKING.size());
 }
 
 TEST_F(BattleStage, CameraEasesTowardTheFrontAllyAndStaysInRange) {

@@ -55,7 +55,7 @@ TEST(KeyBindings, BindingAUsedKeySwapsAndNoneUnbinds) {
     EXPECT_EQ(keys.keyOf(Action::Skill1), KEY_1);
     EXPECT_EQ(keys.bind(Action::Card1, KEY_Q), Action::Count) << "binding the key it has changes nothing";
     EXPECT_EQ(keys.keyOf(Action::Skill1), KEY_1);
-    EXPECT_EQ(keys.bind(Action::Card2, KEY_A), Action::Count);
+    EXPECT_EQ(keys.bind(cardAction(1), KEY_A), Action::Count);
     EXPECT_EQ(keys.actionOf(KEY_2), Action::Count);
     keys.bind(Action::Pause, KEY_NONE);
     EXPECT_EQ(keys.keyOf(Action::Pause), KEY_NONE);
@@ -72,15 +72,15 @@ TEST(KeyBindings, FixedKeysGiveWayOnlyWhereTheySayTheyDo) {
     EXPECT_EQ(actionsOf(KEY_SPACE), std::vector<Action>{Action::Pause});
     EXPECT_EQ(actionsOf(KEY_RETURN), std::vector<Action>{Action::Confirm});
     Input::getInstance().bindings().bind(Action::Card1, KEY_P);
-    Input::getInstance().bindings().bind(Action::Card2, KEY_LEFT);
+    Input::getInstance().bindings().bind(cardAction(1), KEY_LEFT);
     EXPECT_EQ(actionsOf(KEY_P), std::vector<Action>{Action::Card1});
-    EXPECT_EQ(actionsOf(KEY_LEFT), (std::vector<Action>{Action::Card2, Action::MenuLeft}));
+    EXPECT_EQ(actionsOf(KEY_LEFT), (std::vector<Action>{cardAction(1), Action::MenuLeft}));
     EXPECT_EQ(Input::getInstance().keysLabel(Action::Pause), "Space / Escape");
     headless().pushKey(KEY_P);
     headless().pushKey(KEY_3);
     Input::getInstance().update();
     EXPECT_TRUE(Input::getInstance().pressed(Action::Card1));
-    EXPECT_TRUE(Input::getInstance().pressed(Action::Card3));
+    EXPECT_TRUE(Input::getInstance().pressed(cardAction(2)));
     EXPECT_FALSE(Input::getInstance().pressed(Action::Pause));
     resetGameState();
     EXPECT_EQ(Input::getInstance().bindings().keyOf(Action::Card1), KEY_1) << "a test's keys do not outlive it";
@@ -90,24 +90,24 @@ TEST(KeyBindings, FixedKeysGiveWayOnlyWhereTheySayTheyDo) {
 // that key to another action, and an empty value keeps the action unbound.
 TEST(KeySettings, DamagedAndDoubledValuesFromTheFile) {
     Settings settings;
-    settings.setString(setting::KEY_CARD1, "A");
-    settings.setString(setting::KEY_CARD2, "Q");  // the first skill's default
-    settings.setString(setting::KEY_SKILL1, "nonsense");
-    settings.setString(setting::KEY_SKILL2, "");
-    settings.setString(setting::KEY_CARD3, "A");  // a second action on A
+    settings.setString(setting::keyOfAction(cardAction(0)), "A");
+    settings.setString(setting::keyOfAction(cardAction(1)), "Q");  // the first skill's default
+    settings.setString(setting::keyOfAction(skillAction(0)), "nonsense");
+    settings.setString(setting::keyOfAction(skillAction(1)), "");
+    settings.setString(setting::keyOfAction(cardAction(2)), "A");  // a second action on A
     KeyBindings keys;
     applyKeySettings(settings, keys);
     EXPECT_EQ(keys.keyOf(Action::Card1), KEY_A);
-    EXPECT_EQ(keys.keyOf(Action::Card2), KEY_Q);
+    EXPECT_EQ(keys.keyOf(cardAction(1)), KEY_Q);
     EXPECT_EQ(keys.keyOf(Action::Skill1), KEY_NONE) << "its default went to card 2";
-    EXPECT_EQ(keys.keyOf(Action::Skill2), KEY_NONE);
-    EXPECT_EQ(keys.keyOf(Action::Card3), KEY_NONE) << "A stays with the first";
+    EXPECT_EQ(keys.keyOf(skillAction(1)), KEY_NONE);
+    EXPECT_EQ(keys.keyOf(cardAction(2)), KEY_NONE) << "A stays with the first";
     EXPECT_EQ(keys.keyOf(Action::Pause), KEY_SPACE) << "missing: the default";
 
     Settings written;
     storeKeySettings(written, keys);
-    EXPECT_EQ(written.getString(setting::KEY_CARD1, "?"), "A");
-    EXPECT_EQ(written.getString(setting::KEY_SKILL2, "?"), "");
+    EXPECT_EQ(written.getString(setting::keyOfAction(cardAction(0)), "?"), "A");
+    EXPECT_EQ(written.getString(setting::keyOfAction(skillAction(1)), "?"), "");
     KeyBindings again;
     applyKeySettings(written, again);
     for (int i = 0; i < BINDABLE_ACTION_COUNT; ++i)

@@ -20,6 +20,8 @@
 #include "platform/Screen.h"
 #include "save/AccessSettings.h"
 #include "save/Settings.h"
+#include "../tools/artgen/ImageManifest.h"
+#include "scenes/KeyPlates.h"
 #include "scenes/OptionsScene.h"
 #include "support/Fixtures.h"
 #include "support/Headless.h"
@@ -208,9 +210,9 @@ TEST_F(OptionsPageTest, ABoundKeyWorksInBattleAndNoKeyIsEverDoubled) {
     EXPECT_EQ(keys.keyOf(Action::Card1), KEY_A);
     EXPECT_EQ(setting("key_card1"), "A");
     EXPECT_EQ(setting("key_mute"), "1");
-    clickButton(btn::OPT_KEY_ROW + static_cast<int>(Action::Skill2));
+    clickButton(btn::OPT_KEY_ROW + static_cast<int>(skillAction(1)));
     frame(0, 0, false, {KEY_BACKSPACE});
-    EXPECT_EQ(keys.keyOf(Action::Skill2), KEY_NONE);
+    EXPECT_EQ(keys.keyOf(skillAction(1)), KEY_NONE);
     EXPECT_EQ(setting("key_skill2"), "");
     clickButton(btn::OPT_KEY_ROW + static_cast<int>(Action::Pause));
     frame(0, 0, false, {KEY_ESCAPE});
@@ -289,4 +291,65 @@ TEST_F(OptionsPageTest, ThePauseMenuOpensThePageAndTheBattleWaitsUnderIt) {
     frame(0, 0);
     EXPECT_TRUE(battle.battle.paused);
     EXPECT_EQ(battle.battle.state.frameCount, updates);
+}
+
+// The controls tab pages through every bindable action with its arrows: each
+// action on one page, named on its plate, and a plate of a later page binds
+// that page's action.
+TEST_F(OptionsPageTest, TheControlsTabPagesThroughEveryAction) {
+    clickButton(btn::OPT_TAB_CONTROLS);
+    std::vector<int> pageOf(BINDABLE_ACTION_COUNT, -1);
+    for (int page = 0; page < KEY_PAGES; ++page) {
+        ASSERT_EQ(game->options().keysPage(), page);
+        const Layer& layer = game->options().getLayer();
+        EXPECT_EQ(layer.find(btn::OPT_KEYS_PREVIOUS) != nullptr, page > 0) << page;
+        EXPECT_EQ(layer.find(btn::OPT_KEYS_NEXT) != nullptr, page + 1 < KEY_PAGES) << page;
+        for (int plate = 0; plate < btn::OPT_KEY_PLATES; ++plate) {
+            const bool holds = plate < keyPlatesOnPage(page, BINDABLE_ACTION_COUNT);
+            EXPECT_EQ(layer.find(btn::OPT_KEY_ROW + plate) != nullptr, holds) << page << " " << plate;
+            if (holds) pageOf[static_cast<int>(actionOnPlate(page, plate))] = page;
+        }
+        if (page + 1 < KEY_PAGES) clickButton(btn::OPT_KEYS_NEXT);
+    }
+    for (int a = 0; a < BINDABLE_ACTION_COUNT; ++a) EXPECT_NE(pageOf[a], -1) << "action " << a << " has no plate";
+    const int last = KEY_PAGES - 1;
+    const int plate = keyPlatesOnPage(last, BINDABLE_ACTION_COUNT) - 1;
+    clickButton(btn::OPT_KEY_ROW + plate);
+    EXPECT_EQ(game->options().waitingFor(), actionOnPlate(last, plate));
+}
+
+// However many actions there are: each on one plate of one page, every page
+// but the last full, and a page's plates apart, under the tabs and arrows and
+// above the defaults button.
+TEST(KeyPlateLayout, AnyCountOfActionsPagesWithoutOverlap) {
+    const ButtonEntry& look = *buttonRow(btn::OPT_KEY_ROW);
+    int w = 0, h = 0;
+    for (const artgen::ManifestImage& image : artgen::kImages)
+        if (image.path == look.normal) w = image.width, h = image.height;
+    ASSERT_GT(w, 0);
+    for (int actions : {BINDABLE_ACTION_COUNT, 17, 19, btn::OPT_KEY_PLATES, btn::OPT_KEY_PLATES + 1, 40}) {
+        const int pages = keyPagesFor(actions);
+        int seen = 0;
+        for (int page = 0; page < pages; ++page) {
+            const int plates = keyPlatesOnPage(page, actions);
+            EXPECT_GT(plates, 0) << actions << " actions: page " << page << " is empty";
+            if (page + 1 < pages) {
+                EXPECT_EQ(plates, btn::OPT_KEY_PLATES) << actions;
+            }
+            for (int p = 0; p < plates; ++p, ++seen) {
+                EXPECT_EQ(static_cast<int>(actionOnPlate(page, p)), seen) << "in Action's order";
+                const KeyPlateSpot a = keyPlateSpot(p);
+                EXPECT_GE(a.x, 0);
+                EXPECT_LE(a.x + w, SCREEN_WIDTH) << actions << " " << p;
+                EXPECT_GE(a.y, KEY_PAGE_ARROWS_Y + 50) << "under the tabs and arrows";
+                EXPECT_LE(a.y + h, DEFAULTS_Y) << actions << " " << p;
+                for (int q = 0; q < p; ++q) {
+                    const KeyPlateSpot b = keyPlateSpot(q);
+                    EXPECT_TRUE(a.x >= b.x + w || b.x >= a.x + w || a.y >= b.y + h || b.y >= a.y + h)
+                        << "plates " << q << " and " << p << " overlap";
+                }
+            }
+        }
+        EXPECT_EQ(seen, actions) << "every action on a plate";
+    }
 }

@@ -1,6 +1,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/Screen.h"
+
 #include "battlescreen/PanelSlots.h"
 #include "battle/EffectKinds.h"
 #include "battle_fixture.h"
@@ -35,18 +37,14 @@ TEST_F(PanelTest, PanelFollowsTheLevelsInItsOrder) {
     auto empty = [](int i) { return Placed{btn::EMPTY_SLOT, PANEL_SLOTS[i].cardX, PANEL_SLOTS[i].cardY}; };
     const Placed x2{btn::SPEED_X2, SPEED_X2_X, SPEED_Y}, x1{btn::SPEED_X1, SPEED_X1_X, SPEED_Y};
     const Case cases[] = {
-        {0, 0, 0, 0, {card(0), card(1), skill(0), skill(1), empty(2), empty(3), empty(4), empty(5), x2, x1}},
+        {0, 0, 0, 0, {card(0), card(1), skill(0), skill(1), empty(2), empty(3), empty(4), empty(5)}},
         {1,
          3,
          1,
          2,
          {card(0), card(1), skill(0), skill(1), skill(2), card(2), skill(3), card(3), skill(4), card(4), skill(5),
-          card(5), x2, x1}},
-        {0,
-         1,
-         0,
-         1,
-         {card(0), card(1), skill(0), skill(1), empty(2), skill(3), card(3), empty(4), skill(5), card(5), x2, x1}},
+          card(5)}},
+        {0, 1, 0, 1, {card(0), card(1), skill(0), skill(1), empty(2), skill(3), card(3), empty(4), skill(5), card(5)}},
     };
     for (const Case& c : cases) {
         save.setDefaults();
@@ -55,8 +53,27 @@ TEST_F(PanelTest, PanelFollowsTheLevelsInItsOrder) {
         setLevel(save, unit::DESSA, c.dessa);
         setLevel(save, unit::KOVA, c.kova);
         StageScene s(savedSetup(save, 2));
-        EXPECT_EQ(panelOf(s), c.buttons) << "levels " << c.oriel << c.pimma << c.dessa << c.kova;
+        // any further ally of the table is not recruited in a new save: its slot is empty
+        std::vector<Placed> buttons = c.buttons;
+        for (int i = 6; i < ALLY_COUNT; ++i) buttons.push_back(empty(i));
+        buttons.insert(buttons.end(), {x2, x1});
+        EXPECT_EQ(panelOf(s), buttons) << "levels " << c.oriel << c.pimma << c.dessa << c.kova;
     }
+}
+
+// However many allies the table holds, the panel's backing ends inside the
+// screen, the slots run left to right, and up to ten cards stand apart.
+TEST(PanelLayout, AnyCountOfSlotsFitsTheScreen) {
+    for (int slots : {1, 6, 7, 9, 10, 11, 16}) {
+        const int step = panelSlotStep(slots);
+        EXPECT_GT(step, 0) << slots;
+        EXPECT_LE(step * (slots - 1) + PANEL_TILE_W + PANEL_END_W, SCREEN_WIDTH) << slots << " slots";
+        if (slots <= 10) {
+            EXPECT_GE(step, 96) << slots << " slots: the cards (96 wide) stand apart";
+        }
+    }
+    EXPECT_EQ(PANEL_BACKING.back().centreX + PANEL_END_W / 2, PANEL_SLOTS.back().cardX + PANEL_TILE_W + PANEL_END_W)
+        << "the end follows the last slot's tile";
 }
 
 // The panel is the setup's: recruiting since the battle began shows in the

@@ -134,15 +134,16 @@ TEST_F(ReplayTest, AChangedSetupByteFailsAtTheFirstCheckpointAfterTheBattlesPart
     const Replay& original = greedyReplay();
     const std::string bytes = encodeReplay(original);
     const std::size_t setup = setupOffset(original);
-    // stage, difficulty, speed, six one-byte levels, then the generator's words.
+    // stage, difficulty, speed, the ally count, a one-byte level for each, then the generator's words.
+    const std::size_t levels = setup + 4;
     const struct {
         const char* name;
         std::size_t at;
         char value;
     } cases[] = {
         {"difficulty", setup + 1, 2},
-        {"tavi's level", setup + 3, 5},
-        {"a generator byte", setup + 9 + 4 * 7 + 1, 0x5a},
+        {"tavi's level", levels, 5},
+        {"a generator byte", levels + ALLY_COUNT + 4 * 7 + 1, 0x5a},
     };
     for (const auto& c : cases) {
         std::string body = unsealed(bytes);
@@ -178,11 +179,13 @@ TEST_F(ReplayTest, DamagedAndHostileFilesAreRefusedWithTheirReason) {
         body[at] = value;
         return reseal ? sealed(body) : body;
     };
-    std::string versionTwo = good;
-    versionTwo[4] = 2;
-    // A command count far past what the bytes hold, sealed so only the bound stops it.
+    std::string laterFormat = good;
+    laterFormat[4] = static_cast<char>(REPLAY_FORMAT_VERSION + 1);
+    // A command count far past what the bytes hold, sealed so only the bound stops it:
+    // after the stage, difficulty and speed, the ally count and a byte per level
+    // (all below 128), the generator's words and its rear.
     std::string body = unsealed(good);
-    const std::size_t commandCount = setup + 9 + 4 * RandomGenerator::WORDS + 1;
+    const std::size_t commandCount = setup + 3 + 1 + ALLY_COUNT + 4 * RandomGenerator::WORDS + 1;
     std::size_t countBytes = 1;
     while (static_cast<unsigned char>(body[commandCount + countBytes - 1]) & 0x80) ++countBytes;
     body.replace(commandCount, countBytes, "\xff\xff\xff\x01");
@@ -196,7 +199,12 @@ TEST_F(ReplayTest, DamagedAndHostileFilesAreRefusedWithTheirReason) {
         {"cut short", good.substr(0, good.size() - 20), "damaged: the checksum does not match"},
         {"one byte flipped", withByte(setup + 20, 0x33, false), "damaged: the checksum does not match"},
         {"another file", "PNG\x0d" + good.substr(4), "not a replay"},
-        {"a later format", versionTwo, "unsupported replay format version 2 (this game reads 1)"},
+        {"a later format", laterFormat,
+         ("unsupported replay format version " + std::to_string(REPLAY_FORMAT_VERSION + 1) + " (this game reads 1 to " +
+          std::to_string(REPLAY_FORMAT_VERSION) + ")")
+             .c_str()},
+        {"more allies than the table's, sealed", withByte(setup + 3, static_cast<char>(ALLY_COUNT + 1), true),
+         "the ally count"},
         {"stage 9, sealed", withByte(setup, 9, true), "damaged: the stage 9 is outside 1 to 5"},
         {"speed 3, sealed", withByte(setup + 2, 3, true), "damaged: the speed 3 is outside 1 to 2"},
         {"a huge command count, sealed", sealed(body), "damaged: the command count is more than the file holds"},
@@ -209,6 +217,26 @@ TEST_F(ReplayTest, DamagedAndHostileFilesAreRefusedWithTheirReason) {
         EXPECT_FALSE(decodeReplay(c.bytes, out, error)) << c.name;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
     }
+}
+
+// A replay names how many allies' levels it holds: one written before an ally
+// was added reads in a game that has it, the new ally not recruited; one from a
+// game with more allies than this one's table is refused by that count.
+TEST_F(ReplayTest, TheSetupHoldsItsAllyCountAndFewerReadAsNotRecruited) {
+    Replay replay = greedyReplay();
+    replay.setup.levels.back() = 4;
+    const std::string bytes = encodeReplay(replay);
+    const std::size_t count = setupOffset(replay) + 3, lastLevel = count + ALLY_COUNT;
+    ASSERT_EQ(bytes[count], ALLY_COUNT);
+    std::string fewer = unsealed(bytes);
+    fewer[count] = static_cast<char>(ALLY_COUNT - 1);
+    fewer.erase(lastLevel, 1);
+    Replay read;
+    std::string error;
+    ASSERT_TRUE(decodeReplay(sealed(fewer), read, error)) << error;
+    EXPECT_EQ(read.setup.levels.back(), 0) << "the ally past the count is not recruited";
+    for (int i = 0; i + 1 < ALLY_COUNT; ++i) EXPECT_EQ(read.setup.levels[i], replay.setup.levels[i]) << i;
+    EXPECT_EQ(read.commands, replay.commands);
 }
 
 TEST_F(ReplayTest, FilesAreWrittenWholeAndReadBack) {

@@ -2,6 +2,7 @@
 // real waiting.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -119,6 +120,38 @@ TEST(SdlFramePacer, AfterAStallFramesAreNotRushed) {
         EXPECT_GE(clock.t - previous, freq / 60) << "frame " << k << " after the stall";
         previous = clock.t;
     }
+}
+
+// A loop the browser drives calls due() once per display refresh: the game gets 60
+// frames a second whatever the display's rate (a little off 60 as real ones are), the
+// frames evenly spread, and after a stall it neither rushes nor stops.
+TEST(SdlFramePacer, DueGivesSixtyPerSecondAtAnyRefreshRate) {
+    const std::uint64_t freq = 1'000'000;
+    for (const double hz : {60.0, 59.94, 60.05, 75.0, 120.0, 144.0, 240.0}) {
+        FakeClock clock{freq};
+        clock.perRead = 0;
+        SdlFramePacer pacer = clock.pacer();
+        const std::uint64_t start = clock.t;
+        int frames = 0;
+        std::uint64_t last = 0, longestGap = 0;
+        for (int refresh = 0; refresh < static_cast<int>(hz * 60); ++refresh) {
+            clock.t = start + static_cast<std::uint64_t>(refresh * (freq / hz));
+            if (!pacer.due()) continue;
+            if (frames > 0) longestGap = std::max(longestGap, clock.t - last);
+            last = clock.t;
+            ++frames;
+        }
+        EXPECT_NEAR(frames, 60 * 60, 60 * 60 * 0.002 + 1) << hz << " Hz";
+        // No frame waits much more than a refresh beyond its turn.
+        EXPECT_LE(longestGap, freq / 60 + static_cast<std::uint64_t>(freq / hz) + 1) << hz << " Hz";
+    }
+    FakeClock clock{freq};
+    SdlFramePacer pacer = clock.pacer();
+    for (int k = 0; k < 10; ++k, clock.t += freq / 60) pacer.due();
+    clock.t += freq;  // a tab in the background gets no refreshes for a second
+    int after = 0;
+    for (int k = 0; k < 60; ++k, clock.t += freq / 60) after += pacer.due() ? 1 : 0;
+    EXPECT_NEAR(after, 60, 1);
 }
 
 }  // namespace

@@ -122,6 +122,11 @@ TEST_F(SettingsTest, AFileThatCannotBeReadIsNeverWrittenOver) {
     const Case cases[] = {
         {"FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
         {"link to a device", [](const std::string& p) { ASSERT_EQ(::symlink("/dev/zero", p.c_str()), 0); }},
+        {"link to settings elsewhere",
+         [](const std::string& p) {
+             writeFileBytes(p + ".elsewhere", "window_w=700\n");
+             ASSERT_EQ(::symlink((p + ".elsewhere").c_str(), p.c_str()), 0);
+         }},
         {"folder", [](const std::string& p) { std::filesystem::create_directory(p); }},
     };
     for (const Case& c : cases) {
@@ -135,5 +140,8 @@ TEST_F(SettingsTest, AFileThatCannotBeReadIsNeverWrittenOver) {
         s.setInt("window_w", 900);
         EXPECT_FALSE(s.save(path)) << c.name;
         EXPECT_EQ(std::filesystem::symlink_status(path).type(), before) << c.name;
+        if (std::filesystem::exists(path + ".elsewhere")) {
+            EXPECT_EQ(readFileBytes(path + ".elsewhere"), "window_w=700\n") << c.name;
+        }
     }
 }

@@ -80,7 +80,8 @@ std::string makeFolder(const fs::path& dir) {
     fs::path sofar;
     for (const fs::path& part : dir.lexically_normal()) {
         sofar /= part;
-        if (part.empty()) continue;  // the trailing "" of "a/b/"
+        if (part.empty()) continue;                // the trailing "" of "a/b/"
+        if (sofar == sofar.root_path()) continue;  // "/" is there (and some systems refuse to make it)
         // New folders are the player's alone: progress is nobody else's business.
         if (::mkdir(sofar.c_str(), 0700) != 0 && errno != EEXIST) return sofar.string() + ": " + std::strerror(errno);
     }

@@ -29,7 +29,24 @@
 #include "text/Text.h"
 #include "text/TextWrap.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include <functional>
+
+#include "app/PageProbe.h"
+#include "platform/FileChanges.h"
+#endif
+
 namespace {
+#ifdef __EMSCRIPTEN__
+// No threads in the browser: the work done beside the window's making is done when its
+// result is asked for.
+constexpr std::launch BESIDE = std::launch::deferred;
+#else
+constexpr std::launch BESIDE = std::launch::async;
+#endif
+
 // The fonts made from "r/azuki.ttf" read this block until the backend is gone, so it
 // is made before the backend and outlives it.
 std::string bundledFont;
@@ -172,7 +189,51 @@ void showUnreadableFiles(Platform& p, const SaveData& save, const Settings& sett
                                  ? tr("The game plays on, but leaves both files as they are and saves nothing to them.")
                                  : tr("The game plays on, but leaves the file as it is and saves nothing to it.")));
 }
+
+#ifdef __EMSCRIPTEN__
+Game* webGame = nullptr;  // for the page's calls below, once the loop runs
+
+// The browser owns the loop: it calls the step once per display refresh and the game
+// takes a frame when one is due. Nothing returns from here, so the caller's locals stay
+// as they are. The page copies the save folder into the browser's storage whenever the
+// game has changed a file there.
+[[noreturn]] void runInBrowser(Game& game, Platform& p, SdlPlatform& sdl, GameDataCheck& data) {
+    static std::function<void()> step;
+    static long copied = fileChanges();
+    webGame = &game;
+    step = [&] {
+        if (!sdl.frameDue()) return;
+        p.processMessages();  // a page is never closed from inside: its tab goes with it
+        p.clearScreen();
+        game.frame();
+        p.present();
+        if (!stillPlayable(p, sdl, data)) emscripten_cancel_main_loop();
+        if (fileChanges() != copied) {
+            copied = fileChanges();
+            EM_ASM({
+                if (Module.quenmireKeep) Module.quenmireKeep();
+            });
+        }
+    };
+    emscripten_set_main_loop([] { step(); }, 0, 1);
+    std::abort();  // not reached: the call above never returns
+}
+#endif
 }  // namespace
+
+#ifdef __EMSCRIPTEN__
+// For the page: the state a test or the page reads, as one line of JSON.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* quenmire_probe() {
+    static std::string line;
+    line = webGame ? pageProbe(*webGame) : "{}";
+    return line.c_str();
+}
+
+// For the page's file picker: a replay file it has written into the game's files.
+extern "C" EMSCRIPTEN_KEEPALIVE void quenmire_watch_replay(const char* path) {
+    if (webGame) webGame->watchReplayFile(path);
+}
+#endif
 
 int main(int argc, char** argv) {
     catchQuitSignals();
@@ -197,6 +258,9 @@ int main(int argc, char** argv) {
     backend.padMappings = (std::filesystem::path(savePath).parent_path() / "gamecontrollerdb.txt").string();
     backend.noSoundLine = tr("no sound (%s); playing on silently");
     if (options.fullscreen) backend.window.fullscreen = *options.fullscreen;
+#ifdef __EMSCRIPTEN__
+    backend.pace = false;  // the browser calls the loop; frameDue() keeps the rate
+#endif
     // Static, so singletons destroyed after main still find the backend alive.
     static SdlPlatform sdl(backend);
     setPlatform(&sdl);
@@ -208,8 +272,8 @@ int main(int argc, char** argv) {
     std::future<bool> fontRead;
     sdl.whenVideoStarts([&] {
         sdl.prefetchImage(TITLE_IMAGE);
-        dataChecked = std::async(std::launch::async, checkGameData);
-        fontRead = std::async(std::launch::async, readBundledFont);
+        dataChecked = std::async(BESIDE, checkGameData);
+        fontRead = std::async(BESIDE, readBundledFont);
     });
     p.setWindowTitle("Quenmire");
     p.setWindowIcon("r/icon/icon_64.png");
@@ -250,6 +314,9 @@ int main(int argc, char** argv) {
         showUnreadableFiles(p, save, settings, settingsFile);
         filesDamaged = !save.damageFound().empty() || game.replays().recordsTroubled();
         save.setAutosave(true);
+#ifdef __EMSCRIPTEN__
+        runInBrowser(game, p, sdl, data);
+#endif
         while (true) {
             if (p.processMessages() != 0 || quitSignalled()) break;
             p.clearScreen();

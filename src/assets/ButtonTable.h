@@ -50,6 +50,8 @@ inline constexpr ButtonEntry PLAIN_BUTTONS[] = {
     {btn::PLAY_PAUSE,       "r/play_pause.png",     "r/play_pause_c.png",     "r/play_pause_m.png"},
     {btn::CANDY_PREVIOUS,   "r/replays_prev.png",   "r/replays_prev_c.png",   "r/replays_prev_m.png"},
     {btn::CANDY_NEXT,       "r/replays_next.png",   "r/replays_next_c.png",   "r/replays_next_m.png"},
+    {btn::OPT_KEYS_PREVIOUS, "r/replays_prev.png",  "r/replays_prev_c.png",   "r/replays_prev_m.png"},
+    {btn::OPT_KEYS_NEXT,     "r/replays_next.png",  "r/replays_next_c.png",   "r/replays_next_m.png"},
     {btn::REPLAYS_PREVIOUS, "r/replays_prev.png",   "r/replays_prev_c.png",   "r/replays_prev_m.png"},
     {btn::REPLAYS_NEXT,     "r/replays_next.png",   "r/replays_next_c.png",   "r/replays_next_m.png"},
     {btn::REPLAY_START,     "r/replay_start.png",   "r/replay_start_c.png",   "r/replay_start_m.png"},
@@ -69,23 +71,6 @@ inline constexpr ButtonEntry PLAIN_BUTTONS[] = {
     {btn::OPT_LANGUAGE, "r/opt_language.png", "r/opt_language_c.png", "r/opt_language_m.png"},
     {btn::OPT_START_OVER, "r/opt_danger.png", "r/opt_danger_c.png", "r/opt_danger_m.png"},
     {btn::OPT_DEFAULTS, "r/opt_tab.png", "r/opt_tab_c.png", "r/opt_tab_m.png"},
-    {btn::OPT_KEY_ROW + 0, "r/opt_key_row.png", "r/opt_key_row_c.png", "r/opt_key_row_m.png"},
-    {btn::OPT_KEY_ROW + 1, "r/opt_key_row.png", "r/opt_key_row_c.png", "r/opt_key_row_m.png"},
-    {btn::OPT_KEY_ROW + 2, "r/opt_key_row.png", "r/opt_key_row_c.png", "r/opt_key_row_m.png"},
-    {btn::OPT_KEY_ROW + 3, "r/opt_key_row.png", "r/opt_key_row_c.png", "r/opt_key_row_m.png"},
-    {btn::OPT_KEY_ROW + 4, "r/opt_key_row.png", "r/opt_key_row_c.png", "r/opt_key_row_m.png"},
-    {btn::OPT_KEY_ROW + 5, "r/opt_key_row.png", "r/opt_key_row_c.png", "r/opt_key_row_m.png"},
-    {btn::OPT_KEY_ROW + 6, "r/opt_key_row.png", "r/opt_key_row_c.png", "r/opt_key_row_m.png"},
-    {btn::OPT_KEY_ROW + 7, "r/opt_key_row.png", "r/opt_key_row_c.png", "r/opt_key_row_m.png"},
-    {btn::OPT_KEY_ROW + 8, "r/opt_key_row.png", "r/opt_key_row_c.png", "r/opt_key_row_m.png"},
-    {btn::OPT_KEY_ROW + 9, "r/opt_key_row.png", "r/opt_key_row_c.png", "r/opt_key_row_m.png"},
-    {btn::OPT_KEY_ROW + 10, "r/opt_key_row.png", "r/opt_key_row_c.png", "r/opt_key_row_m.png"},
-    {btn::OPT_KEY_ROW + 11, "r/opt_key_row.png", "r/opt_key_row_c.png", "r/opt_key_row_m.png"},
-    {btn::OPT_KEY_ROW + 12, "r/opt_key_row.png", "r/opt_key_row_c.png", "r/opt_key_row_m.png"},
-    {btn::OPT_KEY_ROW + 13, "r/opt_key_row.png", "r/opt_key_row_c.png", "r/opt_key_row_m.png"},
-    {btn::OPT_KEY_ROW + 14, "r/opt_key_row.png", "r/opt_key_row_c.png", "r/opt_key_row_m.png"},
-    {btn::OPT_KEY_ROW + 15, "r/opt_key_row.png", "r/opt_key_row_c.png", "r/opt_key_row_m.png"},
-    {btn::OPT_KEY_ROW + 16, "r/opt_key_row.png", "r/opt_key_row_c.png", "r/opt_key_row_m.png"},
     {btn::REPLAY_ROW + 0,   "r/replay_row.png",     "r/replay_row_c.png",     "r/replay_row_m.png"},
     {btn::REPLAY_ROW + 1,   "r/replay_row.png",     "r/replay_row_c.png",     "r/replay_row_m.png"},
     {btn::REPLAY_ROW + 2,   "r/replay_row.png",     "r/replay_row_c.png",     "r/replay_row_m.png"},
@@ -112,12 +97,17 @@ inline constexpr ButtonEntry PLAIN_BUTTONS[] = {
 // Every ally's skill button looks the same.
 inline constexpr ButtonEntry SKILL_BUTTON_LOOK = {-1, "r/skillok.png", "r/skillok_c.png", "r/skillok_m.png"};
 
-// The plain buttons, then each ally's portrait, summon card and skill button,
-// in the ally table's order.
+// The controls tab's plates all look the same.
+inline constexpr ButtonEntry KEY_PLATE_LOOK = {-1, "r/opt_key_row.png", "r/opt_key_row_c.png", "r/opt_key_row_m.png"};
+
+// The plain buttons, the controls tab's plates, then each ally's portrait,
+// summon card and skill button, in the ally table's order.
 inline constexpr auto BUTTON_TABLE = [] {
-    std::array<ButtonEntry, std::size(PLAIN_BUTTONS) + 3 * ALLY_COUNT> rows{};
+    std::array<ButtonEntry, std::size(PLAIN_BUTTONS) + btn::OPT_KEY_PLATES + 3 * ALLY_COUNT> rows{};
     std::size_t at = 0;
     for (const ButtonEntry& row : PLAIN_BUTTONS) rows[at++] = row;
+    for (int plate = 0; plate < btn::OPT_KEY_PLATES; ++plate)
+        rows[at++] = {btn::OPT_KEY_ROW + plate, KEY_PLATE_LOOK.normal, KEY_PLATE_LOOK.pressed, KEY_PLATE_LOOK.hover};
     for (const Ally& ally : ALLIES) {
         const AllyImages& images = ally.images;
         rows[at++] = {ally.portrait, images.portrait, nullptr, nullptr};

@@ -9,8 +9,8 @@ inline constexpr const char* CANDY_PAGE_IMAGE = "r/menu_candy.png";
 inline constexpr const char* CANDY_ICON_IMAGE = "r/candy_small.png";
 inline constexpr const char* CLEAR_IMAGE = "r/clear.png";
 inline constexpr const char* GAME_OVER_IMAGE = "r/gameover.png";
+// The battle panel's backing: one tile per slot, then the rounded end after the last.
 inline constexpr const char* PANEL_BACK_IMAGE = "r/summon_back.png";
-// The backing's right end, under the sixth card, which reaches past the backing.
 inline constexpr const char* PANEL_END_IMAGE = "r/summon_back_end.png";
 
 // The paper the battle's statistics are written on, over a result page.

@@ -1,6 +1,8 @@
 #include "base/Input.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 
 #include "base/PadActions.h"
 #include "platform/Platform.h"
@@ -11,15 +13,24 @@ struct FixedKey {
     Action action;
     bool onlyWhenUnbound;  // gives way to a binding of the key
 };
-// Keys no binding changes: the old pause keys and the keypad's digits (the cards),
-// which give way to a binding of theirs, and the keys of the menus.
-constexpr FixedKey FIXED[] = {
-    {KEY_P, Action::Pause, true},         {KEY_ESCAPE, Action::Pause, true},      {KEY_KP_1, Action::Card1, true},
-    {KEY_KP_2, Action::Card2, true},      {KEY_KP_3, Action::Card3, true},        {KEY_KP_4, Action::Card4, true},
-    {KEY_KP_5, Action::Card5, true},      {KEY_KP_6, Action::Card6, true},        {KEY_UP, Action::MenuUp, false},
+// Keys no binding changes: the old pause keys and the keypad's digits (the cards
+// of the first ten slots, 1 to 9, then 0), which give way to a binding of theirs,
+// and the keys of the menus.
+constexpr FixedKey PLAIN_FIXED[] = {
+    {KEY_P, Action::Pause, true},         {KEY_ESCAPE, Action::Pause, true},      {KEY_UP, Action::MenuUp, false},
     {KEY_DOWN, Action::MenuDown, false},  {KEY_LEFT, Action::MenuLeft, false},    {KEY_RIGHT, Action::MenuRight, false},
     {KEY_RETURN, Action::Confirm, false}, {KEY_KP_ENTER, Action::Confirm, false}, {KEY_ESCAPE, Action::Back, false},
 };
+constexpr Key KEYPAD_DIGITS[] = {KEY_KP_1, KEY_KP_2, KEY_KP_3, KEY_KP_4, KEY_KP_5,
+                                 KEY_KP_6, KEY_KP_7, KEY_KP_8, KEY_KP_9, KEY_KP_0};
+constexpr int KEYPAD_CARDS = ALLY_COUNT < 10 ? ALLY_COUNT : 10;
+constexpr auto FIXED = [] {
+    std::array<FixedKey, std::size(PLAIN_FIXED) + KEYPAD_CARDS> keys{};
+    std::size_t at = 0;
+    for (int i = 0; i < KEYPAD_CARDS; ++i) keys[at++] = {KEYPAD_DIGITS[i], cardAction(i), true};
+    for (const FixedKey& key : PLAIN_FIXED) keys[at++] = key;
+    return keys;
+}();
 
 bool isMenuAction(Action a) { return a >= Action::MenuUp && a <= Action::Back; }
 

@@ -45,8 +45,7 @@ void StageScene::build() {
 // The stage's background, which scrolls, and the panel's backing, which does not.
 void StageScene::addBackdrops() {
     worldLayer.addScrollingImage(Battle::FIELD_WIDTH / 2, SCREEN_HEIGHT / 2, stageRow(battle.stageNumber()).background);
-    panelLayer.addFixedImage(285, 670, PANEL_BACK_IMAGE);
-    panelLayer.addFixedImage(605, 670, PANEL_END_IMAGE);
+    for (const BackingPiece& piece : PANEL_BACKING) panelLayer.addFixedImage(piece.centreX, PANEL_BACK_Y, piece.image);
 }
 
 void StageScene::buildPause() {

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/FileChanges.h"
+
 namespace {
 std::string folderOf(const std::string& file) {
     auto slash = file.rfind('/');
@@ -91,5 +93,6 @@ std::string writeFileAtomically(const std::string& path, const void* bytes, std:
         ::fsync(dir);
         ::close(dir);
     }
+    noteFileChange();
     return "";
 }

@@ -13,6 +13,7 @@ enum Key : int {
     KEY_F = 9,
     KEY_G = 10,
     KEY_H = 11,
+    KEY_I = 12,
     KEY_M = 16,  // mutes and unmutes the sound
     KEY_N = 17,
     KEY_O = 18,
@@ -21,6 +22,7 @@ enum Key : int {
     KEY_R = 21,
     KEY_S = 22,
     KEY_T = 23,
+    KEY_U = 24,
     KEY_W = 26,
     KEY_Y = 28,
     KEY_Z = 29,
@@ -30,6 +32,10 @@ enum Key : int {
     KEY_4 = 33,
     KEY_5 = 34,
     KEY_6 = 35,
+    KEY_7 = 36,
+    KEY_8 = 37,
+    KEY_9 = 38,
+    KEY_0 = 39,
     KEY_RETURN = 40,
     KEY_ESCAPE = 41,
     KEY_BACKSPACE = 42,
@@ -49,6 +55,10 @@ enum Key : int {
     KEY_KP_4 = 92,
     KEY_KP_5 = 93,
     KEY_KP_6 = 94,
+    KEY_KP_7 = 95,
+    KEY_KP_8 = 96,
+    KEY_KP_9 = 97,
+    KEY_KP_0 = 98,
     KEY_KEYBOARD_END = 256,  // one past the last keyboard key a backend reports
 
     // A game pad's buttons, in a range of their own above every keyboard key, so a

@@ -10,7 +10,10 @@
 // that had any, a digest of the state now and then to find where a playback
 // leaves the recorded battle, and how it ended. The file format is in
 // ReplayFile.h.
-inline constexpr int REPLAY_FORMAT_VERSION = 1;
+// Version 2 writes how many allies' levels its setup holds; version 1 held the
+// six of the first game, the first rows of the ally table, and reads so still.
+inline constexpr int REPLAY_FORMAT_VERSION = 2;
+inline constexpr int FIRST_FORMAT_ALLY_COUNT = 6;
 // A checkpoint closes the first frame whose update count reaches each multiple of this.
 inline constexpr int REPLAY_CHECKPOINT_UPDATES = 300;
 

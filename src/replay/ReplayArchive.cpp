@@ -33,6 +33,11 @@ void ReplayArchive::postRecords(const PersonalRecords& records) {
 }
 
 void ReplayArchive::push(std::function<void()> job) {
+#ifdef QUENMIRE_NO_THREADS
+    // A build without threads (the browser's) does the job at once; its files are in memory.
+    job();
+    return;
+#endif
     std::lock_guard lock(mutex);
     jobs.push_back(std::move(job));
     if (!worker.joinable()) worker = std::thread(&ReplayArchive::run, this);

@@ -7,6 +7,15 @@
 #include "replay/AtomicFile.h"
 #include "replay/StateDigest.h"
 
+// A replay of the first format names six allies' levels and the rest of the
+// table starts at 0: an ally recruited from the start would join its battles.
+constexpr bool laterAlliesStartUnrecruited() {
+    for (int i = FIRST_FORMAT_ALLY_COUNT; i < ALLY_COUNT; ++i)
+        if (ALLIES[i].recruited) return false;
+    return ALLY_COUNT >= FIRST_FORMAT_ALLY_COUNT;
+}
+static_assert(laterAlliesStartUnrecruited(), "an ally added after the first six starts unrecruited");
+
 namespace {
 constexpr char MAGIC[4] = {'Q', 'M', 'R', 'P'};
 constexpr int STAGES = static_cast<int>(std::size(WAVE_SCRIPTS));
@@ -150,8 +159,8 @@ void readHeader(Reader& r, Replay& replay) {
         if (r.ok() && static_cast<char>(r.fixed(1, "the header")) != m)
             r.fail("not a replay: the file does not start with QMRP");
     replay.formatVersion = static_cast<int>(r.fixed(2, "the header"));
-    if (r.ok() && replay.formatVersion != REPLAY_FORMAT_VERSION)
-        r.fail("unsupported replay format version " + std::to_string(replay.formatVersion) + " (this game reads " +
+    if (r.ok() && (replay.formatVersion < 1 || replay.formatVersion > REPLAY_FORMAT_VERSION))
+        r.fail("unsupported replay format version " + std::to_string(replay.formatVersion) + " (this game reads 1 to " +
                std::to_string(REPLAY_FORMAT_VERSION) + ")");
     const int length = r.u8In(1, MAX_GAME_VERSION_LENGTH, "the game version's length");
     replay.gameVersion.clear();
@@ -162,11 +171,14 @@ void readHeader(Reader& r, Replay& replay) {
     replay.rulesHash = r.fixed(8, "the header");
 }
 
-void readSetup(Reader& r, BattleSetup& setup) {
+// The levels of the first `count` allies of the table; the allies after them
+// were not recruited.
+void readSetup(Reader& r, BattleSetup& setup, int formatVersion) {
     setup.stage = r.u8In(1, STAGES, "the stage");
     setup.difficulty = r.u8In(0, DIFFICULTIES - 1, "the difficulty");
     setup.speed = r.u8In(1, 2, "the speed");
-    for (int& level : setup.levels) level = r.varintIn(0, MAX_REPLAY_LEVEL, "a level");
+    const int count = formatVersion == 1 ? FIRST_FORMAT_ALLY_COUNT : r.varintIn(0, ALLY_COUNT, "the ally count");
+    for (int i = 0; i < ALLY_COUNT; ++i) setup.levels[i] = i < count ? r.varintIn(0, MAX_REPLAY_LEVEL, "a level") : 0;
     for (std::uint32_t& word : setup.random.words) word = static_cast<std::uint32_t>(r.fixed(4, "the setup"));
     setup.random.rear = static_cast<std::uint8_t>(r.u8In(0, RandomGenerator::WORDS - 1, "the generator's rear"));
 }
@@ -175,7 +187,7 @@ void readSetup(Reader& r, BattleSetup& setup) {
 std::string encodeReplay(const Replay& replay) {
     Writer w;
     for (char m : MAGIC) w.u8(static_cast<unsigned char>(m));
-    w.fixed(static_cast<std::uint64_t>(replay.formatVersion), 2);
+    w.fixed(static_cast<std::uint64_t>(REPLAY_FORMAT_VERSION), 2);  // whatever format it was read from
     w.u8(static_cast<unsigned>(replay.gameVersion.size()));
     for (char c : replay.gameVersion) w.u8(static_cast<unsigned char>(c));
     w.fixed(replay.rulesHash, 8);
@@ -184,6 +196,7 @@ std::string encodeReplay(const Replay& replay) {
     w.u8(static_cast<unsigned>(s.stage));
     w.u8(static_cast<unsigned>(s.difficulty));
     w.u8(static_cast<unsigned>(s.speed));
+    w.varint(static_cast<std::uint32_t>(s.levels.size()));
     for (int level : s.levels) w.varint(static_cast<std::uint32_t>(level));
     for (std::uint32_t word : s.random.words) w.fixed(word, 4);
     w.u8(s.random.rear);
@@ -242,7 +255,7 @@ bool decodeReplay(const std::string& bytes, Replay& out, std::string& error) {
 
     Reader r(bytes, body);
     readHeader(r, replay);
-    readSetup(r, replay.setup);
+    readSetup(r, replay.setup, replay.formatVersion);
 
     const int commands = r.varintIn(0, MAX_REPLAY_FRAMES, "the command count");
     // Each command takes at least two bytes: no count can claim more than the file holds.

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "platform/FileChanges.h"
 #include "replay/ReplayFile.h"
 
 namespace fs = std::filesystem;
@@ -70,7 +71,7 @@ void pruneReplays(const std::string& folder, const std::string& written, int lim
     for (std::size_t i = static_cast<std::size_t>(std::max(limit, 1)); i < names.size(); ++i) {
         if (isKeptReplay(names[i])) continue;
         std::error_code ec;
-        fs::remove(fs::path(folder) / names[i], ec);
+        if (fs::remove(fs::path(folder) / names[i], ec)) noteFileChange();
     }
 }
 
@@ -85,6 +86,7 @@ std::string setReplayKept(const std::string& path, bool keep, std::string& error
         error = "cannot rename " + path + ": " + ec.message();
         return "";
     }
+    noteFileChange();
     return to.string();
 }
 

@@ -12,14 +12,27 @@
 #include "battle/SkillAmounts.h"
 #include "battle/VolleyKinds.h"
 #include "battle/WaveScripts.h"
+#include "replay/Replay.h"
 #include "replay/StateDigest.h"
 
 namespace {
 void addInt(Fnv1a& h, long v) { h.add(v); }
 
+// The allies the hash has always covered: the first format's six, the first
+// rows of the ally table. An ally added since is on no such replay's panel (it
+// starts unrecruited and their setups give it no level), so its rows leave the
+// hash alone and every replay recorded before it still verifies.
+bool hashedAlly(int type) {
+    const int index = allyIndexOfType(type);
+    return index >= 0 && index < FIRST_FORMAT_ALLY_COUNT;
+}
+// A row of a table that holds allies and other units: an ally's only if hashed.
+bool hashedUnit(int type) { return allyIndexOfType(type) < 0 || hashedAlly(type); }
+
 std::uint64_t computeRulesHash() {
     Fnv1a h;
     for (const CharacterType& t : CHARACTER_TYPES) {
+        if (!hashedUnit(t.id)) continue;
         h.add(std::string(t.name));
         for (long v : {t.id, static_cast<int>(t.kind), t.hp, t.hpPerLevel, t.interval, t.intervalPerLevel, t.bulletType,
                        t.reach, t.reachPerLevel, t.cost})
@@ -33,6 +46,7 @@ std::uint64_t computeRulesHash() {
     for (const DifficultyScale& s : DIFFICULTY_SCALES)
         for (double v : {s.speed, s.hp, s.attackFactor}) h.add(v);
     for (const SkillAmounts& a : SKILL_AMOUNTS) {
+        if (!hashedAlly(a.type)) continue;
         addInt(h, a.type);
         for (const SkillStep& step : a.version) {
             h.add(step.first);
@@ -40,14 +54,17 @@ std::uint64_t computeRulesHash() {
         }
     }
     for (const VolleyRow& v : VOLLEYS) {
+        if (!hashedUnit(v.type)) continue;
         addInt(h, v.type);
         addInt(h, static_cast<int>(v.volley));
     }
     for (const EffectKind& e : EFFECT_KINDS) {
+        if (e.allyType >= 0 && !hashedAlly(e.allyType)) continue;
         addInt(h, e.id);
         addInt(h, e.life);
     }
     for (const Ally& a : ALLIES) {
+        if (!hashedAlly(a.type)) continue;
         addInt(h, a.type);
         addInt(h, a.recruited ? 1 : 0);
     }

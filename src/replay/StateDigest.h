@@ -14,7 +14,12 @@ struct Fnv1a {
         for (std::size_t i = 0; i < n; ++i) value = (value ^ p[i]) * 1099511628211ull;
     }
     void add(double v) { bytes(&v, sizeof v); }
-    void add(long v) { bytes(&v, sizeof v); }
+    // Eight bytes whatever the width of long (four in the browser's build), so a state
+    // digests alike in every build.
+    void add(long v) {
+        const std::int64_t wide = v;
+        bytes(&wide, sizeof wide);
+    }
     void add(const std::string& s) { bytes(s.data(), s.size()); }
 };
 

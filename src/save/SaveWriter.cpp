@@ -10,6 +10,12 @@ SaveWriter::~SaveWriter() {
 }
 
 void SaveWriter::post(const std::string& path, const std::string& bytes) {
+#ifdef QUENMIRE_NO_THREADS
+    // A build without threads (the browser's) writes at once; its files are in memory.
+    std::string why = writeSaveFile(path, bytes);
+    if (!why.empty() && failure.empty()) failure = why;
+    return;
+#endif
     {
         std::lock_guard<std::mutex> lock(mutex);
         pending = Job{path, bytes};

@@ -22,28 +22,39 @@ inline constexpr const char* FEWER_FLASHES = "fewer_flashes";
 inline constexpr const char* LARGE_TEXT = "large_text";
 inline constexpr const char* CLEAR_FOCUS = "clear_focus";
 // The key of each bindable action, in Action's order: its key's scancode name, or
-// "" for an action left without a key.
-inline constexpr const char* KEY_PAUSE = "key_pause";
-inline constexpr const char* KEY_CARD1 = "key_card1";
-inline constexpr const char* KEY_CARD2 = "key_card2";
-inline constexpr const char* KEY_CARD3 = "key_card3";
-inline constexpr const char* KEY_CARD4 = "key_card4";
-inline constexpr const char* KEY_CARD5 = "key_card5";
-inline constexpr const char* KEY_CARD6 = "key_card6";
-inline constexpr const char* KEY_SKILL1 = "key_skill1";
-inline constexpr const char* KEY_SKILL2 = "key_skill2";
-inline constexpr const char* KEY_SKILL3 = "key_skill3";
-inline constexpr const char* KEY_SKILL4 = "key_skill4";
-inline constexpr const char* KEY_SKILL5 = "key_skill5";
-inline constexpr const char* KEY_SKILL6 = "key_skill6";
-inline constexpr const char* KEY_SPEED = "key_speed";
-inline constexpr const char* KEY_MUTE = "key_mute";
-inline constexpr const char* KEY_FULLSCREEN = "key_fullscreen";
-inline constexpr const char* KEY_OPTIONS = "key_options";
-inline constexpr const char* KEY_OF_ACTION[] = {
-    KEY_PAUSE,  KEY_CARD1,  KEY_CARD2,  KEY_CARD3,  KEY_CARD4, KEY_CARD5, KEY_CARD6,      KEY_SKILL1, KEY_SKILL2,
-    KEY_SKILL3, KEY_SKILL4, KEY_SKILL5, KEY_SKILL6, KEY_SPEED, KEY_MUTE,  KEY_FULLSCREEN, KEY_OPTIONS};
-static_assert(std::size(KEY_OF_ACTION) == BINDABLE_ACTION_COUNT, "a key for each action");
+// "" for an action left without a key. The panel's slots are numbered from 1:
+// key_card1, key_skill1, key_card2...
+struct ActionKeyName {
+    char text[16];
+};
+constexpr ActionKeyName actionKeyName(const char* stem, int number) {
+    ActionKeyName name{};
+    int at = 0;
+    for (const char* c = stem; *c; ++c) name.text[at++] = *c;
+    if (number >= 10) name.text[at++] = static_cast<char>('0' + number / 10 % 10);
+    if (number >= 0) name.text[at++] = static_cast<char>('0' + number % 10);
+    return name;
+}
+inline constexpr auto ACTION_KEY_NAMES = [] {
+    std::array<ActionKeyName, BINDABLE_ACTION_COUNT> names{};
+    names[static_cast<int>(Action::Pause)] = actionKeyName("key_pause", -1);
+    for (int i = 0; i < ALLY_COUNT; ++i) {
+        names[static_cast<int>(cardAction(i))] = actionKeyName("key_card", i + 1);
+        names[static_cast<int>(skillAction(i))] = actionKeyName("key_skill", i + 1);
+    }
+    names[static_cast<int>(Action::Speed)] = actionKeyName("key_speed", -1);
+    names[static_cast<int>(Action::Mute)] = actionKeyName("key_mute", -1);
+    names[static_cast<int>(Action::FullScreen)] = actionKeyName("key_fullscreen", -1);
+    names[static_cast<int>(Action::Options)] = actionKeyName("key_options", -1);
+    return names;
+}();
+static_assert(ALLY_COUNT < 100, "two digits at most in a key's name");
+inline constexpr auto KEY_OF_ACTION = [] {
+    std::array<const char*, BINDABLE_ACTION_COUNT> keys{};
+    for (int i = 0; i < BINDABLE_ACTION_COUNT; ++i) keys[i] = ACTION_KEY_NAMES[i].text;
+    return keys;
+}();
+inline constexpr const char* keyOfAction(Action action) { return KEY_OF_ACTION[static_cast<int>(action)]; }
 
 // The window's, the sound's, the language's and the access options' keys, then the actions'.
 inline constexpr const char* PLAIN_KEYS[] = {WINDOW_X,      WINDOW_Y,       WINDOW_W,   WINDOW_H,   FULLSCREEN,

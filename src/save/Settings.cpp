@@ -30,7 +30,7 @@ bool Settings::load(const std::string& path) {
     indexOf.clear();
     unreadable.clear();
     notes.clear();
-    const FileRead file = readFileUpTo(path, LIMIT_BYTES);
+    const FileRead file = readPlayerFile(path, LIMIT_BYTES);  // a link is refused, never read through
     if (file.outcome == FileRead::Outcome::UNREADABLE) unreadable = file.why;
     if (file.outcome != FileRead::Outcome::READ) return false;
 

@@ -238,10 +238,10 @@ void MenuScene::drawTitleHint() {
 // One sentence with the keys in it, so a translation can order them as its language does.
 std::string MenuScene::keysHint() {
     const Input& input = Input::getInstance();
-    const auto keysOfRow = [&](Action first) {
+    const auto keysOfRow = [&](Action (*actionOf)(int)) {
         std::string keys;
         for (int i = 0; i < ALLY_COUNT; ++i) {
-            const Key key = input.bindings().keyOf(static_cast<Action>(static_cast<int>(first) + i));
+            const Key key = input.bindings().keyOf(actionOf(i));
             if (key == KEY_NONE) continue;
             if (!keys.empty()) keys += " ";
             keys += platform().keyLabel(key);
@@ -253,7 +253,7 @@ std::string MenuScene::keysHint() {
         return key == KEY_NONE ? std::string("-") : platform().keyLabel(key);
     };
     return sentence(tr("%s: pause   %s: cards   %s: skills   %s: speed   %s: full screen   %s: options"),
-                    keyOf(Action::Pause).c_str(), keysOfRow(Action::Card1).c_str(), keysOfRow(Action::Skill1).c_str(),
+                    keyOf(Action::Pause).c_str(), keysOfRow(cardAction).c_str(), keysOfRow(skillAction).c_str(),
                     keyOf(Action::Speed).c_str(), keyOf(Action::FullScreen).c_str(), keyOf(Action::Options).c_str());
 }
 

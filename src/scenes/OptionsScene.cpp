@@ -14,6 +14,7 @@
 #include "base/FindRow.h"
 #include "base/Input.h"
 #include "base/SoundPlayer.h"
+#include "scenes/KeyPlates.h"
 #include "scenes/PadLegendDrawing.h"
 #include "platform/Platform.h"
 #include "platform/Screen.h"
@@ -61,9 +62,7 @@ constexpr int LANGUAGE_X = 150, LANGUAGE_COLUMN_STEP = 380, LANGUAGE_Y = 140, LA
 constexpr int LANGUAGE_ROWS = (LANGUAGE_COUNT + 1) / 2;
 static_assert(btn::OPT_LANGUAGE + LANGUAGE_COUNT <= btn::OPT_LANGUAGE_END, "a plate's id for every language");
 static_assert(LANGUAGE_Y + LANGUAGE_ROWS * LANGUAGE_ROW_STEP <= NOTE_Y, "the plates end above the note");
-constexpr int KEY_ROW_X[] = {90, 524};
-constexpr int KEY_ROW_Y = 120, KEY_ROW_STEP = 46, KEY_ROWS_PER_COLUMN = 9, KEY_NAME_DX = 250;
-constexpr int DEFAULTS_X = 90, DEFAULTS_Y = 560;
+constexpr int KEY_NAME_DX = 250;
 constexpr int YES_X = 300, NO_X = 524, ANSWERS_Y = 420, QUESTION_Y = 290;
 constexpr int KNOB = 34, SLIDER_H = 24, SLIDER_GRAB = 16;  // the knob reaches past the track's ends
 constexpr int VOLUME_STEP = 5, SAMPLE_GAP = 8;
@@ -87,13 +86,25 @@ constexpr unsigned WARNING_COLOUR = rgb(200, 60, 60);
 constexpr int SIZE_QUARTERS[btn::OPT_SIZES] = {4, 6, 8};
 constexpr const char* SIZE_NAMES[btn::OPT_SIZES] = {"1x", "1.5x", "2x"};
 
-// What the controls tab calls each bindable action, in Action's order.
-constexpr const char* ACTION_NAMES[] = {
-    N_("Pause"),   N_("Card 1"),  N_("Card 2"),  N_("Card 3"),      N_("Card 4"),  N_("Card 5"),
-    N_("Card 6"),  N_("Skill 1"), N_("Skill 2"), N_("Skill 3"),     N_("Skill 4"), N_("Skill 5"),
-    N_("Skill 6"), N_("Speed"),   N_("Mute"),    N_("Full screen"), N_("Options"),
-};
-static_assert(sizeof(ACTION_NAMES) / sizeof(ACTION_NAMES[0]) == BINDABLE_ACTION_COUNT, "a name for each action");
+// What the controls tab calls each bindable action (the panel's slots from 1).
+std::string actionName(Action action) {
+    if (const int slot = slotOfCardAction(action); slot >= 0) return sentence(tr("Card %d"), slot + 1);
+    if (const int slot = slotOfSkillAction(action); slot >= 0) return sentence(tr("Skill %d"), slot + 1);
+    switch (action) {
+    case Action::Pause:
+        return tr("Pause");
+    case Action::Speed:
+        return tr("Speed");
+    case Action::Mute:
+        return tr("Mute");
+    case Action::FullScreen:
+        return tr("Full screen");
+    case Action::Options:
+        return tr("Options");
+    default:
+        return "";
+    }
+}
 
 // Keys the page never gives an action: Esc and Backspace answer the page
 // itself, Enter confirms on every menu.
@@ -138,6 +149,7 @@ void OptionsScene::open() {
     swapped = Action::Count;
     dragging = -1;
     focus = 0;
+    keysPageShown = 0;
     focusRows.clear();
     said.clear();
     done = false;
@@ -187,10 +199,18 @@ void OptionsScene::build() {
         layer.addButton(CHOICE_X, START_OVER_Y, btn::OPT_START_OVER);
         focusRows.push_back(btn::OPT_START_OVER);
     } else {
-        for (int i = 0; i < BINDABLE_ACTION_COUNT; ++i) {
-            layer.addButton(KEY_ROW_X[i / KEY_ROWS_PER_COLUMN], KEY_ROW_Y + (i % KEY_ROWS_PER_COLUMN) * KEY_ROW_STEP,
-                            btn::OPT_KEY_ROW + i);
-            focusRows.push_back(btn::OPT_KEY_ROW + i);
+        for (int plate = 0; plate < keyPlatesOnPage(keysPageShown, BINDABLE_ACTION_COUNT); ++plate) {
+            const KeyPlateSpot spot = keyPlateSpot(plate);
+            layer.addButton(spot.x, spot.y, btn::OPT_KEY_ROW + plate);
+            focusRows.push_back(btn::OPT_KEY_ROW + plate);
+        }
+        if (keysPageShown > 0) {
+            layer.addButton(KEY_PAGE_PREVIOUS_X, KEY_PAGE_ARROWS_Y, btn::OPT_KEYS_PREVIOUS);
+            focusRows.push_back(btn::OPT_KEYS_PREVIOUS);
+        }
+        if (keysPageShown + 1 < KEY_PAGES) {
+            layer.addButton(KEY_PAGE_NEXT_X, KEY_PAGE_ARROWS_Y, btn::OPT_KEYS_NEXT);
+            focusRows.push_back(btn::OPT_KEYS_NEXT);
         }
         layer.addButton(DEFAULTS_X, DEFAULTS_Y, btn::OPT_DEFAULTS);
         focusRows.push_back(btn::OPT_DEFAULTS);
@@ -276,6 +296,9 @@ void OptionsScene::answerClick(int clicked) {
         shown = tab->tab;
         said.clear();
         focus = 0;
+        keysPageShown = 0;
+    } else if (clicked == btn::OPT_KEYS_PREVIOUS || clicked == btn::OPT_KEYS_NEXT) {
+        keysPageShown = std::clamp(keysPageShown + (clicked == btn::OPT_KEYS_NEXT ? 1 : -1), 0, KEY_PAGES - 1);
     } else if (clicked == btn::OPT_MUTE) {
         SoundPlayer::getInstance().toggleMuted();
         keep();
@@ -300,8 +323,8 @@ void OptionsScene::answerClick(int clicked) {
         keys.restoreDefaults();
         said = tr("Every key is back to its default.");
         keep();
-    } else if (clicked >= btn::OPT_KEY_ROW && clicked < btn::OPT_KEY_ROW + BINDABLE_ACTION_COUNT) {
-        waiting = static_cast<Action>(clicked - btn::OPT_KEY_ROW);
+    } else if (clicked >= btn::OPT_KEY_ROW && clicked < btn::OPT_KEY_ROW + btn::OPT_KEY_PLATES) {
+        waiting = actionOnPlate(keysPageShown, clicked - btn::OPT_KEY_ROW);
         swapped = Action::Count;
         said.clear();
     }
@@ -339,8 +362,7 @@ void OptionsScene::bindKey(Key key) {
     said.clear();
     if (other != Action::Count)
         said = sentence(tr("%s was the key of %s; that now has %s."), p.keyLabel(key).c_str(),
-                        tr(ACTION_NAMES[static_cast<int>(other)]),
-                        old == KEY_NONE ? tr("no key") : p.keyLabel(old).c_str());
+                        actionName(other).c_str(), old == KEY_NONE ? tr("no key") : p.keyLabel(old).c_str());
     waiting = Action::Count;
     click();
     keep();
@@ -516,13 +538,13 @@ void OptionsScene::drawControls() const {
     Platform& p = platform();
     const int text = font(fontsize::PX24);
     const KeyBindings& keys = Input::getInstance().bindings();
-    for (int i = 0; i < BINDABLE_ACTION_COUNT; ++i) {
-        const Button* b = layer.find(btn::OPT_KEY_ROW + i);
+    for (int plate = 0; plate < btn::OPT_KEY_PLATES; ++plate) {
+        const Button* b = layer.find(btn::OPT_KEY_ROW + plate);
         if (!b) continue;
         // The words stand clear of the plate's tab, in the middle of its face.
         const int x = static_cast<int>(b->x), y = static_cast<int>(b->y) + 3;
-        p.drawString(x + 30, y, INK, text, tr(ACTION_NAMES[i]));
-        const Action action = static_cast<Action>(i);
+        const Action action = actionOnPlate(keysPageShown, plate);
+        p.drawString(x + 30, y, INK, text, actionName(action));
         const Key key = keys.keyOf(action);
         if (waiting == action) {
             p.drawString(x + KEY_NAME_DX - 40, y, FOCUS, text, tr("press a key..."));
@@ -533,6 +555,9 @@ void OptionsScene::drawControls() const {
         }
         if (swapped == action) drawRingAround(*b, 2, CHOSEN);
     }
+    if (KEY_PAGES > 1)
+        p.drawString(KEY_PAGE_NUMBER_X, KEY_PAGE_ARROWS_Y + 12, INK, text,
+                     sentence("%d/%d", keysPageShown + 1, KEY_PAGES));
     if (const Button* b = layer.find(btn::OPT_DEFAULTS))
         p.drawString(static_cast<int>(b->x) + 40, static_cast<int>(b->y) + 12, QUESTION_COLOUR, text, tr("Defaults"));
     p.drawString(

@@ -30,6 +30,8 @@ public:
     // The controls tab waits for the key to give this action, or Action::Count.
     Action waitingFor() const { return waiting; }
     Tab tab() const { return shown; }
+    // The controls tab's page of actions (KeyPlates.h).
+    int keysPage() const { return keysPageShown; }
     Asking asking() const { return asked; }
     // The last line the page said of a change (a swap, a refusal, start over's outcome).
     const std::string& note() const { return said; }
@@ -65,6 +67,7 @@ private:
     int dragging = -1;               // the slider held down, or -1
     int sampleCooldown = 0;          // frames until the effects slider's sample may play again
     int focus = 0;                   // the row the keys move on (sliders first)
+    int keysPageShown = 0;           // the controls tab's page
     std::vector<int> focusRows;      // button ids in order; -1 and -2 the sliders
     std::string said;
     bool done = false;

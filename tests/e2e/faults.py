@@ -11,6 +11,9 @@
                   the game outlives it, even after SIGKILL
   --check display under Xvfb, the X server killed under the game: it keeps the
                   progress and ends within seconds
+  --check win     under Xvfb, a strong player wins stage 1 and the game is killed
+                  (SIGKILL) the moment its records of the win are on disk: the
+                  save already holds the cleared mark and the candy
   --check exits   no display needed: SIGHUP, SIGQUIT and the other terminating
                   signals that can be caught save like SIGTERM, a save
                   that fails at exit gives status 1, a FIFO left where a
@@ -36,11 +39,13 @@ import struct
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import ANYWHERE, CANDY_PAGE, TAVI_PORTRAIT, fail, skip_without, virtual_desktop  # noqa: E402
+from desktop import (ANYWHERE, CANDY_PAGE, FIRST_CARD, STAGE_1, TAVI_PORTRAIT, fail, skip_without,  # noqa: E402
+                     virtual_desktop)
 from game_run import (SAVE_INTS, CANDY, DIFFICULTY, TAVI, BRISA, Game, read_save, write_record,  # noqa: E402
                       write_save)
 
@@ -553,11 +558,57 @@ def check_second_copy(exe, art, env):
         print("ok: %s on the same folder ends at once and touches nothing" % name)
 
 
+def check_win(exe, art, desk):
+    """The reward of a win is on disk before anything else of the battle: killed
+    the moment records.txt (written after the battle ends) appears, the save
+    holds the win. The game used to pay it a frame later, on the result page."""
+    strong = 60  # tavi and brisa win stage 1 at this level in well under a minute
+    cleared = 100  # the save's cleared mark of stage 1 at EASY
+    with run_folder(art) as run:
+        record = [0] * SAVE_INTS
+        record[TAVI] = record[BRISA] = strong
+        record[CANDY] = 100
+        write_record(os.path.join(run, "savedata"), record)
+        with open(os.path.join(run, "settings.ini"), "w") as f:
+            f.write("hints=0\n")
+        records = os.path.join(run, "records.txt")
+        with shown_game(exe, run, desk) as game:
+            desk.wait_first_frame(game, timeout=30, poll=0.1)
+            desk.click(ANYWHERE)
+            desk.click(STAGE_1)
+            time.sleep(2.6)  # the fade
+            desk.xdotool("key", "--window", desk.window, "Tab")  # double speed
+            # Cards are pressed on a thread of their own, so that the watch below
+            # kills within a millisecond or two of the records' arrival.
+            won = threading.Event()
+
+            def summon():
+                while not won.is_set():
+                    desk.tap(FIRST_CARD)
+                    won.wait(0.3)
+            presser = threading.Thread(target=summon, daemon=True)
+            presser.start()
+            deadline = time.time() + 120
+            while not os.path.exists(records):
+                if time.time() > deadline or not game.running():
+                    won.set()
+                    fail("stage 1 was not won within 120 s\n" + game.diagnosis())
+                time.sleep(0.001)
+            game.kill()
+            won.set()
+            presser.join()
+        after = read_save(os.path.join(run, "savedata"))
+        if after[cleared] != 1 or after[CANDY] <= 100:
+            fail("killed as the win's records reached the disk: cleared mark %d, candy %d" %
+                 (after[cleared], after[CANDY]))
+    print("PASS win: killed as the records of the win reached the disk, the save held the win")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--game", required=True)
     parser.add_argument("--art", required=True, help="the build's run folder, holding r/")
-    parser.add_argument("--check", required=True, choices=["clicks", "kills", "exits", "boxes", "display"])
+    parser.add_argument("--check", required=True, choices=["clicks", "kills", "exits", "boxes", "display", "win"])
     parser.add_argument("--runs", type=int, default=20, help="kills: how many")
     parser.add_argument("--budget", type=float, default=90, help="kills: seconds after which no new run starts")
     parser.add_argument("--seed", type=int, default=int(time.time()))
@@ -577,6 +628,8 @@ def main():
             check_clicks(args.game, args.art, desk)
         elif args.check == "boxes":
             check_boxes(args.game, args.art, desk)
+        elif args.check == "win":
+            check_win(args.game, args.art, desk)
         else:
             print("kills: seed %d" % args.seed)
             check_kills(args.game, args.art, desk, args.runs, args.seed, args.budget)

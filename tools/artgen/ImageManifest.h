@@ -40,8 +40,8 @@ inline constexpr std::array kPlainImages = {
     ManifestImage{"r/stage4.png",               2048,  768},
     ManifestImage{"r/stage5.png",               2048,  768},
     // Battle panel.
-    ManifestImage{"r/summon_back.png",           570,  196},
-    ManifestImage{"r/summon_back_end.png",        70,  196},
+    ManifestImage{"r/summon_back.png",           100,  196},  // one slot's tile
+    ManifestImage{"r/summon_back_end.png",        40,  196},
     ManifestImage{"r/nochara.png",                96,  100},
     ManifestImage{"r/skillok.png",                80,   56},
     ManifestImage{"r/skillok_c.png",              80,   56},

@@ -6,6 +6,7 @@
 #include "Characters.h"
 #include "Registry.h"
 #include "Widgets.h"
+#include "assets/PageImages.h"
 
 namespace artgen {
 
@@ -19,58 +20,56 @@ constexpr double kCardTop = 28;
 constexpr double kSkillLeft = 10;
 constexpr double kSkillTop = 133;
 
-// The backing is one drawing 640 pixels wide, cut in two images: the 570 the
-// battle has always drawn, and its right end, drawn beside it, which the sixth
-// card and its skill button need.
-constexpr double kBackRight = 628;  // the rounded end, clear of the sixth card's 596
-constexpr double kBackCut = 570;
+// The backing is drawn in pieces the battle lays side by side: a tile under each
+// slot (one card and its skill button), then the rounded end after the last
+// slot. Both share the shape's top edge, trim and colours, so the tiles join
+// without a seam whatever the count.
+constexpr double kEndRight = 28;  // the rounded end within its piece, clear of the last card (96 of 100)
+constexpr double kOpen = 1e4;     // a tile's shape runs on past its right edge
 
-void panelBackShape(cairo_t* cr, int h) {
+void panelBackShape(cairo_t* cr, int h, double right) {
     // open to the left and bottom screen edges, closed by a rounded end on the right
     const double r = 18;
     cairo_new_path(cr);
     cairo_move_to(cr, -10, 8);
-    cairo_line_to(cr, kBackRight - r, 8);
-    cairo_arc(cr, kBackRight - r, 8 + r, r, -M_PI / 2, 0);
-    cairo_line_to(cr, kBackRight, h + 10);
+    cairo_line_to(cr, right - r, 8);
+    cairo_arc(cr, right - r, 8 + r, r, -M_PI / 2, 0);
+    cairo_line_to(cr, right, h + 10);
     cairo_line_to(cr, -10, h + 10);
     cairo_close_path(cr);
 }
 
-// `left` is where the image starts within the whole backing.
-void panelBack(cairo_t* cr, int h, double left) {
-    cairo_translate(cr, -left, 0);
-    panelBackShape(cr, h);
+// One piece: a slot's tile (`slot`) or the end.
+void panelBack(cairo_t* cr, int w, int h, bool slot) {
+    const double right = slot ? kOpen : kEndRight;
+    panelBackShape(cr, h, right);
     setVertical(cr, 8, h, kPanel, kPanelDeep);
     cairo_fill(cr);
     isolated(cr, [&] {
         // the ink rim along the top and down the right end
-        panelBackShape(cr, h);
+        panelBackShape(cr, h, right);
         cairo_clip(cr);
-        panelBackShape(cr, h);
+        panelBackShape(cr, h, right);
         setRgb(cr, kInk);
         cairo_set_line_width(cr, 6);
         cairo_stroke(cr);
     });
     // a light trim along the top
     cairo_move_to(cr, 0, 13);
-    cairo_line_to(cr, kBackRight - 20, 13);
+    cairo_line_to(cr, slot ? w : right - 20, 13);
     setRgb(cr, hex(0x8f97e0), 0.6);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    // recessed slots under the cards and skill buttons
-    for (int i = 0; i < 6; ++i) {
-        roundedRect(cr, 100 * i + 1, kCardTop - 1, 94, 102, 12);
-        setRgb(cr, kPanelDeep, 0.8);
-        cairo_fill(cr);
-        roundedRect(cr, 100 * i + kSkillLeft - 1, kSkillTop - 1, 82, 58, 10);
-        setRgb(cr, kPanelDeep, 0.8);
-        cairo_fill(cr);
-    }
-    // a few stars in the dark corners of the panel, away from every label
-    for (int i = 0; i < 6; ++i) {
-        sparkle(cr, 96 + i * 100, 20, 3, hex(0xc9d0ff), 0.5);
-    }
+    if (!slot) return;
+    // recessed places under the card and the skill button
+    roundedRect(cr, 1, kCardTop - 1, 94, 102, 12);
+    setRgb(cr, kPanelDeep, 0.8);
+    cairo_fill(cr);
+    roundedRect(cr, kSkillLeft - 1, kSkillTop - 1, 82, 58, 10);
+    setRgb(cr, kPanelDeep, 0.8);
+    cairo_fill(cr);
+    // a star in the dark corner, away from every label
+    sparkle(cr, 96, 20, 3, hex(0xc9d0ff), 0.5);
 }
 
 void summonCard(cairo_t* cr, int w, int h, const Ally& a, ButtonState s) {
@@ -285,8 +284,8 @@ void gauge(cairo_t* cr, int w, int h, bool fill) {
 }  // namespace
 
 void addPanel(Registry& reg) {
-    reg.add("r/summon_back.png", [](cairo_t* cr, int, int h) { panelBack(cr, h, 0); });
-    reg.add("r/summon_back_end.png", [](cairo_t* cr, int, int h) { panelBack(cr, h, kBackCut); });
+    reg.add(PANEL_BACK_IMAGE, [](cairo_t* cr, int w, int h) { panelBack(cr, w, h, true); });
+    reg.add(PANEL_END_IMAGE, [](cairo_t* cr, int w, int h) { panelBack(cr, w, h, false); });
     for (const Ally& a : ALLIES) {
         for (ButtonState s : kButtonStates) {
             // the row lists the card's images as normal, pressed, hover

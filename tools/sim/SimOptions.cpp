@@ -72,13 +72,16 @@ std::string simUsage() {
 }
 
 namespace {
-bool parseLong(const std::string& text, long low, long high, long& value) {
+// Read as long long, so the seeds' range (to 4294967295) fits where long has 32 bits
+// (the browser's build); `value` takes only what lies within low and high.
+template <typename Whole>
+bool parseLong(const std::string& text, long long low, long long high, Whole& value) {
     if (text.empty() || text[0] == '+' || text[0] == ' ') return false;
     errno = 0;
     char* end = nullptr;
-    long v = std::strtol(text.c_str(), &end, 10);
+    const long long v = std::strtoll(text.c_str(), &end, 10);
     if (errno != 0 || *end != '\0' || v < low || v > high) return false;
-    value = v;
+    value = static_cast<Whole>(v);
     return true;
 }
 
@@ -103,7 +106,7 @@ bool parseLevels(const std::string& text, std::array<int, ALLY_COUNT>& levels) {
 }  // namespace
 
 bool parseSimOptions(const std::vector<std::string>& args, SimOptions& options, std::string& error) {
-    long seed = options.battle.seed;
+    long long seed = options.battle.seed;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& name = args[i];
         if (name == "--help") {
@@ -197,7 +200,7 @@ bool parseSimOptions(const std::vector<std::string>& args, SimOptions& options, 
         error = "--shot-every and --shot-dir go together";
         return false;
     }
-    if (seed + options.runs - 1 > static_cast<long>(UINT_MAX)) {
+    if (seed + options.runs - 1 > static_cast<long long>(UINT_MAX)) {
         error = "bad --runs value '" + std::to_string(options.runs) + "' (the last seed passes 4294967295)";
         return false;
     }

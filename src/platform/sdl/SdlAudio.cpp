@@ -4,7 +4,11 @@
 #include "platform/sdl/SdlMixer.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <dlfcn.h>
+#endif
 
 #include <cstdio>
 #include <string>
@@ -28,6 +32,13 @@ int mixerVolume(int percent) { return percent * MIX_MAX_VOLUME / 100; }
 // handler is replaced by one that says nothing (stderr itself stays the game's: the
 // device opens on a thread while the game draws and may have a line to say), and one
 // line of ours says it. Without ALSA there is nothing to hush.
+#ifdef __EMSCRIPTEN__
+void hushAlsaOnce() {}  // the browser's sound says nothing on stderr
+
+// The page fetches the sound files after the title shows and calls this once they are
+// all in place; the effects load and the music asked for starts at the next poll.
+bool soundArrived = false;
+#else
 void hushAlsa(const char*, int, const char*, int, const char*, ...) {}
 
 void hushAlsaOnce() {
@@ -40,7 +51,12 @@ void hushAlsaOnce() {
     }();
     (void)hushed;
 }
+#endif
 }  // namespace
+
+#ifdef __EMSCRIPTEN__
+extern "C" EMSCRIPTEN_KEEPALIVE void quenmire_sound_arrived() { soundArrived = true; }
+#endif
 
 void SdlAudio::open() {
     openBehind();
@@ -55,6 +71,12 @@ void SdlAudio::openBehind() {
     if (device != Device::CLOSED) return;
     device = Device::OPENING;
     loaded = false;
+#ifdef __EMSCRIPTEN__
+    // No threads in the browser, and no waiting either: the page's audio opens at once
+    // (it sounds from the first click or key); the effects load once the page has them.
+    device = openDevice() ? Device::OPEN : Device::FAILED;
+    return;
+#endif
     opener = std::thread([this] {
         const bool open = openDevice();
         {
@@ -107,6 +129,12 @@ bool SdlAudio::openDevice() {
 // The game's thread: once the device is open, the volumes set and the music asked
 // for so far. Until then every call only notes what is wanted.
 void SdlAudio::poll() {
+#ifdef __EMSCRIPTEN__
+    if (up && soundArrived && !loaded) {
+        loadEffects();
+        if (wantedMusic) startMusic(*wantedMusic);
+    }
+#endif
     if (up || device.load(std::memory_order_acquire) != Device::OPEN) return;
     up = true;
     applyVolumes();

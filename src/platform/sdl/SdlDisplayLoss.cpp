@@ -1,6 +1,8 @@
 #include "platform/sdl/SdlDisplayLoss.h"
 
+#ifndef __EMSCRIPTEN__
 #include <X11/Xlib.h>
+#endif
 #include <unistd.h>
 
 #include <cstdio>
@@ -11,6 +13,7 @@ namespace {
 std::mutex keeperLock;
 std::function<int()> keeper;
 
+#ifndef __EMSCRIPTEN__
 int onDisplayLost(Display*) {
     std::fprintf(stderr, "quenmire: the display went away; the game ends\n");
     std::function<int()> keep;
@@ -22,9 +25,15 @@ int onDisplayLost(Display*) {
     std::fflush(nullptr);
     ::_exit(status);
 }
+#endif
 }  // namespace
 
+#ifdef __EMSCRIPTEN__
+// A page has no display to lose.
+void watchForDisplayLoss() {}
+#else
 void watchForDisplayLoss() { XSetIOErrorHandler(onDisplayLost); }
+#endif
 
 void setDisplayLossKeeper(std::function<int()> keep) {
     std::lock_guard<std::mutex> hold(keeperLock);

@@ -2,7 +2,9 @@
 // and text drawn through the cache of rendered strings.
 #include <SDL.h>
 #include <SDL_ttf.h>
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
 #include <climits>
@@ -16,7 +18,9 @@
 
 namespace {
 constexpr int DEFAULT_FONT_SIZE = 16;
+#ifndef __EMSCRIPTEN__
 constexpr Uint32 HIRAGANA_A = 0x3042;
+#endif
 constexpr char32_t WIDE_SCRIPTS = 0x2E80;  // CJK radicals on: kana, Han, Hangul syllables
 constexpr std::size_t LARGEST_FONT = 64u << 20;  // the largest CJK faces are about 20 MB
 
@@ -85,6 +89,10 @@ bool SdlPlatform::registerFontMemory(const void* data, std::size_t size) {
 const SdlPlatform::FontSource* SdlPlatform::systemFont() {
     if (systemSearched) return systemSource.get();
     systemSearched = true;
+#ifdef __EMSCRIPTEN__
+    // The browser offers no system fonts: the game's own faces are all there is.
+    return nullptr;
+#else
     if (!FcInit()) return nullptr;
     // fontconfig always answers; a face counts only if it is the one asked for (or, for
     // the language query, if it really has kana).
@@ -134,11 +142,16 @@ const SdlPlatform::FontSource* SdlPlatform::systemFont() {
         break;
     }
     return systemSource.get();
+#endif
 }
 
 // A face of the game's table that was not registered (its file is missing from the
 // data), as fontconfig finds it by its family; null when the system lacks it too.
 const SdlPlatform::FontSource* SdlPlatform::familyFromSystem(const char* family) {
+#ifdef __EMSCRIPTEN__
+    (void)family;  // the browser offers no system fonts
+    return nullptr;
+#else
     for (const auto& s : foundSources)
         if (s->family == family) return s.get();
     if (!FcInit()) return nullptr;
@@ -168,6 +181,7 @@ const SdlPlatform::FontSource* SdlPlatform::familyFromSystem(const char* family)
     takeSkips(*source);
     foundSources.push_back(std::move(source));
     return foundSources.back().get();
+#endif
 }
 
 void SdlPlatform::setDefaultFont(const std::string& face) {

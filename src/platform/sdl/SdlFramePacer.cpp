@@ -67,3 +67,20 @@ void SdlFramePacer::wait(bool onTime) {
     }
     advance();
 }
+
+bool SdlFramePacer::due() {
+    const std::uint64_t now = clock.now();
+    if (!started) {
+        started = true;
+        deadline = now;
+        advance();
+        return true;
+    }
+    if (now + step / 4 < deadline) return false;
+    if (now > deadline && now - deadline > STALL_FRAMES * step) {
+        deadline = now;
+        carried = 0;
+    }
+    advance();
+    return true;
+}

@@ -23,6 +23,11 @@ public:
     // Returns once the current frame's deadline has passed, then schedules the next.
     // Not `onTime`: a frame nobody sees may come back a little late, never spinning.
     void wait(bool onTime = true);
+    // For a loop the caller does not own (the browser calls it once per display refresh,
+    // at the display's rate): true when a frame is due, up to a quarter of a frame early,
+    // and the schedule moves on as wait()'s does; false means skip this call. So the game
+    // runs 60 frames a second on a 60, 120 or 144 Hz display alike.
+    bool due();
 
 private:
     void advance();

@@ -15,7 +15,9 @@
 
 // One worker at first, for the files wanted first; the others start with start(), so
 // making them (a dozen threads on a big machine) is not on the way to the first frame.
-SdlImageDecoder::SdlImageDecoder(unsigned threads) : threadCount(std::max(threads, 1u)) { addWorker(); }
+SdlImageDecoder::SdlImageDecoder(unsigned threads) : threadCount(threads) {
+    if (threadCount != ON_THE_CALLER) addWorker();
+}
 
 void SdlImageDecoder::addWorker() {
     workers.emplace_back([this] {
@@ -108,8 +110,36 @@ SdlImageDecoder::Decoded SdlImageDecoder::take(int id) {
 }
 
 std::vector<int> SdlImageDecoder::done() {
+    if (threadCount == ON_THE_CALLER) decodeSlice();
     std::lock_guard<std::mutex> hold(lock);
     return std::exchange(ready, {});
+}
+
+// Without workers: queued files (the urgent first) decoded here until the slice is spent,
+// at least one a call, so the images come in behind the frames.
+void SdlImageDecoder::decodeSlice() {
+    const Uint64 begin = SDL_GetPerformanceCounter();
+    const double ticksPerMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000;
+    while (true) {
+        int id = -1;
+        {
+            std::lock_guard<std::mutex> hold(lock);
+            if (!started && urgent.empty()) return;
+            std::deque<int>& from = urgent.empty() ? queue : urgent;
+            if (from.empty()) return;
+            id = from.front();
+            from.pop_front();
+            jobs[id].state = State::RUNNING;
+        }
+        Decoded result = decode(path(id));
+        {
+            std::lock_guard<std::mutex> hold(lock);
+            jobs[id].result = result;
+            jobs[id].state = State::DONE;
+            ready.push_back(id);
+        }
+        if (static_cast<double>(SDL_GetPerformanceCounter() - begin) > SLICE_MS * ticksPerMs) return;
+    }
 }
 
 void SdlImageDecoder::free(Decoded& d) {

@@ -33,6 +33,10 @@ public:
 
     // The workers wait for start(): until then only take() decodes, on its own thread,
     // and one worker the files queued with submitNow. The other threads start with start().
+    // ON_THE_CALLER makes no thread (the browser's build has none): take() decodes what it
+    // is asked for, and each done() after start() decodes queued files for a slice of time.
+    static constexpr unsigned ON_THE_CALLER = 0;
+    static constexpr double SLICE_MS = 6;
     explicit SdlImageDecoder(unsigned threads);
     // Lets the workers run: the game's first page is on screen, the rest loads behind it.
     void start();
@@ -68,6 +72,7 @@ private:
     };
     void work();
     void addWorker();
+    void decodeSlice();
     int add(std::string path, std::deque<int>& into);
 
     std::mutex lock;

@@ -1,5 +1,22 @@
 #include "platform/sdl/SdlMessageBox.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// In the browser the page shows the text in a line of its own and the game goes on;
+// an alert would hold the page's only thread.
+bool showSdlMessageBox(const std::string& text) {
+    // clang-format off
+    return EM_ASM_INT({
+        if (!Module.quenmireNotice) return 0;
+        Module.quenmireNotice(UTF8ToString($0));
+        return 1;
+    }, text.c_str()) != 0;
+    // clang-format on
+}
+
+void setMessageBoxLayout(std::function<std::string(const std::string&)>) {}  // the page breaks its own lines
+#else
 #include <SDL.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -98,3 +115,4 @@ bool showSdlMessageBox(const std::string& given) {
     // A box closed by a quit signal was shown all the same.
     return ended || state->load() != NOT_SHOWN;
 }
+#endif

@@ -1,5 +1,19 @@
 #include "platform/sdl/SdlMixer.h"
 
+#ifdef __EMSCRIPTEN__
+// The browser build links SDL2_mixer into the game: its calls are there from the start.
+const MixerCalls* mixerCalls(std::string& failure) {
+    static const MixerCalls calls = [] {
+        MixerCalls c;
+#define QUENMIRE_MIXER_LINKED(name) c.name = &Mix_##name;
+        QUENMIRE_MIXER_CALLS(QUENMIRE_MIXER_LINKED)
+#undef QUENMIRE_MIXER_LINKED
+        return c;
+    }();
+    failure.clear();
+    return &calls;
+}
+#else
 #include <dlfcn.h>
 
 #include <type_traits>
@@ -37,3 +51,4 @@ const MixerCalls* mixerCalls(std::string& failure) {
     failure = loaded.failure;
     return loaded.failure.empty() ? &loaded.calls : nullptr;
 }
+#endif

@@ -9,7 +9,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
+#ifndef __EMSCRIPTEN__
+#include <fontconfig/fontconfig.h>  // the browser has no system fonts to search
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -36,6 +38,9 @@ bool named(const char* variable) {
 }
 
 std::string windowDrivers() {
+#ifdef __EMSCRIPTEN__
+    return "emscripten";  // the page's canvas
+#endif
     return std::string(named("DISPLAY") ? "x11," : "") + (named("WAYLAND_DISPLAY") ? "wayland," : "") + "KMSDRM";
 }
 
@@ -69,7 +74,9 @@ SdlPlatform::~SdlPlatform() {
     fonts.clear();
     renderer.reset();
     if (window) SDL_DestroyWindow(window);
+#ifndef __EMSCRIPTEN__
     if (systemSearched) FcFini();
+#endif
     if (ttfUp) TTF_Quit();
     if (imgUp) IMG_Quit();
     if (sdlUp) SDL_Quit();
@@ -158,6 +165,11 @@ bool SdlPlatform::createWindow() {
                                   SDL_WINDOW_HIDDEN);
         return window != nullptr;
     }
+#ifdef __EMSCRIPTEN__
+    // The page's canvas, 1024 x 768 pixels; the page scales it to fit, keeping its shape.
+    window = SDL_CreateWindow(title.c_str(), 0, 0, WIDTH, HEIGHT, SDL_WINDOW_SHOWN);
+    return window != nullptr;
+#endif
     const WindowPlacement& want = options.window;
     int w = std::max(MIN_W, want.w), h = std::max(MIN_H, want.h);
     int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
@@ -431,7 +443,12 @@ void SdlPlatform::makeDecoder() {
     imgUp = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
     // Four workers decode every image before a player can click; each thread keeps a heap
     // arena of its own, and one a core (15 here) held 85 MB more on the title page.
-    decoder = std::make_unique<SdlImageDecoder>(std::min(std::thread::hardware_concurrency(), 4u));
+#ifdef __EMSCRIPTEN__
+    // No threads in the browser: the frames decode the images, a slice at a time.
+    decoder = std::make_unique<SdlImageDecoder>(SdlImageDecoder::ON_THE_CALLER);
+#else
+    decoder = std::make_unique<SdlImageDecoder>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+#endif
 }
 
 void SdlPlatform::prefetchImage(const std::string& path) {

@@ -67,6 +67,10 @@ public:
     bool usableScreenSize(int& width, int& height) override;
     std::string keyLabel(Key key) const override;
 
+    // For a loop the caller does not own (the browser's, with pacing off): whether a frame
+    // is due now, keeping 60 a second at any display rate (SdlFramePacer::due).
+    bool frameDue() { return pacer.due(); }
+
     // The window's place and size as the player left them.
     WindowPlacement windowPlacement() const { return placed; }
 

@@ -1,0 +1,2 @@
+#pragma once
+#define libm_alias_finite(from, to)
