@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -254,6 +256,29 @@ TEST_F(ReplayGameTest, AReplayThatCannotBeKeptIsSaidAndNotOffered) {
     game.saveData().setDefaults();
     winOnce(game);
     EXPECT_TRUE(offered(game)) << "a battle with its replay";
+    headless().messages.clear();
+}
+
+// records.txt that cannot be read is named once in a box and never written,
+// not even by a win that beats every record.
+TEST_F(ReplayGameTest, RecordsThatCannotBeReadAreSaidAndNeverWritten) {
+    ASSERT_EQ(::mkfifo((folder + "/records.txt").c_str(), 0600), 0);
+    testing::internal::CaptureStderr();
+    Game game(file);
+    headless().messages.clear();
+    game.startStage(1);
+    game.frame();
+    game.getBattleScene()->battle.state.won = true;
+    for (int n = 0; n < 1000 && game.currentScene() == SceneId::Battle; ++n) game.frame();
+    game.replays().archive().wait();
+    game.frame();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(game.replays().recordsTroubled());
+    ASSERT_EQ(headless().messages.size(), 1u);
+    EXPECT_NE(headless().messages[0].find("records.txt"), std::string::npos) << headless().messages[0];
+    EXPECT_NE(said.find("records.txt"), std::string::npos) << said;
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(folder + "/records.txt")));
+    EXPECT_FALSE(fs::exists(folder + "/records.txt.tmp"));
     headless().messages.clear();
 }
 
