@@ -77,3 +77,11 @@ void drawCandyRows(const SaveData& save, int page, int hoveredRow) {
                      sentence("%d/%d", page + 1, CANDY_PAGES));
     if (lit) drawSkillTip(save, hoveredRow);
 }
+
+bool buyNextLevel(SaveData& save, int type) {
+    const long long price = levelPrice(save.get(type));
+    if (save.getCandy() < price) return false;
+    save.addCandy(static_cast<int>(-price));
+    save.levelUp(type);
+    return true;
+}

@@ -64,3 +64,6 @@ void drawCandyRows(const SaveData& save, int page, int hoveredRow);
 // (beyond any candy count for the largest levels, never wrapping).
 inline constexpr int RECRUIT_PRICE = 10;
 constexpr long long levelPrice(int level) { return level == 0 ? RECRUIT_PRICE : 3LL * level; }
+// A purchase of the ally's next level (its recruitment at level 0): false, and
+// nothing changed, when the candy does not reach the price.
+bool buyNextLevel(SaveData& save, int type);

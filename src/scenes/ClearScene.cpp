@@ -8,14 +8,13 @@
 #include "assets/TextBoxes.h"
 #include "text/Text.h"
 #include "save/SaveData.h"
+#include "scenes/BattleRewards.h"
 #include "scenes/ClearColumns.h"
 #include "scenes/ResultWaysOn.h"
 
 namespace {
 constexpr int SPEED_UP_FRAMES = 100;
 constexpr int BACK_BUTTON_AFTER = 200;
-constexpr int LEVEL_ROLL = 20;  // a level L rises when a roll 0..19 is at least L
-constexpr int CANDY_SPREAD = 50;
 
 }  // namespace
 
@@ -57,28 +56,11 @@ void ClearScene::tickNewLevelLines(int before) const {
     }
 }
 
-// Candy: (0..49 + 4 s^2) times (difficulty + 1), drawn after the level rolls.
 void ClearScene::payReward() {
-    const int stage = result.stage;
-    const int difficulty = result.difficulty;
-    save.setCleared(stage - 1, difficulty);
-    rollLevelUps();
-    rewardCandy = (random->below(CANDY_SPREAD) + 4 * stage * stage) * (difficulty + 1);
-    save.addCandy(rewardCandy);
-}
-
-// One roll per ally in the panel's order, recruited or not, so the draws stay
-// in step; wins never lift a level past 20.
-void ClearScene::rollLevelUps() {
-    for (const ClearColumn& column : CLEAR_COLUMNS) oldLevel[column.type] = save.get(column.type);
-    for (const ClearColumn& column : CLEAR_COLUMNS) {
-        const int roll = random->below(LEVEL_ROLL);
-        const int old = oldLevel[column.type];
-        if (old != 0 && old <= roll) {
-            save.levelUp(column.type);
-            leveledUp[column.type] = true;
-        }
-    }
+    const WinReward reward = payWin(save, result.stage, result.difficulty, *random);
+    oldLevel = reward.oldLevel;
+    leveledUp = reward.leveledUp;
+    rewardCandy = reward.candy;
 }
 
 // Clicks use the buttons as they stood after the previous frame.

@@ -32,7 +32,6 @@ private:
     SaveData& save;
     void build();
     void payReward() override;
-    void rollLevelUps();
     void handleClick(int clicked);
     void tickNewLevelLines(int before) const;
     void offerBackButton();

@@ -8,12 +8,12 @@
 #include "assets/TextBoxes.h"
 #include "text/Text.h"
 #include "save/SaveData.h"
+#include "scenes/BattleRewards.h"
 #include "scenes/ResultWaysOn.h"
 
 namespace {
 constexpr int BACK_BUTTON_AT = 30;
 constexpr int TEXT_AFTER = 10;
-constexpr int CONSOLATION_SPREAD = 30;  // 0..29 candy
 constexpr unsigned TEXT_COLOUR = rgb(136, 34, 85);
 }  // namespace
 
@@ -45,8 +45,7 @@ void GameOverScene::frame() {
 }
 
 void GameOverScene::payReward() {
-    rewardCandy = random->below(CONSOLATION_SPREAD);
-    save.addCandy(rewardCandy);
+    rewardCandy = payLoss(save, *random);
 }
 
 void GameOverScene::draw() const {

@@ -95,14 +95,7 @@ void MenuScene::frame() {
 }
 
 void MenuScene::buyLevel(int type) {
-    const long long price = levelPrice(save.get(type));
-    if (save.getCandy() < price) {
-        play(SoundId::PurchaseRefused);
-        return;
-    }
-    save.addCandy(static_cast<int>(-price));
-    save.levelUp(type);
-    play(SoundId::CandySpent);
+    play(buyNextLevel(save, type) ? SoundId::CandySpent : SoundId::PurchaseRefused);
 }
 
 // Clicks keep working during the fade into a battle, so a later stage click

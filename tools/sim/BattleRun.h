@@ -51,6 +51,7 @@ struct BattleOutcome {
     int peakUnits = 0;  // both sides, sampled after every frame
     int peakBullets = 0;
     long bulletsFired = 0;
+    std::map<int, int> damageDealt;  // by ally type id, whole hit points, those that dealt any
     double wallMs = 0.0;
 };
 

@@ -15,16 +15,19 @@ public:
     explicit PanelGreedyPlayer(bool wantsDoubleSpeed = false) : wantsDoubleSpeed(wantsDoubleSpeed) {}
     BattleCommands commands(const StageScene& stage) override;
 
-    // The button the policy would click now, or -1.
-    int choose(const StageScene& stage) const;
+    // The button the policy would click now, or -1. Another policy clicks the
+    // same way and chooses otherwise.
+    virtual int choose(const StageScene& stage) const;
 
     int clicks() const { return clicksMade; }
     // The frame after a release, when no new press can start.
     bool resting() const { return rest; }
 
-private:
+protected:
     bool wantsDoubleSpeed;
     bool speedClicked = false;
+
+private:
     int held = -1;  // button pressed last frame, to release now
     bool rest = false;
     int clicksMade = 0;

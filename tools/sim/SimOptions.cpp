@@ -8,6 +8,7 @@
 
 #include "SimPlayers.h"
 #include "assets/StageTable.h"
+#include "scenes/DailyBattle.h"
 
 namespace {
 constexpr long MAX_LEVEL = 9999;
@@ -46,13 +47,18 @@ std::string simUsage() {
            "\n"
            "                     at least 1, every level at most 9999\n" +
            std::string(
-               "  --player NAME      who gives commands: none or greedy (none)\n"
+               "  --player NAME      who gives commands: none, greedy or smart (none)\n"
                "                     greedy plays through the panel with the mouse, one click at a\n"
                "                     time (press on one frame, release over the same button on the\n"
                "                     next): with --speed 2 it first clicks x2 (the battle starts at\n"
                "                     normal speed); then any skill whose cooldown is 0 while magic\n"
                "                     is above 100, in panel order; otherwise the first card in panel\n"
-               "                     order whose price (its cost label x 10) is below magic\n"
+               "                     order whose price (its cost label x 10) is below magic;\n"
+               "                     smart clicks the same way, fires a skill when the boss is out,\n"
+               "                     4 or more enemies stand or the hut is below two thirds, keeps\n"
+               "                     the magic a skill needs once one is 3 s from ready, and buys the\n"
+               "                     card the field needs most (shooters, a healer once anyone is\n"
+               "                     hurt, a booster beside three shooters)\n"
                "  --max-updates N    battle updates at most, two per frame at double speed (20000)\n"
                "  --keep-going       ignore the end of the battle and run every update\n"
                "  --runs R           R battles with seeds S to S+R-1 (1)\n"
@@ -66,8 +72,17 @@ std::string simUsage() {
                "  --verify-replay FILE...  play the replays back instead of running battles: exits 0\n"
                "                     when every checkpoint of every file matches, 1 at the first\n"
                "                     file that differs (naming it and the update) or is refused\n"
+               "  --campaign N       play a whole game from a new save with the smart player, at\n"
+               "                     most N battles from --seed, by the game's rules for rewards and\n"
+               "                     purchases: the first stage not yet won at the difficulty, the\n"
+               "                     difficulty up once all are won; the candy recruits in table\n"
+               "                     order, then levels the lowest recruited ally. Prints one JSON\n"
+               "                     line per milestone and a summary\n"
                "  --layout-json FILE write the middles of the buttons the end-to-end tests click,\n"
                "                     read from the layers the game builds, to FILE as JSON\n"
+               "  --daily YYYY-MM-DD print that day's daily battle (the same for every player: stage,\n"
+               "                     difficulty, seed and levels from the date alone) as JSON\n"
+               "  --counts           print the stage and ally counts as JSON, for scripts\n"
                "  --help             this text\n");
 }
 
@@ -121,6 +136,10 @@ bool parseSimOptions(const std::vector<std::string>& args, SimOptions& options, 
             }
             continue;
         }
+        if (name == "--counts") {
+            options.counts = true;
+            continue;
+        }
         if (name == "--keep-going") {
             options.battle.keepGoing = true;
             continue;
@@ -128,7 +147,8 @@ bool parseSimOptions(const std::vector<std::string>& args, SimOptions& options, 
         const bool takesValue = name == "--stage" || name == "--difficulty" || name == "--seed" || name == "--speed" ||
                                 name == "--levels" || name == "--player" || name == "--max-updates" ||
                                 name == "--runs" || name == "--run-dir" || name == "--shot-every" ||
-                                name == "--shot-dir" || name == "--record" || name == "--layout-json";
+                                name == "--shot-dir" || name == "--record" || name == "--layout-json" ||
+                                name == "--campaign" || name == "--daily";
         if (!takesValue) {
             error = "unknown argument '" + name + "'";
             return false;
@@ -167,6 +187,15 @@ bool parseSimOptions(const std::vector<std::string>& args, SimOptions& options, 
         } else if (name == "--max-updates") {
             ok = parseLong(text, 0, LONG_MAX, options.battle.maxUpdates);
             expected = "a count of 0 or more";
+        } else if (name == "--daily") {
+            DailyDate date;
+            ok = parseDailyDate(text, date);
+            options.dailyDate = text;
+            expected = "a date YYYY-MM-DD from 2000 on";
+        } else if (name == "--campaign") {
+            ok = parseLong(text, 1, 100000, v);
+            options.campaignBattles = static_cast<int>(v);
+            expected = "1 to 100000 battles";
         } else if (name == "--runs") {
             ok = parseLong(text, 1, INT_MAX, v);
             options.runs = static_cast<int>(v);

@@ -15,6 +15,9 @@ struct SimOptions {
     std::string recordDir;                 // empty: no replays; else one replay per battle goes there
     std::vector<std::string> verifyFiles;  // replays to check instead of running battles
     std::string layoutFile;                // empty: battles; else the buttons' places go there as JSON
+    int campaignBattles = 0;               // 0: battles; else a whole game of at most this many
+    std::string dailyDate;                 // empty: battles; else print that day's battle ("YYYY-MM-DD")
+    bool counts = false;                   // print the tables' counts and stop
     bool help = false;
 };
 

@@ -5,7 +5,7 @@
 #include "BattleRun.h"
 
 // The players quenmire-sim knows by name. "none" gives no commands (a null
-// player); "greedy" is PanelGreedyPlayer. A new player is one more BattlePlayer here.
+// player); "greedy" is PanelGreedyPlayer, "smart" PanelSmartPlayer. A new player is one more BattlePlayer here.
 bool isKnownPlayer(const std::string& name);
 std::string knownPlayers();
 std::unique_ptr<BattlePlayer> makePlayer(const std::string& name);

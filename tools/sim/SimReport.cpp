@@ -33,7 +33,8 @@ std::string formatReport(const SimOptions& options, unsigned seed, const BattleO
         << ",\"enemiesSpawned\":" << countsByType(o.enemiesSpawned) << ",\"enemiesTotal\":" << o.enemiesTotal
         << ",\"alliesSummoned\":" << countsByType(o.alliesSummoned) << ",\"skillsFired\":" << o.skillsFired
         << ",\"peakUnits\":" << o.peakUnits << ",\"peakBullets\":" << o.peakBullets
-        << ",\"bulletsFired\":" << o.bulletsFired << ",\"wallMs\":" << fixed(o.wallMs)
+        << ",\"bulletsFired\":" << o.bulletsFired << ",\"damageDealt\":" << countsByType(o.damageDealt)
+        << ",\"wallMs\":" << fixed(o.wallMs)
         << ",\"updatesPerSecond\":" << fixed(perSecond) << '}';
     return out.str();
 }

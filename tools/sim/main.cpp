@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "Campaign.h"
+#include "assets/AllyTable.h"
+#include "assets/StageTable.h"
 #include "ReplayRun.h"
 #include "SimOptions.h"
 #include "SimPlayers.h"
@@ -16,6 +19,7 @@
 #include "assets/TextureHandler.h"
 #include "platform/HeadlessPlatform.h"
 #include "replay/ReplayFile.h"
+#include "scenes/DailyBattle.h"
 #include "replay/ReplayVerify.h"
 
 namespace {
@@ -85,6 +89,18 @@ int main(int argc, char** argv) {
         std::fputs(simUsage().c_str(), stdout);
         return 0;
     }
+    if (!options.dailyDate.empty()) {
+        DailyDate date;
+        parseDailyDate(options.dailyDate, date);
+        std::printf("%s\n", dailyJson(date).c_str());
+        return 0;
+    }
+    if (options.counts) {
+        std::printf("{\"stages\":%d,\"allies\":%d,\"allyNames\":[", STAGE_COUNT, ALLY_COUNT);
+        for (int i = 0; i < ALLY_COUNT; ++i) std::printf("%s[%d,\"%s\"]", i ? "," : "", ALLIES[i].type, ALLIES[i].name);
+        std::printf("]}\n");
+        return 0;
+    }
     // Folders and files are named from where the simulator was started.
     std::string shotDir;
     if (options.shotEvery > 0 && (shotDir = madeFolder(options.shotDir)).empty()) {
@@ -122,6 +138,10 @@ int main(int argc, char** argv) {
     }
     if (!verifyFiles.empty()) return verifyReplays(verifyFiles, options.verifyFiles);
     if (!layoutFile.empty()) return writeLayout(layoutFile);
+    if (options.campaignBattles > 0) {
+        std::fputs(campaignJson(playCampaign(options.battle.seed, options.campaignBattles)).c_str(), stdout);
+        return 0;
+    }
 
     for (int run = 0; run < options.runs; ++run) {
         BattleRunSetup setup = options.battle;

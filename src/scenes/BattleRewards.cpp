@@ -1,0 +1,33 @@
+#include "scenes/BattleRewards.h"
+
+#include "save/SaveData.h"
+#include "scenes/ClearColumns.h"
+
+namespace {
+constexpr int LEVEL_ROLL = 20;  // a level L rises when a roll 0..19 is at least L
+constexpr int CANDY_SPREAD = 50;
+constexpr int CONSOLATION_SPREAD = 30;  // 0..29 candy
+}  // namespace
+
+WinReward payWin(SaveData& save, int stage, int difficulty, RandomGenerator& random) {
+    WinReward reward;
+    save.setCleared(stage - 1, difficulty);
+    for (const ClearColumn& column : CLEAR_COLUMNS) reward.oldLevel[column.type] = save.get(column.type);
+    for (const ClearColumn& column : CLEAR_COLUMNS) {
+        const int roll = random.below(LEVEL_ROLL);
+        const int old = reward.oldLevel[column.type];
+        if (old != 0 && old <= roll) {
+            save.levelUp(column.type);
+            reward.leveledUp[column.type] = true;
+        }
+    }
+    reward.candy = (random.below(CANDY_SPREAD) + 4 * stage * stage) * (difficulty + 1);
+    save.addCandy(reward.candy);
+    return reward;
+}
+
+int payLoss(SaveData& save, RandomGenerator& random) {
+    const int candy = random.below(CONSOLATION_SPREAD);
+    save.addCandy(candy);
+    return candy;
+}
