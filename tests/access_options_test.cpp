@@ -66,8 +66,8 @@ TEST_F(AccessTest, TheFadeIntoABattleGoesToBlackWithFewerFlashes) {
     }
 }
 
-// The clear ring is thick and in two colours that stand out on any picture: black
-// and yellow bands; the usual ring is one colour, three pixels wide.
+// The clear ring is thicker, black and yellow bands that stand out on any picture;
+// the usual ring is its dark band and bright rim.
 TEST_F(AccessTest, TheClearFocusRingIsThickBlackAndYellow) {
     Button b;
     b.x = 100, b.y = 100, b.width = 80, b.height = 40;
@@ -86,8 +86,8 @@ TEST_F(AccessTest, TheClearFocusRingIsThickBlackAndYellow) {
             EXPECT_EQ(colours, (std::set<unsigned>{rgb(0, 0, 0), rgb(255, 230, 0)}));
             EXPECT_GE(widest, 9);
         } else {
-            EXPECT_EQ(colours, std::set<unsigned>{FOCUS_RING_COLOUR});
-            EXPECT_LE(widest, 4);
+            EXPECT_EQ(colours, (std::set<unsigned>{FOCUS_RING_COLOUR, FOCUS_RING_RIM}));
+            EXPECT_LT(widest, 9);
         }
     }
 }

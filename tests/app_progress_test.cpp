@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+#include "save/HintSettings.h"
+#include "save/SoundSettings.h"
 #include "app/Game.h"
 #include "platform/QuitSignals.h"
 #include "battlescreen/StageScene.h"
@@ -41,6 +43,7 @@ protected:
         resetGameState();
         art.emplace(SCENE_IMAGES);
         file = makeTempDir() + "/savedata";
+        saveHintsWanted(settingsPath(file), false);  // no first-battle hint holds a battle
         game.emplace(file);
         save().setAutosave(true);
     }
@@ -147,6 +150,7 @@ TEST_F(ProgressTest, AQuitDuringTheEndDelayKeepsTheResultAPlayerWhoWaitedGets) {
             ASSERT_EQ(g.currentScene(), SceneId::Battle) << "still in the end delay";
         };
         const std::string waitedFile = makeTempDir() + "/savedata";
+        saveHintsWanted(settingsPath(waitedFile), false);
         Game waited(waitedFile);
         decided(waited);
         for (int n = 0; n < 1000 && waited.currentScene() == SceneId::Battle; ++n) waited.frame();

@@ -4,6 +4,7 @@
 
 #include "assets/FontHandler.h"
 #include "assets/PictureWords.h"
+#include "platform/Screen.h"
 #include "battle/EffectIds.h"
 #include "battle/EffectList.h"
 #include "battle_fixture.h"
@@ -188,13 +189,17 @@ TEST_F(HudTest, LayersAreDrawnBackToFront) {
     }
 }
 
-// Whatever stands or flies under the top bar or the panel is drawn before them,
-// and the bar's picture covers the place: the bar is never drawn over.
+// Whatever stands or flies under the top bar, the rail right of it or the
+// panel is drawn before them, and their pictures cover the place: the bar and
+// its rail are never drawn over, anywhere across the screen.
 TEST_F(HudTest, TopBarAndPanelCoverTheUnitsAndBulletsUnderThem) {
     StageScene s(savedSetup(1));
     s.battle.state.frameCount = 60;
     s.battle.spawn(300, 40, unit::KEDAMA1, SIDE_ENEMY);  // under the magic readout
     s.battle.spawnBullet(200, 60, 3, 1, 45, SIDE_ENEMY);
+    s.battle.spawn(850, 90, unit::KEDAMA1, SIDE_ENEMY);  // on the rail, right of the bar
+    s.battle.spawnBullet(980, 100, 3, 1, 45, SIDE_ENEMY);
+    addEffect(s.battle.effects, 900, 95, fx::HIT);
     s.battle.spawn(150, 660, unit::KEDAMA1, SIDE_ENEMY);  // under the panel
     headless().calls.clear();
     s.drawBattle();
@@ -204,17 +209,23 @@ TEST_F(HudTest, TopBarAndPanelCoverTheUnitsAndBulletsUnderThem) {
             if (calls[i].file == file) return i;
         return calls.size();
     };
-    const std::size_t bar = firstOf("r/top_bar.png"), panel = firstOf("r/summon_back.png");
+    const std::size_t band = firstOf("r/top_band.png"), bar = firstOf("r/top_bar.png"),
+                      panel = firstOf("r/summon_back.png");
+    ASSERT_LT(band, bar) << "the rail, then the bar over it";
     ASSERT_LT(bar, calls.size());
     ASSERT_LT(panel, calls.size());
     int w = 0, h = 0;
-    ASSERT_TRUE(headless().imageSize(calls[bar].handle, w, h));
+    ASSERT_TRUE(headless().imageSize(calls[band].handle, w, h));
+    EXPECT_GE(calls[band].x + w, SCREEN_WIDTH) << "across the whole screen";
+    int barW = 0, barH = 0;
+    ASSERT_TRUE(headless().imageSize(calls[bar].handle, barW, barH));
+    EXPECT_LE(barH, h);
     for (std::size_t i = 0; i < calls.size(); ++i) {
         const DrawCall& c = calls[i];
-        if (c.file.find("kedama1") == std::string::npos && c.file != "r/bullet_purple.png") continue;
+        if (c.file.find("kedama1") == std::string::npos && c.file != "r/bullet_purple.png" && c.file != "r/hit.png")
+            continue;
         if (c.y < h) {
-            EXPECT_LT(i, bar) << c.file << " at " << c.x << "," << c.y;
-            EXPECT_LT(c.x, calls[bar].x + w);
+            EXPECT_LT(i, band) << c.file << " at " << c.x << "," << c.y;
         } else {
             EXPECT_LT(i, panel) << c.file << " at " << c.x << "," << c.y;
         }

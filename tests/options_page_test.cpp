@@ -3,6 +3,8 @@
 // itself is refused, and start over asks twice and keeps the old save.
 #include <gtest/gtest.h>
 
+#include "replay/PersonalRecords.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -237,6 +239,17 @@ TEST_F(OptionsPageTest, ABoundKeyWorksInBattleAndNoKeyIsEverDoubled) {
 }
 
 TEST_F(OptionsPageTest, StartOverAsksTwiceAndKeepsTheOldSave) {
+    // Best times shown on the stage select go with the progress.
+    PersonalRecords records;
+    records.byStage[{2, 1}] = {3600, 4};
+    std::string error;
+    ASSERT_TRUE(saveRecords(recordsPathBeside("savedata"), records, error)) << error;
+    const std::string recordsBefore = readFileUpTo(recordsPathBeside("savedata"), 1 << 16).bytes;
+    game.reset();
+    game.emplace();
+    frame(0, 0, false, {KEY_O});
+    frame(0, 0);
+    ASSERT_EQ(game->replays().records(), records);
     game->saveData().addCandy(500);
     game->saveData().save();
     const std::string before = readFileBytes("savedata");
@@ -266,6 +279,11 @@ TEST_F(OptionsPageTest, StartOverAsksTwiceAndKeepsTheOldSave) {
     SaveData reread("savedata");
     reread.load();
     EXPECT_EQ(reread.getCandy(), 10) << "the game plays on the fresh record";
+    frame(0, 0);
+    EXPECT_TRUE(game->replays().records().byStage.empty());
+    game->replays().archive().wait();
+    EXPECT_EQ(readFileUpTo(recordsPathBeside("savedata") + ".bak", 1 << 16).bytes, recordsBefore);
+    EXPECT_TRUE(loadRecords(recordsPathBeside("savedata")).byStage.empty());
 }
 
 // Over a paused battle: the pause menu's options key opens the page, and going

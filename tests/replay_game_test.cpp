@@ -392,6 +392,7 @@ TEST_F(ReplayGameTest, AWinShowsItsStatisticsAndSetsRecords) {
     Game game(file);
     game.startStage(1);
     game.frame();
+    game.getBattleScene()->hints.start(false);  // no first-battle hint holds it
     game.getBattleScene()->battle.state.won = true;
     for (int n = 0; n < 1000 && game.currentScene() == SceneId::Battle; ++n) game.frame();
     ASSERT_EQ(game.currentScene(), SceneId::Clear);

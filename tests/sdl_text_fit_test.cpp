@@ -67,7 +67,8 @@ const Placement TYPED[] = {
     {"Press a card to call an ally", &textbox::HINT_WIDE},
     {"Magic fills up by itself", &textbox::HINT_WIDE},
     {"Skills come back in time", &textbox::HINT_NARROW},
-    {"Hint %d / 3   (click to close)", &textbox::HINT_FOOTER},
+    {"Hint %d / 3   (A or B: close)", &textbox::HINT_FOOTER},
+    {"Hint %d / 3   (click or any key: close)", &textbox::HINT_FOOTER},
     // the results
     {"You got %d candy! %d + %d → %d candy", &textbox::CLEAR_CANDY},
     {"Lv %d → %d!", &textbox::CLEAR_LEVEL, "", 3},
@@ -85,7 +86,7 @@ const Placement TYPED[] = {
     {"hut health", &textbox::RESULT_GRAPH_HUT},
     {"NEW RECORD: fastest win %s (was %s)", &textbox::RECORD_LINE, "12:34.5"},
     {"NEW RECORD: first win %s", &textbox::RECORD_LINE, "12:34.5"},
-    {"NEW RECORD: fewest summons (was %d)", &textbox::RECORD_LINE},
+    {"NEW RECORD: fewest summons %d (was %d)", &textbox::RECORD_LINE},
     // replays
     {"REPLAYS  (%d)", &textbox::REPLAYS_TITLE},
     {"No battle recorded yet.", &textbox::REPLAYS_EMPTY},

@@ -54,6 +54,7 @@ inline constexpr int OPTIONS = 292;
 inline constexpr int STAGE_SELECT = 293;
 inline constexpr int CONFIRM_YES = 294;
 inline constexpr int CONFIRM_NO = 295;
+inline constexpr int NEXT_STAGE = 296;  // the victory page's way on to the stage after
 // The options page: its two tabs, the choices of the general tab (each a plate
 // the page writes its choice on), start over, and the controls tab's rows.
 inline constexpr int OPT_TAB_GENERAL = 300;

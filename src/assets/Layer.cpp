@@ -78,9 +78,9 @@ int Layer::clickedButton() const {
     Input& input = Input::getInstance();
     if (padFocusable)
         for (const Button& b : buttons) input.padFocus().offer({b.id, b.x, b.y, b.width, b.height, backRankOf(b.id)});
-    const int left = input.getLeft();
+    const bool released = input.clickReleased();
     for (const Button& b : buttons)
-        if (b.isMouseOver() && left == -1) return b.id;
+        if (b.isMouseOver() && released) return b.id;
     if (padFocusable)
         for (const Button& b : buttons)
             if (input.padFocus().pressed(b.id)) return b.id;

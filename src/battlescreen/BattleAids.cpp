@@ -21,6 +21,8 @@ constexpr int SELECTED_GLOW = 60;  // additive white over a selected button
 constexpr int PRICE_FONT = 4;      // 24 px
 constexpr int PRICE_BADGE_W = 44, PRICE_BADGE_H = 28, PRICE_BADGE_DARKNESS = 150;
 constexpr unsigned PRICE_COLOUR = rgb(255, 244, 200);
+constexpr int COUNT_BADGE_W = 46;
+constexpr unsigned COUNT_COLOUR = rgb(180, 236, 255);
 constexpr unsigned PRICE_WARNING_COLOUR = rgb(255, 92, 80);
 constexpr unsigned GAUGE_BACK = rgb(44, 16, 36);
 constexpr unsigned GAUGE_TEXT = rgb(255, 255, 255);
@@ -74,6 +76,19 @@ void drawCardPrices(const Layer& panel, const std::array<int, 100>& prices, int 
         darken(right - PRICE_BADGE_W, top, right, top + PRICE_BADGE_H, PRICE_BADGE_DARKNESS);
         p.drawString(right - PRICE_BADGE_W + 4, top + 1, payable ? PRICE_COLOUR : PRICE_WARNING_COLOUR,
                      font(PRICE_FONT), std::to_string(price / 10));
+    }
+}
+
+void drawCardCounts(const Layer& panel, const std::array<int, 100>& living) {
+    Platform& p = platform();
+    for (const PanelSlot& slot : PANEL_SLOTS) {
+        const Button* card = panel.find(slot.card);
+        const int count = living[slot.type];
+        if (!card || count <= 0) continue;
+        // Top left, across from the price.
+        const int left = static_cast<int>(card->x), top = static_cast<int>(card->y);
+        darken(left, top, left + COUNT_BADGE_W, top + PRICE_BADGE_H, PRICE_BADGE_DARKNESS);
+        p.drawString(left + 4, top + 1, COUNT_COLOUR, font(PRICE_FONT), "\u00d7" + std::to_string(count));
     }
 }
 

@@ -19,6 +19,10 @@ inline constexpr int HUT_GAUGE_LEFT = 347, HUT_GAUGE_TOP = 17, HUT_GAUGE_RIGHT =
 // How long a refused card or skill button shakes, in drawn frames.
 inline constexpr int REFUSAL_FRAMES = 18;
 
+// How many of each card's ally are on the field, on the card's top left corner
+// (none while there are none).
+void drawCardCounts(const Layer& panel, const std::array<int, 100>& living);
+
 // The speed button of the current speed lit, with a gold rim.
 void drawSpeedSelection(const Layer& panel, int speedMode);
 // Each recruited card dimmed, its price in the warning colour, unless the

@@ -13,7 +13,11 @@ namespace {
 constexpr unsigned MAGIC_COLOUR = rgb(200, 226, 255);
 }  // namespace
 
-void drawTopBar() { platform().drawImage(0, 0, TextureHandler::getInstance().get(tex::TOP_BAR), true); }
+void drawTopBar() {
+    const TextureHandler& textures = TextureHandler::getInstance();
+    platform().drawImage(0, 0, textures.get(tex::TOP_BAND), true);
+    platform().drawImage(0, 0, textures.get(tex::TOP_BAR), true);
+}
 
 void drawMagicReadout(int magic) {
     drawTextBox(textbox::MAGIC_READOUT, MAGIC_TEXT_X, MAGIC_TEXT_Y, MAGIC_COLOUR,

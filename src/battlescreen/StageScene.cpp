@@ -32,6 +32,7 @@ void StageScene::build() {
     refusedButton = -1;
     refusalFrames = 0;
     padSlot = 0;
+    hintHolds = hintPaused = false;
     pauseMenu.reset();
     request = SceneRequest::None;
     worldLayer.clear();
@@ -80,6 +81,6 @@ void StageScene::followBattle(const BattleCommands& commands, const BattleTally&
         refusedButton = card ? PANEL_SLOTS[commands.card].card : PANEL_SLOTS[commands.skill].skill;
         refusalFrames = REFUSAL_FRAMES;
     }
-    hints.follow(commands.pressed, before, battle.tally, battle.state.magic);
+    if (!battle.paused && !battle.state.won && !battle.state.lost) hints.follow(clock);
     if (warningBegins(timetable(), clockBefore, clock)) SoundPlayer::getInstance().play(SoundId::WaveWarning);
 }

@@ -1,5 +1,8 @@
 #pragma once
 #include <iterator>
+#include <vector>
+
+class Platform;
 
 // The faces the game draws its words in, in the order a character is looked for: each
 // character comes from the first face that has it, and a line mixes them as one line.
@@ -36,3 +39,9 @@ inline constexpr int FONT_FACE_COUNT = static_cast<int>(std::size(FONT_FACES));
 
 // The family the game asks for: the first face's.
 inline constexpr const char* GAME_FACE = FONT_FACES[0].family;
+
+// Registers the faces after the first by their files in the data folder, in the
+// table's order (the first is the game's own, which its caller reads as it wants);
+// gives the rows whose files could not be read, which the game then looks for on the
+// system by their families.
+std::vector<const FontFace*> registerFallbackFaces(Platform& platform);

@@ -10,7 +10,9 @@
 #include "save/SaveData.h"
 #include "scenes/BattleRewards.h"
 #include "scenes/ClearColumns.h"
+#include "scenes/ResultLayout.h"
 #include "scenes/ResultWaysOn.h"
+#include "assets/StageTable.h"
 
 namespace {
 constexpr int SPEED_UP_FRAMES = 100;
@@ -74,8 +76,7 @@ void ClearScene::handleClick(int clicked) {
 // Rebuilt on every frame from then on; the whole-screen button is gone.
 void ClearScene::offerBackButton() {
     layer.clearButtons();
-    layer.addButton(900, 610, btn::BACK);
-    addWaysOn(layer, 612);
+    addWaysOn(layer, CLEAR_SPOTS, result.stage < STAGE_COUNT);
 }
 
 void ClearScene::draw() const {

@@ -63,6 +63,7 @@ int MenuScene::takeChosenStage() {
 }
 
 void MenuScene::buildPage(int page) {
+    Input::getInstance().pageChanged();
     menuLayer.clear();
     menuPage = page;
     if (page == PAGE_TITLE) {
@@ -130,7 +131,7 @@ void MenuScene::handleMenuClick(int clicked) {
     const Input& input = Input::getInstance();
     if (!onCandyPage) return;
     int row = -1;
-    if (input.getLeft() == -1) {
+    if (input.clickReleased()) {
         row = candyRowAt(candyPage, input.getMouseX(), input.getMouseY());
     } else {
         for (int i = 0; i < ALLY_COUNT; ++i)

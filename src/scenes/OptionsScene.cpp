@@ -286,6 +286,7 @@ void OptionsScene::answerClick(int clicked) {
         asked = Asking::Nothing;
         std::string backup;
         const std::string why = startOver(save, backup);
+        startedOver = why.empty();
         const std::string name = std::filesystem::path(backup).filename().string();
         said = why.empty() ? sentence(tr("Erased; the old save is kept as %s."), name.c_str())
                            : sentence(tr("Nothing was erased: %s"), why.c_str());
@@ -463,18 +464,12 @@ void OptionsScene::draw() const {
     if (Input::getInstance().padInUse() && focus < static_cast<int>(focusRows.size())) {
         const int row = focusRows[focus];
         if (row >= 0) {
-            if (const Button* b = layer.find(row)) {
-                if (accessOptions().clearFocus)
-                    drawClearRing(*b, 3);
-                else
-                    drawRingAround(*b, 5, FOCUS);
-            }
+            if (const Button* b = layer.find(row))
+                drawFocusFrame(static_cast<int>(b->x), static_cast<int>(b->y), static_cast<int>(b->x + b->width),
+                               static_cast<int>(b->y + b->height), 5);
         } else {
             const int y = findRow(SLIDERS, &SliderRow::focusRow, row)->y;
-            if (accessOptions().clearFocus)
-                drawClearRing(SLIDER_X - 24, y - 16, SLIDER_X + SLIDER_W + 24, y + SLIDER_H + 16, 0);
-            else
-                p.drawBox(SLIDER_X - 24, y - 16, SLIDER_X + SLIDER_W + 24, y + SLIDER_H + 16, FOCUS, false);
+            drawFocusFrame(SLIDER_X - 24, y - 16, SLIDER_X + SLIDER_W + 24, y + SLIDER_H + 16, 0);
         }
     }
     if (!said.empty()) p.drawString(LABEL_X, NOTE_Y, INK, font(fontsize::PX24), said);

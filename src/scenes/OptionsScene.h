@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -35,11 +36,15 @@ public:
     Asking asking() const { return asked; }
     // The last line the page said of a change (a swap, a refusal, start over's outcome).
     const std::string& note() const { return said; }
+    // Progress was erased in the last frame; taking it clears it (the game then
+    // erases what it keeps beside the save, the personal records).
+    bool takeStartedOver() { return std::exchange(startedOver, false); }
     const Layer& getLayer() const { return layer; }
     // The screen's slider rows, for tests: music first.
     static constexpr int SLIDER_X = 420, SLIDER_W = 360, MUSIC_Y = 150, EFFECTS_Y = 210;
 
 private:
+    bool startedOver = false;
     void build();
     void answerClick(int clicked);
     void answerKeys();

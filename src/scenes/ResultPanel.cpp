@@ -8,13 +8,12 @@
 #include "assets/TextBoxes.h"
 #include "text/Text.h"
 #include "assets/PageImages.h"
+#include "base/Input.h"
 #include "base/SoundPlayer.h"
 #include "battle/CharacterTypes.h"
 #include "platform/Platform.h"
 
 namespace {
-constexpr int WATCH_X = 24, WATCH_Y = 610;
-constexpr int STATS_X = 24, STATS_Y = 672;
 constexpr int PANEL_X = 132, PANEL_Y = 70;  // the paper's top-left; it is 760 x 470
 constexpr unsigned INK = rgb(58, 42, 72);
 constexpr unsigned SOFT_INK = rgb(110, 96, 128);
@@ -25,6 +24,14 @@ constexpr unsigned RECORD_COLOUR = rgb(230, 120, 20);
 int font(int size) { return FontHandler::getInstance().get(size); }
 }  // namespace
 
+namespace {
+int summonsOf(const BattleReport& report) {
+    int summons = 0;
+    for (const AllyStats& ally : report.stats.allies) summons += ally.summons;
+    return summons;
+}
+}  // namespace
+
 std::string battleTime(int updates) {
     const int seconds = std::max(updates, 0) / 60;
     char text[16];
@@ -32,14 +39,14 @@ std::string battleTime(int updates) {
     return text;
 }
 
-void ResultPanel::show(const BattleReport& shown) {
+void ResultPanel::show(const BattleReport& shown, const ResultSpots& spots) {
     report = std::make_unique<BattleReport>(shown);
     open = false;
     layer.clear();
     paper.clear();
     paper.addFixedImage(PANEL_X + 380, PANEL_Y + 235, STATS_PANEL_IMAGE);
-    if (report->hasReplay) layer.addButton(WATCH_X, WATCH_Y, btn::WATCH_REPLAY);
-    layer.addButton(STATS_X, STATS_Y, btn::SHOW_STATS);
+    if (report->hasReplay) layer.addButton(spots.watch.x, spots.watch.y, btn::WATCH_REPLAY);
+    layer.addButton(spots.stats.x, spots.stats.y, btn::SHOW_STATS);
 }
 
 void ResultPanel::clear() {
@@ -55,6 +62,16 @@ bool ResultPanel::frame() {
     if (clicked >= 0) SoundPlayer::getInstance().play(SoundId::UiClick);
     draw();
     return clicked == btn::WATCH_REPLAY;
+}
+
+bool ResultPanel::closeOnBack() {
+    Input& input = Input::getInstance();
+    if (!open || !input.pressed(Action::Back)) return false;
+    input.takeAction(Action::Back);
+    input.padFocus().takePress();
+    open = false;
+    SoundPlayer::getInstance().play(SoundId::UiClick);
+    return true;
 }
 
 void ResultPanel::draw() const {
@@ -130,6 +147,7 @@ void ResultPanel::drawRecords() const {
         y += 30;
     }
     if (beaten.fewestSummons && beaten.before.fastestWin > 0)
-        drawTextBox(textbox::RECORD_LINE, 300, y, RECORD_COLOUR,
-                    sentence(tr("NEW RECORD: fewest summons (was %d)"), beaten.before.fewestSummons));
+        drawTextBox(
+            textbox::RECORD_LINE, 300, y, RECORD_COLOUR,
+            sentence(tr("NEW RECORD: fewest summons %d (was %d)"), summonsOf(*report), beaten.before.fewestSummons));
 }

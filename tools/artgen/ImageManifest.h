@@ -51,6 +51,7 @@ inline constexpr std::array kPlainImages = {
     ManifestImage{"r/speed_x1.png",               76,   56},
     ManifestImage{"r/speed_rim.png",              80,   60},
     ManifestImage{"r/top_bar.png",               560,  128},
+    ManifestImage{"r/top_band.png",             1024,  128},
     ManifestImage{"r/wave_warning.png",         1024,   80},
     ManifestImage{"r/pause.png",                  76,   56},
     ManifestImage{"r/pause_c.png",                76,   56},
@@ -124,6 +125,9 @@ inline constexpr std::array kPlainImages = {
     ManifestImage{"r/flow_no.png",                 200,   56},
     ManifestImage{"r/flow_no_c.png",               200,   56},
     ManifestImage{"r/flow_no_m.png",               200,   56},
+    ManifestImage{"r/flow_next.png",               200,   56},
+    ManifestImage{"r/flow_next_c.png",             200,   56},
+    ManifestImage{"r/flow_next_m.png",             200,   56},
     // Replays: the buttons of the replays page, the playback and the result pages.
     ManifestImage{"r/replays.png",                170,   56},
     ManifestImage{"r/replays_c.png",              170,   56},
@@ -185,6 +189,9 @@ inline constexpr std::array kPlainImages = {
     ManifestImage{PAD_LEGEND_IMAGE,  PAD_LEGEND_W, PAD_LEGEND_H},
     // The base is one picture (the allies' sheets are theirs, below).
     ManifestImage{"r/base.png",                  128,  128},
+    ManifestImage{"r/hut_damage1.png",           128,  128},
+    ManifestImage{"r/hut_damage2.png",           128,  128},
+    ManifestImage{"r/hut_damage3.png",           128,  128},
     // Enemies: three frames each, bosses one picture.
     ManifestImage{"r/kedama1-1.png",              56,   56},
     ManifestImage{"r/kedama1-2.png",              56,   56},
