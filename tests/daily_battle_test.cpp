@@ -59,7 +59,9 @@ TEST(DailyBattle, DatesReadOnlyAsRealDaysAndFollowTheClockInUtc) {
     for (const Case& c : cases) {
         DailyDate date;
         EXPECT_EQ(parseDailyDate(c.text, date), c.ok) << c.text;
-        if (c.ok) EXPECT_EQ(formatDailyDate(date), c.text);
+        if (c.ok) {
+            EXPECT_EQ(formatDailyDate(date), c.text);
+        }
     }
     struct At {
         long long seconds;

@@ -365,7 +365,9 @@ TEST_F(ReplayGameTest, TheReplaysPageReadsOnlyThePageItShows) {
     ASSERT_EQ(page.entries().size(), static_cast<std::size_t>(files));
     for (int n = 0; n < files; ++n) {
         EXPECT_EQ(page.entries()[n].loaded, n < btn::REPLAY_ROWS) << n;
-        if (n < btn::REPLAY_ROWS) EXPECT_FALSE(page.entries()[n].readable) << n;
+        if (n < btn::REPLAY_ROWS) {
+            EXPECT_FALSE(page.entries()[n].readable) << n;
+        }
     }
 }
 

@@ -22,9 +22,10 @@
 // scripts, the skills, tests and tools read and arrange it directly.
 //
 // Files: Battle.cpp (building, update order, camera, end), BattleCommandStep.cpp,
-// BattleUnits.cpp (the unit lists), BattleBullets.cpp, BattleBehaviour.cpp,
-// BattleVolleys.cpp, BossPatterns.cpp, BattleWaves.cpp with Stage1Waves.cpp to
-// Stage5Waves.cpp, BattleSkills.cpp.
+// BattleUnits.cpp (the unit lists), BattleBullets.cpp, BattleBehaviour.cpp
+// (targets, walking), BattleVolleys.cpp and BossPatterns.cpp (the behaviours'
+// hooks, Behaviours.h), BattleWaves.cpp with Stage1Waves.cpp to Stage5Waves.cpp,
+// BattleSkills.cpp.
 class Battle {
 public:
     static constexpr double FIELD_WIDTH = 2048.0;
@@ -74,7 +75,9 @@ public:
 
     void resolveBehaviour();
     void moveCharacters();
-    // unit is the firing unit in its list, side its side.
+    // What the unit fires when its tick finds the target in reach: its
+    // behaviour's hook (Behaviours.h). unit is the firing unit in its list,
+    // side its side, angle points at the target.
     void fireVolley(Character& unit, double angle, int side);
     void healAlliesInWindow(double x, double reach, double amount);
     void boostAlliesInWindow(double x, double reach, double k);
@@ -127,16 +130,16 @@ private:
     void stepUnitsAndBullets();
     void resolveUpdate();
     void steerCamera();
-    void actOnTarget(Character& unit, const Character& target, int side);
+    void actOnTarget(std::vector<Character>& list, std::size_t at, const Character& target, int side);
     void hitUnits(std::vector<Character>& units, std::vector<Bullet>& bullets);
     bool hitEveryPair(std::vector<Character>& units, const std::vector<Bullet>& bullets);
     bool hitThroughCells(std::vector<Character>& units, const std::vector<Bullet>& bullets);
 
-    void fireGormPattern(Character& boss, double angle);
-    void fireVelkPattern(Character& boss);
-    void fireHaskPattern(Character& boss, double angle);
-    void fireTrudiPattern(Character& boss, double angle);
-
+    struct Fallen {
+        Character unit;
+        int side;
+    };
+    std::vector<Fallen> falling;   // removeDead's units whose behaviour acts as they fall
     std::vector<char> bulletUsed;  // scratch of hitUnits, kept to save allocations
     HitCells hitCells;
     std::vector<std::uint32_t> hitSlots;

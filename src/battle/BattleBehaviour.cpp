@@ -13,23 +13,25 @@ constexpr double BACK_AWAY_SLOWDOWN = 1.5;
 }  // namespace
 
 // Allies shoot at the left-most enemy; then enemies shoot at the ally nearest
-// x = 1024. Nothing ticks unless both sides have units.
+// x = 1024. Nothing ticks unless both sides have units. Units are reached by
+// their place, over those there when the pass began: a behaviour may call units
+// onto the field, which moves its list, and they act from the next update.
 void Battle::resolveBehaviour() {
     if (allies.empty() || enemies.empty()) return;
     const Character frontEnemy = nearestTo(0, SIDE_ENEMY);
-    for (std::size_t i = 0; i < allies.size(); ++i) actOnTarget(allies[i], frontEnemy, SIDE_ALLY);
+    for (std::size_t i = 0, n = allies.size(); i < n; ++i) actOnTarget(allies, i, frontEnemy, SIDE_ALLY);
     const Character enemyTarget = nearestTo(VIEW_WIDTH, SIDE_ALLY);
-    for (std::size_t i = 0; i < enemies.size(); ++i) actOnTarget(enemies[i], enemyTarget, SIDE_ENEMY);
+    for (std::size_t i = 0, n = enemies.size(); i < n; ++i) actOnTarget(enemies, i, enemyTarget, SIDE_ENEMY);
 }
 
 // A frozen unit's tick does not advance; a tick spent out of reach fires nothing.
 // A hasted unit gets a second tick.
-void Battle::actOnTarget(Character& unit, const Character& target, int side) {
-    auto inReach = [&] { return unit.currentReach() >= std::fabs(target.x - unit.x); };
-    if (!unit.isFrozen() && unit.attackReady() && inReach())
-        fireVolley(unit, std::atan2(target.y - unit.y, target.x - unit.x), side);
-    if (unit.isHasted() && !unit.isFrozen() && unit.attackReady() && inReach())
-        fireVolley(unit, std::atan2(target.y - unit.y, target.x - unit.x), side);
+void Battle::actOnTarget(std::vector<Character>& list, std::size_t at, const Character& target, int side) {
+    auto unit = [&]() -> Character& { return list[at]; };
+    auto inReach = [&] { return unit().currentReach() >= std::fabs(target.x - unit().x); };
+    auto aim = [&] { return std::atan2(target.y - unit().y, target.x - unit().x); };
+    if (!unit().isFrozen() && unit().attackReady() && inReach()) fireVolley(unit(), aim(), side);
+    if (unit().isHasted() && !unit().isFrozen() && unit().attackReady() && inReach()) fireVolley(unit(), aim(), side);
 }
 
 // Allies advance until the front enemy is in reach and back away inside half

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/Behaviours.h"
 #include "battle/CharacterIds.h"
 #include "battle/MakeUnit.h"
 
@@ -46,19 +47,27 @@ void Battle::updateAll(std::vector<Character>& list) {
     for (std::size_t i = 0; i < list.size(); ++i) list[i].update();
 }
 
+// The dead leave both lists first; then those whose behaviour does something as
+// it falls do it, in the order they fell, allies first.
 void Battle::removeDead() {
     // One stable pass: the survivors keep their order, as erasing each dead
     // unit in turn would leave them, without moving the tail for every death.
-    auto sweep = [](std::vector<Character>& list, bool& flag) {
+    auto sweep = [this](std::vector<Character>& list, bool& flag, int side) {
         const std::size_t before = list.size();
-        std::erase_if(list, [&flag](const Character& unit) {
-            if (unit.isDead() && unit.essential) flag = true;
-            return unit.isDead();
+        std::erase_if(list, [&](const Character& unit) {
+            if (!unit.isDead()) return false;
+            if (unit.essential) flag = true;
+            if (unit.behaviour && unit.behaviour->fall) falling.push_back({unit, side});
+            return true;
         });
         return list.size() != before;
     };
-    sweep(allies, state.lost);
+    sweep(allies, state.lost, SIDE_ALLY);
     const std::size_t enemiesBefore = enemies.size();
-    if (sweep(enemies, state.won)) tell(BattleEventKind::ENEMY_DEFEATED);
+    if (sweep(enemies, state.won, SIDE_ENEMY)) tell(BattleEventKind::ENEMY_DEFEATED);
     tally.enemiesDefeated += static_cast<int>(enemiesBefore - enemies.size());
+    if (falling.empty()) return;
+    const std::vector<Fallen> fell = std::move(falling);
+    falling.clear();
+    for (const Fallen& f : fell) f.unit.behaviour->fall(*this, f.unit, f.side);
 }

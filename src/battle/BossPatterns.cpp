@@ -1,9 +1,10 @@
 #include <cmath>
 
 #include "base/Easing.h"
+#include "battle/Battle.h"
+#include "battle/Behaviours.h"
 #include "battle/BulletIds.h"
 #include "battle/CharacterIds.h"
-#include "battle/Battle.h"
 
 // The four bosses fire on every update their target is in reach (interval 0);
 // what they fire is timed by the boss clock B = bossFrames.
@@ -22,35 +23,36 @@ constexpr int RANDOM_KINDS = 9;
 static_assert(shot::BLUE_SLOWING == shot::CYAN + RANDOM_KINDS - 1);
 }  // namespace
 
+namespace hook {
 // A fan every 30 updates, each 5 % stronger; below 120 hit points two turning
 // shots every 10.
-void Battle::fireGormPattern(Character& boss, double angle) {
-    const int b = bossFrames;
+void gorm(Battle& battle, Character& boss, double angle, int) {
+    const int b = battle.bossFrames;
     if (b % 30 == 0) {
         for (int i = 0; i < 7; ++i)
-            spawnBullet(boss.x, boss.y, angle + (i - 3) * 0.7, power(boss), shot::RED, SIDE_ENEMY);
+            battle.spawnBullet(boss.x, boss.y, angle + (i - 3) * 0.7, power(boss), shot::RED, SIDE_ENEMY);
         boss.multiplyAttackFactor(1.05);
     }
     if (boss.hp < 120 && b % 10 == 0) {
-        spawnBullet(boss.x, boss.y, angle + b / 10.0, power(boss), shot::RED, SIDE_ENEMY);
-        spawnBullet(boss.x, boss.y, -angle + b / 7.0, power(boss), shot::RED, SIDE_ENEMY);
+        battle.spawnBullet(boss.x, boss.y, angle + b / 10.0, power(boss), shot::RED, SIDE_ENEMY);
+        battle.spawnBullet(boss.x, boss.y, -angle + b / 7.0, power(boss), shot::RED, SIDE_ENEMY);
     }
 }
 
 // A widening beam in every cycle of 300 updates.
-void Battle::fireVelkPattern(Character& boss) {
-    const int p = bossFrames % 300;
+void velk(Battle& battle, Character& boss, double, int) {
+    const int p = battle.bossFrames % 300;
     int count = 0;
     if (p > 30 && p < 100) count = 5;
     if (p > 100 && p < 120) count = 25;
     for (int i = 0; i < count; ++i)
-        spawnBullet(boss.x, boss.y, beamHeading(random, p), power(boss), shot::YELLOW_BEAM, SIDE_ENEMY);
+        battle.spawnBullet(boss.x, boss.y, beamHeading(battle.random, p), power(boss), shot::YELLOW_BEAM, SIDE_ENEMY);
 }
 
 // An opening beam once, then cycles of 200: a turning ring of five emitters,
 // three rings of 60 random kinds, and 20 % more strength.
-void Battle::fireHaskPattern(Character& boss, double angle) {
-    const int b = bossFrames;
+void hask(Battle& battle, Character& boss, double angle, int) {
+    const int b = battle.bossFrames;
     if (b < 200) {
         int count = 0;
         double strength = 0.0;
@@ -63,7 +65,7 @@ void Battle::fireHaskPattern(Character& boss, double angle) {
             strength = 1.0;
         }
         for (int i = 0; i < count; ++i)
-            spawnBullet(boss.x, boss.y, beamHeading(random, b), boss.attackFactor * strength, shot::PINK_BEAM,
+            battle.spawnBullet(boss.x, boss.y, beamHeading(battle.random, b), boss.attackFactor * strength, shot::PINK_BEAM,
                         SIDE_ENEMY);
         return;
     }
@@ -75,33 +77,34 @@ void Battle::fireHaskPattern(Character& boss, double angle) {
             const double ex = boss.x + 170 * std::cos(around);
             const double ey = boss.y + 170 * std::sin(around);
             for (int k = 0; k < 5; ++k)
-                spawnBullet(ex, ey, 2 * k * GAME_PI / 5 + angle, power(boss), shot::CYAN, SIDE_ENEMY);
+                battle.spawnBullet(ex, ey, 2 * k * GAME_PI / 5 + angle, power(boss), shot::CYAN, SIDE_ENEMY);
         }
     }
     if (q == 110 || q == 120 || q == 130) {
         for (int i = 0; i < 60; ++i) {
-            const int kind = shot::CYAN + random.below(RANDOM_KINDS);
-            spawnBullet(boss.x, boss.y, 2 * i * GAME_PI / 60, boss.attackFactor * 20, kind, SIDE_ENEMY);
+            const int kind = shot::CYAN + battle.random.below(RANDOM_KINDS);
+            battle.spawnBullet(boss.x, boss.y, 2 * i * GAME_PI / 60, boss.attackFactor * 20, kind, SIDE_ENEMY);
         }
     }
     if (q == 180) boss.multiplyAttackFactor(1.2);
 }
 
 // Rain from the top edge every 21 updates, and three scattered rings per 200.
-void Battle::fireTrudiPattern(Character& boss, double angle) {
-    const int b = bossFrames;
+void trudi(Battle& battle, Character& boss, double angle, int) {
+    const int b = battle.bossFrames;
     if (b % 21 == 0) {
         for (int i = 0; i < 30; ++i) {
-            const double x = boss.x - 100 - random.below(400);
-            spawnBullet(x, 0, GAME_PI / 2, boss.attack, shot::YELLOW_BEAM, SIDE_ENEMY);
+            const double x = boss.x - 100 - battle.random.below(400);
+            battle.spawnBullet(x, 0, GAME_PI / 2, boss.attack, shot::YELLOW_BEAM, SIDE_ENEMY);
         }
     }
     const int phase = b % 200;
     if (phase == 41 || phase == 50 || phase == 60) {
         for (int i = 0; i < 7; ++i) {
-            const double heading = i * GAME_PI * 2 / 7 + angle + random.below(1000) / 333.0;
-            const double x = boss.x - 100 - random.below(400);
-            spawnBullet(x, 0, heading, boss.attack, shot::ORANGE, SIDE_ENEMY);
+            const double heading = i * GAME_PI * 2 / 7 + angle + battle.random.below(1000) / 333.0;
+            const double x = boss.x - 100 - battle.random.below(400);
+            battle.spawnBullet(x, 0, heading, boss.attack, shot::ORANGE, SIDE_ENEMY);
         }
     }
 }
+}  // namespace hook

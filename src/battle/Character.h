@@ -3,6 +3,8 @@
 
 #include "base/SafeMath.h"
 
+struct Behaviour;
+
 // One unit on the battlefield: an ally, the player's base or an enemy. A plain
 // copyable record; its side is the list that holds it. Units are built by
 // makeUnit, which fills the fields the type table sets. A unit carries its type
@@ -42,6 +44,7 @@ struct Character {
     int cost = 0;  // summon cost in tenths of displayed magic
     int maxHp = 0;
     double attack = 0.0;
+    const Behaviour* behaviour = nullptr;  // its type row's (Behaviours.h); none shoots plainly
 
     Character() = default;
     Character(double x, double y, int type) : x(x), y(y), type(type) {}

@@ -4,16 +4,18 @@
 
 #include "base/FindRow.h"
 #include "base/SafeMath.h"
+#include "battle/Behaviours.h"
 #include "battle/BulletKinds.h"
 #include "battle/DifficultyScaling.h"
 
 namespace {
-// Every type id has a slot in the lookup, a picture of at least one frame, and
-// every kind a type fires has a row.
+// Every type id has a slot in the lookup, a picture of at least one frame and a
+// behaviour of that name, and every kind a type fires has a row.
 constexpr bool everyTypeFitsItsTables() {
     for (const CharacterType& row : CHARACTER_TYPES) {
         if (row.id < 0 || row.id >= UNIT_TYPE_SLOTS) return false;
         if (row.frameCount() < 1 || row.frameCount() > MAX_UNIT_FRAMES) return false;
+        if (behaviourIndex(row.behaviour) < 0) return false;
         if (!hasRow(BULLET_KINDS, &BulletKind::kind, row.bulletType)) return false;
     }
     return true;
@@ -42,6 +44,7 @@ void setNumbers(Character& c, const CharacterType& row, int level) {
     c.bulletType = row.bulletType;
     c.reach = grownByLevel(row.reach, row.reachPerLevel, level);
     c.cost = row.cost;
+    c.behaviour = behaviourNamed(row.behaviour);
 }
 
 void scaleByDifficulty(Character& c, int difficulty) {

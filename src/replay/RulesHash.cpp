@@ -1,16 +1,18 @@
 #include "replay/RulesHash.h"
 
+#include <algorithm>
 #include <iterator>
+#include <vector>
 
 #include "assets/AllyTable.h"
 #include "battle/Battle.h"
+#include "battle/Behaviours.h"
 #include "battle/BulletKinds.h"
 #include "battle/CharacterTypes.h"
 #include "battle/DifficultyScaling.h"
 #include "battle/EffectKinds.h"
 #include "battle/PanelPrice.h"
 #include "battle/SkillAmounts.h"
-#include "battle/VolleyKinds.h"
 #include "battle/WaveScripts.h"
 #include "replay/Replay.h"
 #include "replay/StateDigest.h"
@@ -29,15 +31,41 @@ bool hashedAlly(int type) {
 // A row of a table that holds allies and other units: an ally's only if hashed.
 bool hashedUnit(int type) { return allyIndexOfType(type) < 0 || hashedAlly(type); }
 
+// The first chapter's types: the rows its replays were recorded under. A later
+// chapter's rows, and an ally's added since, are not in this hash.
+std::vector<const CharacterType*> firstChapterTypes() {
+    std::vector<const CharacterType*> rows;
+    for (const CharacterType& t : CHARACTER_TYPES)
+        if (t.chapter == 1 && hashedUnit(t.id)) rows.push_back(&t);
+    return rows;
+}
+
+// Each behaviour with the types that choose it, as the one table of volleys
+// once listed them: every behaviour but the plain aimed shot, in the table's
+// order (its index the volley's number), and its types by id.
+void addBehaviours(Fnv1a& h, const std::vector<const CharacterType*>& types) {
+    for (std::size_t b = 0; b < std::size(BEHAVIOURS); ++b) {
+        if (&BEHAVIOURS[b] == PLAIN_BEHAVIOUR) continue;
+        std::vector<int> ids;
+        for (const CharacterType* t : types)
+            if (behaviourNamed(t->behaviour) == &BEHAVIOURS[b]) ids.push_back(t->id);
+        std::sort(ids.begin(), ids.end());
+        for (int id : ids) {
+            addInt(h, id);
+            addInt(h, static_cast<long>(b));
+        }
+    }
+}
+
 std::uint64_t computeRulesHash() {
     Fnv1a h;
-    for (const CharacterType& t : CHARACTER_TYPES) {
-        if (!hashedUnit(t.id)) continue;
-        h.add(std::string(t.name));
-        for (long v : {t.id, static_cast<int>(t.kind), t.hp, t.hpPerLevel, t.interval, t.intervalPerLevel, t.bulletType,
-                       t.reach, t.reachPerLevel, t.cost})
+    const std::vector<const CharacterType*> types = firstChapterTypes();
+    for (const CharacterType* t : types) {
+        h.add(std::string(t->name));
+        for (long v : {t->id, static_cast<int>(t->kind), t->hp, t->hpPerLevel, t->interval, t->intervalPerLevel,
+                       t->bulletType, t->reach, t->reachPerLevel, t->cost})
             addInt(h, v);
-        for (double v : {t.attack, t.attackPerLevel, t.attackDivisor, t.speed}) h.add(v);
+        for (double v : {t->attack, t->attackPerLevel, t->attackDivisor, t->speed}) h.add(v);
     }
     for (const BulletKind& k : BULLET_KINDS) {
         addInt(h, k.kind);
@@ -53,11 +81,7 @@ std::uint64_t computeRulesHash() {
             addInt(h, step.second);
         }
     }
-    for (const VolleyRow& v : VOLLEYS) {
-        if (!hashedUnit(v.type)) continue;
-        addInt(h, v.type);
-        addInt(h, static_cast<int>(v.volley));
-    }
+    addBehaviours(h, types);
     for (const EffectKind& e : EFFECT_KINDS) {
         if (e.allyType >= 0 && !hashedAlly(e.allyType)) continue;
         addInt(h, e.id);
