@@ -395,18 +395,26 @@ TEST_F(ReplayGameTest, AWinShowsItsStatisticsAndSetsRecords) {
     game.startStage(1);
     game.frame();
     game.getBattleScene()->hints.start(false);  // no first-battle hint holds it
+    game.getBattleScene()->battle.state.magic = 100000;
+    BattleCommands summon;  // one summon of the first ally, for its statistics row
+    summon.card = 0;
+    game.getBattleScene()->play(summon);
     game.getBattleScene()->battle.state.won = true;
     for (int n = 0; n < 1000 && game.currentScene() == SceneId::Battle; ++n) game.frame();
     ASSERT_EQ(game.currentScene(), SceneId::Clear);
     ResultPanel& panel = game.replays().resultPanel;
     click(panel.getLayer(), btn::SHOW_STATS, [&] { game.frame(); });
     EXPECT_TRUE(panel.statsOpen());
-    bool titled = false, announced = false;
+    bool titled = false, announced = false, named = false;
     for (const DrawCall& call : headless().calls) {
         titled |= call.text.rfind("BATTLE", 0) == 0;
         announced |= call.text.rfind("NEW RECORD", 0) == 0;
+        // the ally by its name as the player reads it, never its code name
+        named |= call.text.rfind(tr(ALLIES[0].label), 0) == 0;
+        EXPECT_NE(call.text.rfind(ALLIES[0].name, 0), 0u) << call.text;
     }
     EXPECT_TRUE(titled);
+    EXPECT_TRUE(named) << "the statistics name " << ALLIES[0].label;
     EXPECT_TRUE(announced) << "a first win beats the records, and the page says so";
     ASSERT_EQ(game.replays().records().byStage.count({1, 0}), 1u);
     game.replays().archive().wait();
@@ -425,6 +433,6 @@ TEST_F(ReplayGameTest, AWinShowsItsStatisticsAndSetsRecords) {
     headless().calls.clear();
     game.frame();
     bool shown = false;
-    for (const DrawCall& call : headless().calls) shown |= call.text.find(" summons") != std::string::npos;
+    for (const DrawCall& call : headless().calls) shown |= call.text.find(" summon") != std::string::npos;
     EXPECT_TRUE(shown);
 }

@@ -160,7 +160,10 @@ std::vector<Placement> places() {
     for (const Stage& stage : STAGES) out.push_back({stage.story, &textbox::STAGE_STORY});
     for (const PictureWords& words : PICTURE_WORDS) out.push_back({words.words, &words.box, "", 4, &words});
     for (const DifficultyRow& row : DIFFICULTY_ROWS) out.push_back({row.hint, &textbox::DIFFICULTY_HINT});
-    for (const Ally& ally : ALLIES) out.push_back({ally.role, &textbox::CANDY_ROW_ROLE});
+    for (const Ally& ally : ALLIES) {
+        out.push_back({ally.role, &textbox::CANDY_ROW_ROLE});
+        out.push_back({ally.label, &textbox::CANDY_ROW_LEVEL});  // its name, above its level line
+    }
     // A skill's name in the cut-in (the widest place it goes); its text in the candy
     // page's tip and in the cut-in, in a larger font: both must hold it.
     for (const SkillText& skill : SKILL_TEXTS)
