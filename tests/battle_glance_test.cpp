@@ -10,6 +10,7 @@
 #include "battlescreen/BattleAids.h"
 #include "battlescreen/HutLooks.h"
 #include "battlescreen/PanelSlots.h"
+#include "support/WithAccess.h"
 #include "battle/WaveScripts.h"
 #include "battlescreen/WaveWarning.h"
 #include "battle_fixture.h"
@@ -97,6 +98,31 @@ TEST_F(GlanceTest, RefusedCardShakesForAMoment) {
     frame(s, press);
     EXPECT_EQ(s.battle.tally.refusals, 1);
     EXPECT_FALSE(redOverCard());
+}
+
+// With fewer flashes the refused card glows no brighter than the soft level and
+// stands still.
+TEST_F(GlanceTest, WithFewerFlashesARefusedCardGlowsSoftlyAndStandsStill) {
+    const WithAccess fewer({.fewerFlashes = true});
+    StageScene s(savedSetup(1));
+    s.battle.state.frameCount = 60;
+    s.battle.state.magic = 0;
+    BattleCommands press;
+    press.card = 0;
+    frame(s, press);
+    const Button* card = s.panelLayer.find(PANEL_SLOTS[0].card);
+    ASSERT_NE(card, nullptr);
+    int boxes = 0;
+    for (int f = 0; f < REFUSAL_FRAMES; ++f) {
+        for (const DrawCall& c : headless().calls)
+            if (c.op == DrawCall::BOX && c.colour == rgb(255, 40, 30) && c.y == static_cast<int>(card->y)) {
+                EXPECT_EQ(c.x, static_cast<int>(card->x)) << "frame " << f;
+                if (c.filled) EXPECT_LE(c.blendStrength, SOFT_FLASH);
+                ++boxes;
+            }
+        frame(s);
+    }
+    EXPECT_GT(boxes, 0);
 }
 
 // The timetable is the script's: each big wave starts sending enemies at its

@@ -3,12 +3,14 @@
 #include <vector>
 
 #include "assets/FontHandler.h"
+#include "assets/PictureWords.h"
 #include "platform/Screen.h"
 #include "battle/EffectIds.h"
 #include "battle/EffectList.h"
 #include "battle_fixture.h"
 #include "panel_support.h"
 #include "support/SpokenLanguage.h"
+#include "support/WithAccess.h"
 
 namespace {
 class HudTest : public BattleTest {
@@ -19,12 +21,20 @@ protected:
         headless().setRecording(true);
     }
 
-    // The calls of one drawBattle, each as one line of text.
+    // The calls of one drawBattle, each as one line of text; a picture's own words
+    // (PictureWords.h) go on its line, wherever the table puts them on it.
     static std::vector<std::string> draw(StageScene& s) {
         headless().calls.clear();
         s.drawBattle();
         std::vector<std::string> lines;
-        for (const DrawCall& c : headless().calls) lines.push_back(describe(c));
+        const std::vector<DrawCall>& calls = headless().calls;
+        for (std::size_t i = 0; i < calls.size(); ++i) {
+            lines.push_back(describe(calls[i]));
+            if (calls[i].op != DrawCall::IMAGE || !hasPictureWords(calls[i].file)) continue;
+            for (const PictureWords& row : PICTURE_WORDS)
+                if (calls[i].file == row.image && i + 1 < calls.size() && calls[i + 1].text == tr(row.words))
+                    lines.back() += " with " + calls[++i].text;
+        }
         return lines;
     }
 
@@ -75,15 +85,15 @@ TEST_F(HudTest, MagicReadoutAndCoversFollowThePanel) {
     s.battle.state.skillCooldown[unit::ORIEL] = 720;
     const std::vector<std::string> expected = {
         "text 74,65 48px c8e2ff Magic:1234",
-        "image 110,705 r/unskill.png transparent",
-        "image 210,705 r/unskill.png transparent",
+        "image 110,705 r/unskill.png transparent with WAIT",
+        "image 210,705 r/unskill.png transparent with WAIT",
     };
     EXPECT_EQ(afterPanel(s), expected);
 }
 
 // In Japanese, as the game first showed it.
 TEST_F(HudTest, MagicIsShownInWholeUnitsRightAligned) {
-    const SpokenLanguage japanese(Language::Japanese);
+    const SpokenLanguage japanese(languageCoded("ja"));
     const struct {
         int magic;
         const char* text;
@@ -106,19 +116,23 @@ TEST_F(HudTest, OverlaysAtTheirMoments) {
         std::vector<std::string> overlays;
     };
     const std::string white = "box 0,0-1024,768 ffffff filled", black = "box 0,0-1024,768 000000 filled";
+    // each banner at its height, its words on it
+    const std::string clear = "image 0,", &lose = clear;
+    const std::string cleared = " r/effect_clear.png transparent with STAGE CLEAR!",
+                      lost = " r/effect_lose.png transparent with DEFEATED...";
     const Case cases[] = {
         {0, false, false, 0, {}},  // the opening flash comes over the aids too (AidsTest)
-        {500, true, false, 0, {"image 0,-767 r/effect_clear.png transparent"}},
-        {500, true, false, 1, {"blend 2 8", white, "blend 0 0", "image 0,-563 r/effect_clear.png transparent"}},
-        {500, true, false, 30, {"blend 2 191", white, "blend 0 0", "image 0,0 r/effect_clear.png transparent"}},
-        {500, false, true, 0, {"image 0,-767 r/effect_lose.png transparent"}},
-        {500, false, true, 30, {"blend 11 120", black, "blend 0 0", "image 0,0 r/effect_lose.png transparent"}},
+        {500, true, false, 0, {clear + "-767" + cleared}},
+        {500, true, false, 1, {"blend 2 8", white, "blend 0 0", clear + "-563" + cleared}},
+        {500, true, false, 30, {"blend 2 191", white, "blend 0 0", clear + "0" + cleared}},
+        {500, false, true, 0, {lose + "-767" + lost}},
+        {500, false, true, 30, {"blend 11 120", black, "blend 0 0", lose + "0" + lost}},
         {500,
          true,
          true,
          1,
-         {"blend 2 8", white, "blend 0 0", "image 0,-563 r/effect_clear.png transparent", "blend 11 4", black,
-          "blend 0 0", "image 0,-563 r/effect_lose.png transparent"}},
+         {"blend 2 8", white, "blend 0 0", clear + "-563" + cleared, "blend 11 4", black, "blend 0 0",
+          lose + "-563" + lost}},
     };
     for (const Case& c : cases) {
         StageScene s(savedSetup(1));
@@ -130,6 +144,27 @@ TEST_F(HudTest, OverlaysAtTheirMoments) {
         ASSERT_GE(tail.size(), 1u);
         EXPECT_EQ(std::vector<std::string>(tail.begin() + 1, tail.end()), c.overlays)
             << "frame " << c.frameCount << " won " << c.won << " lost " << c.lost << " end " << c.endFrames;
+    }
+}
+
+// With fewer flashes the screen never turns white: the battle opens from black and
+// the win's white stays at the soft level.
+TEST_F(HudTest, WithFewerFlashesTheScreenNeverTurnsWhite) {
+    const WithAccess fewer({.fewerFlashes = true});
+    for (int f = 0; f <= 60; ++f) {
+        StageScene s(savedSetup(1));
+        s.battle.state.frameCount = f < 60 ? f : 500;
+        s.battle.state.won = f >= 60;
+        s.battle.state.endFrames = f - 60;
+        draw(s);
+        s.drawAids();  // the opening comes over the aids
+        bool dark = false;
+        for (const DrawCall& c : headless().calls) {
+            if (c.op != DrawCall::BOX || c.x2 - c.x < 1024) continue;
+            if (c.blendMode == BLEND_ADD) EXPECT_LE(c.blendStrength, SOFT_FLASH) << "frame " << f;
+            dark = dark || (c.blendMode == BLEND_DARKEN && c.colour == 0);
+        }
+        if (f < 59) EXPECT_TRUE(dark) << "the opening at update " << f << " comes from black";
     }
 }
 

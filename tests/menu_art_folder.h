@@ -103,7 +103,7 @@ inline std::vector<DrawCall> callsOf(DrawCall::Op op) {
 inline std::vector<DrawCall> textsWithout(const std::string& caption) {
     std::vector<DrawCall> out;
     for (const DrawCall& c : callsOf(DrawCall::TEXT))
-        if (c.text != caption) out.push_back(c);
+        if (c.text != caption && !c.lettering) out.push_back(c);
     return out;
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -257,6 +259,29 @@ TEST_F(ReplayGameTest, AReplayThatCannotBeKeptIsSaidAndNotOffered) {
     headless().messages.clear();
 }
 
+// records.txt that cannot be read is named once in a box and never written,
+// not even by a win that beats every record.
+TEST_F(ReplayGameTest, RecordsThatCannotBeReadAreSaidAndNeverWritten) {
+    ASSERT_EQ(::mkfifo((folder + "/records.txt").c_str(), 0600), 0);
+    testing::internal::CaptureStderr();
+    Game game(file);
+    headless().messages.clear();
+    game.startStage(1);
+    game.frame();
+    game.getBattleScene()->battle.state.won = true;
+    for (int n = 0; n < 1000 && game.currentScene() == SceneId::Battle; ++n) game.frame();
+    game.replays().archive().wait();
+    game.frame();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(game.replays().recordsTroubled());
+    ASSERT_EQ(headless().messages.size(), 1u);
+    EXPECT_NE(headless().messages[0].find("records.txt"), std::string::npos) << headless().messages[0];
+    EXPECT_NE(said.find("records.txt"), std::string::npos) << said;
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(folder + "/records.txt")));
+    EXPECT_FALSE(fs::exists(folder + "/records.txt.tmp"));
+    headless().messages.clear();
+}
+
 TEST_F(ReplayGameTest, ReplaysInOneSecondGetNamesOfTheirOwn) {
     ReplayArchive archive(replays, folder + "/records.txt", [] { return 1'800'000'000LL; });
     for (int n = 0; n < 3; ++n) archive.postReplay(recordedBattle(3));
@@ -340,7 +365,9 @@ TEST_F(ReplayGameTest, TheReplaysPageReadsOnlyThePageItShows) {
     ASSERT_EQ(page.entries().size(), static_cast<std::size_t>(files));
     for (int n = 0; n < files; ++n) {
         EXPECT_EQ(page.entries()[n].loaded, n < btn::REPLAY_ROWS) << n;
-        if (n < btn::REPLAY_ROWS) EXPECT_FALSE(page.entries()[n].readable) << n;
+        if (n < btn::REPLAY_ROWS) {
+            EXPECT_FALSE(page.entries()[n].readable) << n;
+        }
     }
 }
 
@@ -368,18 +395,26 @@ TEST_F(ReplayGameTest, AWinShowsItsStatisticsAndSetsRecords) {
     game.startStage(1);
     game.frame();
     game.getBattleScene()->hints.start(false);  // no first-battle hint holds it
+    game.getBattleScene()->battle.state.magic = 100000;
+    BattleCommands summon;  // one summon of the first ally, for its statistics row
+    summon.card = 0;
+    game.getBattleScene()->play(summon);
     game.getBattleScene()->battle.state.won = true;
     for (int n = 0; n < 1000 && game.currentScene() == SceneId::Battle; ++n) game.frame();
     ASSERT_EQ(game.currentScene(), SceneId::Clear);
     ResultPanel& panel = game.replays().resultPanel;
     click(panel.getLayer(), btn::SHOW_STATS, [&] { game.frame(); });
     EXPECT_TRUE(panel.statsOpen());
-    bool titled = false, announced = false;
+    bool titled = false, announced = false, named = false;
     for (const DrawCall& call : headless().calls) {
         titled |= call.text.rfind("BATTLE", 0) == 0;
         announced |= call.text.rfind("NEW RECORD", 0) == 0;
+        // the ally by its name as the player reads it, never its code name
+        named |= call.text.rfind(tr(ALLIES[0].label), 0) == 0;
+        EXPECT_NE(call.text.rfind(ALLIES[0].name, 0), 0u) << call.text;
     }
     EXPECT_TRUE(titled);
+    EXPECT_TRUE(named) << "the statistics name " << ALLIES[0].label;
     EXPECT_TRUE(announced) << "a first win beats the records, and the page says so";
     ASSERT_EQ(game.replays().records().byStage.count({1, 0}), 1u);
     game.replays().archive().wait();
@@ -398,6 +433,6 @@ TEST_F(ReplayGameTest, AWinShowsItsStatisticsAndSetsRecords) {
     headless().calls.clear();
     game.frame();
     bool shown = false;
-    for (const DrawCall& call : headless().calls) shown |= call.text.find(" summons") != std::string::npos;
+    for (const DrawCall& call : headless().calls) shown |= call.text.find(" summon") != std::string::npos;
     EXPECT_TRUE(shown);
 }

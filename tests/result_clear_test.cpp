@@ -19,7 +19,7 @@ const int ALLY_ORDER[6] = {0, 3, 15, 6, 9, 12};  // tavi, brisa, oriel, pimma, d
 
 // What one win draws from the generator: six level rolls, then the candy draw.
 struct Draws {
-    int roll[6];
+    int roll[ALLY_COUNT];  // one per ally of the table, in its order
     int candy;
 };
 Draws drawsOf(unsigned seed) {
@@ -141,10 +141,10 @@ TEST_F(ClearTest, CandyLineShowsBeforeRewardAndAfter) {
     const std::string r = std::to_string(reward), after = std::to_string(12 + reward);
     const std::pair<Language, std::string> lines[] = {
         {Language::English, "You got " + r + " candy! 12 + " + r + " → " + after + " candy"},
-        {Language::Japanese, "飴 " + r + " 個ゲット! 所持 12 + 取得 " + r + " → " + after + " 個"},
+        {languageCoded("ja"), "飴 " + r + " 個ゲット! 所持 12 + 取得 " + r + " → " + after + " 個"},
     };
     const std::pair<Language, std::string> captions[] = {{Language::English, "The fuzzballs scatter!"},
-                                                         {Language::Japanese, "毛玉たちが逃げていく！"}};
+                                                         {languageCoded("ja"), "毛玉たちが逃げていく！"}};
     for (const auto& [language, caption] : captions) {
         const SpokenLanguage spoken(language);
         frame(scene);

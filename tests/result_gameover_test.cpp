@@ -66,7 +66,8 @@ TEST_F(GameOverTest, LinesThenTheBackButtonWithRetryAndStageSelect) {
     frame(scene);
     const auto texts = textsWithout(caption);
     // The caption under GAME OVER, its own colour over a white rim, centred.
-    const auto captions = callsOf(DrawCall::TEXT).size() - texts.size();
+    std::size_t captions = 0;
+    for (const DrawCall& c : callsOf(DrawCall::TEXT)) captions += c.text == caption;
     EXPECT_EQ(captions, 9u);
     const DrawCall* shown = findLastText(caption);
     ASSERT_NE(shown, nullptr);
@@ -77,7 +78,7 @@ TEST_F(GameOverTest, LinesThenTheBackButtonWithRetryAndStageSelect) {
     EXPECT_EQ(texts[1].text, "12 + " + std::to_string(reward) + " → " + std::to_string(12 + reward) + " candy");
     {
         // The same frame in Japanese: the game's own words, character for character.
-        const SpokenLanguage japanese(Language::Japanese);
+        const SpokenLanguage japanese(languageCoded("ja"));
         frame(scene);
         const auto japaneseTexts = textsWithout(japaneseCaption);
         EXPECT_NE(findText(japaneseCaption), nullptr);

@@ -63,8 +63,6 @@ inline constexpr int OPT_MUTE = 302;
 inline constexpr int OPT_FULLSCREEN = 303;
 inline constexpr int OPT_SIZE = 304;  // to 306: 1x, 1.5x, 2x
 inline constexpr int OPT_SIZES = 3;
-inline constexpr int OPT_LANGUAGE = 307;  // to 308: English, Japanese
-inline constexpr int OPT_LANGUAGES = 2;
 inline constexpr int OPT_START_OVER = 309;
 inline constexpr int OPT_DEFAULTS = 310;
 // The controls tab's plates: the buttons of one page of its actions, and its arrows.
@@ -72,4 +70,13 @@ inline constexpr int OPT_KEY_ROW = 320;  // to 337
 inline constexpr int OPT_KEY_PLATES = 18;
 inline constexpr int OPT_KEYS_PREVIOUS = 311;
 inline constexpr int OPT_KEYS_NEXT = 312;
+inline constexpr int OPT_TAB_LANGUAGE = 313;
+inline constexpr int OPT_TAB_ACCESS = 314;
+// The access tab's three switches: fewer flashes, larger text, a clearer focus ring.
+inline constexpr int OPT_ACCESS = 315;  // to 317
+inline constexpr int OPT_ACCESS_ROWS = 3;
+// One plate per row of the language table (text/Languages.h), in its order, on a
+// range of their own.
+inline constexpr int OPT_LANGUAGE = 340;
+inline constexpr int OPT_LANGUAGE_END = 400;
 }  // namespace btn

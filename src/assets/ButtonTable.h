@@ -58,13 +58,18 @@ inline constexpr ButtonEntry PLAIN_BUTTONS[] = {
     {btn::REPLAY_START,     "r/replay_start.png",   "r/replay_start_c.png",   "r/replay_start_m.png"},
     {btn::OPT_TAB_GENERAL, "r/opt_tab.png", "r/opt_tab_c.png", "r/opt_tab_m.png"},
     {btn::OPT_TAB_CONTROLS, "r/opt_tab.png", "r/opt_tab_c.png", "r/opt_tab_m.png"},
+    {btn::OPT_TAB_LANGUAGE, "r/opt_tab.png", "r/opt_tab_c.png", "r/opt_tab_m.png"},
+    {btn::OPT_TAB_ACCESS, "r/opt_tab.png", "r/opt_tab_c.png", "r/opt_tab_m.png"},
+    {btn::OPT_ACCESS + 0, "r/opt_plate.png", "r/opt_plate_c.png", "r/opt_plate_m.png"},
+    {btn::OPT_ACCESS + 1, "r/opt_plate.png", "r/opt_plate_c.png", "r/opt_plate_m.png"},
+    {btn::OPT_ACCESS + 2, "r/opt_plate.png", "r/opt_plate_c.png", "r/opt_plate_m.png"},
     {btn::OPT_MUTE, "r/opt_plate.png", "r/opt_plate_c.png", "r/opt_plate_m.png"},
     {btn::OPT_FULLSCREEN, "r/opt_plate.png", "r/opt_plate_c.png", "r/opt_plate_m.png"},
     {btn::OPT_SIZE + 0, "r/opt_plate.png", "r/opt_plate_c.png", "r/opt_plate_m.png"},
     {btn::OPT_SIZE + 1, "r/opt_plate.png", "r/opt_plate_c.png", "r/opt_plate_m.png"},
     {btn::OPT_SIZE + 2, "r/opt_plate.png", "r/opt_plate_c.png", "r/opt_plate_m.png"},
-    {btn::OPT_LANGUAGE + 0, "r/opt_plate.png", "r/opt_plate_c.png", "r/opt_plate_m.png"},
-    {btn::OPT_LANGUAGE + 1, "r/opt_plate.png", "r/opt_plate_c.png", "r/opt_plate_m.png"},
+    // every language's plate: buttonRow gives this row for each of them
+    {btn::OPT_LANGUAGE, "r/opt_language.png", "r/opt_language_c.png", "r/opt_language_m.png"},
     {btn::OPT_START_OVER, "r/opt_danger.png", "r/opt_danger_c.png", "r/opt_danger_m.png"},
     {btn::OPT_DEFAULTS, "r/opt_tab.png", "r/opt_tab_c.png", "r/opt_tab_m.png"},
     {btn::REPLAY_ROW + 0,   "r/replay_row.png",     "r/replay_row_c.png",     "r/replay_row_m.png"},
@@ -114,7 +119,10 @@ inline constexpr auto BUTTON_TABLE = [] {
 }();
 
 // The button's row, or null for an id without one.
-constexpr const ButtonEntry* buttonRow(int id) { return findRow(BUTTON_TABLE, &ButtonEntry::id, id); }
+constexpr const ButtonEntry* buttonRow(int id) {
+    if (id > btn::OPT_LANGUAGE && id < btn::OPT_LANGUAGE_END) id = btn::OPT_LANGUAGE;
+    return findRow(BUTTON_TABLE, &ButtonEntry::id, id);
+}
 
 // Every stage's button has its images here.
 constexpr bool stageButtonsHaveRows() {

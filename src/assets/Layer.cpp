@@ -2,6 +2,7 @@
 
 #include "assets/ButtonIds.h"
 #include "assets/FocusRing.h"
+#include "assets/PictureWords.h"
 #include "base/Input.h"
 #include "platform/Platform.h"
 
@@ -41,8 +42,11 @@ void Layer::clear() {
 void Layer::clearButtons() { buttons.clear(); }
 
 void Layer::draw() const {
-    for (const Texture& t : images)
-        platform().drawImage(static_cast<int>(t.x - t.width / 2), static_cast<int>(t.y - t.height / 2), t.handle, true);
+    for (const Texture& t : images) {
+        const int left = static_cast<int>(t.x - t.width / 2), top = static_cast<int>(t.y - t.height / 2);
+        platform().drawImage(left, top, t.handle, true);
+        if (!t.words.empty()) drawPictureWords(t.words, left, top);
+    }
     drawButtons();
 }
 
@@ -52,6 +56,7 @@ void Layer::draw(double cameraX) const {
         int left = static_cast<int>(t.x - t.width / 2);
         if (scrolls[i]) left -= static_cast<int>(cameraX);
         platform().drawImage(left, static_cast<int>(t.y - t.height / 2), t.handle, true);
+        if (!t.words.empty()) drawPictureWords(t.words, left, static_cast<int>(t.y - t.height / 2));
     }
     drawButtons();
 }

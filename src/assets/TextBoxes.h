@@ -56,6 +56,8 @@ inline constexpr TextBox PLAYBACK_NOTE      {760, 2,    30,  fontsize::PX16};
 // the key from 210), the notes.
 inline constexpr TextBox OPTIONS_LABEL      {270, 1,    0,   fontsize::PX24};
 inline constexpr TextBox OPTIONS_PLATE      {140, 1,    0,   fontsize::PX24};
+inline constexpr TextBox OPTIONS_LANGUAGE   {220, 1,    0,   fontsize::PX24};  // a language's own name on its plate (260, from 30)
+inline constexpr TextBox OPTIONS_ACCESS_NOTE {840, 1,   0,   fontsize::PX16};  // under an access option's row
 inline constexpr TextBox OPTIONS_TAB        {150, 1,    0,   fontsize::PX24};
 inline constexpr TextBox OPTIONS_DANGER     {170, 1,    0,   fontsize::PX24};
 inline constexpr TextBox OPTIONS_ACTION     {178, 1,    0,   fontsize::PX24};

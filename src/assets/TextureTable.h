@@ -72,6 +72,9 @@ inline constexpr auto TEXTURE_TABLE = [] {
 static_assert(tex::DIFFICULTY_NORMAL == tex::DIFFICULTY_EASY + 1 && tex::DIFFICULTY_HARD == tex::DIFFICULTY_EASY + 2 &&
               tex::DIFFICULTY_LUNATIC == tex::DIFFICULTY_EASY + 3);
 
+// The row of a shared image's id, null for none.
+constexpr const TextureEntry* textureRow(int id) { return findRow(TEXTURE_TABLE, &TextureEntry::id, id); }
+
 // Each id has one row, inside the handler's slots.
 constexpr bool textureIdsAreDistinct() {
     for (const TextureEntry& a : TEXTURE_TABLE) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "assets/FontHandler.h"
+#include "base/AccessOptions.h"
 #include "assets/TextBoxes.h"
 #include "text/Text.h"
 #include "assets/Layer.h"
@@ -116,11 +117,12 @@ void drawRefusal(const Layer& panel, int button, int framesLeft) {
     const Button* b = panel.find(button);
     if (!b || framesLeft <= 0) return;
     Platform& p = platform();
-    // a shake that dies away, left and right every other frame
-    const int dx = (framesLeft % 4 < 2 ? 1 : -1) * REFUSAL_SHAKE * framesLeft / REFUSAL_FRAMES;
+    // a shake that dies away, left and right every other frame (none with fewer flashes)
+    const int shake = accessOptions().fewerFlashes ? 0 : REFUSAL_SHAKE;
+    const int dx = (framesLeft % 4 < 2 ? 1 : -1) * shake * framesLeft / REFUSAL_FRAMES;
     const int x1 = static_cast<int>(b->x) + dx, y1 = static_cast<int>(b->y);
     const int x2 = x1 + static_cast<int>(b->width), y2 = y1 + static_cast<int>(b->height);
-    p.setBlendMode(BLEND_ADD, REFUSAL_GLOW * framesLeft / REFUSAL_FRAMES);
+    p.setBlendMode(BLEND_ADD, flashStrength(REFUSAL_GLOW * framesLeft / REFUSAL_FRAMES));
     p.drawBox(x1, y1, x2, y2, REFUSAL_RED, true);
     p.setBlendMode(BLEND_NONE, 0);
     for (int i = 0; i < 3; ++i) p.drawBox(x1 + i, y1 + i, x2 - i, y2 - i, REFUSAL_RED, false);

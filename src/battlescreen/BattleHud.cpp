@@ -3,7 +3,9 @@
 #include "platform/Platform.h"
 #include "assets/TextBoxes.h"
 #include "text/Text.h"
+#include "assets/PictureWords.h"
 #include "assets/TextureHandler.h"
+#include "assets/TextureTable.h"
 #include "assets/TextureIds.h"
 #include "battlescreen/PanelSlots.h"
 
@@ -26,5 +28,8 @@ void drawCooldownCovers(const std::array<int, 100>& skillCooldown) {
     Platform& p = platform();
     const int cover = TextureHandler::getInstance().get(tex::COOLDOWN_COVER);
     for (const PanelSlot& slot : PANEL_SLOTS)
-        if (skillCooldown[slot.type] > 0) p.drawImage(slot.skillX, slot.skillY, cover, true);
+        if (skillCooldown[slot.type] > 0) {
+            p.drawImage(slot.skillX, slot.skillY, cover, true);
+            drawPictureWords(textureRow(tex::COOLDOWN_COVER)->path, slot.skillX, slot.skillY);
+        }
 }

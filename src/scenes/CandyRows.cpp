@@ -45,7 +45,7 @@ void drawRow(const SaveData& save, int i) {
     const int level = save.get(ally.type);
     const std::string line = level == 0 ? std::string(tr("Recruit for 10 candy"))
                                         : sentence(tr("Lv: %2d  next level: %3lld"), level, levelPrice(level));
-    p.drawString(x, b.top + CANDY_NAME_DY, NAME_COLOUR, font(fontsize::PX24), ally.label);
+    p.drawString(x, b.top + CANDY_NAME_DY, NAME_COLOUR, font(fontsize::PX24), tr(ally.label));
     drawTextBox(textbox::CANDY_ROW_LEVEL, x, b.top + CANDY_LEVEL_DY, LEVEL_COLOUR, line);
     drawTextBox(textbox::CANDY_ROW_ROLE, x, b.top + CANDY_ROLE_DY, ROLE_COLOUR, tr(ally.role));
 }

@@ -204,7 +204,7 @@ void MenuScene::drawCandyPage() {
     for (const DifficultyRow& row : DIFFICULTY_ROWS)
         drawTextBox(textbox::DIFFICULTY_HINT, DIFFICULTY_HINT_X, row.hintY, BLACK, tr(row.hint));
     drawTextBox(textbox::CURRENT_DIFFICULTY, 570, 210, BLACK,
-                sentence(tr("Difficulty: %s"), DIFFICULTY_ROWS[save.getDifficulty()].name));
+                sentence(tr("Difficulty: %s"), tr(DIFFICULTY_ROWS[save.getDifficulty()].name)));
     platform().drawString(180, 210, BLACK, font(fontsize::PX32), sentence(" x %d", save.getCandy()));
     drawCandyRows(save, candyPage, litCandyRow());
 }

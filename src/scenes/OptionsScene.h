@@ -12,12 +12,12 @@ class SaveData;
 
 // The options page, over the title page, the stage select or a paused battle:
 // the volumes (sliders to click, drag or step with the left and right keys),
-// mute, full screen, the window's size, the language, start over (asked twice),
-// and a controls tab with every bindable action's key. Each change reaches
+// mute, full screen, the window's size, start over (asked twice); a language tab
+// with a plate for each language; and a controls tab with every bindable action's key. Each change reaches
 // settings.ini at once; the page is done when the player goes back.
 class OptionsScene : public Scene {
 public:
-    enum class Tab { General, Controls };
+    enum class Tab { General, Language, Access, Controls };
     // What start over still waits for: the first yes, then the second.
     enum class Asking { Nothing, StartOver, StartOverSure };
 
@@ -58,6 +58,8 @@ private:
     void keep() const;
     void draw() const;
     void drawGeneral() const;
+    void drawLanguages() const;
+    void drawAccess() const;
     void drawControls() const;
 
     SaveData& save;

@@ -1,5 +1,7 @@
 #include "scenes/ReplaysScene.h"
 
+#include "scenes/MenuTables.h"
+
 #include <utility>
 
 #include "assets/ButtonIds.h"
@@ -16,9 +18,7 @@ constexpr int ROW_X = 120, ROW_Y = 110, ROW_STEP = 50;
 constexpr int KEEP_X = 760;
 constexpr unsigned INK = rgb(58, 42, 72);
 constexpr unsigned KEPT_COLOUR = rgb(230, 120, 20);
-const char* const DIFFICULTY_NAMES[] = {"EASY", "NORMAL", "HARD", "LUNATIC"};
-
-const char* difficultyName(int d) { return d >= 0 && d < 4 ? DIFFICULTY_NAMES[d] : "?"; }
+const char* difficultyName(int d) { return d >= 0 && d < 4 ? tr(DIFFICULTY_ROWS[d].name) : "?"; }
 const char* endName(ReplayEnd end) {
     return end == ReplayEnd::WON ? tr("WON") : end == ReplayEnd::LOST ? tr("LOST") : tr("unfinished");
 }

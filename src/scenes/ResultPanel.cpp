@@ -95,9 +95,9 @@ void ResultPanel::drawStats() const {
     int row = 0;
     for (const AllyStats& ally : s.allies) {
         if (ally.summons == 0 && ally.damage <= 0.0) continue;
-        const CharacterType* type = findUnitType(ally.type);
+        const Ally* named = allyOfType(ally.type);  // by its name in the language, not its code name
         p.drawString(x + 360, y + 74 + row * 22, INK, font(fontsize::PX16),
-                     sentence("%-12s %5d %10d", type ? type->name : "?", ally.summons, static_cast<int>(ally.damage)));
+                     sentence("%-12s %5d %10d", named ? tr(named->label) : "?", ally.summons, static_cast<int>(ally.damage)));
         ++row;
     }
     drawChart(x, PANEL_Y + 230, 680, 200);

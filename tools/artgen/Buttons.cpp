@@ -45,7 +45,7 @@ void stageButton(cairo_t* cr, int w, int h, int stage, ButtonState s) {
 
 void difficultyButton(cairo_t* cr, int w, int h, int d, ButtonState s) {
     ButtonFace f = drawButtonBody(cr, w, h, difficultyColour(d), s, 16);
-    buttonLabel(cr, f, difficultyName(d), 30, -28);
+    // the name left of the stars is the game's, in the player's language
     // one star per step of difficulty
     for (int i = 0; i <= d; ++i) {
         double x = f.x + f.w - 22 - i * 19, y = f.y + f.h / 2;
@@ -62,8 +62,7 @@ void backButton(cairo_t* cr, int w, int h, ButtonState s) {
     cairo_line_to(cr, ax + 4, ay - 9);
     cairo_line_to(cr, ax + 4, ay + 9);
     cairo_close_path(cr);
-    fillInk(cr, kWhite, 2);
-    buttonLabel(cr, f, "BACK", 24, 10);
+    fillInk(cr, kWhite, 2);  // the label right of the arrow is the game's
 }
 
 void candyButton(cairo_t* cr, int w, int h, ButtonState s) {

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "assets/ButtonIds.h"
 #include "base/Input.h"
 #include "battlescreen/StageScene.h"
+#include "platform/FontFaces.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlVirtualPad.h"
 #include "save/SaveData.h"
@@ -29,6 +31,7 @@
 #include "scenes/ClearScene.h"
 #include "scenes/GameOverScene.h"
 #include "scenes/MenuTables.h"
+#include "text/LanguageChoice.h"
 #include "text/Text.h"
 
 namespace fs = std::filesystem;
@@ -320,7 +323,7 @@ void tourResults(Tour& t) {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: quenmire-tour --run-dir DIR --out DIR [--lang en|ja] [--input mouse|pad]\n");
+    std::fprintf(stderr, "usage: quenmire-tour --run-dir DIR --out DIR [--lang CODE] [--input mouse|pad]\n");
     return 2;
 }
 }  // namespace
@@ -340,7 +343,9 @@ int main(int argc, char** argv) {
         else
             return usage();
     }
-    if (out.empty() || (lang != "en" && lang != "ja") || (input != "mouse" && input != "pad")) return usage();
+    const std::optional<Language> language = languageOfCode(lang);
+    if (out.empty() || !language || lang != codeOfLanguage(*language) || (input != "mouse" && input != "pad"))
+        return usage();
     out = fs::absolute(out).string();
     const std::string folder = out + "/progress-" + lang + "-" + input;
     fs::remove_all(folder);
@@ -349,7 +354,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quenmire-tour: cannot enter %s\n", runDir.c_str());
         return 1;
     }
-    setLanguage(lang == "ja" ? Language::Japanese : Language::English);
+    setLanguage(*language);
     {
         SaveData save(folder + "/savedata");
         save.setDefaults();
@@ -366,7 +371,8 @@ int main(int argc, char** argv) {
     sdl.registerFontFile("azuki.ttf");
     if (sdl.initialise() != 0) return 1;
     sdl.registerFontFile("r/azuki.ttf");
-    sdl.setDefaultFont("あずきフォント");
+    registerFallbackFaces(sdl);
+    sdl.setDefaultFont(GAME_FACE);
     {
         Game game(folder + "/savedata");
         game.randomGenerator().reseed(7);
