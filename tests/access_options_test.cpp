@@ -112,7 +112,9 @@ TEST_F(AccessTest, LargerTextWrapsIntoTheBoxsGrownLines) {
         EXPECT_EQ(sizes, std::set<int>{size});
         EXPECT_EQ(static_cast<int>(tops.size()), lines);
         EXPECT_EQ(lines, large ? 2 : 1);
-        if (large) EXPECT_EQ(*tops.rbegin() - *tops.begin(), size + LEADING);
+        if (large) {
+            EXPECT_EQ(*tops.rbegin() - *tops.begin(), size + LEADING);
+        }
         EXPECT_EQ(shapeOf(box).lines, large ? 2 : 1);
     }
 }

@@ -117,7 +117,9 @@ TEST_F(GlanceTest, WithFewerFlashesARefusedCardGlowsSoftlyAndStandsStill) {
         for (const DrawCall& c : headless().calls)
             if (c.op == DrawCall::BOX && c.colour == rgb(255, 40, 30) && c.y == static_cast<int>(card->y)) {
                 EXPECT_EQ(c.x, static_cast<int>(card->x)) << "frame " << f;
-                if (c.filled) EXPECT_LE(c.blendStrength, SOFT_FLASH);
+                if (c.filled) {
+                    EXPECT_LE(c.blendStrength, SOFT_FLASH);
+                }
                 ++boxes;
             }
         frame(s);

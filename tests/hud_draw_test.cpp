@@ -161,10 +161,14 @@ TEST_F(HudTest, WithFewerFlashesTheScreenNeverTurnsWhite) {
         bool dark = false;
         for (const DrawCall& c : headless().calls) {
             if (c.op != DrawCall::BOX || c.x2 - c.x < 1024) continue;
-            if (c.blendMode == BLEND_ADD) EXPECT_LE(c.blendStrength, SOFT_FLASH) << "frame " << f;
+            if (c.blendMode == BLEND_ADD) {
+                EXPECT_LE(c.blendStrength, SOFT_FLASH) << "frame " << f;
+            }
             dark = dark || (c.blendMode == BLEND_DARKEN && c.colour == 0);
         }
-        if (f < 59) EXPECT_TRUE(dark) << "the opening at update " << f << " comes from black";
+        if (f < 59) {
+            EXPECT_TRUE(dark) << "the opening at update " << f << " comes from black";
+        }
     }
 }
 
