@@ -4,6 +4,8 @@
 
 #include "base/Easing.h"
 #include "assets/PageImages.h"
+#include "assets/PictureWords.h"
+#include "assets/TextureTable.h"
 #include "base/Input.h"
 #include "base/PadActions.h"
 #include "base/SoundPlayer.h"
@@ -154,7 +156,9 @@ void MenuScene::addClickRing() {
 }
 
 void MenuScene::drawStageSelect() {
-    platform().drawImage(0, 0, texture(tex::DIFFICULTY_EASY + save.getDifficulty()), true);
+    const int tag = tex::DIFFICULTY_EASY + save.getDifficulty();
+    platform().drawImage(0, 0, texture(tag), true);
+    drawPictureWords(textureRow(tag)->path, 0, 0);
     drawClearedMarks();
     platform().drawString(680, 36, rgb(68, 0, 0), font(fontsize::PX64), sentence(" %d", save.getCandy()));
     countHoverFrames();

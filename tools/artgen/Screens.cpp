@@ -116,8 +116,7 @@ void menu(cairo_t* cr, int w, int h) {
     polkaSky(cr, w, h, hex(0xcfe9ff), hex(0xf4faff), kWhite);
     hills(cr, w, 735, 14, 500, 0.5, hex(0xe6f2ff), hex(0xdbeaf9), h);
     // title strip under the difficulty tag
-    text(cr, "STAGE SELECT", 36, 140,
-         {.size = 44, .fill = hex(0x4f8fd8), .outline = kWhite, .outlineWidth = 4, .shadow = true}, Align::Left);
+    // the heading is the game's, in the player's language
     // a soft tray behind the stage buttons and their marks
     softTray(cr, 18, 185, 376, 562, hex(0xa9c9ee));
     // candy counter: the count is written at (680, 36) in dark red
