@@ -103,6 +103,7 @@ TEST(TextWrap, BreaksEnglishAtSpacesAndJapaneseBetweenCharacters) {
         {"遊びに行こう！ここも", 12, {"遊びに行こ", "う！ここも"}},
         {"敵の強さ1.5倍、きつい！", 10, {"敵の強さ", "1.5倍、き", "つい！"}},  // 1.5 stays whole
         {"スキル  Tamsith", 10, {"スキル", "Tamsith"}},
+        {"신사 도리이 앞에", 10, {"신사", "도리이", "앞에"}},  // Korean breaks at its spaces, not inside a word
     };
     for (const auto& c : cases) EXPECT_EQ(wrapText(c.text, c.width, cells), c.lines) << c.text << " in " << c.width;
 }
