@@ -132,6 +132,24 @@ TEST_F(NoDetoursTest, BackReturnsToThePageItCameFrom) {
     }
 }
 
+// With the guard on as in the game, the title page's ways to the replays and the
+// options count the click the menu also took (to turn to the stage select).
+TEST_F(NoDetoursTest, TheTitlePagesWaysOnCountTheirClickUnderTheGuard) {
+    Input::getInstance().setClickGuard(Input::CLICK_GUARD_FRAMES);
+    for (const auto& [button, opened] : {std::pair{btn::REPLAYS, SceneId::Replays}, {btn::OPTIONS, SceneId::Options}}) {
+        game->returnToMenu();
+        idle(Input::CLICK_GUARD_FRAMES + 2, 0, 0);
+        int x = 0, y = 0;
+        middleOf(game->replays().titleEntry, button, x, y);
+        click(x, y);
+        frame(x, y);
+        EXPECT_EQ(game->currentScene(), opened) << button;
+        frame(0, 0, false, {KEY_ESCAPE});
+        idle(Input::CLICK_GUARD_FRAMES + 2, 0, 0);
+    }
+    Input::getInstance().setClickGuard(0);
+}
+
 // The victory page offers the next stage first, the pad's focus on it; the last
 // stage has none to offer.
 TEST_F(NoDetoursTest, TheVictoryPageLeadsOnToTheNextStage) {

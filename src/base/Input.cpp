@@ -87,7 +87,9 @@ void Input::followFocus() {
 void Input::pageChanged() {
     if (guardFrames == 0) return;
     framesSincePageChange = 0;
-    pressMayClick = false;
+    // The release that changed the page is still this frame's click for what reads it
+    // after (the title page's way to the replays counts the click the menu took too).
+    if (left != -1) pressMayClick = false;
 }
 
 void Input::actionsOfKey(Key key, std::vector<Action>& out) const {

@@ -26,7 +26,7 @@ public:
     bool clickReleased() const { return left == -1 && pressMayClick; }
     // A page or scene came in place of another: presses still held, and those
     // of the next few frames, click nothing on it; the pad's and Enter's
-    // presses likewise.
+    // presses likewise. The release of this frame stays its click.
     void pageChanged();
     static constexpr int CLICK_GUARD_FRAMES = 8;  // about 130 ms
     // Tests that click frame by frame turn the guard off (0 frames) or on.
