@@ -28,22 +28,12 @@ std::string codePoints(const std::u32string& missing) {
     return out;
 }
 
-class GlyphTest : public ::testing::Test {
+class GlyphTest : public GameFacesTest {
 protected:
-    void SetUp() override {
-        std::string why;
-        sdl = platformWithGameFaces(why);
-        if (!sdl) GTEST_SKIP() << why;
-        setPlatform(sdl.get());
-    }
-    void TearDown() override { setPlatform(nullptr); }
-
     // The characters of the text no face draws in the language spoken now.
     std::u32string missing(const std::string& text) {
         return sdl->missingGlyphs(FontHandler::getInstance().get(fontsize::PX24), text);
     }
-
-    std::unique_ptr<SdlPlatform> sdl;
 };
 }  // namespace
 

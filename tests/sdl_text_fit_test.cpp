@@ -251,16 +251,8 @@ struct LargeText {
     bool on;
 };
 
-class TextFitTest : public ::testing::Test {
+class TextFitTest : public GameFacesTest {
 protected:
-    void SetUp() override {
-        std::string why;
-        sdl = platformWithGameFaces(why);
-        if (!sdl) GTEST_SKIP() << why;
-        setPlatform(sdl.get());
-    }
-    void TearDown() override { setPlatform(nullptr); }
-
     // Each line of the sentence as the box wraps it, too wide or past the box's last.
     // A box grows with larger text; the words on a picture keep theirs, and their size.
     std::vector<std::string> overflows(const std::string& text, const TextBox& box, bool grows = true) {
@@ -277,8 +269,6 @@ protected:
         }
         return faults;
     }
-
-    std::unique_ptr<SdlPlatform> sdl;
 };
 }  // namespace
 

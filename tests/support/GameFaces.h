@@ -1,4 +1,6 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -27,3 +29,17 @@ inline std::unique_ptr<SdlPlatform> platformWithGameFaces(std::string& why) {
     sdl->setDefaultFont(GAME_FACE);
     return sdl;
 }
+
+// A test on that backend, made the platform for the test's length.
+class GameFacesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string why;
+        sdl = platformWithGameFaces(why);
+        if (!sdl) GTEST_SKIP() << why;
+        setPlatform(sdl.get());
+    }
+    void TearDown() override { setPlatform(nullptr); }
+
+    std::unique_ptr<SdlPlatform> sdl;
+};
