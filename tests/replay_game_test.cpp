@@ -70,6 +70,16 @@ Replay recordedBattle(int frames) {
     return recorder.finish(battle);
 }
 
+// Stage 1 won at once, its end played out, its writes done and the frame after run.
+void winOnce(Game& game) {
+    game.startStage(1);
+    game.frame();
+    game.getBattleScene()->battle.state.won = true;
+    for (int n = 0; n < 1000 && game.currentScene() == SceneId::Battle; ++n) game.frame();
+    game.replays().archive().wait();
+    game.frame();
+}
+
 class ReplayGameTest : public ::testing::Test {
 protected:
     void SetUp() override { resetGameState(); }
@@ -217,14 +227,6 @@ TEST_F(ReplayGameTest, PruningDeletesOnlyTheGamesOwnOlderFiles) {
 // A replay that cannot be kept is said once on screen and on stderr, and the
 // result page offers to watch only a battle whose replay is there.
 TEST_F(ReplayGameTest, AReplayThatCannotBeKeptIsSaidAndNotOffered) {
-    auto winOnce = [&](Game& game) {
-        game.startStage(1);
-        game.frame();
-        game.getBattleScene()->battle.state.won = true;
-        for (int n = 0; n < 1000 && game.currentScene() == SceneId::Battle; ++n) game.frame();
-        game.replays().archive().wait();
-        game.frame();
-    };
     auto offered = [](Game& game) { return game.replays().resultPanel.getLayer().find(btn::WATCH_REPLAY) != nullptr; };
     {
         writeFileBytes(replays, "a file where the folder goes");
@@ -266,12 +268,7 @@ TEST_F(ReplayGameTest, RecordsThatCannotBeReadAreSaidAndNeverWritten) {
     testing::internal::CaptureStderr();
     Game game(file);
     headless().messages.clear();
-    game.startStage(1);
-    game.frame();
-    game.getBattleScene()->battle.state.won = true;
-    for (int n = 0; n < 1000 && game.currentScene() == SceneId::Battle; ++n) game.frame();
-    game.replays().archive().wait();
-    game.frame();
+    winOnce(game);
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(game.replays().recordsTroubled());
     ASSERT_EQ(headless().messages.size(), 1u);

@@ -82,7 +82,7 @@ private:
     // After the battle's frame: what the screen shows of the commands' effects.
     void answerPauseMenu(BattleCommands& commands);
     bool holdForHint(BattleCommands& commands);
-    void followBattle(const BattleCommands& commands, const BattleTally& before, int clockBefore);
+    void followBattle(const BattleCommands& commands, int clockBefore);
     const WaveTimetable& timetable() const;
     void build();
     void buildPanel();
