@@ -27,7 +27,8 @@ bool drawn(const std::string& text) {
     return false;
 }
 
-constexpr int STAGE_4_X = 170, STAGE_4_Y = 245 + 110 * 3;  // the fourth stage's button
+// The fourth stage's button: the fourth place of the first page.
+constexpr int STAGE_4_X = stageButtonMiddle(3).x, STAGE_4_Y = stageButtonMiddle(3).y;
 
 using LanguageOnScreenTest = GameOnArtTest;
 using LanguageInBattleTest = BattleTest;
@@ -70,7 +71,8 @@ TEST_F(LanguageOnScreenTest, EveryJapaneseStoryKeepsItsLines) {
         frame(170, 245 + 110 * static_cast<int>(i));
         std::vector<std::string> story;
         for (const DrawCall& c : headless().calls)
-            if (c.op == DrawCall::TEXT && !c.lettering && c.y >= STORY_TEXT_Y) story.push_back(c.text);
+            if (c.op == DrawCall::TEXT && !c.lettering && c.y >= STORY_TEXT_Y && c.x >= STORY_CARD.left)
+                story.push_back(c.text);
         EXPECT_EQ(story, stories[i]) << "stage " << i + 1;
     }
 }

@@ -13,6 +13,7 @@
 #include "platform/Screen.h"
 #include "replay/GameVersion.h"
 #include "replay/ReplayFile.h"
+#include "replay/ReplayVerify.h"
 #include "replay/RulesHash.h"
 #include "scenes/ResultPanel.h"
 
@@ -46,7 +47,7 @@ void PlaybackScene::load(const Replay& shown) {
     feed.emplace(replay);
     watch.emplace(replay);
     controls.clear();
-    if (replay.gameVersion != gameVersion() || replay.rulesHash != rulesHash()) {
+    if (replay.gameVersion != gameVersion() || replay.rulesHash != expectedRulesHash(replay)) {
         state = Phase::Notice;
         text = sentence(tr("This replay was recorded by Quenmire %s; this is %s. It may not play as it was recorded."),
                         replay.gameVersion.c_str(), gameVersion());
