@@ -104,9 +104,9 @@ TEST(ArtManifest, ListsEachOfTheGamesImagesOnce) {
     }
     // The plain images, then each ally's.
     EXPECT_EQ(paths.size() - artgen::kAllyImageCount * ALLY_COUNT,
-              214u);  // with the pause button's three, the six icons, the backing's right end, the top bar, its speed
+              217u);  // with the pause button's three, the six icons, the backing's right end, the top bar, its speed
                       // rim, the readout's rail, the hut's three looks of damage, the wave warning, the twenty-one
-                      // of the pause menu's and result scenes' buttons; the replays' twelve buttons, their page and
+                      // of the pause menu's and result scenes' buttons; the replays' fifteen buttons, their page and
                       // the statistics' paper; the options page's twelve buttons, its page and the slider's track
                       // and knob; the pad's legend
 }

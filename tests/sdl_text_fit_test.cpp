@@ -83,6 +83,10 @@ const Placement TYPED[] = {
     {"NEW RECORD: fastest win %s (was %s)", &textbox::RECORD_LINE, "12:34.5"},
     {"NEW RECORD: first win %s", &textbox::RECORD_LINE, "12:34.5"},
     {"NEW RECORD: fewest summons %d (was %d)", &textbox::RECORD_LINE},
+    {"Delete this replay?", &textbox::REPLAYS_TITLE},
+    {"big wave", &textbox::RESULT_GRAPH_KEY},
+    {"boss", &textbox::RESULT_GRAPH_KEY},
+    {"%d s", &textbox::RESULT_GRAPH_TIME},
     // replays
     {"REPLAYS  (%d)", &textbox::REPLAYS_TITLE},
     {"No battle recorded yet.", &textbox::REPLAYS_EMPTY},

@@ -44,8 +44,9 @@ inline constexpr int REPLAYS_PREVIOUS = 267;
 inline constexpr int REPLAYS_NEXT = 268;
 inline constexpr int REPLAY_START = 269;
 inline constexpr int REPLAY_ROWS = 10;
-inline constexpr int REPLAY_ROW = 270;   // to 279
-inline constexpr int REPLAY_KEEP = 280;  // to 289
+inline constexpr int REPLAY_ROW = 270;     // to 279
+inline constexpr int REPLAY_KEEP = 280;    // to 289
+inline constexpr int REPLAY_DELETE = 340;  // to 349
 // The pause menu and the result scenes' ways on: resume, play the stage again,
 // the options page, back to the stage select, and the answers to "are you sure?".
 inline constexpr int RESUME = 290;

@@ -87,6 +87,16 @@ inline constexpr ButtonEntry PLAIN_BUTTONS[] = {
     {btn::REPLAY_KEEP + 7,  "r/replay_keep.png",    "r/replay_keep_c.png",    "r/replay_keep_m.png"},
     {btn::REPLAY_KEEP + 8,  "r/replay_keep.png",    "r/replay_keep_c.png",    "r/replay_keep_m.png"},
     {btn::REPLAY_KEEP + 9,  "r/replay_keep.png",    "r/replay_keep_c.png",    "r/replay_keep_m.png"},
+    {btn::REPLAY_DELETE + 0,  "r/replay_delete.png",  "r/replay_delete_c.png",  "r/replay_delete_m.png"},
+    {btn::REPLAY_DELETE + 1,  "r/replay_delete.png",  "r/replay_delete_c.png",  "r/replay_delete_m.png"},
+    {btn::REPLAY_DELETE + 2,  "r/replay_delete.png",  "r/replay_delete_c.png",  "r/replay_delete_m.png"},
+    {btn::REPLAY_DELETE + 3,  "r/replay_delete.png",  "r/replay_delete_c.png",  "r/replay_delete_m.png"},
+    {btn::REPLAY_DELETE + 4,  "r/replay_delete.png",  "r/replay_delete_c.png",  "r/replay_delete_m.png"},
+    {btn::REPLAY_DELETE + 5,  "r/replay_delete.png",  "r/replay_delete_c.png",  "r/replay_delete_m.png"},
+    {btn::REPLAY_DELETE + 6,  "r/replay_delete.png",  "r/replay_delete_c.png",  "r/replay_delete_m.png"},
+    {btn::REPLAY_DELETE + 7,  "r/replay_delete.png",  "r/replay_delete_c.png",  "r/replay_delete_m.png"},
+    {btn::REPLAY_DELETE + 8,  "r/replay_delete.png",  "r/replay_delete_c.png",  "r/replay_delete_m.png"},
+    {btn::REPLAY_DELETE + 9,  "r/replay_delete.png",  "r/replay_delete_c.png",  "r/replay_delete_m.png"},
 };
 // clang-format on
 

@@ -40,6 +40,8 @@ inline constexpr TextBox RESULT_TITLE       {340, 1,    0,   fontsize::PX32};
 inline constexpr TextBox RESULT_LINE        {350, 1,    0,   fontsize::PX16};
 inline constexpr TextBox RESULT_GRAPH_MAGIC {66,  1,    0,   fontsize::PX16};  // before the hut's key
 inline constexpr TextBox RESULT_GRAPH_HUT   {300, 1,    0,   fontsize::PX16};
+inline constexpr TextBox RESULT_GRAPH_KEY   {130, 1,    0,   fontsize::PX16};  // the wave's and boss's marks
+inline constexpr TextBox RESULT_GRAPH_TIME  {60,  1,    0,   fontsize::PX16};  // under the time axis' ticks
 inline constexpr TextBox RECORD_LINE        {700, 1,    0,   fontsize::PX24};
 inline constexpr TextBox STAGE_RECORD       {110, 1,    0,   fontsize::PX16};
 // Replays.

@@ -10,7 +10,7 @@ double hutHp(const Battle& battle) {
     return std::max(battle.allies.front().hp, 0.0);
 }
 
-BattleStats::BattleStats(const Battle& battle) : startMagic(battle.state.magic) {
+BattleStats::BattleStats(const Battle& battle) : stage(battle.stageNumber()), startMagic(battle.state.magic) {
     for (int i = 0; i < ALLY_COUNT; ++i) allies[i].type = ALLIES[i].type;
     hutLowest = hutHp(battle);
     sample(battle);

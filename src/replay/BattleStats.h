@@ -29,6 +29,7 @@ public:
     explicit BattleStats(const Battle& battle);
     void afterFrame(const Battle& battle);
 
+    int stage = 0;  // whose script's big waves and boss the chart marks
     int updates = 0;
     int enemiesDefeated = 0;
     long magicEarned = 0;  // tenths
