@@ -84,10 +84,12 @@ void Input::followFocus() {
     focus.steer(presses, wasUsed);
 }
 
+// The release that changed the page still counts this frame, for whatever
+// else reads it (the title page's click turns the page and presses its entry).
 void Input::pageChanged() {
     if (guardFrames == 0) return;
     framesSincePageChange = 0;
-    pressMayClick = false;
+    if (left > 0) pressMayClick = false;
 }
 
 void Input::actionsOfKey(Key key, std::vector<Action>& out) const {
