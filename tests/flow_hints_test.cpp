@@ -148,7 +148,9 @@ TEST_F(HintsTest, HintsNeverChangeTheBattle) {
             digests[withHints][s.battle.state.frameCount] = battleDigest(s.battle);
         }
         EXPECT_FALSE(s.battle.paused);
-        if (withHints) EXPECT_TRUE(s.hints.seenThrough());
+        if (withHints) {
+            EXPECT_TRUE(s.hints.seenThrough());
+        }
     }
     EXPECT_EQ(digests[0], digests[1]);
 }

@@ -3,7 +3,9 @@
 #include "assets/PageImages.h"
 #include "platform/Platform.h"
 #include "platform/Screen.h"
+#include "assets/AllyTable.h"
 #include "assets/ButtonIds.h"
+#include "base/FindRow.h"
 #include "base/SoundPlayer.h"
 #include "assets/TextBoxes.h"
 #include "text/Text.h"
@@ -94,10 +96,15 @@ void ClearScene::drawLevelLines() const {
     for (const ClearColumn& column : CLEAR_COLUMNS) {
         const int old = oldLevel[column.type];
         if (resultFrame <= column.delay || old == 0) continue;
-        if (leveledUp[column.type])
+        if (leveledUp[column.type]) {
             drawTextBox(textbox::CLEAR_LEVEL, column.x - 50, 550, rgb(255, 51, 51),
                         sentence(tr("Lv %d → %d!"), old, old + 1));
-        else
+            // Level 10 brings the skill's second version: named under the line.
+            if (old + 1 == SKILL_UPGRADE_LEVEL)
+                if (const Ally* ally = findRow(ALLIES, &Ally::type, column.type))
+                    drawTextBox(textbox::CLEAR_NEW_SKILL, column.x - 50, 568, rgb(40, 110, 40),
+                                sentence(tr("New skill: %s"), tr(ally->skill.name[1])));
+        } else
             drawTextBox(textbox::CLEAR_LEVEL, column.x - 30, 550, rgb(68, 68, 68), sentence(tr("Lv %d "), old));
     }
 }

@@ -4,6 +4,7 @@
 #include "assets/Layer.h"
 #include "base/Scene.h"
 #include "battle/Effect.h"
+#include "scenes/CandyRows.h"
 
 class SaveData;
 
@@ -56,5 +57,6 @@ private:
     int candyPage = 0;  // the candy page's page of allies, kept while the menu runs
     int chosenStage = 0;
     int hoverFrames = 0;
-    int lastHovered = -1;  // the button under the mouse last frame, for the hover tick
+    int lastHovered = -1;
+    CandyNews candyNews;  // the last purchase's, while it shows  // the button under the mouse last frame, for the hover tick
 };

@@ -78,7 +78,7 @@ public:
     }
     // The next frame is written as <NN>-<name>.png.
     void shot(const std::string& name) {
-        char number[8];
+        char number[16];
         std::snprintf(number, sizeof number, "%02d-", ++shots);
         pendingShot = number + name;
         frame();
@@ -214,6 +214,13 @@ void tourMenus(Tour& t) {
     t.moveTo(80, 300);
     t.frames(10);
     t.shot("candy-page");
+    // Level 10 bought, then a level the candy does not reach.
+    t.activate(t.game.menu().getLayer(), ALLIES[1].portrait);
+    t.frames(4);
+    t.shot("candy-level-ten");
+    t.activate(t.game.menu().getLayer(), ALLIES[0].portrait);
+    t.frames(4);
+    t.shot("candy-refused");
     t.activate(t.game.menu().getLayer(), btn::BACK);
     t.frames(10);
 }
@@ -353,8 +360,9 @@ int main(int argc, char** argv) {
     {
         SaveData save(folder + "/savedata");
         save.setDefaults();
+        // The second ally a level short of its skill's second version.
         for (const Ally& ally : ALLIES)
-            for (int l = save.get(ally.type); l < 12; ++l) save.levelUp(ally.type);
+            for (int l = save.get(ally.type); l < (&ally == &ALLIES[1] ? 9 : 12); ++l) save.levelUp(ally.type);
         save.addCandy(40);
         save.setCleared(0, 0);
         save.save();
