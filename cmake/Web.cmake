@@ -24,7 +24,17 @@ add_library(PkgConfig::X11 INTERFACE IMPORTED)  # a page has no X display
 
 # No threads: the writers write in place, the backend decodes and plays on the one thread.
 add_compile_definitions(QUENMIRE_NO_THREADS)
-add_compile_options(-O2)
+# Errors some readers throw are caught as natively (emcc's default would end the program).
+add_compile_options(-O2 -fexceptions)
+add_link_options(-fexceptions)
+
+# A tool the build runs on the way (a header made from data files) is built here too and
+# runs under Node.js (scripts/web.sh names it as the emulator).
+set(QUENMIRE_WEB_TOOL_LINK -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
+if(EXISTS ${PROJECT_SOURCE_DIR}/tools/stagegen/CMakeLists.txt)
+  add_subdirectory(tools/stagegen)
+  target_link_options(stagegen PRIVATE ${QUENMIRE_WEB_TOOL_LINK})
+endif()
 
 add_subdirectory(src)
 # glibc's sin, cos, tan and atan2 (scripts/web-deps.sh): the battle rounds as natively.

@@ -61,7 +61,8 @@ export NODE_PATH=/usr/share/nodejs  # Debian's acorn, for emcc's JavaScript opti
 "$REPO/scripts/web-deps.sh" "$WEB/deps"
 
 emcmake cmake -S "$REPO" -B "$WEB/obj" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DQUENMIRE_WEB_DEPS="$WEB/deps/prefix" >"$WEB/obj-configure.log" || { cat "$WEB/obj-configure.log"; exit 1; }
+  -DQUENMIRE_WEB_DEPS="$WEB/deps/prefix" \
+  "-DCMAKE_CROSSCOMPILING_EMULATOR=$(command -v node);--no-experimental-fetch" >"$WEB/obj-configure.log" || { cat "$WEB/obj-configure.log"; exit 1; }
 cmake --build "$WEB/obj" --target quenmire quenmire-sim
 
 unexpected="$(find "$EM_CACHE" -mindepth 1 -maxdepth 1 ! -name sysroot ! -name sysroot_install.stamp ! -name cache.lock)"

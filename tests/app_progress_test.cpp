@@ -202,7 +202,7 @@ TEST_F(ProgressTest, AStageShowsAllyRecruitedSinceItsLastVisit) {
     while (game->currentScene() != SceneId::Battle) frame(EMPTY_SPACE);
     const std::vector<int> ids = panelIds();
     EXPECT_TRUE(has(ids, ORIEL_CARD));
-    EXPECT_EQ(std::count(ids.begin(), ids.end(), EMPTY_SLOT), 3);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), EMPTY_SLOT), ALLY_COUNT - 3) << "all but tavi's, brisa's and oriel's";
 }
 
 TEST(QuitSignals, HangupAndQuitEndTheGameLikeClosingIt) {

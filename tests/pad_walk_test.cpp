@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "save/HintSettings.h"
 #include "save/SoundSettings.h"
@@ -11,7 +13,9 @@
 #include "assets/ButtonIds.h"
 #include "assets/FocusRing.h"
 #include "assets/PadLegend.h"
+#include "base/KeyBindings.h"
 #include "base/SoundPlayer.h"
+#include "platform/KeyNames.h"
 #include "battle/PanelPrice.h"
 #include "battlescreen/PanelSlots.h"
 #include "battlescreen/StageScene.h"
@@ -206,9 +210,19 @@ TEST_F(PadWalkTest, OnAResultPageBGoesBackAndAPressesTheFocusedWayOn) {
 // The hints name what the player holds: the pad's buttons from a pad press, the
 // keys again once a key is pressed or the mouse moves.
 TEST_F(PadWalkTest, TheTitleAndPauseHintsNameThePadsButtonsWhileItPlays) {
+    // the default keys of every slot's card and skill, as the ally table counts them
+    std::string cards, skills;
+    for (int i = 0; i < ALLY_COUNT; ++i) {
+        for (auto [keys, action] : {std::pair{&cards, cardAction(i)}, std::pair{&skills, skillAction(i)}}) {
+            const Key key = KeyBindings::DEFAULTS[static_cast<int>(action)];
+            if (key == KEY_NONE) continue;
+            if (!keys->empty()) *keys += " ";
+            *keys += scancodeName(key);
+        }
+    }
+    EXPECT_EQ(cards.substr(0, 11), "1 2 3 4 5 6") << "the number row";
     const std::string keysHint =
-        "Space: pause   1 2 3 4 5 6: cards   Q W E R T Y: skills   Tab: speed   F11: full "
-        "screen   O: options";
+        "Space: pause   " + cards + ": cards   " + skills + ": skills   Tab: speed   F11: full screen   O: options";
     const std::string padHint = "Start: pause   LB RB: choose a card   A: summon   X: skill   Y: speed   Back: options";
     idle();
     EXPECT_NE(findText(keysHint), nullptr);

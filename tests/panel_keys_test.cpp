@@ -105,7 +105,7 @@ TEST_F(PanelKeysTest, KeysDoWhatClicksOnTheirButtonsDo) {
 // Keys for slots 4 to 6 follow their cards the same way.
 TEST_F(PanelKeysTest, EveryKeyNamesItsSlotsButtons) {
     SaveData save;
-    for (int type : {unit::ORIEL, unit::PIMMA, unit::DESSA, unit::KOVA}) setLevel(save, type, 1);
+    for (const Ally& ally : ALLIES) setLevel(save, ally.type, 1);
     StageScene s(savedSetup(save, 1));
     const KeyBindings& keys = Input::getInstance().bindings();
     for (const PanelSlot& slot : PANEL_SLOTS) {

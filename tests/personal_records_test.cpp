@@ -134,6 +134,8 @@ TEST(PersonalRecords, AFileThatCannotBeUsedIsKeptAsideOrLeftAlone) {
         } else {
             EXPECT_TRUE(read.keptAs.empty()) << c.name;
         }
-        if (std::filesystem::exists(path + ".mine")) EXPECT_EQ(readFileBytes(path + ".mine"), "1 0 10 1\n");
+        if (std::filesystem::exists(path + ".mine")) {
+            EXPECT_EQ(readFileBytes(path + ".mine"), "1 0 10 1\n");
+        }
     }
 }

@@ -63,7 +63,8 @@ std::vector<Case> cases() {
             hard.setup.stage = stage;
             hard.setup.seed = seed;
             hard.setup.difficulty = 2;
-            hard.setup.levels.fill(12);
+            // the first chapter's allies, as the stored digests were played
+            for (int i = 0; i < FIRST_CHAPTER_ALLY_COUNT; ++i) hard.setup.levels[i] = 12;
             hard.setup.speed = 2;
             out.push_back(hard);
         }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -85,6 +87,16 @@ Replay recordedWithAPause(int frames, int pausedFrom, int pausedTo) {
         recorder.afterFrame(frame, commands, battle);
     }
     return recorder.finish(battle);
+}
+
+// Stage 1 won at once, its end played out, its writes done and the frame after run.
+void winOnce(Game& game) {
+    game.startStage(1);
+    game.frame();
+    game.getBattleScene()->battle.state.won = true;
+    for (int n = 0; n < 1000 && game.currentScene() == SceneId::Battle; ++n) game.frame();
+    game.replays().archive().wait();
+    game.frame();
 }
 
 class ReplayGameTest : public ::testing::Test {
@@ -239,14 +251,6 @@ TEST_F(ReplayGameTest, PruningDeletesOnlyTheGamesOwnOlderFiles) {
 // A replay that cannot be kept is said once on screen and on stderr, and the
 // result page offers to watch only a battle whose replay is there.
 TEST_F(ReplayGameTest, AReplayThatCannotBeKeptIsSaidAndNotOffered) {
-    auto winOnce = [&](Game& game) {
-        game.startStage(1);
-        game.frame();
-        game.getBattleScene()->battle.state.won = true;
-        for (int n = 0; n < 1000 && game.currentScene() == SceneId::Battle; ++n) game.frame();
-        game.replays().archive().wait();
-        game.frame();
-    };
     auto offered = [](Game& game) { return game.replays().resultPanel.getLayer().find(btn::WATCH_REPLAY) != nullptr; };
     {
         writeFileBytes(replays, "a file where the folder goes");
@@ -278,6 +282,24 @@ TEST_F(ReplayGameTest, AReplayThatCannotBeKeptIsSaidAndNotOffered) {
     game.saveData().setDefaults();
     winOnce(game);
     EXPECT_TRUE(offered(game)) << "a battle with its replay";
+    headless().messages.clear();
+}
+
+// records.txt that cannot be read is named once in a box and never written,
+// not even by a win that beats every record.
+TEST_F(ReplayGameTest, RecordsThatCannotBeReadAreSaidAndNeverWritten) {
+    ASSERT_EQ(::mkfifo((folder + "/records.txt").c_str(), 0600), 0);
+    testing::internal::CaptureStderr();
+    Game game(file);
+    headless().messages.clear();
+    winOnce(game);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(game.replays().recordsTroubled());
+    ASSERT_EQ(headless().messages.size(), 1u);
+    EXPECT_NE(headless().messages[0].find("records.txt"), std::string::npos) << headless().messages[0];
+    EXPECT_NE(said.find("records.txt"), std::string::npos) << said;
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(folder + "/records.txt")));
+    EXPECT_FALSE(fs::exists(folder + "/records.txt.tmp"));
     headless().messages.clear();
 }
 
@@ -435,7 +457,9 @@ TEST_F(ReplayGameTest, TheReplaysPageReadsOnlyThePageItShows) {
     ASSERT_EQ(page.entries().size(), static_cast<std::size_t>(files));
     for (int n = 0; n < files; ++n) {
         EXPECT_EQ(page.entries()[n].loaded, n < btn::REPLAY_ROWS) << n;
-        if (n < btn::REPLAY_ROWS) EXPECT_FALSE(page.entries()[n].readable) << n;
+        if (n < btn::REPLAY_ROWS) {
+            EXPECT_FALSE(page.entries()[n].readable) << n;
+        }
     }
 }
 

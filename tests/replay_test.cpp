@@ -192,7 +192,7 @@ TEST_F(ReplayTest, DamagedAndHostileFilesAreRefusedWithTheirReason) {
     const struct {
         const char* name;
         std::string bytes;
-        const char* reason;
+        std::string reason;  // owned: one is built here
     } cases[] = {
         {"empty", "", "truncated: the file ends inside the header"},
         {"cut in the header", good.substr(0, 5), "truncated: the file ends inside the header"},
@@ -201,8 +201,7 @@ TEST_F(ReplayTest, DamagedAndHostileFilesAreRefusedWithTheirReason) {
         {"another file", "PNG\x0d" + good.substr(4), "not a replay"},
         {"a later format", laterFormat,
          ("unsupported replay format version " + std::to_string(REPLAY_FORMAT_VERSION + 1) + " (this game reads 1 to " +
-          std::to_string(REPLAY_FORMAT_VERSION) + ")")
-             .c_str()},
+          std::to_string(REPLAY_FORMAT_VERSION) + ")")},
         {"more allies than the table's, sealed", withByte(setup + 3, static_cast<char>(ALLY_COUNT + 1), true),
          "the ally count"},
         {"stage 9, sealed", withByte(setup, 9, true), "damaged: the stage 9 is outside 1 to 5"},

@@ -19,7 +19,7 @@ const int ALLY_ORDER[6] = {0, 3, 15, 6, 9, 12};  // tavi, brisa, oriel, pimma, d
 
 // What one win draws from the generator: six level rolls, then the candy draw.
 struct Draws {
-    int roll[6];
+    int roll[ALLY_COUNT];  // one per ally of the table, in its order
     int candy;
 };
 Draws drawsOf(unsigned seed) {

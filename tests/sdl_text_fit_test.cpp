@@ -67,6 +67,7 @@ const Placement TYPED[] = {
     {"Hint %d / 3   (click or any key: close)", &textbox::HINT_FOOTER},
     // the results
     {"You got %d candy! %d + %d → %d candy", &textbox::CLEAR_CANDY},
+    {"%d new star! It brings %d more candy", &textbox::CLEAR_STARS},
     {"Lv %d → %d!", &textbox::CLEAR_LEVEL, "", 3},
     {"Lv %d ", &textbox::CLEAR_LEVEL, "", 3},
     {"The fuzzballs scatter!", &textbox::RESULT_CAPTION},
@@ -140,6 +141,9 @@ const Placement TYPED[] = {
     {"Your personal records in %s could not be read (%s). The file is kept as %s, and new records start afresh.", nullptr},
     {"Your personal records in %s could not be read (%s). The file is left as it is, and no records are written this session.", nullptr},
     {"Quenmire could not keep a replay or your records: %s", nullptr},
+    {"Your stars in %s could not be read (%s). The file is kept as %s, and new stars start afresh.", nullptr},
+    {"Your stars in %s could not be read (%s). The file is left as it is, and no stars are written this session.", nullptr},
+    {"Quenmire could not keep your stars: %s", nullptr},
     {"This battle's replay cannot be kept: %s", nullptr},
     {"Quenmire cannot read its settings in %s (%s). ", nullptr},
     {"The game plays on, but leaves both files as they are and saves nothing to them.", nullptr},

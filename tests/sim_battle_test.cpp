@@ -88,7 +88,8 @@ TEST_F(SimBattle, ASeedFixesTheWholeBattle) {
         setup.seed = seed;
         StageScene scene(setup.battleSetup());
         Battle& s = scene.battle;
-        for (const Ally& ally : ALLIES) s.spawn(100, 500, ally.type, 0);  // both sides fight
+        // both sides fight: the first chapter's allies, as the stored digest was played
+        for (int i = 0; i < FIRST_CHAPTER_ALLY_COUNT; ++i) s.spawn(100, 500, ALLIES[i].type, 0);
         s.allies[0].invincibleFrames = 1 << 20;
         Digest digest;
         for (int frame = 0; frame < 2400; ++frame) {

@@ -80,7 +80,10 @@ TEST(MoCatalogue, LeavesOutTranslationsWhoseConversionsDiffer) {
         {"%-8s|%6s", "%8s|%6s", false},
         {"%3d", "%d", false},
         {"STAGE %d  %-8s", "ステージ %d  %-8s", true},
-        {"Lv %d", "Lv %", true},     // a '%' at the end reads nothing
+        {"Lv %d", "Lv %", false},  // in a sentence that is formatted, every '%' is a conversion
+        {"Lv %d", "Lv %d %l", false},
+        {"Lv %d", "Lv %d (20%)", false},
+        {"Lv %d", "Lv %d (20%%)", true},
         {"Lv %d", "Lv % d", false},  // a space flag: "% d" is a conversion
     };
     for (const auto& c : cases) {
@@ -94,10 +97,15 @@ TEST(MoCatalogue, LeavesOutTranslationsWhoseConversionsDiffer) {
 // The English of what was left out is kept for the one line that says so.
 TEST(MoCatalogue, NamesWhatItLeavesOut) {
     std::string why;
-    const auto read = MoCatalogue::read(
-        moFile({{"", JAPANESE_HEADER}, {"Lv %d", "Lv %1$d"}, {"%s candy", "%Is"}, {"Paused", "ポーズ中"}}), why);
+    // The last names a plural of its own, whose conversions the game never gives.
+    const auto read = MoCatalogue::read(moFile({{"", JAPANESE_HEADER},
+                                                {"Lv %d", "Lv %1$d"},
+                                                {"%s candy", "%Is"},
+                                                {"Paused", "ポーズ中"},
+                                                {std::string("%d summon\0%s %s", 15), "%s %s"}}),
+                                        why);
     ASSERT_TRUE(read) << why;
-    EXPECT_EQ(read->leftOutForConversions(), (std::vector<std::string>{"%s candy", "Lv %d"}));
+    EXPECT_EQ(read->leftOutForConversions(), (std::vector<std::string>{"%d summon", "%s candy", "Lv %d"}));
     EXPECT_EQ(read->size(), 1u);
 }
 

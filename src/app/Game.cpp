@@ -22,7 +22,7 @@
 Game::Game(const std::string& savePath)
     : save(savePath), menuScene(std::make_unique<MenuScene>(save)),
       replayDesk(std::make_unique<GameReplays>(savePath, [] { return static_cast<long long>(std::time(nullptr)); })),
-      optionsScene(std::make_unique<OptionsScene>(save)) {
+      optionsScene(std::make_unique<OptionsScene>(save)), stars(savePath) {
     save.load();
     TextureHandler::getInstance().loadAll();
 }
@@ -47,6 +47,7 @@ void Game::frame() {
 // written) is shown as it comes.
 void Game::keepProgress() {
     if (const std::string notice = replayDesk->takeNotice(); !notice.empty()) platform().showMessageBox(notice);
+    if (const std::string notice = stars.takeNotice(); !notice.empty()) platform().showMessageBox(notice);
     save.saveIfChanged();
     const std::string why = save.takeAutosaveFailure();
     if (why.empty() || saveFailureShown) return;
@@ -175,6 +176,7 @@ SceneId Game::prepareResult(const BattleResult& result) {
     if (result.won) {
         if (!clearScene) clearScene = std::make_unique<ClearScene>(save);
         clearScene->setResult(result, random);
+        clearScene->payStars(stars.fold(result, stageGoal(result.stage)));
         return SceneId::Clear;
     }
     if (!gameOverScene) gameOverScene = std::make_unique<GameOverScene>(save);

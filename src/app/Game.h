@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/GameReplays.h"
+#include "app/GameStars.h"
 #include "app/LaunchFade.h"
 #include "app/SceneChange.h"
 #include "assets/SpeakerButton.h"
@@ -82,6 +83,7 @@ public:
     // The options page over the top scene (the menu or a paused battle).
     void showOptions();
     OptionsScene& options() { return *optionsScene; }
+    const GameStars& starBook() const { return stars; }
     GameReplays& replays() { return *replayDesk; }
 
 private:
@@ -138,4 +140,5 @@ private:
     std::unique_ptr<GameOverScene> gameOverScene;
     std::unique_ptr<GameReplays> replayDesk;
     std::unique_ptr<OptionsScene> optionsScene;
+    GameStars stars;
 };

@@ -289,7 +289,7 @@ int main(int argc, char** argv) {
 
     bool saved = false;
     bool dataLost = false;
-    bool filesDamaged = false;  // the save or the records could not be used whole: that fails the run
+    bool filesDamaged = false;  // the save, the records or the stars could not be used whole: that fails the run
     {
         Game game(savePath);
         game.randomGenerator().reseed(static_cast<unsigned>(std::time(nullptr)));
@@ -301,7 +301,7 @@ int main(int argc, char** argv) {
             return kept && keepSettings(settings, settingsFile, sdl) ? 0 : 1;
         });
         showUnreadableFiles(p, save, settings, settingsFile);
-        filesDamaged = !save.damageFound().empty() || game.replays().recordsTroubled();
+        filesDamaged = !save.damageFound().empty() || game.replays().recordsTroubled() || game.starBook().troubled();
         save.setAutosave(true);
 #ifdef __EMSCRIPTEN__
         runInBrowser(game, p, sdl, data);

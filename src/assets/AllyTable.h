@@ -182,6 +182,18 @@ constexpr int allyIndexOfType(int type) {
     return -1;
 }
 
+// The allies of the first chapter: the table's first six rows. Its stored
+// battles (the regression digests, the first replay format) are played with
+// them; an ally added after them goes at the table's end and starts
+// unrecruited, so none of those battles changes.
+inline constexpr int FIRST_CHAPTER_ALLY_COUNT = 6;
+constexpr bool laterAlliesStartUnrecruited() {
+    for (int i = FIRST_CHAPTER_ALLY_COUNT; i < ALLY_COUNT; ++i)
+        if (ALLIES[i].recruited) return false;
+    return ALLY_COUNT >= FIRST_CHAPTER_ALLY_COUNT;
+}
+static_assert(laterAlliesStartUnrecruited(), "an ally added after the first chapter's six starts unrecruited");
+
 // A new game's levels in the table's order: 1 for the allies recruited from
 // the start, 0 (not recruited) for the others.
 constexpr std::array<int, ALLY_COUNT> startingLevels() {

@@ -95,6 +95,12 @@ BattleResult Battle::result() const {
     out.won = state.won && !state.lost;
     out.updates = state.frameCount;
     out.speed = speedMode;
+    for (const Character& ally : allies)
+        if (ally.type == unit::BASE) {
+            out.hutHp = ally.hp;
+            out.hutMaxHp = ally.maxHp;
+            break;
+        }
     out.tally = tally;
     out.random = random.state();
     return out;

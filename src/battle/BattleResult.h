@@ -9,6 +9,8 @@ struct BattleResult {
     bool won = false;  // a battle both won and lost counts as lost
     int updates = 0;   // battle updates played
     int speed = 1;     // the speed it ended at, for the next battle
+    double hutHp = 0;  // the hut's health as it ended (0 once fallen), and its full health
+    int hutMaxHp = 0;
     BattleTally tally;
     RandomGenerator::State random;  // the generator where the battle left it
 };

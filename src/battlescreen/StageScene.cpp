@@ -1,5 +1,7 @@
 #include "battlescreen/StageScene.h"
 
+#include <algorithm>
+
 #include "assets/PageImages.h"
 #include "assets/StageTable.h"
 #include "base/SoundPlayer.h"
@@ -72,10 +74,14 @@ const WaveTimetable& StageScene::timetable() const { return waveTimetable(battle
 
 void StageScene::followBattle(const BattleCommands& commands, const BattleTally& before, int clockBefore) {
     const int clock = battle.state.frameCount;
+    const auto happened = [this](BattleEventKind kind) {
+        return static_cast<int>(std::count_if(battle.events.begin(), battle.events.end(),
+                                              [kind](const BattleEvent& e) { return e.kind == kind; }));
+    };
     playBattleSounds(battle.events);
-    cutIns.follow(battle.effects, battle.tally.skillsFired - before.skillsFired, clock - clockBefore);
+    cutIns.follow(battle.effects, happened(BattleEventKind::SKILL_FIRED), clock - clockBefore);
     if (refusalFrames > 0) --refusalFrames;
-    if (battle.tally.refusals > before.refusals) {
+    if (happened(BattleEventKind::REFUSED) > 0) {
         // the refusal is heard with the battle's events; the screen shows which button
         const bool card = commands.card >= 0 && commands.card < ALLY_COUNT && battle.setup.onPanel(commands.card);
         refusedButton = card ? PANEL_SLOTS[commands.card].card : PANEL_SLOTS[commands.skill].skill;

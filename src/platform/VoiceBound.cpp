@@ -3,8 +3,7 @@
 #include <algorithm>
 
 VoiceBound::VoiceBound(int voices, int perEffect)
-    : effectOf(static_cast<std::size_t>(std::max(voices, 1)), -1),
-      startedAt(effectOf.size(), 0),
+    : effectOf(static_cast<std::size_t>(std::max(voices, 1)), -1), startedAt(effectOf.size(), 0),
       perEffect(std::max(perEffect, 1)) {}
 
 int VoiceBound::sounding(int effect) const {

@@ -27,7 +27,7 @@ public:
 private:
     int take(int effect);
 
-    std::vector<int> effectOf;                // -1: free
+    std::vector<int> effectOf;                  // -1: free
     std::vector<unsigned long long> startedAt;  // the start's number, for "oldest"
     unsigned long long starts = 0;
     int perEffect;

@@ -6,9 +6,8 @@
 #include <sstream>
 
 #include "battle/CharacterIds.h"
-#include "platform/FileRead.h"
-#include "platform/KeepAside.h"
 #include "replay/AtomicFile.h"
+#include "replay/PlayerTextFile.h"
 
 namespace {
 constexpr std::size_t MAX_RECORDS_BYTES = 64 * 1024;
@@ -84,27 +83,12 @@ std::string recordsPathBeside(const std::string& savePath) {
 
 RecordsFile loadRecordsFile(const std::string& path) {
     RecordsFile file;
-    const FileRead read = readPlayerFile(path, MAX_RECORDS_BYTES);
-    if (read.outcome == FileRead::Outcome::MISSING) return file;
-    std::string error = read.why;
-    if (read.outcome == FileRead::Outcome::UNREADABLE) {
-        file.writable = false;
-    } else if (read.cut) {
-        error = "larger than " + std::to_string(MAX_RECORDS_BYTES / 1024) + " KB";
-    } else if (parseRecords(read.bytes, file.records, error)) {
-        return file;
-    }
-    file.problem = error;
-    if (file.writable) {
-        if (const std::string failed = keepAside(path, read.bytes, file.keptAs); !failed.empty()) {
-            file.writable = false;
-            file.problem += "; " + failed;
-        }
-    }
-    std::fprintf(stderr, "quenmire: personal records not read, starting without them: %s: %s; %s\n", path.c_str(),
-                 file.problem.c_str(),
-                 file.writable ? ("the file is kept as " + file.keptAs).c_str()
-                               : "it is left as it is, and no records are written this session");
+    const PlayerTextFile read = loadPlayerTextFile(
+        path, MAX_RECORDS_BYTES, "personal records",
+        [&](const std::string& text, std::string& error) { return parseRecords(text, file.records, error); });
+    file.problem = read.problem;
+    file.keptAs = read.keptAs;
+    file.writable = read.writable;
     return file;
 }
 

@@ -13,7 +13,7 @@
 // Version 2 writes how many allies' levels its setup holds; version 1 held the
 // six of the first game, the first rows of the ally table, and reads so still.
 inline constexpr int REPLAY_FORMAT_VERSION = 2;
-inline constexpr int FIRST_FORMAT_ALLY_COUNT = 6;
+inline constexpr int FIRST_FORMAT_ALLY_COUNT = FIRST_CHAPTER_ALLY_COUNT;
 // A checkpoint closes the first frame whose update count reaches each multiple of this.
 inline constexpr int REPLAY_CHECKPOINT_UPDATES = 300;
 

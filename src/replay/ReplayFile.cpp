@@ -7,15 +7,6 @@
 #include "replay/AtomicFile.h"
 #include "replay/StateDigest.h"
 
-// A replay of the first format names six allies' levels and the rest of the
-// table starts at 0: an ally recruited from the start would join its battles.
-constexpr bool laterAlliesStartUnrecruited() {
-    for (int i = FIRST_FORMAT_ALLY_COUNT; i < ALLY_COUNT; ++i)
-        if (ALLIES[i].recruited) return false;
-    return ALLY_COUNT >= FIRST_FORMAT_ALLY_COUNT;
-}
-static_assert(laterAlliesStartUnrecruited(), "an ally added after the first six starts unrecruited");
-
 namespace {
 constexpr char MAGIC[4] = {'Q', 'M', 'R', 'P'};
 constexpr int STAGES = static_cast<int>(std::size(WAVE_SCRIPTS));

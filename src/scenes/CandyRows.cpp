@@ -128,8 +128,8 @@ void drawCandyRows(const SaveData& save, int page, int hoveredRow, const CandyNe
 
 LevelChange nextLevelChange(int type, int level) {
     const Character now = makeUnit(0, 0, type, level, 0), next = makeUnit(0, 0, type, level + 1, 0);
-    return {now.maxHp, next.maxHp, now.attack, next.attack, now.attackInterval, next.attackInterval,
-            now.reach, next.reach};
+    return {now.maxHp,          next.maxHp,          now.attack, next.attack,
+            now.attackInterval, next.attackInterval, now.reach,  next.reach};
 }
 
 bool buyNextLevel(SaveData& save, int type) {

@@ -10,6 +10,7 @@
 #include "assets/TextBoxes.h"
 #include "text/Text.h"
 #include "save/SaveData.h"
+#include "replay/StageStars.h"
 #include "scenes/BattleRewards.h"
 #include "scenes/ClearColumns.h"
 #include "scenes/ResultLayout.h"
@@ -60,7 +61,15 @@ void ClearScene::tickNewLevelLines(int before) const {
     }
 }
 
+void ClearScene::payStars(unsigned fresh) {
+    newStars = fresh;
+    starCandy = candyForStars(fresh, result.difficulty);
+    save.addCandy(starCandy);
+}
+
 void ClearScene::payReward() {
+    newStars = 0;
+    starCandy = 0;
     const WinReward reward = payWin(save, result.stage, result.difficulty, *random);
     oldLevel = reward.oldLevel;
     leveledUp = reward.leveledUp;
@@ -86,9 +95,14 @@ void ClearScene::draw() const {
     drawCaption(textbox::RESULT_CAPTION, SCREEN_WIDTH / 2, 188, rgb(0x4f, 0x7f, 0xb8), rgb(255, 255, 255),
                 tr("The fuzzballs scatter!"));
     const int candy = save.getCandy();
-    drawTextBox(
-        textbox::CLEAR_CANDY, 100, 320, rgb(102, 119, 136),
-        sentence(tr("You got %d candy! %d + %d → %d candy"), rewardCandy, candy - rewardCandy, rewardCandy, candy));
+    const int got = rewardCandy + starCandy;
+    drawTextBox(textbox::CLEAR_CANDY, 100, 320, rgb(102, 119, 136),
+                sentence(tr("You got %d candy! %d + %d → %d candy"), got, candy - got, got, candy));
+    if (const int stars = starCount(newStars); stars > 0)
+        drawTextBox(
+            textbox::CLEAR_STARS, 100, 372, rgb(214, 146, 0),
+            sentence(trn("%d new star! It brings %d more candy", "%d new stars! They bring %d more candy", stars),
+                     stars, starCandy));
     drawLevelLines();
 }
 

@@ -21,8 +21,13 @@ public:
     // Makes the next entry start afresh.
     void rearm() override;
 
+    // The stars the win earned for the first time (replay/StageStars.h), paid
+    // into the save as their candy and shown under the candy line.
+    void payStars(unsigned fresh);
+
     // Read access for tests.
     int getResultFrame() const { return resultFrame; }
+    int getStarCandy() const { return starCandy; }
     int getRewardCandy() const { return rewardCandy; }
     int getOldLevel(int type) const { return oldLevel[type]; }
     bool hasLeveledUp(int type) const { return leveledUp[type]; }
@@ -43,6 +48,8 @@ private:
     std::array<int, 100> oldLevel{};    // by ally type id, before the roll
     std::array<bool, 100> leveledUp{};  // by ally type id
     int rewardCandy = 0;
+    unsigned newStars = 0;
+    int starCandy = 0;
     bool done = false;
     static_assert(alliesFitTypeTable(std::tuple_size_v<decltype(oldLevel)>));
 };

@@ -42,39 +42,23 @@ std::vector<std::string> splitAtNul(const std::string& s) {
 constexpr const char* FLAGS = "-+ #0";
 constexpr const char* LENGTHS = "hlLqjzt";
 constexpr const char* CONVERSIONS = "diouxXeEfFgGaAcsp";
-// What may follow a '%' in a printf format without ending it at once: a flag of
-// any printf (glibc's ' and I too), a width, a precision, a position ($), a length,
-// or a conversion of any kind (%n and %m too). A '%' followed by none of these is text.
-constexpr const char* SPEC_START = "-+ #0'I123456789*.$hlLqjztZdiouxXeEfFgGaAcspnmCS";
+// What a printf reads after a '%' before its conversion: flags (glibc's ' and I
+// too), a width or position ($), a precision, a length; and the conversions the
+// game never gives (%n writes, %m, %C and %S read other things).
+constexpr const char* SPEC_FLAGS = "-+ #0'I";
+constexpr const char* SPEC_LENGTHS = "hlLqjztZ";
+constexpr const char* FOREIGN_CONVERSIONS = "nmCS";
 
-bool isAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
-
-// The conversion that starts at format[i] (a '%'), whole ("%-8s", "%3lld"), with
-// `end` just past it; "" when there is none there (also for one of a kind the
-// game never writes: a position, a flag or conversion it does not use).
-std::string specAt(const std::string& format, std::size_t i, std::size_t& end) {
-    std::size_t j = i + 1;
-    while (j < format.size() && std::strchr(FLAGS, format[j]) && format[j]) ++j;
-    auto digits = [&] {
-        if (j < format.size() && format[j] == '*') {
-            ++j;
-            return;
-        }
-        while (j < format.size() && std::isdigit(static_cast<unsigned char>(format[j]))) ++j;
-    };
-    digits();
-    if (j < format.size() && format[j] == '.') {
-        ++j;
-        digits();
-    }
-    while (j < format.size() && format[j] && std::strchr(LENGTHS, format[j])) ++j;
-    if (j >= format.size() || !format[j] || !std::strchr(CONVERSIONS, format[j])) return "";
-    end = j + 1;
-    return format.substr(i, end - i);
-}
+bool in(const char* set, char c) { return c != '\0' && std::strchr(set, c) != nullptr; }
+bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 }  // namespace
 
-std::optional<std::vector<std::string>> printfSpecs(const std::string& format) {
+// From each '%', as printf reads it: the longest run of flags, width, position,
+// precision and length, then the character that ends it. One that ends in a
+// conversion is one; one that ends in anything else is text to printf (it
+// prints it as it is and reads nothing), unless a '*' or a position in it would
+// have it read an argument all the same.
+std::optional<std::vector<std::string>> printfSpecs(const std::string& format, bool strict) {
     std::vector<std::string> found;
     for (std::size_t i = 0; i < format.size(); ++i) {
         if (format[i] != '%') continue;
@@ -82,14 +66,29 @@ std::optional<std::vector<std::string>> printfSpecs(const std::string& format) {
             ++i;
             continue;
         }
-        const char next = i + 1 < format.size() ? format[i + 1] : ' ';
-        std::size_t end = i + 1;
-        const std::string spec = specAt(format, i, end);
-        if (!spec.empty()) {
-            found.push_back(spec);
-            i = end - 1;
-        } else if (i + 1 < format.size() && isAscii(next) && std::strchr(SPEC_START, next)) {
-            return std::nullopt;  // printf would read this as a conversion we do not give
+        std::size_t j = i + 1;
+        bool foreign = false, readsArgument = false;
+        auto take = [&](auto accepts) {
+            while (j < format.size() && accepts(format[j])) {
+                foreign |= format[j] == '\'' || format[j] == 'I' || format[j] == '$' || format[j] == 'Z';
+                readsArgument |= format[j] == '*' || format[j] == '$';
+                ++j;
+            }
+        };
+        take([](char c) { return in(SPEC_FLAGS, c); });
+        take([](char c) { return isDigit(c) || c == '*' || c == '$'; });
+        if (j < format.size() && format[j] == '.') {
+            ++j;
+            take([](char c) { return isDigit(c) || c == '*' || c == '$'; });
+        }
+        take([](char c) { return in(SPEC_LENGTHS, c); });
+        const char end = j < format.size() ? format[j] : '\0';
+        if (in(CONVERSIONS, end) || in(FOREIGN_CONVERSIONS, end)) {
+            if (foreign || in(FOREIGN_CONVERSIONS, end)) return std::nullopt;
+            found.push_back(format.substr(i, j + 1 - i));
+            i = j;
+        } else if (readsArgument || strict) {
+            return std::nullopt;
         }
     }
     return found;
@@ -110,8 +109,11 @@ std::vector<std::string> printfConversions(const std::string& format) {
 
 bool sameConversions(const std::string& english, const std::string& translated) {
     const auto given = printfSpecs(english);
-    const auto asked = printfSpecs(translated);
-    if (!given || !asked) return false;
+    if (!given) return false;
+    // A sentence with conversions is formatted: there, every '%' is one of them
+    // or "%%". Any other would be printf's to guess at (and trips the sanitizers').
+    const auto asked = printfSpecs(translated, !given->empty());
+    if (!asked) return false;
     // printf never reads past what a format names, so fewer is safe; each one
     // named is the English's own, flags and width included.
     return asked->size() <= given->size() && std::equal(asked->begin(), asked->end(), given->begin());
@@ -160,8 +162,12 @@ std::optional<MoCatalogue> MoCatalogue::read(const std::string& bytes, std::stri
         const std::vector<std::string> english = splitAtNul(*original);
         std::vector<std::string> forms = splitAtNul(*translation);
         if (english.size() > 2) continue;  // not one of ours
+        // The game finds an entry by its singular and formats it with its own
+        // arguments: each form must fit those, whatever plural the file names.
         bool sameArguments = true;
-        for (const std::string& form : forms) sameArguments = sameArguments && sameConversions(english.back(), form);
+        for (const std::string& form : forms)
+            sameArguments =
+                sameArguments && sameConversions(english.front(), form) && sameConversions(english.back(), form);
         if (!sameArguments) left.push_back(english.front());
         if (sameArguments && !forms.front().empty()) entries[english.front()] = std::move(forms);
     }

@@ -36,14 +36,16 @@ private:
 };
 
 // The printf conversions of a format, whole and in order ("%-8s %3lld" gives
-// "%-8s", "%3lld"); "%%" and a '%' before a letter or sign no printf reads as a
-// conversion ("20%)", "20%アップ") are plain text. Nothing when a '%' starts a
-// conversion the game never writes: a position ("%1$s"), a flag it does not use
-// ("%Is", "%'d"), %n of any form, or one cut short.
-std::optional<std::vector<std::string>> printfSpecs(const std::string& format);
+// "%-8s", "%3lld"); "%%" and a '%' that printf reads as no conversion ("20%)",
+// "20%アップ", "30% 감소") are plain text. Nothing when a '%' starts a conversion
+// the game never writes: a position ("%1$s"), a flag it does not use ("%Is",
+// "%'d"), %n of any form, or a '*' that reads an argument without one.
+// Strict, any other '%' but "%%" gives nothing: the reading of a format the game fills.
+std::optional<std::vector<std::string>> printfSpecs(const std::string& format, bool strict = false);
 // The arguments a format reads, in order ("%-8s %*d %3lld" gives "s", "*", "d", "lld").
 std::vector<std::string> printfConversions(const std::string& format);
 // Whether a translation may be formatted with the English's arguments: every
-// conversion it names is the English's at that place, flags and width included;
-// it may leave out the last ones, which printf then never reads.
+// conversion it names is the English's at that place, flags and width included
+// (it may leave out the last ones, which printf then never reads), and where the
+// English has conversions, every other '%' is "%%".
 bool sameConversions(const std::string& english, const std::string& translated);

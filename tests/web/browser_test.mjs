@@ -259,6 +259,11 @@ try {
   figures.magic = { beforeSummon: before, after, padBefore, padAfter };
   fs.writeFileSync(path.join(args.shots, 'figures.json'), JSON.stringify(figures, null, 1) + '\n');
   console.log('browser test: ' + JSON.stringify(figures));
+  // The goals, said beside the figures (a measurement, not a pass or fail: the machine's
+  // load changes the times).
+  const mb = (n) => (n / 1e6).toFixed(2) + ' MB';
+  console.log('browser test: ' + mb(figures.bytesBeforeTitle) + ' before the title page, ' + mb(figures.bytesInAll) +
+              ' in all (goal: under 25 MB); first frame after ' + figures.msToFirstFrame + ' ms (goal: within 3000)');
 } finally {
   await browser.close();
 }

@@ -8,6 +8,7 @@
 
 #include "SimPlayers.h"
 #include "assets/StageTable.h"
+#include "scenes/DailyBattle.h"
 
 namespace {
 constexpr long MAX_LEVEL = 9999;
@@ -79,6 +80,8 @@ std::string simUsage() {
                "                     line per milestone and a summary\n"
                "  --layout-json FILE write the middles of the buttons the end-to-end tests click,\n"
                "                     read from the layers the game builds, to FILE as JSON\n"
+               "  --daily YYYY-MM-DD print that day's daily battle (the same for every player: stage,\n"
+               "                     difficulty, seed and levels from the date alone) as JSON\n"
                "  --counts           print the stage and ally counts as JSON, for scripts\n"
                "  --help             this text\n");
 }
@@ -145,7 +148,7 @@ bool parseSimOptions(const std::vector<std::string>& args, SimOptions& options, 
                                 name == "--levels" || name == "--player" || name == "--max-updates" ||
                                 name == "--runs" || name == "--run-dir" || name == "--shot-every" ||
                                 name == "--shot-dir" || name == "--record" || name == "--layout-json" ||
-                                name == "--campaign";
+                                name == "--campaign" || name == "--daily";
         if (!takesValue) {
             error = "unknown argument '" + name + "'";
             return false;
@@ -184,6 +187,11 @@ bool parseSimOptions(const std::vector<std::string>& args, SimOptions& options, 
         } else if (name == "--max-updates") {
             ok = parseLong(text, 0, LONG_MAX, options.battle.maxUpdates);
             expected = "a count of 0 or more";
+        } else if (name == "--daily") {
+            DailyDate date;
+            ok = parseDailyDate(text, date);
+            options.dailyDate = text;
+            expected = "a date YYYY-MM-DD from 2000 on";
         } else if (name == "--campaign") {
             ok = parseLong(text, 1, 100000, v);
             options.campaignBattles = static_cast<int>(v);

@@ -16,6 +16,7 @@ struct SimOptions {
     std::vector<std::string> verifyFiles;  // replays to check instead of running battles
     std::string layoutFile;                // empty: battles; else the buttons' places go there as JSON
     int campaignBattles = 0;               // 0: battles; else a whole game of at most this many
+    std::string dailyDate;                 // empty: battles; else print that day's battle ("YYYY-MM-DD")
     bool counts = false;                   // print the tables' counts and stop
     bool help = false;
 };

@@ -19,6 +19,7 @@
 #include "assets/TextureHandler.h"
 #include "platform/HeadlessPlatform.h"
 #include "replay/ReplayFile.h"
+#include "scenes/DailyBattle.h"
 #include "replay/ReplayVerify.h"
 
 namespace {
@@ -86,6 +87,12 @@ int main(int argc, char** argv) {
     }
     if (options.help) {
         std::fputs(simUsage().c_str(), stdout);
+        return 0;
+    }
+    if (!options.dailyDate.empty()) {
+        DailyDate date;
+        parseDailyDate(options.dailyDate, date);
+        std::printf("%s\n", dailyJson(date).c_str());
         return 0;
     }
     if (options.counts) {

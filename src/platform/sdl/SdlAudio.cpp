@@ -237,7 +237,8 @@ void SdlAudio::play(SoundId id) {
     const bool rapid = SOUND_FILES[index].rapid;
     const int first = rapid ? RAPID_FIRST : 0;
     VoiceBound& voices = rapid ? rapidVoices : eventVoices;
-    const int channel = first + voices.choose(static_cast<int>(id), [&](int v) { return mix->Playing(first + v) != 0; });
+    const int channel =
+        first + voices.choose(static_cast<int>(id), [&](int v) { return mix->Playing(first + v) != 0; });
     if (rapid) {
         const std::size_t pitch = pitchChoice() % PITCHES;
         if (pitch > 0 && pitched[index][pitch - 1].chunk) chunk = pitched[index][pitch - 1].chunk.get();
