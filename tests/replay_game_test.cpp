@@ -60,18 +60,6 @@ std::vector<int> effectSounds() {
 }
 
 // A short recorded battle of stage 1, played headless with a summon now and then.
-Replay recordedBattle(int frames) {
-    BattleSetup setup = savedSetup(1);
-    Battle battle(setup);
-    ReplayRecorder recorder(setup);
-    for (int frame = 1; frame <= frames; ++frame) {
-        BattleCommands commands;
-        if (frame % 90 == 0) commands.card = 0;
-        battle.frame(commands);
-        recorder.afterFrame(frame, commands, battle);
-    }
-    return recorder.finish(battle);
-}
 
 // A battle with a summon every 90 frames and the player's pause over
 // `pausedFrom`..`pausedTo` (the toggles on those two frames).
@@ -88,6 +76,8 @@ Replay recordedWithAPause(int frames, int pausedFrom, int pausedTo) {
     }
     return recorder.finish(battle);
 }
+
+Replay recordedBattle(int frames) { return recordedWithAPause(frames, -1, -1); }
 
 // Stage 1 won at once, its end played out, its writes done and the frame after run.
 void winOnce(Game& game) {

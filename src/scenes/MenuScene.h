@@ -58,5 +58,6 @@ private:
     int chosenStage = 0;
     int hoverFrames = 0;
     int lastHovered = -1;
-    CandyNews candyNews;  // the last purchase's, while it shows  // the button under the mouse last frame, for the hover tick
+    CandyNews
+        candyNews;  // the last purchase's, while it shows  // the button under the mouse last frame, for the hover tick
 };
