@@ -1,6 +1,9 @@
 # Extracts the sentences again and compares with the committed template, leaving
 # out the line that only says when it was made. REFRESH says how to bring it up to date.
 execute_process(COMMAND ${XGETTEXT} ${ARGS} -o ${FRESH} ${SOURCES} RESULT_VARIABLE failed)
+if(NOT failed AND STAGES)
+  execute_process(COMMAND ${XGETTEXT} ${STAGE_ARGS} -o ${FRESH} ${STAGES} RESULT_VARIABLE failed)
+endif()
 if(failed)
   message(FATAL_ERROR "xgettext failed")
 endif()

@@ -3,6 +3,8 @@
 // two visits of a stage.
 #include <gtest/gtest.h>
 
+#include "scenes/MenuTables.h"
+
 #include <algorithm>
 #include <csignal>
 #include <cstring>
@@ -32,7 +34,7 @@ constexpr Point TAVI_PORTRAIT = {80, 300};
 constexpr Point ORIEL_PORTRAIT = {80, 470};
 constexpr Point HARD_BUTTON = {700, 560};
 constexpr Point BACK_BUTTON = {955, 60};
-constexpr Point STAGE_1 = {170, 245};
+constexpr Point STAGE_1 = {stageButtonMiddle(0).x, stageButtonMiddle(0).y};
 constexpr int ORIEL = 15;
 constexpr int ORIEL_CARD = 79;
 constexpr int EMPTY_SLOT = 80;

@@ -105,7 +105,7 @@ TEST_F(GlanceTest, RefusedCardShakesForAMoment) {
 TEST_F(GlanceTest, TimetableMatchesWhatEachScriptSends) {
     constexpr int SPAN = 120, START = 5, BATCH = 3;
     for (int stage = 1; stage <= 5; ++stage) {
-        const WaveTimetable& table = waveTimetable(stage);
+        const WaveTimetable& table = waveTimetable(stageRow(stage).script);
         Battle battle(savedSetup(stage));
         std::vector<int> sent(table.boss + 1, 0);
         for (int t = 0; t <= table.boss; ++t) {
@@ -131,7 +131,7 @@ TEST_F(GlanceTest, TimetableMatchesWhatEachScriptSends) {
 // Stage 4's flood: the banner shows from WAVE_WARNING_LEAD updates before it
 // until it starts, at either speed, and its sound plays once as it appears.
 TEST_F(GlanceTest, WarningShowsAheadOfStageFoursFlood) {
-    const int flood = waveTimetable(4).bigWaves[0];
+    const int flood = waveTimetable(stageRow(4).script).bigWaves[0];
     for (int speed : {1, 2}) {
         BattleSetup setup = savedSetup(4);
         setup.speed = speed;

@@ -165,7 +165,7 @@ TEST_F(BattleTypes, LevelsOfAnySizeNeverWrap) {
     const std::string file = makeTempDir() + "/savedata";
     save.setPath(file);
     for (const Case& c : cases) {
-        std::string bytes(488, '\0');
+        std::string bytes(SaveData::FILE_BYTES, '\0');
         for (int b = 0; b < 4; ++b)
             bytes[4 * c.type + b] = static_cast<char>(static_cast<unsigned>(c.level) >> (8 * b));
         writeFileBytes(file, bytes);

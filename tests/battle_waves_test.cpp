@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -18,28 +20,37 @@ protected:
 };
 }  // namespace
 
+// The first chapter's stages send what they always sent, by their files' names;
+// every stage, a later one too, marks exactly one boss by its boss's clock.
 TEST_F(BattleWaves, EveryStageSpawnsItsWholeScriptAndOneEssentialBoss) {
     struct Case {
-        int stage;
+        const char* file;
         std::size_t total;
         int boss;
     };
-    const Case cases[] = {{1, 20, unit::KEDAMA_BIG},
-                          {2, 31, unit::GORM},
-                          {3, 29, unit::VELK},
-                          {4, 168, unit::TRUDI},
-                          {5, 42, unit::HASK}};
-    ASSERT_EQ(std::size(cases), std::size_t(STAGE_COUNT)) << "a case for every stage";
-    for (const Case& c : cases) {
-        Battle s(savedSetup(c.stage));
-        runScript(s, 3000);
-        EXPECT_EQ(s.enemies.size(), c.total) << "stage " << c.stage;
+    const Case cases[] = {{"stage1", 20, unit::KEDAMA_BIG},
+                          {"stage2", 31, unit::GORM},
+                          {"stage3", 29, unit::VELK},
+                          {"stage4", 168, unit::TRUDI},
+                          {"stage5", 42, unit::HASK}};
+    int known = 0;
+    for (int stage = 1; stage <= STAGE_COUNT; ++stage) {
+        const Stage& row = stageRow(stage);
+        Battle s(savedSetup(stage));
+        runScript(s, std::max(3000, row.script.boss));
         std::vector<int> essential;
         for (const Character& e : s.enemies)
             if (e.essential) essential.push_back(e.type);
-        EXPECT_EQ(essential, std::vector<int>{c.boss}) << "stage " << c.stage;
-        EXPECT_TRUE(s.bossPresent);
+        ASSERT_EQ(essential.size(), 1u) << row.file;
+        EXPECT_TRUE(s.bossPresent) << row.file;
+        for (const Case& c : cases) {
+            if (std::string_view(c.file) != row.file) continue;
+            ++known;
+            EXPECT_EQ(s.enemies.size(), c.total) << row.file;
+            EXPECT_EQ(essential[0], c.boss) << row.file;
+        }
     }
+    EXPECT_EQ(known, static_cast<int>(std::size(cases))) << "every first-chapter stage is in the table";
 }
 
 TEST_F(BattleWaves, StageOneStartsAt70AndItsBossIsNotTheLastUnit) {

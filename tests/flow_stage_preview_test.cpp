@@ -40,12 +40,12 @@ using StagePreviewTest = GameOnArtTest;
 TEST_F(StagePreviewTest, TheLayoutsBoxesAreInsideTheScreenAndClearOfTheStageButtons) {
     for (const ScreenBox& box : {PREVIEW_WELL, STORY_CARD}) {
         EXPECT_TRUE(inside(box, SCREEN_INSIDE)) << show(box);
-        for (int i = 0; i < STAGE_COUNT; ++i) {
+        for (int i = 0; i < STAGE_TRAY_ROWS; ++i) {  // every place of a page
             const TraySpot spot = stageButtonSpot(i);
             // a tray column: the stage button and its cleared marks (30 px wide) at its right
             const int columnRight = spot.x + CLEARED_MARKS[1].x - STAGE_BUTTON_X + 30;
             const bool apart = box.left >= columnRight || box.top >= spot.y + 100 || box.bottom <= spot.y;
-            EXPECT_TRUE(apart) << show(box) << " against stage " << i + 1;
+            EXPECT_TRUE(apart) << show(box) << " against place " << i + 1;
         }
     }
 }
@@ -59,9 +59,16 @@ TEST_F(StagePreviewTest, EveryStagesSettledPreviewAndStoryLieInsideTheirBoxes) {
         const int stage = tried % STAGE_COUNT + 1;
         const SpokenLanguage spoken(tried < STAGE_COUNT ? Language::English : Language::Japanese);
         const std::string story = tr(stageRow(stage).story);
-        const TraySpot spot = stageButtonSpot(stage - 1);
+        // the page that holds the stage, and its place there
+        const std::vector<StagePage>& pages = game->menu().stagePagesShown();
+        int page = 0, place = 0;
+        for (int p = 0; p < static_cast<int>(pages.size()); ++p)
+            for (int k = 0; k < static_cast<int>(pages[p].stages.size()); ++k)
+                if (!pages[p].custom && pages[p].stages[k] == stage - 1) page = p, place = k;
+        game->menu().showStagePage(page);
+        const TraySpot spot = stageButtonMiddle(place);
         frame(700, 150);  // away: the slide starts afresh
-        for (int f = 0; f <= 61; ++f) frame(spot.x + 140, spot.y + 50);
+        for (int f = 0; f <= 61; ++f) frame(spot.x, spot.y);
         ASSERT_EQ(game->menu().getHoverFrames(), 60);
         int previews = 0, storyLines = 0;
         for (const DrawCall& c : headless().calls) {

@@ -12,6 +12,8 @@
 #include "fuzz/FuzzCatalogue.h"
 #include "fuzz/FuzzReplay.h"
 #include "fuzz/FuzzSession.h"
+#include "fuzz/FuzzStage.h"
+#include "save/SaveLayout.h"
 #include "support/Fixtures.h"
 #include "support/Headless.h"
 
@@ -27,7 +29,7 @@ std::string run(const std::string& bytes) {
 
 std::string everyField(std::int32_t value, const std::string& choices) {
     std::string bytes;
-    for (int i = 0; i < 122; ++i)
+    for (int i = 0; i < save_layout::SIZE; ++i)
         for (int b = 0; b < 4; ++b) bytes.push_back(static_cast<char>(static_cast<std::uint32_t>(value) >> (8 * b)));
     return bytes + choices;
 }
@@ -75,4 +77,21 @@ TEST(FuzzCases, EveryCatalogueCorpusInputAndTheShippedCatalogueFormatSafely) {
         ASSERT_FALSE(bytes.empty()) << path;
         EXPECT_EQ(runCatalogueFuzz(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), "") << path;
     }
+}
+
+// The stage reader's seed corpus is the game's own stage files and the tricky
+// inputs of tests/fuzz/stage_corpus.
+TEST(FuzzCases, EveryStageCorpusInputIsReadSafely) {
+    int inputs = 0;
+    for (const char* folder : {"data/stages", "tests/fuzz/stage_corpus"}) {
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::filesystem::path(QUENMIRE_SOURCE_DIR) / folder)) {
+            const std::string bytes = readFileBytes(entry.path().string());
+            EXPECT_EQ(runStageFuzz(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), "")
+                << entry.path();
+            resetGameState();
+            ++inputs;
+        }
+    }
+    EXPECT_GT(inputs, 5) << "no stage corpus";
 }

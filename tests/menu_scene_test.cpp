@@ -60,9 +60,11 @@ TEST_F(MenuTest, PagesHoldTheirPicturesAndButtons) {
         std::vector<int> buttons;
         Point firstButton, lastButton;
     };
+    // The first page's stages, the candy page's button, then the page turners.
     std::vector<int> stageSelect;
-    for (const Stage& stage : STAGES) stageSelect.push_back(stage.button);
-    stageSelect.push_back(66);
+    const std::vector<StagePage> pages = stagePages(0);
+    for (int i : pages[0].stages) stageSelect.push_back(STAGES[i].button);
+    stageSelect.insert(stageSelect.end(), {btn::CANDY_PAGE, btn::STAGES_PREVIOUS, btn::STAGES_NEXT});
     // The candy page's first page: a backing and a portrait for each of its rows,
     // the arrow on when there are more, back and the difficulties.
     std::vector<const char*> candyImages = {"r/menu_candy.png", "r/candy_small.png"};
@@ -75,7 +77,7 @@ TEST_F(MenuTest, PagesHoldTheirPicturesAndButtons) {
     candyButtons.insert(candyButtons.end(), {83, 62, 63, 64, 65});
     const Case cases[] = {
         {0, {"r/title.png"}, {55}, {0, 0}, {0, 0}},
-        {1, {"r/menu.png"}, stageSelect, {30, 195}, {846, 25}},
+        {1, {"r/menu.png"}, stageSelect, {30, 195}, {STAGE_PAGE_NEXT_X, STAGE_PAGE_TURNER_Y}},
         {2,
          candyImages,
          candyButtons,
@@ -212,10 +214,13 @@ TEST_F(MenuTest, StageSelectShowsDifficultyPictureMarksAndCandy) {
     toStageSelect();
     frame(EMPTY_SPACE);
     std::vector<DrawCall> images = callsOf(DrawCall::IMAGE);
-    // The page picture, a button per stage and the candy page's, then the
-    // difficulty picture and four marks per stage; last, the ways to the replays and options pages.
-    ASSERT_EQ(images.size(), 1u + STAGE_COUNT + 1u + 1u + 4u * STAGE_COUNT + 2u);
-    const std::size_t label = 2u + STAGE_COUNT;
+    // The page picture, a button per stage of the first page, the candy page's
+    // and the page turners, then the difficulty picture and four marks per
+    // stage; last, the ways to the replays and options pages.
+    const std::vector<StagePage>& pages = game->menu().stagePagesShown();
+    const std::size_t onPage = pages[0].stages.size(), turners = pages.size() > 1 ? 2u : 0u;
+    ASSERT_EQ(images.size(), 1u + onPage + 1u + turners + 1u + 4u * onPage + 2u);
+    const std::size_t label = 2u + onPage + turners;
     EXPECT_EQ(images[label].file, "r/tex_hard.png");
     EXPECT_EQ(images[label].x, 0);
     EXPECT_EQ(images[label].y, 0);

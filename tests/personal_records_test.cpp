@@ -139,3 +139,28 @@ TEST(PersonalRecords, AFileThatCannotBeUsedIsKeptAsideOrLeftAlone) {
         }
     }
 }
+
+// A player's stage's wins are kept by its file's name in a file of their own
+// beside records.txt, whose lines stay what an older game reads; both come back.
+TEST(PersonalRecords, APlayersStagesWinsKeepTheirOwnFile) {
+    PersonalRecords records;
+    foldResult(records, result(2, 1, true, 900, 3));
+    BattleResult mine = result(0, 1, true, 700, 2);
+    mine.playerStage = "rain.stage";
+    EXPECT_TRUE(foldResult(records, mine).any());
+    mine.updates = 800;
+    EXPECT_FALSE(foldResult(records, mine).fastestWin) << "a slower win beats nothing";
+    EXPECT_EQ(records.byStage.size(), 1u);
+    ASSERT_EQ(records.byPlayerStage.size(), 1u);
+    EXPECT_EQ((records.byPlayerStage.at({"rain.stage", 1})), (PersonalRecord{700, 2}));
+
+    const std::string folder = makeTempDir(), path = folder + "/records.txt";
+    std::string error;
+    ASSERT_TRUE(saveRecords(path, records, error)) << error;
+    EXPECT_EQ(readFileBytes(path), formatRecords(records)) << "records.txt holds the game's own stages alone";
+    EXPECT_EQ(loadRecords(path), records);
+
+    PersonalRecords none;
+    EXPECT_FALSE(parsePlayerStageRecords("rain.stage 1 0 2\n", none, error)) << "a win takes an update";
+    EXPECT_NE(error.find("line 1"), std::string::npos) << error;
+}

@@ -77,7 +77,9 @@ std::string sealed(std::string body) {
 std::string unsealed(const std::string& bytes) { return bytes.substr(0, bytes.size() - 8); }
 
 // The first byte of the setup: after magic, version, length, version text and rules hash.
-std::size_t setupOffset(const Replay& replay) { return 4 + 2 + 1 + replay.gameVersion.size() + 8; }
+// Where the stage block starts (after the header), and where the setup starts (after it).
+std::size_t stageOffset(const Replay& replay) { return 4 + 2 + 1 + replay.gameVersion.size() + 8; }
+std::size_t setupOffset(const Replay& replay) { return stageOffset(replay) + 1 + 1 + replay.stageFile.size() + 8; }
 }  // namespace
 
 TEST_F(ReplayTest, AGreedyBattleIsSmallRoundTripsAndVerifies) {
@@ -134,14 +136,14 @@ TEST_F(ReplayTest, AChangedSetupByteFailsAtTheFirstCheckpointAfterTheBattlesPart
     const Replay& original = greedyReplay();
     const std::string bytes = encodeReplay(original);
     const std::size_t setup = setupOffset(original);
-    // stage, difficulty, speed, the ally count, a one-byte level for each, then the generator's words.
-    const std::size_t levels = setup + 4;
+    // difficulty, speed, the ally count, a one-byte level for each, then the generator's words.
+    const std::size_t levels = setup + 3;
     const struct {
         const char* name;
         std::size_t at;
         char value;
     } cases[] = {
-        {"difficulty", setup + 1, 2},
+        {"difficulty", setup + 0, 2},
         {"tavi's level", levels, 5},
         {"a generator byte", levels + ALLY_COUNT + 4 * 7 + 1, 0x5a},
     };
@@ -181,11 +183,13 @@ TEST_F(ReplayTest, DamagedAndHostileFilesAreRefusedWithTheirReason) {
     };
     std::string laterFormat = good;
     laterFormat[4] = static_cast<char>(REPLAY_FORMAT_VERSION + 1);
+    const std::size_t stage = stageOffset(replay);
+    const std::size_t lastOfName = stage + 1 + replay.stageFile.size();
     // A command count far past what the bytes hold, sealed so only the bound stops it:
-    // after the stage, difficulty and speed, the ally count and a byte per level
+    // after the difficulty and speed, the ally count and a byte per level
     // (all below 128), the generator's words and its rear.
     std::string body = unsealed(good);
-    const std::size_t commandCount = setup + 3 + 1 + ALLY_COUNT + 4 * RandomGenerator::WORDS + 1;
+    const std::size_t commandCount = setup + 2 + 1 + ALLY_COUNT + 4 * RandomGenerator::WORDS + 1;
     std::size_t countBytes = 1;
     while (static_cast<unsigned char>(body[commandCount + countBytes - 1]) & 0x80) ++countBytes;
     body.replace(commandCount, countBytes, "\xff\xff\xff\x01");
@@ -202,10 +206,11 @@ TEST_F(ReplayTest, DamagedAndHostileFilesAreRefusedWithTheirReason) {
         {"a later format", laterFormat,
          ("unsupported replay format version " + std::to_string(REPLAY_FORMAT_VERSION + 1) + " (this game reads 1 to " +
           std::to_string(REPLAY_FORMAT_VERSION) + ")")},
-        {"more allies than the table's, sealed", withByte(setup + 3, static_cast<char>(ALLY_COUNT + 1), true),
+        {"more allies than the table's, sealed", withByte(setup + 2, static_cast<char>(ALLY_COUNT + 1), true),
          "the ally count"},
-        {"stage 9, sealed", withByte(setup, 9, true), "damaged: the stage 9 is outside 1 to 5"},
-        {"speed 3, sealed", withByte(setup + 2, 3, true), "damaged: the speed 3 is outside 1 to 2"},
+        {"a stage kind of 7, sealed", withByte(stage, 7, true), "damaged: the stage's kind 7 is outside 0 to 1"},
+        {"a stage the game lacks, sealed", withByte(lastOfName, 'Z', true), "a stage this game does not have"},
+        {"speed 3, sealed", withByte(setup + 1, 3, true), "damaged: the speed 3 is outside 1 to 2"},
         {"a huge command count, sealed", sealed(body), "damaged: the command count is more than the file holds"},
         {"trailing bytes, sealed", sealed(unsealed(good) + "xyz"), "bytes after the result"},
         {"too large", std::string(MAX_REPLAY_BYTES + 1, 'Q'), "too large"},
@@ -225,7 +230,7 @@ TEST_F(ReplayTest, TheSetupHoldsItsAllyCountAndFewerReadAsNotRecruited) {
     Replay replay = greedyReplay();
     replay.setup.levels.back() = 4;
     const std::string bytes = encodeReplay(replay);
-    const std::size_t count = setupOffset(replay) + 3, lastLevel = count + ALLY_COUNT;
+    const std::size_t count = setupOffset(replay) + 2, lastLevel = count + ALLY_COUNT;
     ASSERT_EQ(bytes[count], ALLY_COUNT);
     std::string fewer = unsealed(bytes);
     fewer[count] = static_cast<char>(ALLY_COUNT - 1);
@@ -266,4 +271,44 @@ TEST_F(ReplayTest, FilesAreWrittenWholeAndReadBack) {
         ++files;
     }
     EXPECT_EQ(files, 1);
+}
+
+// A replay of a player's stage carries the file: it reads back as the stage it
+// played and verifies with no file on disk; the game's own stages are named by
+// file, so the replay of one plays whatever stages come before or after it; a
+// stage whose script has changed since is refused by name, before it is played.
+TEST_F(ReplayTest, AReplayNamesItsStageAndCarriesAPlayersFile) {
+    const std::string text =
+        "name \"Carried\"\nbackground stage2\nmusic stage2\nboss-music stage2_boss\n"
+        "every 60 before 600\n  spawn kedama1|kedama2 1300 150..500\nat 700\n  spawn gorm 2048 400 boss\n";
+    std::string error;
+    BattleRunSetup setup;
+    setup.stage = 0;
+    setup.playerStage = PlayerStage::read(text, "carried.stage", error);
+    ASSERT_TRUE(setup.playerStage) << error;
+    PanelGreedyPlayer player;
+    const Replay recorded = recordBattle(setup, &player).replay;
+    EXPECT_EQ(recorded.stageFile, "carried.stage");
+
+    Replay read;
+    ASSERT_TRUE(decodeReplay(encodeReplay(recorded), read, error)) << error;
+    ASSERT_TRUE(read.setup.playerStage);
+    EXPECT_EQ(read.setup.playerStage->text(), text);
+    EXPECT_EQ(read.setup.stage, 0);
+    EXPECT_EQ(verifyReplay(read).status, ReplayCheck::OK) << verifyReplay(read).reason;
+
+    // The game's stage by name: the greedy replay of stage1 finds the file's row.
+    Replay own;
+    ASSERT_TRUE(decodeReplay(encodeReplay(greedyReplay()), own, error)) << error;
+    EXPECT_EQ(own.stageFile, STAGES[0].file);
+    EXPECT_EQ(own.setup.stage, 1);
+
+    Replay changed = recorded;
+    std::string edited = text;
+    edited.replace(edited.find("at 700"), 6, "at 900");
+    changed.setup.playerStage = PlayerStage::read(edited, "carried.stage", error);
+    ASSERT_TRUE(changed.setup.playerStage) << error;
+    const ReplayCheck refused = verifyReplay(changed);
+    EXPECT_EQ(refused.status, ReplayCheck::REFUSED);
+    EXPECT_NE(refused.reason.find("carried.stage has changed"), std::string::npos) << refused.reason;
 }

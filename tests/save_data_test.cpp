@@ -46,45 +46,45 @@ protected:
 TEST_F(SaveDataTest, NewGameWritesTheDefaultRecord) {
     save().load();  // no file
     ASSERT_TRUE(save().save());
-    std::vector<std::int32_t> expected(122, 0);
+    std::vector<std::int32_t> expected(SaveData::SIZE, 0);
     expected[0] = 1;
     expected[3] = 1;
-    expected[120] = 10;
+    expected[SaveData::CANDY] = 10;
     EXPECT_EQ(readFileBytes(file), withSaveCheck(encode(expected)));
 }
 
 TEST_F(SaveDataTest, RoundTripKeepsEveryValue) {
-    std::vector<std::int32_t> values(122);
+    std::vector<std::int32_t> values(SaveData::SIZE);
     // Every value a game can produce, large levels and candy included.
     for (int i = 0; i < 100; ++i) values[i] = i * 1000003;
-    for (int i = 100; i < 120; ++i) values[i] = i % 2;
-    values[120] = 2000000011;
-    values[121] = 2;
+    for (int i = 100; i < SaveData::CANDY; ++i) values[i] = i % 2;
+    values[SaveData::CANDY] = 2000000011;
+    values[SaveData::DIFFICULTY] = 2;
     // The plain file of earlier versions reads as it is, and is written back checked.
     writeFileBytes(file, encode(values));
     save().load();
     EXPECT_EQ(save().damageFound(), "");
-    for (int i = 0; i < 122; ++i) EXPECT_EQ(save().get(i), values[i]) << i;
+    for (int i = 0; i < SaveData::SIZE; ++i) EXPECT_EQ(save().get(i), values[i]) << i;
     ASSERT_TRUE(save().save());
     EXPECT_EQ(readFileBytes(file), withSaveCheck(encode(values)));
     save().load();
     EXPECT_EQ(save().damageFound(), "");
-    for (int i = 0; i < 122; ++i) EXPECT_EQ(save().get(i), values[i]) << i;
+    for (int i = 0; i < SaveData::SIZE; ++i) EXPECT_EQ(save().get(i), values[i]) << i;
 }
 
 // A file that does not read whole is kept aside as it was found, said once, and
 // the record plays on with what could be read; the next save writes a whole file.
 TEST_F(SaveDataTest, ASaveThatDoesNotReadWholeIsKeptAsideAndSaidOnce) {
-    std::vector<std::int32_t> progress(122, 0);
+    std::vector<std::int32_t> progress(SaveData::SIZE, 0);
     progress[0] = 42;
     progress[3] = 7;
-    progress[120] = 5000;
-    progress[121] = 2;
+    progress[SaveData::CANDY] = 5000;
+    progress[SaveData::DIFFICULTY] = 2;
     const std::string plain = encode(progress), checked = withSaveCheck(plain);
     std::string flipped = checked;
     flipped[3] ^= 0x10;  // tavi's level would read 268435498
     std::vector<std::int32_t> outOfRange = progress;
-    outOfRange[121] = 9;
+    outOfRange[SaveData::DIFFICULTY] = 9;
     struct Case {
         const char* name;
         std::string bytes;
@@ -171,7 +171,7 @@ TEST_F(SaveDataTest, EveryStartOverKeepsItsOwnBackup) {
 }
 
 TEST_F(SaveDataTest, FailedSaveLeavesTheOldFileAsItWas) {
-    std::vector<std::int32_t> old(122, 3);
+    std::vector<std::int32_t> old(SaveData::SIZE, 3);
     writeFileBytes(file, encode(old));
     save().setDefaults();
     // The temporary file cannot be created where a folder of that name stands.
@@ -206,18 +206,18 @@ TEST_F(SaveDataTest, ValuesNoGameReachesAreBroughtIntoRangeAndReportedOnce) {
     const Case cases[] = {
         {"negative level", 0, -20, 0},
         {"lowest level", 15, INT_MIN, 0},
-        {"negative candy", 120, -5, 0},
-        {"lowest candy", 120, INT_MIN, 0},
+        {"negative candy", SaveData::CANDY, -5, 0},
+        {"lowest candy", SaveData::CANDY, INT_MIN, 0},
         {"cleared mark above 1", 103, 7, 1},
         {"negative cleared mark", 119, -1, 1},
-        {"difficulty out of range", 121, INT_MAX, 0},
+        {"difficulty out of range", SaveData::DIFFICULTY, INT_MAX, 0},
         // What buying can reach stays exactly as it is.
         {"a very high level", 3, 50000, 50000},
         {"the highest level", 12, INT_MAX, INT_MAX},
-        {"the most candy", 120, INT_MAX, INT_MAX},
+        {"the most candy", SaveData::CANDY, INT_MAX, INT_MAX},
     };
     for (const Case& c : cases) {
-        std::vector<std::int32_t> values(122, 0);
+        std::vector<std::int32_t> values(SaveData::SIZE, 0);
         values[c.index] = c.stored;
         writeFileBytes(file, encode(values));
         testing::internal::CaptureStderr();
@@ -242,14 +242,14 @@ TEST_F(SaveDataTest, CandyAndLevelsStopAtTheirLimits) {
         {"spending INT_MIN", 0, INT_MIN, 0},
     };
     for (const Case& c : cases) {
-        std::vector<std::int32_t> values(122, 0);
-        values[120] = c.candy;
+        std::vector<std::int32_t> values(SaveData::SIZE, 0);
+        values[SaveData::CANDY] = c.candy;
         writeFileBytes(file, encode(values));
         save().load();
         save().addCandy(c.add);
         EXPECT_EQ(save().getCandy(), c.expected) << c.name;
     }
-    std::vector<std::int32_t> values(122, 0);
+    std::vector<std::int32_t> values(SaveData::SIZE, 0);
     values[0] = INT_MAX;
     writeFileBytes(file, encode(values));
     save().load();
@@ -345,7 +345,7 @@ TEST_F(SaveDataTest, AFileThatCannotBeReadIsNeverWrittenOver) {
         {"link to a device", [](const std::string& p) { ASSERT_EQ(::symlink("/dev/zero", p.c_str()), 0); }},
         {"link to a save elsewhere",
          [](const std::string& p) {
-             writeFileBytes(p + ".elsewhere", encode(std::vector<std::int32_t>(122, 1)));
+             writeFileBytes(p + ".elsewhere", encode(std::vector<std::int32_t>(SaveData::SIZE, 1)));
              ASSERT_EQ(::symlink((p + ".elsewhere").c_str(), p.c_str()), 0);
          }},
         {"folder", [](const std::string& p) { std::filesystem::create_directory(p); }},
@@ -372,7 +372,8 @@ TEST_F(SaveDataTest, AFileThatCannotBeReadIsNeverWrittenOver) {
         EXPECT_EQ(std::filesystem::symlink_status(file).type(), before) << c.name;
         EXPECT_FALSE(std::filesystem::exists(file + ".tmp")) << c.name;
         if (std::filesystem::exists(file + ".elsewhere")) {
-            EXPECT_EQ(readFileBytes(file + ".elsewhere"), encode(std::vector<std::int32_t>(122, 1))) << c.name;
+            EXPECT_EQ(readFileBytes(file + ".elsewhere"), encode(std::vector<std::int32_t>(SaveData::SIZE, 1)))
+                << c.name;
         }
     }
 }
@@ -380,9 +381,9 @@ TEST_F(SaveDataTest, AFileThatCannotBeReadIsNeverWrittenOver) {
 // The same for a file the player may not read: run as a user without permission
 // (root reads anything, so as root the check drops to "nobody" in a child).
 TEST_F(SaveDataTest, AFileThePlayerMayNotReadIsNeverWrittenOver) {
-    std::vector<std::int32_t> progress(122, 0);
+    std::vector<std::int32_t> progress(SaveData::SIZE, 0);
     progress[0] = 42;
-    progress[120] = 777;
+    progress[SaveData::CANDY] = 777;
     const std::string dir = std::filesystem::path(file).parent_path().string();
     writeFileBytes(file, encode(progress));
     ASSERT_EQ(::chmod(file.c_str(), 0), 0);

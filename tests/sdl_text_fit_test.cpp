@@ -47,6 +47,9 @@ const Placement TYPED[] = {
      "Start|LB|RB|A|X|Y|Back"},
     {"%d summon", &textbox::STAGE_RECORD},
     {"Point at a stage to peek!", &textbox::PREVIEW_PROMPT},
+    {"Chapter %d", &textbox::STAGE_PAGE_NAME},
+    {"Custom", &textbox::STAGE_PAGE_NAME},
+    {"Stages of your own show here: put their files (a name ending in .stage) in this folder:", &textbox::CUSTOM_PAGE_NOTE},
     // the candy page
     {"Recruit friends and level them up!", &textbox::CANDY_CAPTION},
     {"Difficulty: %s", &textbox::CURRENT_DIFFICULTY, "LUNATIC"},
@@ -163,7 +166,10 @@ const Placement TYPED[] = {
 // the boxes they are drawn in.
 std::vector<Placement> places() {
     std::vector<Placement> out(std::begin(TYPED), std::end(TYPED));
-    for (const Stage& stage : STAGES) out.push_back({stage.story, &textbox::STAGE_STORY});
+    for (const Stage& stage : STAGES) {
+        out.push_back({stage.story, &textbox::STAGE_STORY});
+        out.push_back({stage.name, &textbox::STAGE_NAME});
+    }
     for (const DifficultyRow& row : DIFFICULTY_ROWS) out.push_back({row.hint, &textbox::DIFFICULTY_HINT});
     for (const Ally& ally : ALLIES) out.push_back({ally.role, &textbox::CANDY_ROW_ROLE});
     // A skill's name in the cut-in (the widest place it goes); its text in the candy

@@ -4,7 +4,9 @@
 #include <iterator>
 #include <cstdlib>
 #include <cstring>
+#include <cstdio>
 #include <fstream>
+#include <map>
 #include <string>
 
 #include "BattleRun.h"
@@ -15,9 +17,11 @@
 #include "support/Headless.h"
 
 namespace {
+const std::string SEED_DIGEST_FILE = std::string(QUENMIRE_SOURCE_DIR) + "/tests/data/sim_seed_digest.txt";
+
 // The stored digest: the first line of the file that is not a comment.
 std::uint64_t storedDigest() {
-    std::ifstream in(std::string(QUENMIRE_SOURCE_DIR) + "/tests/data/sim_seed_digest.txt");
+    std::ifstream in(SEED_DIGEST_FILE);
     std::string line;
     while (std::getline(in, line))
         if (!line.empty() && line[0] != '#') return std::stoull(line);
@@ -52,20 +56,27 @@ struct Digest {
 };
 }  // namespace
 
+// The first chapter's stages by their files' names; a later stage runs as well.
 TEST_F(SimBattle, EachStageSpawnsItsEnemiesInThreeThousandUpdates) {
-    const int totals[] = {20, 31, 29, 168, 42};
-    ASSERT_EQ(std::size(totals), std::size_t(STAGE_COUNT)) << "a total for every stage";
+    const std::map<std::string, int> totals = {
+        {"stage1", 20}, {"stage2", 31}, {"stage3", 29}, {"stage4", 168}, {"stage5", 42}};
+    std::size_t known = 0;
     for (int stage = 1; stage <= STAGE_COUNT; ++stage) {
         BattleRunSetup setup;
         setup.stage = stage;
         setup.maxUpdates = 3000;
         setup.keepGoing = true;
         BattleOutcome out = runBattle(setup);
-        EXPECT_EQ(out.enemiesTotal, totals[stage - 1]) << "stage " << stage;
+        const auto total = totals.find(stageRow(stage).file);
+        if (total != totals.end()) {
+            ++known;
+            EXPECT_EQ(out.enemiesTotal, total->second) << stageRow(stage).file;
+        }
         EXPECT_EQ(out.updates, 3000);
         EXPECT_EQ(out.frames, 3000);
         EXPECT_TRUE(out.alliesSummoned.empty());
     }
+    EXPECT_EQ(known, totals.size()) << "every first-chapter stage is in the table";
 }
 
 TEST_F(SimBattle, ABattleWithNoPlayerIsLostAndEndsThere) {
@@ -105,6 +116,16 @@ TEST_F(SimBattle, ASeedFixesTheWholeBattle) {
     const std::uint64_t first = play(11);
     EXPECT_EQ(first, play(11));
     EXPECT_NE(first, play(12));
+    // QUENMIRE_WRITE_DIGESTS=1 writes the file anew, as for the greedy battles' digests.
+    if (std::getenv("QUENMIRE_WRITE_DIGESTS")) {
+        std::ofstream(SEED_DIGEST_FILE)
+            << "# The digest of SimBattle.ASeedFixesTheWholeBattle: stage 4, difficulty 1, every\n"
+               "# ally at level 30, seed 11, 2400 frames. Change it only on purpose, with the\n"
+               "# reason in the commit (see tests/regression_digest_test.cpp for the greedy battles).\n"
+            << first << '\n';
+        std::printf("wrote %s\n", SEED_DIGEST_FILE.c_str());
+        return;
+    }
     EXPECT_EQ(first, storedDigest());
 }
 

@@ -49,15 +49,15 @@ TEST_F(StageTable, EveryRowHasItsArt) {
         EXPECT_EQ(field.width(), 2048) << row.background;
         EXPECT_EQ(field.height(), 768) << row.background;
         EXPECT_TRUE(backgrounds.insert(row.background).second) << row.background << " serves two stages";
-        EXPECT_EQ(headless().fileOf(TextureHandler::getInstance().get(row.preview)), row.background);
+        EXPECT_EQ(headless().fileOf(TextureHandler::getInstance().preview(row.background)), row.background);
         const ButtonEntry* button = buttonRow(row.button);
         ASSERT_NE(button, nullptr) << row.background;
         for (const char* image : {button->normal, button->pressed, button->hover}) {
             ASSERT_NE(image, nullptr) << row.background;
             const Picture picture = Picture::art(image);
             ASSERT_TRUE(picture.ok()) << image;
-            EXPECT_EQ(picture.width(), 280) << image;
-            EXPECT_EQ(picture.height(), 100) << image;
+            EXPECT_EQ(picture.width(), STAGE_BUTTON_W) << image;
+            EXPECT_EQ(picture.height(), STAGE_BUTTON_H) << image;
         }
     }
 }
@@ -103,7 +103,7 @@ TEST(SaveLayout, ClearedMarksNeverCollideAndTheFiveStagesKeepTheirPlaces) {
 // The tray fits a second column of stage buttons beside the first; the
 // buttons (280 x 100) with their marks never overlap and stay on the screen.
 TEST(StageTray, ButtonsOfUpToTwoColumnsStayApartAndOnTheScreen) {
-    constexpr int width = 280 + 70, height = 100;  // a button and its cleared marks
+    constexpr int width = STAGE_BUTTON_W + 70, height = STAGE_BUTTON_H;  // a button and its cleared marks
     for (int i = 0; i < 2 * STAGE_TRAY_ROWS; ++i) {
         const TraySpot a = stageButtonSpot(i);
         EXPECT_LE(a.x + width, SCREEN_WIDTH) << i;

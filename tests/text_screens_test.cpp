@@ -27,7 +27,8 @@ bool drawn(const std::string& text) {
     return false;
 }
 
-constexpr int STAGE_4_X = 170, STAGE_4_Y = 245 + 110 * 3;  // the fourth stage's button
+// The fourth stage's button: the fourth place of the first page.
+constexpr int STAGE_4_X = stageButtonMiddle(3).x, STAGE_4_Y = stageButtonMiddle(3).y;
 
 using LanguageOnScreenTest = GameOnArtTest;
 using LanguageInBattleTest = BattleTest;

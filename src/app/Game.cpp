@@ -20,11 +20,12 @@
 #include "save/SoundSettings.h"
 
 Game::Game(const std::string& savePath)
-    : save(savePath), menuScene(std::make_unique<MenuScene>(save)),
+    : save(savePath), menuScene(std::make_unique<MenuScene>(save, playerStagesFolderBeside(savePath))),
       replayDesk(std::make_unique<GameReplays>(savePath, [] { return static_cast<long long>(std::time(nullptr)); })),
       optionsScene(std::make_unique<OptionsScene>(save)), stars(savePath) {
     save.load();
     TextureHandler::getInstance().loadAll();
+    menuScene->showRecords(&replayDesk->records());
 }
 
 // Quitting mid-battle keeps the battle so far as an unfinished replay; the
@@ -81,7 +82,10 @@ void Game::runScene() {
 void Game::answerScene(Scene& scene) {
     switch (currentScene()) {
     case SceneId::Menu:
-        if (const int stage = menuScene->takeChosenStage()) fade.choose(stage);
+        if (const int stage = menuScene->takeChosenStage()) {
+            if (stage == PLAYER_STAGE_CHOSEN) playerStage = menuScene->chosenPlayerStage();
+            fade.choose(stage);
+        }
         break;
     case SceneId::Battle:
         keepHintsSeen();
@@ -247,7 +251,13 @@ void Game::leaveTop() {
 
 // Every battle starts from the save's difficulty and levels of this moment and
 // the generator where the last draw left it.
-BattleSetup Game::nextBattleSetup(int stage) const { return newBattleSetup(save, stage, speedMode, random.state()); }
+// A player's stage plays from the file as it was read when chosen (a retry too).
+BattleSetup Game::nextBattleSetup(int stage) const {
+    if (stage != PLAYER_STAGE_CHOSEN) return newBattleSetup(save, stage, speedMode, random.state());
+    BattleSetup setup = newBattleSetup(save, 0, speedMode, random.state());
+    setup.playerStage = playerStage;
+    return setup;
+}
 
 // The generator goes on from where the battle left it, the speed carries over,
 // and the result scene, in the battle's place, applies the result to the save.

@@ -35,7 +35,7 @@ void Game::followMenu() {
     const int shown = menuScene->getPage();
     const int aimed = std::exchange(replayDesk->menuPageShown, shown);
     if (fade.running() || shown == PAGE_CANDY) return;
-    if (shown == PAGE_STAGES) drawStageRecords(menuScene->getLayer(), replayDesk->records(), save.getDifficulty());
+    if (shown == PAGE_STAGES) drawStageRecords(*menuScene, replayDesk->records(), save.getDifficulty());
     entryOf(shown).draw();
     const int clicked = aimed != PAGE_CANDY ? entryOf(aimed).clickedButton() : -1;
     if (clicked != btn::REPLAYS && clicked != btn::OPTIONS) return;

@@ -50,12 +50,12 @@ void Game::chooseMusic() {
     case SceneId::Playback:
         // the battle's own music, as it was heard
         if (const StageScene* played = replayDesk->playback.stage()) {
-            const Stage& stage = stageRow(played->stageNumber());
+            const Stage& stage = played->battle.setup.stageInfo();
             sound.playMusic(played->battle.bossPresent ? stage.bossMusic : stage.music);
         }
         break;
     case SceneId::Battle: {
-        const Stage& stage = stageRow(battleScene->stageNumber());
+        const Stage& stage = battleScene->battle.setup.stageInfo();
         sound.playMusic(battleScene->battle.bossPresent ? stage.bossMusic : stage.music);
         break;
     }

@@ -4,13 +4,20 @@
 // clicked, -1 for none.
 namespace btn {
 inline constexpr int FULL_SCREEN = 55;  // invisible, over the whole screen
-// The stage select's buttons, named by the stage table's rows; a further stage
-// takes any free id.
+// The stage select's buttons, one per row of the stage table: the first five
+// stages' ids are the five-stage game's, every further stage's from LATER_STAGE on.
 inline constexpr int STAGE_1 = 57;
-inline constexpr int STAGE_2 = 58;
-inline constexpr int STAGE_3 = 59;
-inline constexpr int STAGE_4 = 60;
-inline constexpr int STAGE_5 = 61;
+inline constexpr int FIRST_STAGES = 5;
+inline constexpr int LATER_STAGE = 1000;
+// The buttons of a Custom page's players' stages, one per place on the page
+// (MenuTables.h lays them out), and the stage select's page turners.
+inline constexpr int CUSTOM_STAGE = 1900;  // to 1904
+inline constexpr int CUSTOM_STAGE_SLOTS = 5;
+inline constexpr int STAGES_PREVIOUS = 1910;
+inline constexpr int STAGES_NEXT = 1911;
+constexpr int stageButton(int index) {
+    return index < FIRST_STAGES ? STAGE_1 + index : LATER_STAGE + index - FIRST_STAGES;
+}
 inline constexpr int EASY = 62;
 inline constexpr int NORMAL = 63;
 inline constexpr int HARD = 64;

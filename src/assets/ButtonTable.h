@@ -20,11 +20,6 @@ struct ButtonEntry {
 inline constexpr ButtonEntry PLAIN_BUTTONS[] = {
     // id                 normal                      pressed                       hover
     {btn::FULL_SCREEN,    "",                         "",                           ""},  // sized to the screen
-    {btn::STAGE_1,        "r/menu_stage1.png",        "r/menu_stage1_c.png",        "r/menu_stage1_m.png"},
-    {btn::STAGE_2,        "r/menu_stage2.png",        "r/menu_stage2_c.png",        "r/menu_stage2_m.png"},
-    {btn::STAGE_3,        "r/menu_stage3.png",        "r/menu_stage3_c.png",        "r/menu_stage3_m.png"},
-    {btn::STAGE_4,        "r/menu_stage4.png",        "r/menu_stage4_c.png",        "r/menu_stage4_m.png"},
-    {btn::STAGE_5,        "r/menu_stage5.png",        "r/menu_stage5_c.png",        "r/menu_stage5_m.png"},
     {btn::EASY,           "r/easy.png",               "r/easy_c.png",               "r/easy_m.png"},
     {btn::NORMAL,         "r/normal.png",             "r/normal_c.png",             "r/normal_m.png"},
     {btn::HARD,           "r/hard.png",               "r/hard_c.png",               "r/hard_m.png"},
@@ -97,6 +92,13 @@ inline constexpr ButtonEntry PLAIN_BUTTONS[] = {
     {btn::REPLAY_DELETE + 7,  "r/replay_delete.png",  "r/replay_delete_c.png",  "r/replay_delete_m.png"},
     {btn::REPLAY_DELETE + 8,  "r/replay_delete.png",  "r/replay_delete_c.png",  "r/replay_delete_m.png"},
     {btn::REPLAY_DELETE + 9,  "r/replay_delete.png",  "r/replay_delete_c.png",  "r/replay_delete_m.png"},
+    {btn::STAGES_PREVIOUS,  "r/replays_prev.png",   "r/replays_prev_c.png",   "r/replays_prev_m.png"},
+    {btn::STAGES_NEXT,      "r/replays_next.png",   "r/replays_next_c.png",   "r/replays_next_m.png"},
+    {btn::CUSTOM_STAGE + 0, "r/menu_stage_custom.png", "r/menu_stage_custom_c.png", "r/menu_stage_custom_m.png"},
+    {btn::CUSTOM_STAGE + 1, "r/menu_stage_custom.png", "r/menu_stage_custom_c.png", "r/menu_stage_custom_m.png"},
+    {btn::CUSTOM_STAGE + 2, "r/menu_stage_custom.png", "r/menu_stage_custom_c.png", "r/menu_stage_custom_m.png"},
+    {btn::CUSTOM_STAGE + 3, "r/menu_stage_custom.png", "r/menu_stage_custom_c.png", "r/menu_stage_custom_m.png"},
+    {btn::CUSTOM_STAGE + 4, "r/menu_stage_custom.png", "r/menu_stage_custom_c.png", "r/menu_stage_custom_m.png"},
 };
 // clang-format on
 
@@ -107,9 +109,10 @@ inline constexpr ButtonEntry SKILL_BUTTON_LOOK = {-1, "r/skillok.png", "r/skillo
 inline constexpr ButtonEntry KEY_PLATE_LOOK = {-1, "r/opt_key_row.png", "r/opt_key_row_c.png", "r/opt_key_row_m.png"};
 
 // The plain buttons, the controls tab's plates, then each ally's portrait,
-// summon card and skill button, in the ally table's order.
+// summon card and skill button, in the ally table's order, then each stage's
+// button with its file's pictures.
 inline constexpr auto BUTTON_TABLE = [] {
-    std::array<ButtonEntry, std::size(PLAIN_BUTTONS) + btn::OPT_KEY_PLATES + 3 * ALLY_COUNT> rows{};
+    std::array<ButtonEntry, std::size(PLAIN_BUTTONS) + btn::OPT_KEY_PLATES + 3 * ALLY_COUNT + STAGE_COUNT> rows{};
     std::size_t at = 0;
     for (const ButtonEntry& row : PLAIN_BUTTONS) rows[at++] = row;
     for (int plate = 0; plate < btn::OPT_KEY_PLATES; ++plate)
@@ -120,19 +123,13 @@ inline constexpr auto BUTTON_TABLE = [] {
         rows[at++] = {ally.card, images.card[0], images.card[1], images.card[2]};
         rows[at++] = {ally.skillButton, SKILL_BUTTON_LOOK.normal, SKILL_BUTTON_LOOK.pressed, SKILL_BUTTON_LOOK.hover};
     }
+    for (const Stage& stage : STAGES)
+        rows[at++] = {stage.button, stage.buttonImages[0], stage.buttonImages[1], stage.buttonImages[2]};
     return rows;
 }();
 
 // The button's row, or null for an id without one.
 constexpr const ButtonEntry* buttonRow(int id) { return findRow(BUTTON_TABLE, &ButtonEntry::id, id); }
-
-// Every stage's button has its images here.
-constexpr bool stageButtonsHaveRows() {
-    for (const Stage& stage : STAGES)
-        if (!hasRow(BUTTON_TABLE, &ButtonEntry::id, stage.button)) return false;
-    return true;
-}
-static_assert(stageButtonsHaveRows(), "every stage's button has a row here");
 
 // A layer's "no button" is -1 and the first row of an id wins, so ids are
 // not negative and each has one row.

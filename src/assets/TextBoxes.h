@@ -9,6 +9,13 @@ namespace textbox {
 //                                          width lines step font
 // Stage select: the story under the sliding preview.
 inline constexpr TextBox STAGE_STORY        {STORY_CARD.right - 16 - STORY_TEXT_X, 4, STORY_LINE_STEP, fontsize::PX24};
+// Stage select: a stage's name on its plain button (a player's stage has no picture of its
+// own), right of where a record goes.
+inline constexpr TextBox STAGE_NAME         {160,  3,    26,  fontsize::PX24};
+inline constexpr int STAGE_NAME_X = 110;  // from the button's left
+// Stage select: the page's name between its turners, and what a Custom page says.
+inline constexpr TextBox STAGE_PAGE_NAME    {144,  1,    0,   fontsize::PX24};
+inline constexpr TextBox CUSTOM_PAGE_NOTE   {330,  8,    24,  fontsize::PX16};
 // Candy page.
 inline constexpr TextBox DIFFICULTY_HINT    {440, 1,    0,   fontsize::PX24};
 inline constexpr TextBox CURRENT_DIFFICULTY {444, 1,    0,   fontsize::PX32};

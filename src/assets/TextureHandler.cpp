@@ -12,20 +12,15 @@ constexpr bool everyIdHasASlot() {
 }
 static_assert(everyIdHasASlot(), "a texture id indexes the handles");
 
-// A stage's preview has a slot of its own, shared with no other image.
-constexpr bool everyPreviewHasItsOwnSlot() {
-    for (int i = 0; i < STAGE_COUNT; ++i) {
-        const int id = STAGES[i].preview;
-        if (id < 0 || id >= TextureHandler::SLOTS || isSharedTexture(id)) return false;
-        for (int j = 0; j < i; ++j)
-            if (STAGES[j].preview == id) return false;
-    }
-    return true;
-}
-static_assert(everyPreviewHasItsOwnSlot(), "a preview id indexes the handles alone");
 }  // namespace
 
 void TextureHandler::loadAll() {
     for (const TextureEntry& entry : TEXTURE_TABLE) handles[entry.id] = platform().loadImage(entry.path);
-    for (const Stage& stage : STAGES) handles[stage.preview] = platform().loadImage(stage.background);
+    for (int i = 0; i < STAGE_COUNT; ++i) previews[i] = platform().loadImage(STAGES[i].background);
+}
+
+int TextureHandler::preview(std::string_view background) const {
+    for (int i = 0; i < STAGE_COUNT; ++i)
+        if (background == STAGES[i].background) return previews[i];
+    return 0;
 }

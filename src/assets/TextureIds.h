@@ -49,11 +49,4 @@ inline constexpr int NOT_CLEARED_NORMAL = 129;
 inline constexpr int NOT_CLEARED_HARD = 130;
 inline constexpr int NOT_CLEARED_LUNATIC = 131;
 
-// The stage previews, named by the stage table's rows; a further stage takes
-// any free id.
-inline constexpr int STAGE_PREVIEW_1 = 119;
-inline constexpr int STAGE_PREVIEW_2 = 120;
-inline constexpr int STAGE_PREVIEW_3 = 121;
-inline constexpr int STAGE_PREVIEW_4 = 122;
-inline constexpr int STAGE_PREVIEW_5 = 123;
 }  // namespace tex

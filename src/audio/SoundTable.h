@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <iterator>
+#include <string_view>
 
 // Every sound effect and music track of the game, each named once here. The
 // build's sound generator (tools/soundgen) writes these files and the SDL
@@ -152,3 +153,15 @@ static_assert(sound_table_detail::rowsInIdOrder(MUSIC_FILES), "music rows in id 
 
 constexpr const char* soundPath(SoundId id) { return SOUND_FILES[static_cast<std::size_t>(id)].path; }
 constexpr const char* musicPath(MusicId id) { return MUSIC_FILES[static_cast<std::size_t>(id)].path; }
+
+// The track a stage file names: "stage1" is r/sound/music_stage1.ogg. Count for none.
+constexpr MusicId musicNamed(std::string_view name) {
+    constexpr std::string_view front = "r/sound/music_", back = ".ogg";
+    for (const MusicFile& row : MUSIC_FILES) {
+        const std::string_view path = row.path;
+        if (path.size() == front.size() + name.size() + back.size() && path.starts_with(front) &&
+            path.ends_with(back) && path.substr(front.size(), name.size()) == name)
+            return row.id;
+    }
+    return MusicId::Count;
+}

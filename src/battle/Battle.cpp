@@ -90,6 +90,7 @@ bool Battle::isOver() const { return state.over; }
 BattleResult Battle::result() const {
     BattleResult out;
     out.stage = setup.stage;
+    if (setup.playerStage) out.playerStage = setup.playerStage->fileName();
     out.difficulty = setup.difficulty;
     // A battle both won and lost counts as lost.
     out.won = state.won && !state.lost;

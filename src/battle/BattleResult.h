@@ -1,10 +1,13 @@
 #pragma once
+#include <string>
+
 #include "base/RandomGenerator.h"
 #include "battle/BattleTally.h"
 
 // What a finished battle gives back: the result scenes apply it to the save.
 struct BattleResult {
-    int stage = 1;
+    int stage = 1;            // 0 for a player's stage
+    std::string playerStage;  // a player's stage: its file's name
     int difficulty = 0;
     bool won = false;  // a battle both won and lost counts as lost
     int updates = 0;   // battle updates played

@@ -47,7 +47,7 @@ void StageScene::build() {
 
 // The stage's background, which scrolls, and the panel's backing, which does not.
 void StageScene::addBackdrops() {
-    worldLayer.addScrollingImage(Battle::FIELD_WIDTH / 2, SCREEN_HEIGHT / 2, stageRow(battle.stageNumber()).background);
+    worldLayer.addScrollingImage(Battle::FIELD_WIDTH / 2, SCREEN_HEIGHT / 2, battle.setup.stageInfo().background);
     for (const BackingPiece& piece : PANEL_BACKING) panelLayer.addFixedImage(piece.centreX, PANEL_BACK_Y, piece.image);
 }
 
@@ -70,7 +70,7 @@ void StageScene::advance(const BattleCommands& commands) {
     followBattle(commands, before, clockBefore);
 }
 
-const WaveTimetable& StageScene::timetable() const { return waveTimetable(battle.stageNumber()); }
+WaveTimetable StageScene::timetable() const { return waveTimetable(battle.setup.script()); }
 
 void StageScene::followBattle(const BattleCommands& commands, const BattleTally& before, int clockBefore) {
     const int clock = battle.state.frameCount;

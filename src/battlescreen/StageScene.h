@@ -83,7 +83,7 @@ private:
     void answerPauseMenu(BattleCommands& commands);
     bool holdForHint(BattleCommands& commands);
     void followBattle(const BattleCommands& commands, const BattleTally& before, int clockBefore);
-    const WaveTimetable& timetable() const;
+    WaveTimetable timetable() const;
     void build();
     void buildPanel();
     void addBackdrops();

@@ -16,8 +16,7 @@ constexpr unsigned TRACK = rgb(24, 28, 61), DONE = rgb(150, 200, 255), WAVE_MARK
 
 template <typename F>
 void eachWave(const WaveTimetable& table, F&& f) {
-    for (int wave : table.bigWaves)
-        if (wave > 0) f(wave);
+    for (int wave : table.bigWaves) f(wave);
 }
 
 int along(int t, int boss) {

@@ -29,7 +29,9 @@ public:
     explicit BattleStats(const Battle& battle);
     void afterFrame(const Battle& battle);
 
-    int stage = 0;  // whose script's big waves and boss the chart marks
+    // The script's big waves and its boss, on the battle clock, for the chart's marks.
+    std::vector<int> bigWaves;
+    int boss = 0;
     int updates = 0;
     int enemiesDefeated = 0;
     long magicEarned = 0;  // tenths

@@ -17,6 +17,9 @@ struct PersonalRecord {
 
 struct PersonalRecords {
     std::map<std::pair<int, int>, PersonalRecord> byStage;  // (stage, difficulty)
+    // The player's own stages' (file name, difficulty), kept in
+    // player-stage-records.txt beside records.txt, whose lines an older game reads as before.
+    std::map<std::pair<std::string, int>, PersonalRecord> byPlayerStage;
     bool operator==(const PersonalRecords&) const = default;
 };
 
@@ -39,8 +42,14 @@ std::string formatRecords(const PersonalRecords& records);
 // False with a line in error on any line it cannot read: a damaged file gives no records at all.
 bool parseRecords(const std::string& text, PersonalRecords& records, std::string& error);
 
+// The player's stages' file: "file difficulty fastest-updates fewest-summons" lines.
+std::string formatPlayerStageRecords(const PersonalRecords& records);
+bool parsePlayerStageRecords(const std::string& text, PersonalRecords& records, std::string& error);
+
 // records.txt in the save's folder.
 std::string recordsPathBeside(const std::string& savePath);
+// player-stage-records.txt beside records.txt.
+std::string playerStageRecordsPathBeside(const std::string& recordsPath);
 // What reading records.txt found.
 struct RecordsFile {
     PersonalRecords records;
@@ -53,6 +62,8 @@ struct RecordsFile {
 // one (a bad line, a duplicate, binary, too large) is kept aside as
 // records.txt.damaged-<date> (platform/KeepAside.h) before the next win writes
 // a new one. Either way the game starts without records, with one line on stderr.
+// player-stage-records.txt beside it is read the same way.
 RecordsFile loadRecordsFile(const std::string& path);
 PersonalRecords loadRecords(const std::string& path);
+// Writes records.txt, and the player's stages' file once there is a record in it.
 bool saveRecords(const std::string& path, const PersonalRecords& records, std::string& error);

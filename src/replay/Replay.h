@@ -10,10 +10,14 @@
 // that had any, a digest of the state now and then to find where a playback
 // leaves the recorded battle, and how it ended. The file format is in
 // ReplayFile.h.
-// Version 2 writes how many allies' levels its setup holds; version 1 held the
-// six of the first game, the first rows of the ally table, and reads so still.
-inline constexpr int REPLAY_FORMAT_VERSION = 2;
+// Version 3 names the stage played (its file's name and its script's hash; a
+// player's stage's whole text); versions 1 and 2 named the five-stage game's
+// stage by number. Version 2 writes how many allies' levels its setup holds;
+// version 1 held the six of the first game, the first rows of the ally table.
+// Every version is read still.
+inline constexpr int REPLAY_FORMAT_VERSION = 3;
 inline constexpr int FIRST_FORMAT_ALLY_COUNT = FIRST_CHAPTER_ALLY_COUNT;
+inline constexpr int LAST_NUMBERED_STAGE_FORMAT = 2;
 // A checkpoint closes the first frame whose update count reaches each multiple of this.
 inline constexpr int REPLAY_CHECKPOINT_UPDATES = 300;
 
@@ -42,9 +46,11 @@ struct ReplayResult {
 
 struct Replay {
     int formatVersion = REPLAY_FORMAT_VERSION;
-    std::string gameVersion;      // the game that made it
-    std::uint64_t rulesHash = 0;  // rulesHash() of the game that made it
-    BattleSetup setup;
+    std::string gameVersion;                    // the game that made it
+    std::uint64_t rulesHash = 0;                // rulesHash() of the game that made it
+    BattleSetup setup;                          // a player's stage read back from the text the replay carries
+    std::string stageFile;                      // the stage file's name, without ".stage" for the game's own
+    std::uint64_t stageHash = 0;                // scriptHash of its script as recorded
     std::vector<ReplayCommand> commands;        // frames strictly rising
     std::vector<ReplayCheckpoint> checkpoints;  // updates strictly rising
     ReplayResult result;

@@ -3,13 +3,14 @@
 #include <iterator>
 
 #include "assets/AllyTable.h"
-#include "battle/WaveScripts.h"
+#include "assets/StageTable.h"
+#include "replay/RulesHash.h"
+#include "stages/StageReader.h"
 #include "replay/AtomicFile.h"
 #include "replay/StateDigest.h"
 
 namespace {
 constexpr char MAGIC[4] = {'Q', 'M', 'R', 'P'};
-constexpr int STAGES = static_cast<int>(std::size(WAVE_SCRIPTS));
 constexpr int DIFFICULTIES = 4;
 constexpr std::size_t CHECKSUM_BYTES = 8;
 
@@ -162,10 +163,61 @@ void readHeader(Reader& r, Replay& replay) {
     replay.rulesHash = r.fixed(8, "the header");
 }
 
+// The game's stage of this file name (1 to STAGE_COUNT), 0 for none.
+int stageNamed(const std::string& file) {
+    for (int i = 0; i < STAGE_COUNT; ++i)
+        if (file == STAGES[i].file) return i + 1;
+    return 0;
+}
+
+std::string readName(Reader& r, const char* what) {
+    const int length = r.u8In(1, MAX_STAGE_FILE_NAME, what);
+    std::string name;
+    for (int i = 0; i < length && r.ok(); ++i) name.push_back(static_cast<char>(r.u8In(0x21, 0x7e, what)));
+    return name;
+}
+
+// Formats 1 and 2 named the stage by its number in the five-stage game, whose files are stage1 to stage5.
+void readNumberedStage(Reader& r, Replay& replay) {
+    const int number = r.u8In(1, 5, "the stage");
+    if (!r.ok()) return;
+    replay.stageFile = "stage" + std::to_string(number);
+    replay.setup.stage = stageNamed(replay.stageFile);
+    if (replay.setup.stage == 0) r.fail("plays " + replay.stageFile + ", a stage this game does not have");
+    if (r.ok()) replay.stageHash = scriptHash(replay.setup.script());
+}
+
+// The stage by its file's name, as the game has it now; a player's stage from the text the replay carries.
+void readNamedStage(Reader& r, Replay& replay) {
+    const bool players = r.u8In(0, 1, "the stage's kind") == 1;
+    replay.stageFile = readName(r, "the stage's file name");
+    replay.stageHash = r.fixed(8, "the stage's hash");
+    if (!r.ok()) return;
+    if (!players) {
+        replay.setup.stage = stageNamed(replay.stageFile);
+        if (replay.setup.stage == 0) r.fail("plays " + replay.stageFile + ", a stage this game does not have");
+        return;
+    }
+    const int length = r.varintIn(1, static_cast<long>(stage_limits::FILE_BYTES), "the stage file's length");
+    if (r.ok() && !r.take(static_cast<std::size_t>(length), "the stage file")) return;
+    std::string text;
+    for (int i = 0; i < length && r.ok(); ++i) text.push_back(static_cast<char>(r.fixed(1, "the stage file")));
+    if (!r.ok()) return;
+    std::string error;
+    replay.setup.stage = 0;
+    replay.setup.playerStage = PlayerStage::read(text, replay.stageFile, error);
+    if (!replay.setup.playerStage) r.fail("its stage does not read: " + error);
+}
+
 // The levels of the first `count` allies of the table; the allies after them
 // were not recruited.
-void readSetup(Reader& r, BattleSetup& setup, int formatVersion) {
-    setup.stage = r.u8In(1, STAGES, "the stage");
+void readSetup(Reader& r, Replay& replay) {
+    const int formatVersion = replay.formatVersion;
+    BattleSetup& setup = replay.setup;
+    if (formatVersion <= LAST_NUMBERED_STAGE_FORMAT)
+        readNumberedStage(r, replay);
+    else
+        readNamedStage(r, replay);
     setup.difficulty = r.u8In(0, DIFFICULTIES - 1, "the difficulty");
     setup.speed = r.u8In(1, 2, "the speed");
     const int count = formatVersion == 1 ? FIRST_FORMAT_ALLY_COUNT : r.varintIn(0, ALLY_COUNT, "the ally count");
@@ -184,7 +236,14 @@ std::string encodeReplay(const Replay& replay) {
     w.fixed(replay.rulesHash, 8);
 
     const BattleSetup& s = replay.setup;
-    w.u8(static_cast<unsigned>(s.stage));
+    w.u8(s.playerStage ? 1 : 0);
+    w.u8(static_cast<unsigned>(replay.stageFile.size()));
+    for (char c : replay.stageFile) w.u8(static_cast<unsigned char>(c));
+    w.fixed(replay.stageHash, 8);
+    if (s.playerStage) {
+        w.varint(static_cast<std::uint32_t>(s.playerStage->text().size()));
+        for (char c : s.playerStage->text()) w.u8(static_cast<unsigned char>(c));
+    }
     w.u8(static_cast<unsigned>(s.difficulty));
     w.u8(static_cast<unsigned>(s.speed));
     w.varint(static_cast<std::uint32_t>(s.levels.size()));
@@ -246,7 +305,7 @@ bool decodeReplay(const std::string& bytes, Replay& out, std::string& error) {
 
     Reader r(bytes, body);
     readHeader(r, replay);
-    readSetup(r, replay.setup, replay.formatVersion);
+    readSetup(r, replay);
 
     const int commands = r.varintIn(0, MAX_REPLAY_FRAMES, "the command count");
     // Each command takes at least two bytes: no count can claim more than the file holds.

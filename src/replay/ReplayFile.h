@@ -8,8 +8,15 @@
 // the closing checksum:
 //   header     "QMRP", format version (u16), game version (u8 length, at most
 //              32 printable ASCII bytes), rules hash (u64)
-//   setup      stage, difficulty, speed (u8 each), six levels (varint),
-//              the generator's 31 words (u32) and rear (u8)
+//   stage      format 3: kind (u8: 0 the game's, 1 a player's), the stage
+//              file's name (u8 length, at most 100 printable ASCII bytes;
+//              the game's without ".stage"), its script's hash (u64), and
+//              for a player's stage the file's text (varint length, at most
+//              the stage reader's limit, then the bytes);
+//              formats 1 and 2: the five-stage game's stage number (u8, 1 to 5)
+//   setup      difficulty, speed (u8 each), the allies' levels (format 1: six;
+//              later: their count, varint, then each, varint), the
+//              generator's 31 words (u32) and rear (u8)
 //   commands   count (varint), then per command the frames since the last
 //              one (varint, at least 1), a byte of flags (1 card, 2 skill,
 //              4 speed, 8 pause toggle, 16 press) and the fields they name:
@@ -25,6 +32,7 @@ inline constexpr int MAX_REPLAY_FRAMES = 1 << 22;  // about 19 hours of frames
 inline constexpr int MAX_REPLAY_LEVEL = 1 << 20;
 inline constexpr int MAX_PRESS_COORDINATE = 1 << 16;
 inline constexpr std::size_t MAX_GAME_VERSION_LENGTH = 32;
+inline constexpr int MAX_STAGE_FILE_NAME = 100;
 
 // The replay's bytes. The replay must be one the reader takes (a recorder's is).
 std::string encodeReplay(const Replay& replay);

@@ -11,8 +11,10 @@ BattleCommands normalCommands(BattleCommands commands) {
 
 ReplayRecorder::ReplayRecorder(const BattleSetup& setup) {
     replay.gameVersion = gameVersion();
-    replay.rulesHash = rulesHash();
+    replay.rulesHash = rulesHashFor(setup);
     replay.setup = setup;
+    replay.stageFile = setup.playerStage ? setup.playerStage->fileName() : setup.stageInfo().file;
+    replay.stageHash = scriptHash(setup.script());
 }
 
 void ReplayRecorder::afterFrame(int frame, const BattleCommands& commands, const Battle& battle) {

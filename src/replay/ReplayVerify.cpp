@@ -22,12 +22,20 @@ ReplayCheck play(const Replay& replay) {
 }
 }  // namespace
 
+std::uint64_t expectedRulesHash(const Replay& replay) {
+    return replay.formatVersion <= LAST_NUMBERED_STAGE_FORMAT ? numberedStageRulesHash() : rulesHashFor(replay.setup);
+}
+
 ReplayCheck verifyReplay(const Replay& replay) {
-    if (replay.rulesHash != rulesHash()) {
-        ReplayCheck refused;
-        refused.status = ReplayCheck::REFUSED;
+    ReplayCheck refused;
+    refused.status = ReplayCheck::REFUSED;
+    if (replay.formatVersion > LAST_NUMBERED_STAGE_FORMAT && replay.stageHash != scriptHash(replay.setup.script())) {
+        refused.reason = "the stage " + replay.stageFile + " has changed since it was recorded: record it again";
+        return refused;
+    }
+    if (replay.rulesHash != expectedRulesHash(replay)) {
         refused.reason = "recorded under other rules (tables hash " + hexDigest(replay.rulesHash) + ", this game " +
-                         hexDigest(rulesHash()) + "): record it again";
+                         hexDigest(expectedRulesHash(replay)) + "): record it again";
         return refused;
     }
     ReplayCheck check = play(replay);

@@ -21,3 +21,6 @@ struct ReplayCheck {
 ReplayCheck verifyReplay(const Replay& replay);
 // The same for a file; a file that cannot be read is REFUSED with the reader's reason.
 ReplayCheck verifyReplayFile(const std::string& path);
+
+// The rules hash this game gives the replay's battle: what its own rules hash must be.
+std::uint64_t expectedRulesHash(const Replay& replay);

@@ -13,7 +13,7 @@
 #include "battle/EffectKinds.h"
 #include "battle/PanelPrice.h"
 #include "battle/SkillAmounts.h"
-#include "battle/WaveScripts.h"
+#include "battle/CharacterIds.h"
 #include "replay/Replay.h"
 #include "replay/StateDigest.h"
 
@@ -31,14 +31,18 @@ bool hashedAlly(int type) {
 // A row of a table that holds allies and other units: an ally's only if hashed.
 bool hashedUnit(int type) { return allyIndexOfType(type) < 0 || hashedAlly(type); }
 
-// The first chapter's types: the rows its replays were recorded under. A later
-// chapter's rows, and an ally's added since, are not in this hash.
-std::vector<const CharacterType*> firstChapterTypes() {
+// The types whose rows count: those wanted, of the allies only the hashed ones.
+template <class Wanted>
+std::vector<const CharacterType*> typesWanted(Wanted&& wanted) {
     std::vector<const CharacterType*> rows;
     for (const CharacterType& t : CHARACTER_TYPES)
-        if (t.chapter == 1 && hashedUnit(t.id)) rows.push_back(&t);
+        if (hashedUnit(t.id) && wanted(t)) rows.push_back(&t);
     return rows;
 }
+
+// The five-stage game's count of wave scripts, which the hash of the replays
+// that named their stage by number counted.
+constexpr int NUMBERED_STAGES = 5;
 
 // Each behaviour with the types that choose it, as the one table of volleys
 // once listed them: every behaviour but the plain aimed shot, in the table's
@@ -57,9 +61,8 @@ void addBehaviours(Fnv1a& h, const std::vector<const CharacterType*>& types) {
     }
 }
 
-std::uint64_t computeRulesHash() {
-    Fnv1a h;
-    const std::vector<const CharacterType*> types = firstChapterTypes();
+// Every table, with the rows of these unit types.
+void addTables(Fnv1a& h, const std::vector<const CharacterType*>& types) {
     for (const CharacterType* t : types) {
         h.add(std::string(t->name));
         for (long v : {t->id, static_cast<int>(t->kind), t->hp, t->hpPerLevel, t->interval, t->intervalPerLevel,
@@ -92,15 +95,63 @@ std::uint64_t computeRulesHash() {
         addInt(h, a.type);
         addInt(h, a.recruited ? 1 : 0);
     }
-    for (long v : {PRICE_STEP, SKILL_MAGIC_NEEDED, SKILL_COOLDOWN, SKILL_UPGRADE_LEVEL, Battle::END_DELAY,
-                   static_cast<int>(std::size(WAVE_SCRIPTS))})
+    for (long v : {PRICE_STEP, SKILL_MAGIC_NEEDED, SKILL_COOLDOWN, SKILL_UPGRADE_LEVEL, Battle::END_DELAY})
         addInt(h, v);
+}
+
+void addFieldSize(Fnv1a& h) {
     for (double v : {Battle::FIELD_WIDTH, Battle::VIEW_WIDTH}) h.add(v);
-    return h.value;
 }
 }  // namespace
 
-std::uint64_t rulesHash() {
-    static const std::uint64_t hash = computeRulesHash();
+// The first chapter's types: the rows its replays were recorded under. A later
+// chapter's rows, and an ally's added since, are not in this hash.
+std::uint64_t numberedStageRulesHash() {
+    static const std::uint64_t hash = [] {
+        Fnv1a h;
+        addTables(h, typesWanted([](const CharacterType& t) { return t.chapter == 1; }));
+        addInt(h, NUMBERED_STAGES);
+        addFieldSize(h);
+        return h.value;
+    }();
     return hash;
+}
+
+std::uint64_t rulesHashFor(const BattleSetup& setup) {
+    const stage_script::Script script = setup.script();
+    auto met = [&](const CharacterType& t) {
+        if (t.id == unit::BASE || allyIndexOfType(t.id) >= 0) return true;
+        for (int kind : script.kinds)
+            if (kind == t.id) return true;
+        for (const stage_script::Step& step : script.steps)
+            if (step.centreKind == t.id) return true;
+        return false;
+    };
+    Fnv1a h;
+    addTables(h, typesWanted(met));
+    addFieldSize(h);
+    addInt(h, static_cast<long>(scriptHash(script)));
+    return h.value;
+}
+
+std::uint64_t scriptHash(const stage_script::Script& s) {
+    Fnv1a h;
+    for (const stage_script::Rule& r : s.rules)
+        for (long v : {static_cast<long>(r.when), static_cast<long>(r.timeFirst), static_cast<long>(r.timeCount),
+                       static_cast<long>(r.period), static_cast<long>(r.after), static_cast<long>(r.before),
+                       static_cast<long>(r.stepFirst), static_cast<long>(r.stepCount)})
+            addInt(h, v);
+    for (const stage_script::Step& p : s.steps) {
+        for (long v : {static_cast<long>(p.shape), static_cast<long>(p.kindFirst), static_cast<long>(p.kindCount),
+                       static_cast<long>(p.x.spread), static_cast<long>(p.y.spread), static_cast<long>(p.count),
+                       static_cast<long>(p.rows), static_cast<long>(p.centreKind), static_cast<long>(p.boss)})
+            addInt(h, v);
+        for (double v : {p.x.base, p.y.base, p.dx, p.dy, p.radius}) h.add(v);
+    }
+    for (auto list : {s.times, s.kinds, s.bigWaves}) {
+        addInt(h, static_cast<long>(list.size()));
+        for (int v : list) addInt(h, v);
+    }
+    addInt(h, s.boss);
+    return h.value;
 }

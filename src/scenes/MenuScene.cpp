@@ -1,6 +1,7 @@
 #include "scenes/MenuScene.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "base/Easing.h"
 #include "base/FindRow.h"
@@ -22,6 +23,7 @@
 #include "battle/EffectIds.h"
 #include "battle/EffectList.h"
 #include "battlescreen/EffectDrawing.h"
+#include "replay/PersonalRecords.h"
 #include "save/SaveData.h"
 #include "scenes/CandyRows.h"
 #include "scenes/MenuTables.h"
@@ -41,7 +43,10 @@ int texture(int id) { return TextureHandler::getInstance().get(id); }
 void play(SoundId id) { SoundPlayer::getInstance().play(id); }
 }  // namespace
 
-MenuScene::MenuScene(SaveData& save) : save(save) { rearm(); }
+MenuScene::MenuScene(SaveData& save, std::string playerStages)
+    : save(save), playerStagesFolder(std::move(playerStages)) {
+    rearm();
+}
 
 void MenuScene::rearm() {
     menuEffects.clear();
@@ -66,15 +71,21 @@ int MenuScene::takeChosenStage() {
 void MenuScene::buildPage(int page) {
     Input::getInstance().pageChanged();
     menuLayer.clear();
+    // The player's stages are read afresh as the stage select opens, so a file
+    // just saved shows on coming back to it.
+    if (page == PAGE_STAGES && menuPage != PAGE_STAGES) {
+        shelf = readPlayerStages(playerStagesFolder);
+        for (const std::string& error : shelf.errors) std::fprintf(stderr, "quenmire: your stage %s\n", error.c_str());
+        pages = stagePages(static_cast<int>(shelf.stages.size()));
+        stagePage = std::min(stagePage, static_cast<int>(pages.size()) - 1);
+    }
     menuPage = page;
     if (page == PAGE_TITLE) {
         menuLayer.addFixedImage(SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2, TITLE_IMAGE);
         menuLayer.addButton(0, 0, btn::FULL_SCREEN);
     } else if (page == PAGE_STAGES) {
         menuLayer.addFixedImage(SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2, STAGE_SELECT_IMAGE);
-        for (int i = 0; i < STAGE_COUNT; ++i)
-            menuLayer.addButton(stageButtonSpot(i).x, stageButtonSpot(i).y, STAGES[i].button);
-        menuLayer.addButton(846, 25, btn::CANDY_PAGE);
+        addStageButtons();
     } else if (page == PAGE_CANDY) {
         menuLayer.addFixedImage(SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2, CANDY_PAGE_IMAGE);
         menuLayer.addFixedImage(150, 220, CANDY_ICON_IMAGE);
@@ -82,6 +93,48 @@ void MenuScene::buildPage(int page) {
         menuLayer.addButton(900, 30, btn::BACK);
         for (const DifficultyRow& row : DIFFICULTY_ROWS) menuLayer.addButton(DIFFICULTY_BUTTON_X, row.y, row.button);
     }
+}
+
+// The page's stages, one to a place, then the candy page's button and the page turners.
+void MenuScene::addStageButtons() {
+    const StagePage& page = pages[stagePage];
+    for (std::size_t k = 0; k < page.stages.size(); ++k) {
+        const TraySpot spot = stageButtonSpot(static_cast<int>(k));
+        const int id = page.custom ? btn::CUSTOM_STAGE + static_cast<int>(k) : STAGES[page.stages[k]].button;
+        menuLayer.addButton(spot.x, spot.y, id);
+    }
+    menuLayer.addButton(846, 25, btn::CANDY_PAGE);
+    if (pages.size() < 2) return;
+    menuLayer.addButton(STAGE_PAGE_PREVIOUS_X, STAGE_PAGE_TURNER_Y, btn::STAGES_PREVIOUS);
+    menuLayer.addButton(STAGE_PAGE_NEXT_X, STAGE_PAGE_TURNER_Y, btn::STAGES_NEXT);
+}
+
+void MenuScene::showStagePage(int page) {
+    const int n = static_cast<int>(pages.size());
+    stagePage = ((page % n) + n) % n;
+    if (menuPage == PAGE_STAGES) {
+        menuLayer.clear();
+        menuLayer.addFixedImage(SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2, STAGE_SELECT_IMAGE);
+        addStageButtons();
+    }
+}
+
+const PlayerStage* MenuScene::playerStageOn(int button) const {
+    if (menuPage != PAGE_STAGES || !pages[stagePage].custom) return nullptr;
+    const std::vector<int>& on = pages[stagePage].stages;
+    const int k = button - btn::CUSTOM_STAGE;
+    if (k < 0 || k >= static_cast<int>(on.size())) return nullptr;
+    return shelf.stages[on[k]].get();
+}
+
+const Stage* MenuScene::stageOnButton(int button) const {
+    if (const PlayerStage* player = playerStageOn(button)) return &player->row();
+    const int stage = stageOfButton(button);
+    return stage == 0 ? nullptr : &stageRow(stage);
+}
+
+bool MenuScene::playerStageCleared(const PlayerStage& stage, int difficulty) const {
+    return shownRecords && shownRecords->byPlayerStage.count({stage.fileName(), difficulty}) != 0;
 }
 
 void MenuScene::frame() {
@@ -117,6 +170,17 @@ void MenuScene::handleMenuClick(int clicked) {
     if (stageOfButton(clicked) != 0) {
         chosenStage = stageOfButton(clicked);
         play(SoundId::StageChosen);
+    }
+    if (const PlayerStage* player = playerStageOn(clicked)) {
+        chosenStage = PLAYER_STAGE_CHOSEN;
+        for (const auto& stage : shelf.stages)
+            if (stage.get() == player) chosenPlayer = stage;
+        play(SoundId::StageChosen);
+    }
+    if (clicked == btn::STAGES_PREVIOUS || clicked == btn::STAGES_NEXT) {
+        play(SoundId::UiClick);
+        showStagePage(stagePage + (clicked == btn::STAGES_NEXT ? 1 : -1));
+        return;
     }
     for (int d = 0; d < 4; ++d) {
         if (clicked == DIFFICULTY_ROWS[d].button) {
@@ -165,20 +229,57 @@ void MenuScene::addClickRing() {
 void MenuScene::drawStageSelect() {
     platform().drawImage(0, 0, texture(tex::DIFFICULTY_EASY + save.getDifficulty()), true);
     drawClearedMarks();
+    drawPlayerStageNames();
+    drawStagePageName();
     platform().drawString(680, 36, rgb(68, 0, 0), font(fontsize::PX64), sentence(" %d", save.getCandy()));
     countHoverFrames();
     drawStagePreview();
 }
 
 void MenuScene::drawClearedMarks() {
-    for (int stage = 0; stage < STAGE_COUNT; ++stage) {
-        const TraySpot spot = stageButtonSpot(stage);
+    const StagePage& page = pages[stagePage];
+    for (std::size_t k = 0; k < page.stages.size(); ++k) {
+        const TraySpot spot = stageButtonSpot(static_cast<int>(k));
         for (int d = 0; d < 4; ++d) {
             const ClearedMark& mark = CLEARED_MARKS[d];
-            const int id = save.isCleared(stage, d) ? mark.clearedTexture : mark.beforeTexture;
+            const bool cleared =
+                page.custom ? playerStageCleared(*shelf.stages[page.stages[k]], d) : save.isCleared(page.stages[k], d);
+            const int id = cleared ? mark.clearedTexture : mark.beforeTexture;
             platform().drawImage(mark.x + spot.x - STAGE_BUTTON_X, mark.y + spot.y - STAGE_BUTTON_Y, texture(id), true);
         }
     }
+}
+
+// A player's stage has no picture with its name: the name goes on its plain plate.
+// An empty Custom page says where the files go, and a file that did not read says why.
+void MenuScene::drawPlayerStageNames() {
+    const StagePage& page = pages[stagePage];
+    if (!page.custom) return;
+    for (std::size_t k = 0; k < page.stages.size(); ++k) {
+        const TraySpot spot = stageButtonSpot(static_cast<int>(k));
+        const std::string& name = shelf.stages[page.stages[k]]->file().name;
+        const int lines = std::min(linesInBox(textbox::STAGE_NAME, name), textbox::STAGE_NAME.lines);
+        drawTextBox(textbox::STAGE_NAME, spot.x + textbox::STAGE_NAME_X,
+                    spot.y + 50 - lines * textbox::STAGE_NAME.lineStep / 2 - 4, WHITE, name);
+    }
+    if (page.stages.size() >= static_cast<std::size_t>(STAGE_TRAY_ROWS) ||
+        stagePage + 1 != static_cast<int>(pages.size()))
+        return;
+    std::string note = page.stages.empty() ? std::string(tr("Stages of your own show here: put their files (a name "
+                                                            "ending in .stage) in this folder:")) +
+                                                 "\n" + playerStagesFolder
+                                           : std::string();
+    for (const std::string& error : shelf.errors) note += (note.empty() ? "" : "\n") + error;
+    const TraySpot below = stageButtonSpot(static_cast<int>(page.stages.size()));
+    drawTextBox(textbox::CUSTOM_PAGE_NOTE, below.x + 10, below.y + 6, rgb(60, 70, 110), note);
+}
+
+void MenuScene::drawStagePageName() {
+    if (pages.size() < 2) return;
+    const StagePage& page = pages[stagePage];
+    const std::string name = page.custom ? std::string(tr("Custom")) : sentence(tr("Chapter %d"), page.chapter);
+    drawCaption(textbox::STAGE_PAGE_NAME, STAGE_PAGE_NAME_X + textbox::STAGE_PAGE_NAME.width / 2, STAGE_PAGE_NAME_Y,
+                rgb(70, 110, 170), WHITE, name);
 }
 
 // The counter runs on while the mouse goes from one button to a neighbouring
@@ -195,8 +296,8 @@ void MenuScene::countHoverFrames() {
 // settles in its well after 60 frames, with its story on the card below.
 void MenuScene::drawStagePreview() {
     const int hovered = menuLayer.hoveredButton();
-    const int stage = stageOfButton(hovered);
-    if (stage == 0) {
+    const Stage* stage = stageOnButton(hovered);
+    if (!stage) {
         drawCaption(textbox::PREVIEW_PROMPT, (PREVIEW_WELL.left + PREVIEW_WELL.right) / 2,
                     (PREVIEW_WELL.top + PREVIEW_WELL.bottom) / 2 - 14, PROMPT_COLOUR, PROMPT_COLOUR,
                     tr("Point at a stage to peek!"));
@@ -204,8 +305,10 @@ void MenuScene::drawStagePreview() {
     }
     const double g = tanEase(hoverFrames, HOVER_FRAMES_MAX);
     platform().drawImageRotated(static_cast<int>(900 * g * g + PREVIEW_CENTRE_X), PREVIEW_CENTRE_Y, PREVIEW_SCALE, 0.0,
-                                texture(stageRow(stage).preview), true);
-    drawTextBox(textbox::STAGE_STORY, STORY_TEXT_X, STORY_TEXT_Y, rgb(34, 34, 34), tr(stageRow(stage).story));
+                                TextureHandler::getInstance().preview(stage->background), true);
+    // A player's story is their own words; the game's are in the catalogues.
+    const std::string_view story = playerStageOn(hovered) ? std::string_view(stage->story) : tr(stage->story);
+    drawTextBox(textbox::STAGE_STORY, STORY_TEXT_X, STORY_TEXT_Y, rgb(34, 34, 34), story);
 }
 
 void MenuScene::drawCandyPage() {

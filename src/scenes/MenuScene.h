@@ -1,12 +1,20 @@
 #pragma once
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "assets/Layer.h"
 #include "base/Scene.h"
 #include "battle/Effect.h"
 #include "scenes/CandyRows.h"
+#include "scenes/PlayerStageShelf.h"
+#include "scenes/StagePages.h"
 
 class SaveData;
+struct PersonalRecords;
+
+// What takeChosenStage reports for one of the player's own stages (chosenPlayerStage says which).
+inline constexpr int PLAYER_STAGE_CHOSEN = -1;
 
 // The menu: the title page, the stage select and the candy page. It reads and
 // changes the save record it is given (candy, levels, difficulty) and reports
@@ -15,15 +23,27 @@ class SaveData;
 // It is never done; its next entry starts again on the title page.
 class MenuScene : public Scene {
 public:
-    explicit MenuScene(SaveData& save);
+    // playerStages: the folder of the player's own stage files ("" for none).
+    explicit MenuScene(SaveData& save, std::string playerStages = "");
     void frame() override;
     bool isDone() const override { return false; }
     // Back to the title page with no effects and nothing chosen.
     void rearm() override;
     std::optional<ScreenSpot> speakerSpot() const override;
 
-    // The stage (1 to 5) clicked in the last frame, or 0; taking it clears it.
+    // The stage (1 to STAGE_COUNT) clicked in the last frame, PLAYER_STAGE_CHOSEN
+    // for one of the player's, or 0; taking it clears it.
     int takeChosenStage();
+    // The player's stage clicked last.
+    std::shared_ptr<const PlayerStage> chosenPlayerStage() const { return chosenPlayer; }
+    // The records whose wins mark the player's stages cleared (the game's own are in the save).
+    void showRecords(const PersonalRecords* records) { shownRecords = records; }
+    // The player's stage on a button of the page shown, or null.
+    const PlayerStage* playerStageOn(int button) const;
+    // The stage select's pages and the one shown.
+    const std::vector<StagePage>& stagePagesShown() const { return pages; }
+    int stagePageShown() const { return stagePage; }
+    void showStagePage(int page);
 
     void buildPage(int page);
     // Recruits an ally or raises its level when the candy suffices.
@@ -40,6 +60,12 @@ private:
     void handleMenuClick(int clicked);
     void addClickRing();
     void drawStageSelect();
+    void addStageButtons();
+    void drawStagePageName();
+    void drawPlayerStageNames();
+    bool playerStageCleared(const PlayerStage& stage, int difficulty) const;
+    // The row of the stage whose button this is, the game's or the player's; null for none.
+    const Stage* stageOnButton(int button) const;
     void drawClearedMarks();
     void countHoverFrames();
     void drawStagePreview();
@@ -57,7 +83,13 @@ private:
     int candyPage = 0;  // the candy page's page of allies, kept while the menu runs
     int chosenStage = 0;
     int hoverFrames = 0;
-    int lastHovered = -1;
-    CandyNews
-        candyNews;  // the last purchase's, while it shows  // the button under the mouse last frame, for the hover tick
+    int lastHovered = -1;  // the button under the mouse last frame, for the hover tick
+    CandyNews candyNews;   // the last purchase's, while it shows
+
+    std::string playerStagesFolder;
+    PlayerStageShelf shelf;
+    std::vector<StagePage> pages = stagePages(0);
+    int stagePage = 0;  // kept when the menu comes back, so a player returns to the page they left
+    std::shared_ptr<const PlayerStage> chosenPlayer;
+    const PersonalRecords* shownRecords = nullptr;
 };

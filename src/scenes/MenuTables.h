@@ -18,11 +18,18 @@ constexpr int SPEAKER_STAGES_X = 532, SPEAKER_STAGES_Y = 28;
 
 // Stage select: one button per row of the stage table, stacked from the top;
 // once a column is full down to the screen's bottom the next starts to its right.
+constexpr int STAGE_BUTTON_W = 280, STAGE_BUTTON_H = 100;  // its pictures' size
 constexpr int STAGE_BUTTON_X = 30;
 constexpr int STAGE_BUTTON_Y = 195;
 constexpr int STAGE_BUTTON_STEP = 110;
 constexpr int STAGE_COLUMN_STEP = 360;
 constexpr int STAGE_TRAY_ROWS = (SCREEN_HEIGHT - STAGE_BUTTON_Y) / STAGE_BUTTON_STEP;
+
+static_assert(STAGE_TRAY_ROWS == btn::CUSTOM_STAGE_SLOTS, "a page of the stage select has a button id for each place");
+
+// Above the tray, right of its title: the page turners with the page's name between them.
+constexpr int STAGE_PAGE_PREVIOUS_X = 306, STAGE_PAGE_NEXT_X = 530, STAGE_PAGE_TURNER_Y = 112;
+constexpr int STAGE_PAGE_NAME_X = 376, STAGE_PAGE_NAME_Y = 124;
 
 struct TraySpot {
     int x, y;
@@ -32,6 +39,11 @@ struct TraySpot {
 constexpr TraySpot stageButtonSpot(int index) {
     return {STAGE_BUTTON_X + STAGE_COLUMN_STEP * (index / STAGE_TRAY_ROWS),
             STAGE_BUTTON_Y + STAGE_BUTTON_STEP * (index % STAGE_TRAY_ROWS)};
+}
+
+// The middle of the stage button at that place, where a click lands.
+constexpr TraySpot stageButtonMiddle(int index) {
+    return {stageButtonSpot(index).x + STAGE_BUTTON_W / 2, stageButtonSpot(index).y + STAGE_BUTTON_H / 2};
 }
 
 // The four cleared marks beside each stage button, one per difficulty.

@@ -13,6 +13,7 @@
 #include "platform/Screen.h"
 #include "replay/GameVersion.h"
 #include "replay/ReplayFile.h"
+#include "replay/ReplayVerify.h"
 #include "replay/RulesHash.h"
 #include "scenes/ResultPanel.h"
 
@@ -52,7 +53,7 @@ void PlaybackScene::load(const Replay& shown) {
     findPauses();
     dragging = -1;
     controls.clear();
-    if (replay.gameVersion != gameVersion() || replay.rulesHash != rulesHash()) {
+    if (replay.gameVersion != gameVersion() || replay.rulesHash != expectedRulesHash(replay)) {
         state = Phase::Notice;
         text = sentence(tr("This replay was recorded by Quenmire %s; this is %s. It may not play as it was recorded."),
                         replay.gameVersion.c_str(), gameVersion());

@@ -163,15 +163,14 @@ void ResultPanel::drawChart(int x, int y, int w, int h) const {
         drawTextBox(textbox::RESULT_GRAPH_TIME, tx - 8, y + h + 6, SOFT_INK, sentence(tr("%d s"), t));
     }
     // the marks: each big wave of the stage's script and the boss, within the battle
-    if (report->stats.stage >= 1 && report->stats.stage <= STAGE_COUNT) {
-        const WaveTimetable& table = waveTimetable(report->stats.stage);
+    {
         const auto mark = [&](int update, unsigned colour) {
             if (update <= 0 || update > span) return;
             const int mx = along(update);
             for (int my = plotTop; my < y + h - 2; my += 8) p.drawBox(mx, my, mx + 2, my + 4, colour, true);
         };
-        for (int wave : table.bigWaves) mark(wave, WAVE_COLOUR);
-        mark(table.boss, BOSS_COLOUR);
+        for (int wave : report->stats.bigWaves) mark(wave, WAVE_COLOUR);
+        mark(report->stats.boss, BOSS_COLOUR);
     }
     if (samples.empty()) return;
     int topMagic = 1;

@@ -36,8 +36,9 @@ def _button_layout():
         return {name: tuple(place) for name, place in json.load(f).items()}
 
 
-_LAYOUT_NAMES = ("ANYWHERE", "CANDY_PAGE", "BACK", "PAUSE", "STAGE_1", "TAVI_PORTRAIT", "ORIEL_PORTRAIT", "NORMAL",
-                 "FIRST_CARD", "TAVI_SKILL")
+_LAYOUT_NAMES = ("ANYWHERE", "CANDY_PAGE", "BACK", "PAUSE", "STAGE_1", "STAGES_PREVIOUS", "STAGES_NEXT", "TAVI_PORTRAIT", "ORIEL_PORTRAIT", "NORMAL",
+                 "FIRST_CARD", "TAVI_SKILL",
+                 "SAVE_INTS", "SAVE_CANDY", "SAVE_DIFFICULTY")
 _layout = None
 
 

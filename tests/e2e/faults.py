@@ -383,7 +383,9 @@ def check_exits(exe, art, only=""):
         with open(os.path.join(game.run, aside[0]), "rb") as f:
             return f.read() == original
 
-    damaged_values = struct.pack("<%di" % SAVE_INTS, *([-2147483648] * CANDY + [-5, 2]))
+    damaged = [-2147483648] * SAVE_INTS
+    damaged[CANDY], damaged[DIFFICULTY] = -5, 2
+    damaged_values = struct.pack("<%di" % SAVE_INTS, *damaged)
 
     def damage_repaired(game, status):
         record = saved(game.run)

@@ -15,12 +15,24 @@ import zlib
 from desktop import fail, skip_without
 
 # The save record: little-endian ints, levels first, then cleared marks, candy
-# and difficulty; the game writes a check after them (the CRC-32 of the bytes
-# before it, then the mark), which a file of earlier versions lacks.
-SAVE_INTS = 122
+# and difficulty (the later stages' marks after them); the game writes a check
+# after them (the CRC-32 of the bytes before it, then the mark), which a file of
+# earlier versions lacks. Its length and places are the build's (layout.json):
+# SAVE_INTS, CANDY and DIFFICULTY are read from there when first asked for.
 SAVE_MARK = b"QMck"
-CANDY, DIFFICULTY = 120, 121
 TAVI, BRISA, ORIEL = 0, 3, 15
+_SAVE_PLACES = {"SAVE_INTS": "SAVE_INTS", "CANDY": "SAVE_CANDY", "DIFFICULTY": "SAVE_DIFFICULTY"}
+
+
+def __getattr__(name):
+    if name not in _SAVE_PLACES:
+        raise AttributeError(name)
+    import desktop
+    return getattr(desktop, _SAVE_PLACES[name])[0]
+
+
+def _save_ints():
+    return __getattr__("SAVE_INTS")
 
 
 def walk_arguments(tools, needed=("r/title.png",)):
@@ -38,14 +50,14 @@ def walk_arguments(tools, needed=("r/title.png",)):
 
 def write_record(path, record):
     with open(path, "wb") as f:
-        f.write(struct.pack("<%di" % SAVE_INTS, *record))
+        f.write(struct.pack("<%di" % _save_ints(), *record))
 
 
 def write_save(path, candy):
     """A new player's save (tavi and brisa at level 1) holding `candy`."""
-    record = [0] * SAVE_INTS
+    record = [0] * _save_ints()
     record[TAVI] = record[BRISA] = 1
-    record[CANDY] = candy
+    record[__getattr__("CANDY")] = candy
     write_record(path, record)
 
 
@@ -59,14 +71,15 @@ def read_save(path, may_be_absent=False):
         if may_be_absent:
             return None
         raise
-    if len(data) == SAVE_INTS * 4:  # as a test wrote it
-        return struct.unpack("<%di" % SAVE_INTS, data)
-    if len(data) != SAVE_INTS * 4 + 8 or data[-4:] != SAVE_MARK:
-        fail("savedata holds %d bytes, not a checked record of %d" % (len(data), SAVE_INTS * 4 + 8))
+    ints = _save_ints()
+    if len(data) == ints * 4:  # as a test wrote it
+        return struct.unpack("<%di" % ints, data)
+    if len(data) != ints * 4 + 8 or data[-4:] != SAVE_MARK:
+        fail("savedata holds %d bytes, not a checked record of %d" % (len(data), ints * 4 + 8))
     body, (check,) = data[:-8], struct.unpack("<I", data[-8:-4])
     if zlib.crc32(body) != check:
         fail("savedata's check does not match its values")
-    return struct.unpack("<%di" % SAVE_INTS, body)
+    return struct.unpack("<%di" % ints, body)
 
 
 @contextlib.contextmanager

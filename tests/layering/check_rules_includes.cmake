@@ -1,7 +1,7 @@
 # Each header of HEADERS is refused to the battle's rules: the probe including it
 # fails to compile with FORBID first on the include path, and compiles without it.
 foreach(header ${HEADERS})
-  set(common -std=c++20 -fsyntax-only "-DQUENMIRE_PROBE_HEADER=\"${header}\"" -I${SRC} ${PROBE})
+  set(common -std=c++20 -fsyntax-only "-DQUENMIRE_PROBE_HEADER=\"${header}\"" -I${SRC} -I${GENERATED} ${PROBE})
   execute_process(COMMAND ${CXX} -I${FORBID} ${common} RESULT_VARIABLE refused ERROR_VARIABLE refusal)
   execute_process(COMMAND ${CXX} ${common} RESULT_VARIABLE plain ERROR_VARIABLE plain_errors)
   if(refused EQUAL 0)

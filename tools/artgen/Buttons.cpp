@@ -43,6 +43,29 @@ void stageButton(cairo_t* cr, int w, int h, int stage, ButtonState s) {
           .outlineWidth = 1.6});
 }
 
+// A player's stage: a plain plate, its name drawn over its right part by the
+// game, with a small written page at the top left for a stage someone wrote
+// (its record goes below that).
+void playerStageButton(cairo_t* cr, int w, int h, ButtonState s) {
+    ButtonFace f = drawButtonBody(cr, w, h, hex(0x7fb59a), s, 18);
+    const double px = f.x + 14, py = f.y + 8;
+    cairo_new_path(cr);
+    cairo_move_to(cr, px, py);
+    cairo_line_to(cr, px + 16, py);
+    cairo_line_to(cr, px + 22, py + 6);
+    cairo_line_to(cr, px + 22, py + 26);
+    cairo_line_to(cr, px, py + 26);
+    cairo_close_path(cr);
+    fillInk(cr, hex(0xfdfaf0), 1.4);
+    for (int i = 0; i < 3; ++i) {
+        cairo_move_to(cr, px + 4, py + 9 + 5 * i);
+        cairo_line_to(cr, px + 18, py + 9 + 5 * i);
+    }
+    setRgb(cr, hex(0x7fb59a));
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+}
+
 void difficultyButton(cairo_t* cr, int w, int h, int d, ButtonState s) {
     ButtonFace f = drawButtonBody(cr, w, h, difficultyColour(d), s, 16);
     buttonLabel(cr, f, difficultyName(d), 30, -28);
@@ -171,6 +194,8 @@ void addButtons(Registry& reg) {
             reg.add("r/" + std::string(difficultyKey(d)) + suf + ".png",
                     [d, s](cairo_t* cr, int w, int h) { difficultyButton(cr, w, h, d, s); });
         }
+        reg.add(stateImage(*buttonRow(btn::CUSTOM_STAGE), s),
+                [s](cairo_t* cr, int w, int h) { playerStageButton(cr, w, h, s); });
         reg.add("r/back" + suf + ".png", [s](cairo_t* cr, int w, int h) { backButton(cr, w, h, s); });
         reg.add("r/proceed_to_candy" + suf + ".png", [s](cairo_t* cr, int w, int h) { candyButton(cr, w, h, s); });
     }

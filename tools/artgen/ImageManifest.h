@@ -7,6 +7,8 @@
 
 #include "assets/AllyTable.h"
 #include "assets/PadLegend.h"
+#include "assets/StageTable.h"
+#include "scenes/MenuTables.h"
 #include "battle/CharacterTypes.h"
 #include "scenes/CandyRows.h"
 
@@ -33,12 +35,6 @@ inline constexpr std::array kPlainImages = {
     ManifestImage{"r/gameover.png",             1024,  768},
     ManifestImage{"r/effect_clear.png",         1024,  768},
     ManifestImage{"r/effect_lose.png",          1024,  768},
-    // Battlefields, also shown as menu previews.
-    ManifestImage{"r/stage1.png",               2048,  768},
-    ManifestImage{"r/stage2.png",               2048,  768},
-    ManifestImage{"r/stage3.png",               2048,  768},
-    ManifestImage{"r/stage4.png",               2048,  768},
-    ManifestImage{"r/stage5.png",               2048,  768},
     // Battle panel.
     ManifestImage{"r/summon_back.png",           100,  196},  // one slot's tile
     ManifestImage{"r/summon_back_end.png",        40,  196},
@@ -59,21 +55,6 @@ inline constexpr std::array kPlainImages = {
     ManifestImage{"r/hp_gauge_back.png",         200,   10},
     ManifestImage{"r/hp_gauge_current.png",      200,   10},
     // Stage select.
-    ManifestImage{"r/menu_stage1.png",           280,  100},
-    ManifestImage{"r/menu_stage1_c.png",         280,  100},
-    ManifestImage{"r/menu_stage1_m.png",         280,  100},
-    ManifestImage{"r/menu_stage2.png",           280,  100},
-    ManifestImage{"r/menu_stage2_c.png",         280,  100},
-    ManifestImage{"r/menu_stage2_m.png",         280,  100},
-    ManifestImage{"r/menu_stage3.png",           280,  100},
-    ManifestImage{"r/menu_stage3_c.png",         280,  100},
-    ManifestImage{"r/menu_stage3_m.png",         280,  100},
-    ManifestImage{"r/menu_stage4.png",           280,  100},
-    ManifestImage{"r/menu_stage4_c.png",         280,  100},
-    ManifestImage{"r/menu_stage4_m.png",         280,  100},
-    ManifestImage{"r/menu_stage5.png",           280,  100},
-    ManifestImage{"r/menu_stage5_c.png",         280,  100},
-    ManifestImage{"r/menu_stage5_m.png",         280,  100},
     ManifestImage{"r/clear_easy.png",             30,   38},
     ManifestImage{"r/clear_normal.png",           30,   38},
     ManifestImage{"r/clear_hard.png",             30,   38},
@@ -254,6 +235,10 @@ inline constexpr std::array kPlainImages = {
     ManifestImage{"r/icon/icon_64.png",           64,   64},
     ManifestImage{"r/icon/icon_128.png",         128,  128},
     ManifestImage{"r/icon/icon_256.png",         256,  256},
+    // A player's stage's plain plate on the stage select.
+    ManifestImage{"r/menu_stage_custom.png",    280,  100},
+    ManifestImage{"r/menu_stage_custom_c.png",  280,  100},
+    ManifestImage{"r/menu_stage_custom_m.png",  280,  100},
 };
 // clang-format on
 
@@ -274,13 +259,23 @@ constexpr std::array<ManifestImage, kAllyImageCount> allyImages(const Ally& a) {
     }};
 }
 
-// Every image: the plain ones, then each ally's.
+// Each stage's battlefield (also its preview on the stage select) and its
+// button's three states, as its file names them.
+inline constexpr int kStageImageCount = 4;
+inline constexpr int kStageButtonWidth = STAGE_BUTTON_W, kStageButtonHeight = STAGE_BUTTON_H;
+
+// Every image: the plain ones, then each ally's, then each stage's.
 inline constexpr auto kImages = [] {
-    std::array<ManifestImage, kPlainImages.size() + kAllyImageCount * ALLY_COUNT> all{};
+    std::array<ManifestImage, kPlainImages.size() + kAllyImageCount * ALLY_COUNT + kStageImageCount * STAGE_COUNT>
+        all{};
     std::size_t at = 0;
     for (const ManifestImage& image : kPlainImages) all[at++] = image;
     for (const Ally& ally : ALLIES)
         for (const ManifestImage& image : allyImages(ally)) all[at++] = image;
+    for (const Stage& stage : STAGES) {
+        all[at++] = {stage.background, 2048, 768};
+        for (const char* button : stage.buttonImages) all[at++] = {button, kStageButtonWidth, kStageButtonHeight};
+    }
     return all;
 }();
 

@@ -361,13 +361,20 @@ void readoutRail(cairo_t* cr, double alpha) {
     cairo_stroke(cr);
 }
 
-using StageFn = void (*)(cairo_t*, int, int);
-constexpr StageFn kStageFns[] = {stage1, stage2, stage3, stage4, stage5};
-static_assert(std::size(kStageFns) == STAGE_COUNT, "one battlefield per row of the stage table");
+// One battlefield per stage of the game's own, keyed by its file's name
+// (data/stages/<file>.stage).
+struct StageField {
+    std::string_view file;
+    void (*draw)(cairo_t*, int, int);
+};
+constexpr StageField kStageFns[] = {
+    {"stage1", stage1}, {"stage2", stage2}, {"stage3", stage3}, {"stage4", stage4}, {"stage5", stage5},
+};
+static_assert(everyStageHasRow(kStageFns, &StageField::file), "a battlefield per stage file: add its row to kStageFns");
 
 }  // namespace
 
-void drawStage(cairo_t* cr, int stage) { kStageFns[stage - 1](cr, int(kW), int(kH)); }
+void drawStage(cairo_t* cr, int stage) { findStageRow(kStageFns, &StageField::file, stage).draw(cr, int(kW), int(kH)); }
 
 void addStages(Registry& reg) {
     for (int stage = 1; stage <= STAGE_COUNT; ++stage) {

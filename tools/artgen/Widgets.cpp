@@ -108,20 +108,21 @@ std::string_view difficultyKey(int d) {
 }
 
 namespace {
-// The stage buttons' colour and name, one per row of the stage table.
+// The stage buttons' colour, one row per stage of the game's own, keyed by its
+// file's name (data/stages/<file>.stage); the name on the button is the file's.
 struct StageLook {
+    std::string_view file;
     Rgb colour;
-    std::string_view name;
 };
 constexpr StageLook kStageLooks[] = {
-    {hex(0x5aaee6), "Snowy Meadow"}, {hex(0xf08c6c), "Velom Town"},    {hex(0x8a72d2), "Velk's Crags"},
-    {hex(0xf0b53c), "Sky Garden"},   {hex(0x4a5fc0), "Hask's Palace"},
+    {"stage1", hex(0x5aaee6)}, {"stage2", hex(0xf08c6c)}, {"stage3", hex(0x8a72d2)},
+    {"stage4", hex(0xf0b53c)}, {"stage5", hex(0x4a5fc0)},
 };
-static_assert(std::size(kStageLooks) == STAGE_COUNT, "a colour and a name per row of the stage table");
+static_assert(everyStageHasRow(kStageLooks, &StageLook::file), "a colour per stage file: add its row to kStageLooks");
 }  // namespace
 
-Rgb stageColour(int stage) { return kStageLooks[stage - 1].colour; }
+Rgb stageColour(int stage) { return findStageRow(kStageLooks, &StageLook::file, stage).colour; }
 
-std::string_view stageName(int stage) { return kStageLooks[stage - 1].name; }
+std::string_view stageName(int stage) { return stageRow(stage).name; }
 
 }  // namespace artgen

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "Draw.h"
+#include "assets/StageTable.h"
 
 struct ButtonEntry;
 
@@ -38,6 +39,25 @@ void buttonLabel(cairo_t* cr, const ButtonFace& f, std::string_view label, doubl
 Rgb difficultyColour(int d);
 std::string_view difficultyName(int d);  // "EASY" ...
 std::string_view difficultyKey(int d);   // "easy" ...
+
+// A generator's row for each stage of the game's own is keyed by the stage's file
+// name: every stage has one, checked when artgen builds.
+template <class Table, class Row>
+constexpr bool everyStageHasRow(const Table& table, std::string_view Row::*file) {
+    for (const Stage& stage : STAGES) {
+        bool found = false;
+        for (const Row& row : table) found = found || row.*file == std::string_view(stage.file);
+        if (!found) return false;
+    }
+    return true;
+}
+// The row of stage n (1 to STAGE_COUNT).
+template <class Table, class Row>
+constexpr const Row& findStageRow(const Table& table, std::string_view Row::*file, int stage) {
+    for (const Row& row : table)
+        if (row.*file == std::string_view(stageRow(stage).file)) return row;
+    return table[0];
+}
 
 // The stage colours and names shown on the stage buttons, stage 1 to STAGE_COUNT.
 Rgb stageColour(int stage);

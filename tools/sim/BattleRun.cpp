@@ -11,6 +11,7 @@
 BattleSetup BattleRunSetup::battleSetup() const {
     BattleSetup out;
     out.stage = stage;
+    out.playerStage = playerStage;
     out.difficulty = difficulty;
     out.speed = speed;
     out.levels = levels;

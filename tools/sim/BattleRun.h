@@ -2,6 +2,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "assets/AllyTable.h"
@@ -16,10 +17,11 @@ class StageScene;
 
 // A battle to run: its setup with the generator seeded, and when to stop.
 struct BattleRunSetup {
-    int stage = 1;       // 1 to STAGE_COUNT (assets/StageTable.h)
-    int difficulty = 0;  // 0 EASY to 3 LUNATIC
-    unsigned seed = 1;   // the generator's seed as the battle starts
-    int speed = 1;       // 1 normal, 2 double speed
+    int stage = 1;                                   // 1 to STAGE_COUNT (assets/StageTable.h); 0 with a player's stage
+    std::shared_ptr<const PlayerStage> playerStage;  // a stage file to play instead
+    int difficulty = 0;                              // 0 EASY to 3 LUNATIC
+    unsigned seed = 1;                               // the generator's seed as the battle starts
+    int speed = 1;                                   // 1 normal, 2 double speed
     // Ally levels in the ally table's order; the allies recruited from the
     // start have at least 1.
     std::array<int, ALLY_COUNT> levels = startingLevels();

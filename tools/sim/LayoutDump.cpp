@@ -22,7 +22,10 @@ struct Place {
 
 // What the scripts click, page by page.
 constexpr Place TITLE[] = {{"ANYWHERE", btn::FULL_SCREEN}};
-constexpr Place STAGE_SELECT[] = {{"STAGE_1", btn::STAGE_1}, {"CANDY_PAGE", btn::CANDY_PAGE}};
+constexpr Place STAGE_SELECT[] = {{"STAGE_1", btn::STAGE_1},
+                                  {"CANDY_PAGE", btn::CANDY_PAGE},
+                                  {"STAGES_PREVIOUS", btn::STAGES_PREVIOUS},
+                                  {"STAGES_NEXT", btn::STAGES_NEXT}};
 constexpr Place CANDY[] = {{"BACK", btn::BACK},
                            {"TAVI_PORTRAIT", allyOfType(unit::TAVI)->portrait},
                            {"ORIEL_PORTRAIT", allyOfType(unit::ORIEL)->portrait},
@@ -58,5 +61,12 @@ std::string layoutJson() {
     const StageScene battle(newBattleSetup(save, 1, 1, RandomGenerator(1).state()));
     addPlaces(json, battle.panelLayer, PANEL);
     addPlaces(json, battle.pauseLayer, TOP_BAR);
+    // The save file's shape, for the scripts that write and read it: its count of
+    // values and where the candy and the difficulty sit.
+    char shape[160];
+    std::snprintf(shape, sizeof shape,
+                  ",\n  \"SAVE_INTS\": [%d],\n  \"SAVE_CANDY\": [%d],\n  \"SAVE_DIFFICULTY\": [%d]", SaveData::SIZE,
+                  SaveData::CANDY, SaveData::DIFFICULTY);
+    json += shape;
     return json + "\n}\n";
 }

@@ -36,6 +36,9 @@ std::string simUsage() {
     return "usage: quenmire-sim [options]\n"
            "Runs battles headless and prints one JSON object per battle per line.\n"
            "  --stage N          stage, 1 to the stage table's last (1)\n"
+           "  --stage-file FILE  play the stage this stage file describes instead\n"
+           "  --check-stage FILE...  read the stage files instead of running battles: exits 0\n"
+           "                     when every one reads, 1 with the first error (file and line)\n"
            "  --difficulty D     0 EASY, 1 NORMAL, 2 HARD, 3 LUNATIC (0)\n"
            "  --seed S           random seed of the first battle (1)\n"
            "  --speed 1|2        normal or double speed (1)\n"
@@ -136,6 +139,14 @@ bool parseSimOptions(const std::vector<std::string>& args, SimOptions& options, 
             }
             continue;
         }
+        if (name == "--check-stage") {
+            while (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) options.checkStages.push_back(args[++i]);
+            if (options.checkStages.empty()) {
+                error = "--check-stage needs at least one file";
+                return false;
+            }
+            continue;
+        }
         if (name == "--counts") {
             options.counts = true;
             continue;
@@ -148,7 +159,7 @@ bool parseSimOptions(const std::vector<std::string>& args, SimOptions& options, 
                                 name == "--levels" || name == "--player" || name == "--max-updates" ||
                                 name == "--runs" || name == "--run-dir" || name == "--shot-every" ||
                                 name == "--shot-dir" || name == "--record" || name == "--layout-json" ||
-                                name == "--campaign" || name == "--daily";
+                                name == "--stage-file" || name == "--campaign" || name == "--daily";
         if (!takesValue) {
             error = "unknown argument '" + name + "'";
             return false;
@@ -214,6 +225,10 @@ bool parseSimOptions(const std::vector<std::string>& args, SimOptions& options, 
         } else if (name == "--layout-json") {
             ok = !text.empty();
             options.layoutFile = text;
+            expected = "a file";
+        } else if (name == "--stage-file") {
+            ok = !text.empty();
+            options.stageFile = text;
             expected = "a file";
         } else if (name == "--shot-dir") {
             ok = !text.empty();

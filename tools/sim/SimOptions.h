@@ -14,6 +14,8 @@ struct SimOptions {
     std::string shotDir;                   // where the screenshots go
     std::string recordDir;                 // empty: no replays; else one replay per battle goes there
     std::vector<std::string> verifyFiles;  // replays to check instead of running battles
+    std::vector<std::string> checkStages;  // stage files to check instead of running battles
+    std::string stageFile;                 // a stage file to play instead of --stage
     std::string layoutFile;                // empty: battles; else the buttons' places go there as JSON
     int campaignBattles = 0;               // 0: battles; else a whole game of at most this many
     std::string dailyDate;                 // empty: battles; else print that day's battle ("YYYY-MM-DD")

@@ -17,6 +17,7 @@
 #include "SimScreen.h"
 #include "LayoutDump.h"
 #include "assets/TextureHandler.h"
+#include "battle/PlayerStage.h"
 #include "platform/HeadlessPlatform.h"
 #include "replay/ReplayFile.h"
 #include "scenes/DailyBattle.h"
@@ -54,7 +55,28 @@ int verifyReplays(const std::vector<std::string>& paths, const std::vector<std::
     return 0;
 }
 
+// Each file in turn; the first that does not read ends the check with its error.
+int checkStages(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) {
+        std::string error;
+        const auto stage = PlayerStage::readFile(path, error);
+        if (!stage) {
+            std::fprintf(stderr, "quenmire-sim: %s\n", error.c_str());
+            return 1;
+        }
+        const stage_script::Script script = stage->file().script();
+        std::printf("%s: ok: \"%s\", %zu rules, boss at %d\n", path.c_str(), stage->file().name.c_str(),
+                    script.rules.size(), script.boss);
+    }
+    return 0;
+}
+
 std::string replayName(const BattleRunSetup& setup, const BattleOutcome& outcome) {
+    if (setup.playerStage) {
+        const std::string file = setup.playerStage->fileName();
+        return file.substr(0, file.rfind('.')) + "-d" + std::to_string(setup.difficulty) + "-seed" +
+               std::to_string(setup.seed) + "-" + outcome.result + ".qmr";
+    }
     return "stage" + std::to_string(setup.stage) + "-d" + std::to_string(setup.difficulty) + "-seed" +
            std::to_string(setup.seed) + "-" + outcome.result + ".qmr";
 }
@@ -88,6 +110,15 @@ int main(int argc, char** argv) {
     if (options.help) {
         std::fputs(simUsage().c_str(), stdout);
         return 0;
+    }
+    if (!options.checkStages.empty()) return checkStages(options.checkStages);
+    if (!options.stageFile.empty()) {
+        options.battle.playerStage = PlayerStage::readFile(options.stageFile, error);
+        if (!options.battle.playerStage) {
+            std::fprintf(stderr, "quenmire-sim: %s\n", error.c_str());
+            return 1;
+        }
+        options.battle.stage = 0;
     }
     if (!options.dailyDate.empty()) {
         DailyDate date;
