@@ -104,7 +104,9 @@ TEST_F(NoDetoursTest, APadPressRightAfterAPageChangePressesNothing) {
 }
 
 // BACK from the options or replays page goes to the menu's page it was opened on.
+// With the guard on: the title page's click turns its page and opens the entry alike.
 TEST_F(NoDetoursTest, BackReturnsToThePageItCameFrom) {
+    Input::getInstance().setClickGuard(Input::CLICK_GUARD_FRAMES);
     struct Case {
         int page;
         int button;
@@ -120,11 +122,13 @@ TEST_F(NoDetoursTest, BackReturnsToThePageItCameFrom) {
         game->returnToMenu();
         frame(0, 0);
         if (c.page == PAGE_STAGES) game->menu().buildPage(PAGE_STAGES);
+        idle(Input::CLICK_GUARD_FRAMES);
         int x = 0, y = 0;
         middleOf(c.page == PAGE_TITLE ? game->replays().titleEntry : game->replays().stagesEntry, c.button, x, y);
         click(x, y);
         frame(x, y);
         ASSERT_EQ(game->currentScene(), c.opened) << c.button;
+        idle(Input::CLICK_GUARD_FRAMES);
         frame(0, 0, false, {KEY_ESCAPE});
         frame(0, 0);
         EXPECT_EQ(game->currentScene(), SceneId::Menu) << c.button;

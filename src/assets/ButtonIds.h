@@ -51,8 +51,9 @@ inline constexpr int REPLAYS_PREVIOUS = 267;
 inline constexpr int REPLAYS_NEXT = 268;
 inline constexpr int REPLAY_START = 269;
 inline constexpr int REPLAY_ROWS = 10;
-inline constexpr int REPLAY_ROW = 270;   // to 279
-inline constexpr int REPLAY_KEEP = 280;  // to 289
+inline constexpr int REPLAY_ROW = 270;     // to 279
+inline constexpr int REPLAY_KEEP = 280;    // to 289
+inline constexpr int REPLAY_DELETE = 340;  // to 349
 // The pause menu and the result scenes' ways on: resume, play the stage again,
 // the options page, back to the stage select, and the answers to "are you sure?".
 inline constexpr int RESUME = 290;
@@ -84,6 +85,6 @@ inline constexpr int OPT_ACCESS = 315;  // to 317
 inline constexpr int OPT_ACCESS_ROWS = 3;
 // One plate per row of the language table (text/Languages.h), in its order, on a
 // range of their own.
-inline constexpr int OPT_LANGUAGE = 340;
-inline constexpr int OPT_LANGUAGE_END = 400;
+inline constexpr int OPT_LANGUAGE = 400;
+inline constexpr int OPT_LANGUAGE_END = 460;
 }  // namespace btn

@@ -84,12 +84,12 @@ void Input::followFocus() {
     focus.steer(presses, wasUsed);
 }
 
+// The release that changed the page still counts this frame, for whatever
+// else reads it (the title page's click turns the page and presses its entry).
 void Input::pageChanged() {
     if (guardFrames == 0) return;
     framesSincePageChange = 0;
-    // The release that changed the page is still this frame's click for what reads it
-    // after (the title page's way to the replays counts the click the menu took too).
-    if (left != -1) pressMayClick = false;
+    if (left > 0) pressMayClick = false;
 }
 
 void Input::actionsOfKey(Key key, std::vector<Action>& out) const {

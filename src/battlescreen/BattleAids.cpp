@@ -47,8 +47,10 @@ void darken(const Button& b, int strength) {
            static_cast<int>(b.y + b.height), strength);
 }
 
+}  // namespace
+
 // A lit face with a gold rim: "this one is on".
-void drawSelected(const Button& b) {
+void drawSelectedButton(const Button& b) {
     Platform& p = platform();
     const int x1 = static_cast<int>(b.x), y1 = static_cast<int>(b.y);
     const int x2 = static_cast<int>(b.x + b.width), y2 = static_cast<int>(b.y + b.height);
@@ -57,10 +59,8 @@ void drawSelected(const Button& b) {
     p.setBlendMode(BLEND_NONE, 0);
     p.drawImage(x1 - 2, y1 - 2, TextureHandler::getInstance().get(tex::SPEED_RIM), true);
 }
-}  // namespace
-
 void drawSpeedSelection(const Layer& panel, int speedMode) {
-    if (const Button* b = panel.find(speedMode == 2 ? btn::SPEED_X2 : btn::SPEED_X1)) drawSelected(*b);
+    if (const Button* b = panel.find(speedMode == 2 ? btn::SPEED_X2 : btn::SPEED_X1)) drawSelectedButton(*b);
 }
 
 void drawCardPrices(const Layer& panel, const std::array<int, 100>& prices, int magic) {
@@ -130,7 +130,7 @@ void drawRefusal(const Layer& panel, int button, int framesLeft) {
 
 void drawPauseButton(const Layer& pauseLayer, bool paused) {
     pauseLayer.draw();
-    if (const Button* b = pauseLayer.find(PAUSE_BUTTON); b && paused) drawSelected(*b);
+    if (const Button* b = pauseLayer.find(PAUSE_BUTTON); b && paused) drawSelectedButton(*b);
 }
 
 void drawPauseOverlay() {

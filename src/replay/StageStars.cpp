@@ -15,9 +15,12 @@ const char* const HEADER = "# Quenmire stars: stage difficulty stars (1 won, 2 h
 
 bool goalMet(const BattleResult& result, const StageGoal& goal) {
     switch (goal.kind) {
-    case StageGoal::Kind::SUMMONS: return summonsOf(result) <= goal.limit;
-    case StageGoal::Kind::SECONDS: return result.updates <= goal.limit * 60;
-    case StageGoal::Kind::NO_SKILL: return result.tally.skillsFired == 0;
+    case StageGoal::Kind::SUMMONS:
+        return summonsOf(result) <= goal.limit;
+    case StageGoal::Kind::SECONDS:
+        return result.updates <= goal.limit * 60;
+    case StageGoal::Kind::NO_SKILL:
+        return result.tally.skillsFired == 0;
     }
     return false;
 }

@@ -3,7 +3,9 @@
 #include "assets/PageImages.h"
 #include "platform/Platform.h"
 #include "platform/Screen.h"
+#include "assets/AllyTable.h"
 #include "assets/ButtonIds.h"
+#include "base/FindRow.h"
 #include "base/SoundPlayer.h"
 #include "assets/TextBoxes.h"
 #include "text/Text.h"
@@ -97,9 +99,10 @@ void ClearScene::draw() const {
     drawTextBox(textbox::CLEAR_CANDY, 100, 320, rgb(102, 119, 136),
                 sentence(tr("You got %d candy! %d + %d → %d candy"), got, candy - got, got, candy));
     if (const int stars = starCount(newStars); stars > 0)
-        drawTextBox(textbox::CLEAR_STARS, 100, 372, rgb(214, 146, 0),
-                    sentence(trn("%d new star! It brings %d more candy", "%d new stars! They bring %d more candy", stars),
-                             stars, starCandy));
+        drawTextBox(
+            textbox::CLEAR_STARS, 100, 372, rgb(214, 146, 0),
+            sentence(trn("%d new star! It brings %d more candy", "%d new stars! They bring %d more candy", stars),
+                     stars, starCandy));
     drawLevelLines();
 }
 
@@ -107,10 +110,15 @@ void ClearScene::drawLevelLines() const {
     for (const ClearColumn& column : CLEAR_COLUMNS) {
         const int old = oldLevel[column.type];
         if (resultFrame <= column.delay || old == 0) continue;
-        if (leveledUp[column.type])
+        if (leveledUp[column.type]) {
             drawTextBox(textbox::CLEAR_LEVEL, column.x - 50, 550, rgb(255, 51, 51),
                         sentence(tr("Lv %d → %d!"), old, old + 1));
-        else
+            // Level 10 brings the skill's second version: named under the line.
+            if (old + 1 == SKILL_UPGRADE_LEVEL)
+                if (const Ally* ally = findRow(ALLIES, &Ally::type, column.type))
+                    drawTextBox(textbox::CLEAR_NEW_SKILL, column.x - 50, 568, rgb(40, 110, 40),
+                                sentence(tr("New skill: %s"), tr(ally->skill.name[1])));
+        } else
             drawTextBox(textbox::CLEAR_LEVEL, column.x - 30, 550, rgb(68, 68, 68), sentence(tr("Lv %d "), old));
     }
 }

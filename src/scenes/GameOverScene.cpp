@@ -44,9 +44,7 @@ void GameOverScene::frame() {
     draw();
 }
 
-void GameOverScene::payReward() {
-    rewardCandy = payLoss(save, *random);
-}
+void GameOverScene::payReward() { rewardCandy = payLoss(save, *random); }
 
 void GameOverScene::draw() const {
     layer.draw();

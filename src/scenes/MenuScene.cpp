@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "base/Easing.h"
+#include "base/FindRow.h"
 #include "assets/PageImages.h"
 #include "assets/PictureWords.h"
 #include "assets/TextureTable.h"
@@ -151,7 +152,15 @@ void MenuScene::frame() {
 }
 
 void MenuScene::buyLevel(int type) {
-    play(buyNextLevel(save, type) ? SoundId::CandySpent : SoundId::PurchaseRefused);
+    const int level = save.get(type);
+    const long long lacking = levelPrice(level) - save.getCandy();
+    const bool bought = buyNextLevel(save, type);
+    play(bought ? SoundId::CandySpent : SoundId::PurchaseRefused);
+    const int row = static_cast<int>(findRow(ALLIES, &Ally::type, type) - ALLIES);
+    if (!bought)
+        candyNews = {row, CANDY_NEWS_FRAMES, true, lacking};
+    else if (level + 1 == SKILL_UPGRADE_LEVEL)
+        candyNews = {row, CANDY_NEWS_FRAMES, false, 0};
 }
 
 // Clicks keep working during the fade into a battle, so a later stage click
@@ -313,7 +322,8 @@ void MenuScene::drawCandyPage() {
     drawTextBox(textbox::CURRENT_DIFFICULTY, 570, 210, BLACK,
                 sentence(tr("Difficulty: %s"), tr(DIFFICULTY_ROWS[save.getDifficulty()].name)));
     platform().drawString(180, 210, BLACK, font(fontsize::PX32), sentence(" x %d", save.getCandy()));
-    drawCandyRows(save, candyPage, litCandyRow());
+    drawCandyRows(save, candyPage, litCandyRow(), candyNews);
+    if (candyNews.framesLeft > 0) --candyNews.framesLeft;
 }
 
 // The row under the mouse, or the pad's: the row of the focused portrait.

@@ -147,6 +147,9 @@ inline constexpr std::array kPlainImages = {
     ManifestImage{"r/replay_keep.png",             96,   44},
     ManifestImage{"r/replay_keep_c.png",           96,   44},
     ManifestImage{"r/replay_keep_m.png",           96,   44},
+    ManifestImage{"r/replay_delete.png",           44,   44},
+    ManifestImage{"r/replay_delete_c.png",         44,   44},
+    ManifestImage{"r/replay_delete_m.png",         44,   44},
     ManifestImage{"r/stats_panel.png",          760,  470},
     ManifestImage{"r/replays_page.png",        1024,  768},
     // The options page: choice plates, key rows, tabs, start over, the slider.

@@ -42,6 +42,24 @@ void pauseButton(cairo_t* cr, int w, int h, ButtonState s) {
     }
 }
 
+// A replay's delete button: a cross on red, no words.
+void deleteButton(cairo_t* cr, int w, int h, ButtonState s) {
+    ButtonFace f = drawButtonBody(cr, w, h, hex(0xe0606a), s, 12);
+    const double cx = f.x + f.w / 2, cy = f.y + f.h / 2, r = std::min(f.w, f.h) * 0.22;
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - r, cy - r);
+    cairo_line_to(cr, cx + r, cy + r);
+    cairo_move_to(cr, cx + r, cy - r);
+    cairo_line_to(cr, cx - r, cy + r);
+    setRgb(cr, kInk);
+    cairo_set_line_width(cr, 7);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke_preserve(cr);
+    setRgb(cr, kWhite);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+}
+
 void arrowButton(cairo_t* cr, int w, int h, ButtonState s, bool right) {
     ButtonFace f = drawButtonBody(cr, w, h, kControlBlue, s, 12);
     const double cx = f.x + f.w / 2, cy = f.y + f.h / 2, d = right ? 1 : -1;
@@ -88,6 +106,7 @@ void addReplayButtons(Registry& reg) {
         add("replay_start", [s](cairo_t* cr, int w, int h) { labelled(cr, w, h, s, kReplayTeal, "", 24, true); });
         add("replay_row", [s](cairo_t* cr, int w, int h) { rowPlate(cr, w, h, s); });
         add("replay_keep", [s](cairo_t* cr, int w, int h) { labelled(cr, w, h, s, kStatsGold, "", 20, false); });
+        add("replay_delete", [s](cairo_t* cr, int w, int h) { deleteButton(cr, w, h, s); });
     }
     reg.add("r/replays_page.png", replaysPage);
     reg.add("r/stats_panel.png", [](cairo_t* cr, int w, int h) { paperPanel(cr, 6, 6, w - 14, h - 14, 1.0); });

@@ -217,6 +217,13 @@ void tourMenus(Tour& t) {
     t.moveTo(80, 300);
     t.frames(10);
     t.shot("candy-page");
+    // Level 10 bought, then a level the candy does not reach.
+    t.activate(t.game.menu().getLayer(), ALLIES[1].portrait);
+    t.frames(4);
+    t.shot("candy-level-ten");
+    t.activate(t.game.menu().getLayer(), ALLIES[0].portrait);
+    t.frames(4);
+    t.shot("candy-refused");
     t.activate(t.game.menu().getLayer(), btn::BACK);
     t.frames(10);
 }
@@ -358,8 +365,9 @@ int main(int argc, char** argv) {
     {
         SaveData save(folder + "/savedata");
         save.setDefaults();
+        // The second ally a level short of its skill's second version.
         for (const Ally& ally : ALLIES)
-            for (int l = save.get(ally.type); l < 12; ++l) save.levelUp(ally.type);
+            for (int l = save.get(ally.type); l < (&ally == &ALLIES[1] ? 9 : 12); ++l) save.levelUp(ally.type);
         save.addCandy(40);
         save.setCleared(0, 0);
         save.save();
