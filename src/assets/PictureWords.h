@@ -43,7 +43,7 @@ inline constexpr PictureWords PICTURE_WORDS[] = {
     // the stage select's heading, its candy button and the difficulty's tag (its name as the table's)
     // (the heading ends left of the chapters' arrows)
     {"r/menu.png", N_("STAGE SELECT"), {264, 1, 0, fontsize::PX40}, 36, 140, false, 0,
-     {rgb(79, 143, 216), wordlook::WHITE, 4, true}, fontsize::PX24},
+     {rgb(79, 143, 216), wordlook::WHITE, 4, true}, fontsize::PX32},
     {"r/proceed_to_candy.png", N_("CANDY"), {96, 1, 0, fontsize::PX24}, 89, faceMiddleY(70), true, PRESS, wordlook::LABEL,
      fontsize::PX16},
     {"r/tex_easy.png", N_("DIFFICULTY"), {220, 1, 0, fontsize::PX12}, 18, 27, false, 0, {rgb(231, 246, 233), rgb(46, 97, 55), 1}},
