@@ -92,29 +92,28 @@ TEST_F(AccessTest, TheClearFocusRingIsThickBlackAndYellow) {
     }
 }
 
-// Larger text: every font a size up, and a box takes twice its lines, each a line's
-// height apart, so a sentence that no longer fits its width wraps below instead of
-// running out of its box or over itself.
-TEST_F(AccessTest, LargerTextWrapsIntoTheBoxsGrownLines) {
+// Larger text: every font a size up where the text keeps to its box's lines; a text
+// the larger size would wrap past them stays at the normal size, so nothing runs over
+// what stands below the box.
+TEST_F(AccessTest, LargerTextWhereTheBoxHasRoomAndTheNormalSizeWhereItHasNot) {
     const TextBox box{200, 1, 0, fontsize::PX24};
-    const std::string text = "Magic fills now";  // 180 pixels wide at 24 on the headless backend, 217 at 29
-    for (bool large : {false, true}) {
-        const WithAccess options({.largeText = large});
+    const struct {
+        const char* text;
+        bool large;
+        int size;
+    } cases[] = {
+        // on the headless backend a narrow character is half the size wide
+        {"Magic fills", false, FontHandler::SIZES[fontsize::PX24]},
+        {"Magic fills", true, FontHandler::LARGE_SIZES[fontsize::PX24]},  // 160 pixels at 29: it fits
+        {"Magic fills now", true, FontHandler::SIZES[fontsize::PX24]},     // 217 at 29: too wide, so 180 at 24
+    };
+    for (const auto& c : cases) {
+        const WithAccess options({.largeText = c.large});
         headless().calls.clear();
-        const int lines = drawTextBox(box, 10, 20, 0, text);
-        std::set<int> tops, sizes;
-        for (const DrawCall& c : headless().calls)
-            if (c.op == DrawCall::TEXT) {
-                tops.insert(c.y);
-                sizes.insert(headless().fontSizes.at(static_cast<std::size_t>(c.font)));
-            }
-        const int size = (large ? FontHandler::LARGE_SIZES : FontHandler::SIZES)[fontsize::PX24];
-        EXPECT_EQ(sizes, std::set<int>{size});
-        EXPECT_EQ(static_cast<int>(tops.size()), lines);
-        EXPECT_EQ(lines, large ? 2 : 1);
-        if (large) {
-            EXPECT_EQ(*tops.rbegin() - *tops.begin(), size + LEADING);
-        }
-        EXPECT_EQ(shapeOf(box).lines, large ? 2 : 1);
+        EXPECT_EQ(drawTextBox(box, 10, 20, 0, c.text), 1) << c.text;
+        std::set<int> sizes;
+        for (const DrawCall& call : headless().calls)
+            if (call.op == DrawCall::TEXT) sizes.insert(headless().fontSizes.at(static_cast<std::size_t>(call.font)));
+        EXPECT_EQ(sizes, std::set<int>{c.size}) << c.text << (c.large ? " with larger text" : "");
     }
 }

@@ -280,14 +280,16 @@ struct LargeText {
 class TextFitTest : public GameFacesTest {
 protected:
     // Each line of the sentence as the box wraps it, too wide or past the box's last.
-    // A box grows with larger text; the words on a picture keep theirs, and their size.
+    // A sentence is measured in the font its box draws it in at the text size now (the
+    // normal one where the larger would not keep to the box); the words on a picture
+    // keep their size.
     std::vector<std::string> overflows(const std::string& text, const TextBox& box, bool grows = true) {
-        const int font = grows ? FontHandler::getInstance().get(box.font) : FontHandler::getInstance().getNormal(box.font);
+        const int font = grows ? fontOf(box, text) : FontHandler::getInstance().getNormal(box.font);
         auto width = [&](const std::string& s) { return sdl->textWidth(font, s); };
         const std::vector<std::string> lines = wrapText(text, box.width, width);
         std::vector<std::string> faults;
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            if (static_cast<int>(i) >= (grows ? shapeOf(box).lines : box.lines))
+            if (static_cast<int>(i) >= box.lines)
                 faults.push_back("line past the box: " + lines[i]);
             else if (width(lines[i]) > box.width)
                 faults.push_back(std::to_string(width(lines[i])) + " px > " + std::to_string(box.width) + ": " +

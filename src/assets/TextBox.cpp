@@ -41,10 +41,6 @@ struct Wrapped {
 };
 constexpr std::size_t KEPT_WRAPS = 256;
 
-const Wrapped& wrapped(const TextBox& box, std::string_view text, int font);
-const Wrapped& wrapped(const TextBox& box, std::string_view text) {
-    return wrapped(box, text, FontHandler::getInstance().get(box.font));
-}
 const Wrapped& wrapped(const TextBox& box, std::string_view text, int font) {
     static std::map<WrapKey, Wrapped, WrapOrder> kept;
     if (const auto it = kept.find(WrapLookup{&platform(), font, box.width, text}); it != kept.end()) return it->second;
@@ -57,9 +53,19 @@ const Wrapped& wrapped(const TextBox& box, std::string_view text, int font) {
 }
 }  // namespace
 
+// A text larger where it keeps to its box's lines; one that the larger size would
+// wrap past them stays at the normal size, which fits.
+int fontOf(const TextBox& box, std::string_view text) {
+    const FontHandler& fonts = FontHandler::getInstance();
+    const int chosen = fonts.get(box.font);
+    if (!accessOptions().largeText || static_cast<int>(wrapped(box, text, chosen).lines.size()) <= box.lines)
+        return chosen;
+    return fonts.getNormal(box.font);
+}
+
 int drawTextBox(const TextBox& box, int x, int y, unsigned colour, std::string_view text) {
-    const std::vector<std::string>& lines = wrapped(box, text).lines;
-    const int font = FontHandler::getInstance().get(box.font);
+    const int font = fontOf(box, text);
+    const std::vector<std::string>& lines = wrapped(box, text, font).lines;
     const BoxShape shape = shapeOf(box);
     for (int i = 0; i < static_cast<int>(lines.size()) && i < shape.lines; ++i)
         if (!lines[static_cast<std::size_t>(i)].empty())
@@ -71,14 +77,16 @@ BoxShape shapeOf(const TextBox& box) {
     const int pixels = FontHandler::pixels(box.font);
     const int normal = FontHandler::SIZES[box.font];
     if (!accessOptions().largeText) return {box.lines, box.lineStep > 0 ? box.lineStep : pixels + LEADING};
-    return {box.lines * 2, box.lineStep > 0 ? box.lineStep * pixels / normal : pixels + LEADING};
+    return {box.lines, box.lineStep > 0 ? std::max(box.lineStep, box.lineStep * pixels / normal) : pixels + LEADING};
 }
 
 int linesOfWords(const TextBox& box, std::string_view text) {
     return static_cast<int>(wrapped(box, text, FontHandler::getInstance().getNormal(box.font)).lines.size());
 }
 
-int linesInBox(const TextBox& box, std::string_view text) { return static_cast<int>(wrapped(box, text).lines.size()); }
+int linesInBox(const TextBox& box, std::string_view text) {
+    return static_cast<int>(wrapped(box, text, fontOf(box, text)).lines.size());
+}
 
 void drawWords(const TextBox& box, int x, int centreY, bool centred, const TextLook& look, std::string_view text) {
     const int font = FontHandler::getInstance().getNormal(box.font);
@@ -98,8 +106,8 @@ void drawWords(const TextBox& box, int x, int centreY, bool centred, const TextL
 }
 
 void drawCaption(const TextBox& box, int centreX, int y, unsigned colour, unsigned rim, std::string_view text) {
-    const Wrapped& kept = wrapped(box, text);
-    const int font = FontHandler::getInstance().get(box.font);
+    const int font = fontOf(box, text);
+    const Wrapped& kept = wrapped(box, text, font);
     Platform& p = platform();
     const BoxShape shape = shapeOf(box);
     for (std::size_t i = 0; i < kept.lines.size() && i < static_cast<std::size_t>(shape.lines); ++i) {

@@ -16,14 +16,18 @@ struct TextBox {
 };
 
 // The lines a box holds and their step at the text size chosen now: with larger text
-// a box grows, to twice its lines, each as much further apart as the text is larger (a
-// box of one line: the font's height apart).
+// its lines stand as much further apart as the text is larger (a box of one line: the
+// font's height apart). A box keeps its lines: a text the larger size would wrap past
+// them is drawn at the normal size (fontOf).
 struct BoxShape {
     int lines;
     int lineStep;
 };
 inline constexpr int LEADING = 4;  // pixels between the lines of a box of one line that grew
 BoxShape shapeOf(const TextBox& box);
+// The font the text is drawn in, in that box: the size chosen now, or the normal size
+// where the larger one would need more lines than the box has.
+int fontOf(const TextBox& box, std::string_view text);
 
 // Draws the text from (x, y) down, wrapped to the box; lines past its last are not drawn.
 // Returns the number of lines the text needed.
