@@ -32,7 +32,8 @@ unsigned GameStars::fold(const BattleResult& result, const StageGoal& goal) {
     std::string error;
     if (!writeFileAtomically(path, formatStars(held), error)) {
         std::fprintf(stderr, "quenmire: %s\n", error.c_str());
-        notice += (notice.empty() ? "" : "\n\n") + sentence(tr("Quenmire could not keep your stars: %s"), error.c_str());
+        notice +=
+            (notice.empty() ? "" : "\n\n") + sentence(tr("Quenmire could not keep your stars: %s"), error.c_str());
     }
     return fresh;
 }
