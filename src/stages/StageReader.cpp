@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <cmath>
 #include <vector>
 
@@ -102,12 +103,32 @@ int wholeNumber(const Word& w, int low, int high, const char* what) {
     return v;
 }
 
+// [-]digits[.digits], all of the text, as from_chars reads it in its fixed format. A
+// standard library without from_chars for doubles (the browser build's) checks the same
+// form and reads it with strtod, which rounds as correctly (the game's locale is "C").
+bool readFixed(const char* begin, const char* end, double& v) {
+#if defined(__cpp_lib_to_chars)
+    const auto [ptr, ec] = std::from_chars(begin, end, v, std::chars_format::fixed);
+    return ec == std::errc{} && ptr == end;
+#else
+    const char* p = begin + (begin != end && *begin == '-' ? 1 : 0);
+    int digits = 0, dots = 0;
+    for (const char* c = p; c != end; ++c) {
+        if (*c == '.' && dots++ == 0) continue;
+        if (*c < '0' || *c > '9') return false;
+        ++digits;
+    }
+    if (digits == 0) return false;
+    v = std::strtod(std::string(begin, end).c_str(), nullptr);
+    return true;
+#endif
+}
+
 double decimalNumber(std::string_view text, double low, double high, const char* what, bool quoted) {
     double v = 0;
     const char* begin = text.data();
     const char* end = begin + text.size();
-    const auto [ptr, ec] = std::from_chars(begin, end, v, std::chars_format::fixed);
-    if (quoted || text.empty() || ec != std::errc{} || ptr != end || !std::isfinite(v))
+    if (quoted || text.empty() || !readFixed(begin, end, v) || !std::isfinite(v))
         throw Failure{std::string(what) + " must be a number, not " + quote(text)};
     if (v < low || v > high)
         throw Failure{std::string(what) + " must be " + std::to_string(static_cast<int>(low)) + " to " +

@@ -43,6 +43,14 @@ same_greedy_battles() {
   echo "greedy battles (stages 1, 3, 5; seeds 1, 7) report alike: ${native:0:160}..."
 }
 
+# The header of the game's own stages, made by the stage reader built for the browser
+# (under Node.js, with its own reading of decimals), as the native build makes it.
+same_stage_header() {
+  local header=generated/stages/GameStageData.h
+  [ -f "$NATIVE/$header" ] || { echo "no $header in the native build: nothing to compare"; return 0; }
+  cmp "$NATIVE/$header" "$WEB/obj/$header"
+}
+
 # playwright-core from npm, without the browser it would otherwise fetch; it drives
 # Debian's chromium.
 browser_walk() {
@@ -67,6 +75,7 @@ browser_walk() {
 
 check same_replays same_replays
 check same_greedy_battles same_greedy_battles
+check same_stage_header same_stage_header
 check browser_walk browser_walk
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
