@@ -3,7 +3,9 @@
 // itself is refused, and start over asks twice and keeps the old save.
 #include <gtest/gtest.h>
 
+#include "replay/AtomicFile.h"
 #include "replay/PersonalRecords.h"
+#include "replay/StageStars.h"
 
 #include <filesystem>
 #include <optional>
@@ -245,11 +247,16 @@ TEST_F(OptionsPageTest, StartOverAsksTwiceAndKeepsTheOldSave) {
     std::string error;
     ASSERT_TRUE(saveRecords(recordsPathBeside("savedata"), records, error)) << error;
     const std::string recordsBefore = readFileUpTo(recordsPathBeside("savedata"), 1 << 16).bytes;
+    // ...and so do the stars.
+    StageStars stars;
+    stars.byStage[{2, 1}] = STAR_WON | STAR_GOAL;
+    ASSERT_TRUE(writeFileAtomically(starsPathBeside("savedata"), formatStars(stars), error)) << error;
     game.reset();
     game.emplace();
     frame(0, 0, false, {KEY_O});
     frame(0, 0);
     ASSERT_EQ(game->replays().records(), records);
+    ASSERT_EQ(game->starBook().stars().at(2, 1), STAR_WON | STAR_GOAL);
     game->saveData().addCandy(500);
     game->saveData().save();
     const std::string before = readFileBytes("savedata");
@@ -284,6 +291,11 @@ TEST_F(OptionsPageTest, StartOverAsksTwiceAndKeepsTheOldSave) {
     game->replays().archive().wait();
     EXPECT_EQ(readFileUpTo(recordsPathBeside("savedata") + ".bak", 1 << 16).bytes, recordsBefore);
     EXPECT_TRUE(loadRecords(recordsPathBeside("savedata")).byStage.empty());
+    EXPECT_EQ(game->starBook().stars().at(2, 1), 0u);
+    EXPECT_EQ(readFileUpTo(starsPathBeside("savedata") + ".bak", 1 << 16).bytes, formatStars(stars));
+    StageStars starsOnDisk;
+    ASSERT_TRUE(parseStars(readFileUpTo(starsPathBeside("savedata"), 1 << 16).bytes, starsOnDisk, error)) << error;
+    EXPECT_TRUE(starsOnDisk.byStage.empty());
 }
 
 // Over a paused battle: the pause menu's options key opens the page, and going

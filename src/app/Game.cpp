@@ -106,7 +106,10 @@ void Game::answerScene(Scene& scene) {
         if (scene.isDone()) popTop();
         break;
     case SceneId::Options:
-        if (optionsScene->takeStartedOver()) replayDesk->startOver();
+        if (optionsScene->takeStartedOver()) {
+            replayDesk->startOver();
+            stars.startOver();
+        }
         if (scene.isDone()) popTop();
         break;
     case SceneId::Playback:

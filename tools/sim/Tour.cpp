@@ -327,6 +327,17 @@ void tourResults(Tour& t) {
     t.frames(10);
     t.game.returnToMenu();
     t.frames(5);
+    // The replays page, and a delete's one question.
+    t.game.showReplays();
+    t.frames(10);
+    t.shot("replays-page");
+    t.activate(t.game.replays().replaysPage.getLayer(), btn::REPLAY_DELETE);
+    t.frames(5);
+    t.shot("replays-delete-question");
+    t.back();
+    t.frames(5);
+    t.back();
+    t.frames(5);
 }
 
 int usage() {
