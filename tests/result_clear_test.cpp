@@ -123,7 +123,7 @@ TEST_F(ClearTest, RewardIsPaidOnceAndAgainAfterRearming) {
     EXPECT_EQ(scene.getResultFrame(), 0);
     EXPECT_FALSE(scene.hasLeveledUp(0));
     EXPECT_EQ(scene.getOldLevel(0), 0);
-    EXPECT_EQ(scene.getLayer().getImages().size(), 7u);
+    EXPECT_EQ(scene.getLayer().getImages().size(), 1u + ALLY_COUNT) << "the picture and each ally's portrait";
     ASSERT_EQ(scene.getLayer().getButtons().size(), 1u);
     EXPECT_EQ(scene.getLayer().getButtons()[0].id, 55);
     report(scene, 2, 2);

@@ -53,6 +53,7 @@ TEST(StageReader, ReadsEveryFormOfTheScript) {
     const StageRead got = read(GOOD_HEAD +
                                "story \"Two \\\"quoted\\\" words\"  # a comment\n"
                                "chapter 3\n"
+                               "goal summons 12\n"
                                "every 5 after 10 before 31 big\n"
                                "  spawn kedama1|kedama5 1000.5 200..499\n"
                                "at 7 3 big\n"
@@ -64,6 +65,8 @@ TEST(StageReader, ReadsEveryFormOfTheScript) {
     const StageFile& s = *got.stage;
     EXPECT_EQ(s.story, "Two \"quoted\" words");
     EXPECT_EQ(s.chapter, 3);
+    EXPECT_EQ(s.goal.kind, StageGoal::Kind::SUMMONS);
+    EXPECT_EQ(s.goal.limit, 12);
     ASSERT_EQ(s.rules.size(), 3u);
     EXPECT_EQ(s.rules[0].when, When::EVERY);
     EXPECT_EQ(s.rules[0].period, 5);
@@ -119,6 +122,10 @@ TEST(StageReader, AFaultIsOneErrorNamingTheFileAndLine) {
         {"name \"\xff\xfe\"\n", 1, "not UTF-8"},
         {"name \"bad \\n escape\"\n", 1, "may follow a backslash"},
         {"chapter 0\n", 1, "the chapter must be 1 to 99"},
+        {"goal summons\n", 1, "write it as  goal summons NUMBER"},
+        {"goal seconds 0\n", 1, "the seconds must be 1 to"},
+        {"goal flawless\n", 1, "write it as  goal"},
+        {"goal no-skill\ngoal summons 3\n", 2, "the stage's goal is given twice"},
         {"", 1, "the stage has no name"},
     };
     for (const Case& c : cases) {

@@ -71,7 +71,7 @@ TEST_F(LanguageOnScreenTest, EveryJapaneseStoryKeepsItsLines) {
         frame(170, 245 + 110 * static_cast<int>(i));
         std::vector<std::string> story;
         for (const DrawCall& c : headless().calls)
-            if (c.op == DrawCall::TEXT && c.y >= STORY_TEXT_Y) story.push_back(c.text);
+            if (c.op == DrawCall::TEXT && c.y >= STORY_TEXT_Y && c.x >= STORY_CARD.left) story.push_back(c.text);
         EXPECT_EQ(story, stories[i]) << "stage " << i + 1;
     }
 }

@@ -5,6 +5,7 @@
 #include "battlescreen/StageScene.h"
 #include "scenes/MenuTables.h"
 #include "scenes/StageRecords.h"
+#include "scenes/StageStarMarks.h"
 
 // What the replays follow after the top scene's frame: the battle's frame is
 // recorded, the result pages carry their panel, and the title page and the
@@ -35,7 +36,10 @@ void Game::followMenu() {
     const int shown = menuScene->getPage();
     const int aimed = std::exchange(replayDesk->menuPageShown, shown);
     if (fade.running() || shown == PAGE_CANDY) return;
-    if (shown == PAGE_STAGES) drawStageRecords(*menuScene, replayDesk->records(), save.getDifficulty());
+    if (shown == PAGE_STAGES) {
+        drawStageRecords(*menuScene, replayDesk->records(), save.getDifficulty());
+        drawStageStars(*menuScene, stars.stars(), save.getDifficulty());
+    }
     entryOf(shown).draw();
     const int clicked = aimed != PAGE_CANDY ? entryOf(aimed).clickedButton() : -1;
     if (clicked == btn::REPLAYS) showReplays();

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "assets/StageTable.h"
 #include "replay/AtomicFile.h"
 #include "text/Text.h"
 
@@ -10,7 +11,7 @@ namespace {
 constexpr std::size_t MAX_STARS_BYTES = 64 * 1024;
 }  // namespace
 
-StageGoal stageGoal(int) { return {StageGoal::Kind::NO_SKILL, 0}; }
+StageGoal stageGoal(int stage) { return isStageNumber(stage) ? stageRow(stage).goal : StageGoal{}; }
 
 GameStars::GameStars(const std::string& savePath) : path(starsPathBeside(savePath)) {
     file = loadPlayerTextFile(path, MAX_STARS_BYTES, "stars", [this](const std::string& text, std::string& error) {

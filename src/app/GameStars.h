@@ -5,8 +5,8 @@
 #include "replay/PlayerTextFile.h"
 #include "replay/StageStars.h"
 
-// The goal of a stage's third star. Every stage asks for a win without a skill
-// until its file names a goal of its own.
+// The goal of a stage's third star, as its file names it (a player's stage and
+// a stage that names none: a win without a skill).
 StageGoal stageGoal(int stage);
 
 // Game's part in the stars: stars.txt beside the save, read at start (a file

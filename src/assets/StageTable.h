@@ -21,6 +21,7 @@ struct Stage {
     int button;              // its button on the stage select
     MusicId music;           // its theme in battle
     MusicId bossMusic;       // from the moment its boss walks in
+    StageGoal goal;          // its third star's goal
     std::array<const char*, 3> buttonImages;  // the button's picture: plain, clicked, hovered
     stage_script::Script script;              // its enemies
 };
@@ -33,6 +34,7 @@ constexpr std::array<Stage, ROWS> rows(std::index_sequence<I...>) {
     return {Stage{game_stage_data::ROWS[I].file, game_stage_data::ROWS[I].name, game_stage_data::ROWS[I].story,
                   game_stage_data::ROWS[I].chapter, game_stage_data::ROWS[I].background, btn::stageButton(I),
                   musicNamed(game_stage_data::ROWS[I].music), musicNamed(game_stage_data::ROWS[I].bossMusic),
+                  game_stage_data::ROWS[I].goal,
                   game_stage_data::ROWS[I].buttonImages, game_stage_data::ROWS[I].script}...};
 }
 }  // namespace stage_table_detail

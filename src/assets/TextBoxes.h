@@ -8,6 +8,7 @@ namespace textbox {
 // clang-format off
 //                                          width lines step font
 // Stage select: the story under the sliding preview.
+inline constexpr TextBox STAGE_GOAL         {STORY_CARD.right - 16 - STORY_TEXT_X, 1, 0, fontsize::PX16};
 inline constexpr TextBox STAGE_STORY        {STORY_CARD.right - 16 - STORY_TEXT_X, 4, STORY_LINE_STEP, fontsize::PX24};
 // Stage select: a stage's name on its plain button (a player's stage has no picture of its
 // own), right of where a record goes.

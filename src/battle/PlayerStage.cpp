@@ -16,7 +16,8 @@ PlayerStage::PlayerStage(std::string fileName, std::string text, StageFile file)
     backgroundPath = "r/" + stage.background + ".png";
     tableRow = Stage{
         name.c_str(),      stage.name.c_str(),      stage.story.c_str(),         stage.chapter, backgroundPath.c_str(),
-        btn::CUSTOM_STAGE, musicNamed(stage.music), musicNamed(stage.bossMusic), PLATE,         stage.script()};
+        btn::CUSTOM_STAGE, musicNamed(stage.music), musicNamed(stage.bossMusic), stage.goal,    PLATE,
+        stage.script()};
 }
 
 std::shared_ptr<const PlayerStage> PlayerStage::read(const std::string& text, const std::string& fileName,

@@ -64,13 +64,7 @@ template <class Key, class ReadKey>
 bool parseLines(const std::string& text, std::map<std::pair<Key, int>, PersonalRecord>& out, ReadKey&& readKey,
                 std::string& error) {
     std::map<std::pair<Key, int>, PersonalRecord> parsed;
-    std::istringstream in(text);
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream fields(line);
+    const bool whole = forEachDataLine(text, "a record", error, [&](std::istringstream& fields) {
         Key key{};
         long difficulty = 0, fastest = 0, fewest = 0;
         std::string rest;
@@ -78,12 +72,11 @@ bool parseLines(const std::string& text, std::map<std::pair<Key, int>, PersonalR
             readKey(fields, key) && static_cast<bool>(fields >> difficulty >> fastest >> fewest) && !(fields >> rest);
         const bool sane = difficulty >= 0 && difficulty <= MAX_DIFFICULTY && fastest >= 1 && fastest <= 1'000'000'000 &&
                           fewest >= 0 && fewest <= 1'000'000'000;
-        if (!read || !sane || parsed.count({key, static_cast<int>(difficulty)})) {
-            error = "line " + std::to_string(number) + " is not a record: '" + line.substr(0, 80) + "'";
-            return false;
-        }
+        if (!read || !sane || parsed.count({key, static_cast<int>(difficulty)})) return false;
         parsed[{key, static_cast<int>(difficulty)}] = {static_cast<int>(fastest), static_cast<int>(fewest)};
-    }
+        return true;
+    });
+    if (!whole) return false;
     out = std::move(parsed);
     return true;
 }

@@ -5,6 +5,23 @@
 #include "platform/FileRead.h"
 #include "platform/KeepAside.h"
 
+bool forEachDataLine(const std::string& text, const char* what, std::string& error,
+                     const std::function<bool(std::istringstream& words)>& line) {
+    std::istringstream in(text);
+    std::string got;
+    int number = 0;
+    while (std::getline(in, got)) {
+        ++number;
+        if (got.empty() || got[0] == '#') continue;
+        std::istringstream words(got);
+        if (!line(words)) {
+            error = "line " + std::to_string(number) + " is not " + what + ": '" + got.substr(0, 80) + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
 PlayerTextFile loadPlayerTextFile(const std::string& path, std::size_t limit, const char* what,
                                   const std::function<bool(const std::string& text, std::string& error)>& parse) {
     PlayerTextFile file;

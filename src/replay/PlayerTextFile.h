@@ -1,7 +1,14 @@
 #pragma once
 #include <cstddef>
 #include <functional>
+#include <sstream>
 #include <string>
+
+// The lines of such a file after its # comments and blank lines, each handed to
+// `line` as a stream of its words; false, with "line N is not WHAT: '...'" in
+// error, at the first it refuses.
+bool forEachDataLine(const std::string& text, const char* what, std::string& error,
+                     const std::function<bool(std::istringstream& words)>& line);
 
 // A small text file of the player's beside the save (records, stars, daily
 // results): what reading it found.

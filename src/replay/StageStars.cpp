@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "replay/PersonalRecords.h"
+#include "replay/PlayerTextFile.h"
 
 namespace {
 constexpr int MAX_STAGE = 999;
@@ -58,25 +59,18 @@ std::string formatStars(const StageStars& stars) {
 
 bool parseStars(const std::string& text, StageStars& stars, std::string& error) {
     StageStars parsed;
-    std::istringstream in(text);
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream fields(line);
+    const bool whole = forEachDataLine(text, "a stage's stars", error, [&](std::istringstream& fields) {
         long stage = 0, difficulty = 0, held = 0;
         std::string rest;
         const bool read = static_cast<bool>(fields >> stage >> difficulty >> held) && !(fields >> rest);
         const bool sane = stage >= 1 && stage <= MAX_STAGE && difficulty >= 0 && difficulty <= MAX_DIFFICULTY &&
                           held >= 1 && held <= static_cast<long>(ALL_STARS);
         const std::pair<int, int> key{static_cast<int>(stage), static_cast<int>(difficulty)};
-        if (!read || !sane || parsed.byStage.count(key)) {
-            error = "line " + std::to_string(number) + " is not a stage's stars: '" + line.substr(0, 80) + "'";
-            return false;
-        }
+        if (!read || !sane || parsed.byStage.count(key)) return false;
         parsed.byStage[key] = static_cast<unsigned>(held);
-    }
+        return true;
+    });
+    if (!whole) return false;
     stars = std::move(parsed);
     return true;
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "battle/BattleResult.h"
+#include "stages/StageGoal.h"
 
 // Three stars for each stage and difficulty: won; won with the hut above half
 // its health; won within the stage's own goal. They are kept in stars.txt
@@ -13,13 +14,6 @@
 inline constexpr unsigned STAR_WON = 1, STAR_HUT_ABOVE_HALF = 2, STAR_GOAL = 4;
 inline constexpr int STARS_PER_STAGE = 3;
 inline constexpr int STAR_CANDY = 5;  // per new star, times (difficulty + 1)
-
-// A stage's own goal for its third star.
-struct StageGoal {
-    enum class Kind { SUMMONS, SECONDS, NO_SKILL };
-    Kind kind = Kind::NO_SKILL;
-    int limit = 0;  // at most this many summons, or this many seconds of battle
-};
 
 struct StageStars {
     std::map<std::pair<int, int>, unsigned> byStage;  // (stage, difficulty) to stars

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "stages/StageGoal.h"
 #include "stages/StageScript.h"
 
 // One stage as its file says: the words a player reads (as the file writes
@@ -16,6 +17,7 @@ struct StageFile {
     std::string background;  // a battlefield's name: r/<name>.png
     std::string music;       // a track's name: r/sound/music_<name>.ogg
     std::string bossMusic;
+    StageGoal goal;
 
     std::vector<stage_script::Rule> rules;
     std::vector<stage_script::Step> steps;

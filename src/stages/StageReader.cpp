@@ -165,6 +165,7 @@ public:
         if (word == "name") return text(w, stage.name, seenName, true);
         if (word == "story") return text(w, stage.story, seenStory, false);
         if (word == "chapter") return chapter(w);
+        if (word == "goal") return goal(w);
         if (word == "background") return named(w, stage.background, seenBackground, words.background, "battlefield");
         if (word == "music") return named(w, stage.music, seenMusic, words.music, "music track");
         if (word == "boss-music") return named(w, stage.bossMusic, seenBossMusic, words.music, "music track");
@@ -172,7 +173,7 @@ public:
         if (word == "every") return every(w);
         if (word == "spawn" || word == "line" || word == "ring" || word == "checker") return step(w);
         throw Failure{"unknown word " + quote(word) +
-                      " (a line starts with name, story, chapter, background, music, boss-music, at, every, spawn, "
+                      " (a line starts with name, story, chapter, goal, background, music, boss-music, at, every, spawn, "
                       "line, ring or checker)"};
     }
 
@@ -217,6 +218,22 @@ private:
         arity(w, 2, "chapter NUMBER");
         once(seenChapter, "chapter");
         stage.chapter = wholeNumber(w[1], 1, lim::CHAPTERS, "the chapter");
+    }
+
+    // goal summons N | goal seconds N | goal no-skill
+    void goal(const std::vector<Word>& w) {
+        once(seenGoal, "goal");
+        const char* form = "goal summons NUMBER, goal seconds NUMBER or goal no-skill";
+        if (w.size() == 2 && w[1].text == "no-skill" && !w[1].quoted) {
+            stage.goal = {StageGoal::Kind::NO_SKILL, 0};
+            return;
+        }
+        if (w.size() != 3 || w[1].quoted || (w[1].text != "summons" && w[1].text != "seconds"))
+            throw Failure{std::string("write it as  ") + form};
+        const bool summons = w[1].text == "summons";
+        stage.goal = {summons ? StageGoal::Kind::SUMMONS : StageGoal::Kind::SECONDS,
+                      wholeNumber(w[2], summons ? 0 : 1, summons ? lim::UNITS : lim::CLOCK / 60,
+                                  summons ? "the summons" : "the seconds")};
     }
 
     void named(const std::vector<Word>& w, std::string& into, bool& seen,
@@ -429,6 +446,7 @@ private:
     }
 
     const StageWords& words;
+    bool seenGoal = false;
     bool seenName = false, seenStory = false, seenChapter = false, seenBackground = false, seenMusic = false,
          seenBossMusic = false;
     bool ruleOpen = false;

@@ -1,7 +1,8 @@
 #pragma once
 // Every image the game loads from its "r" folder, with the pixel size the
 // screens are laid out for. The generator draws exactly these files and the
-// art test checks them, so this table is the one place a new image is added.
+// art test checks them. A plain image is added here; a unit's, an ally's and a
+// stage's files come from their rows.
 #include <array>
 #include <string_view>
 
@@ -161,49 +162,6 @@ inline constexpr std::array kPlainImages = {
     ManifestImage{"r/slider_track.png",         360,   24},
     ManifestImage{"r/slider_knob.png",           34,   34},
     ManifestImage{PAD_LEGEND_IMAGE,  PAD_LEGEND_W, PAD_LEGEND_H},
-    // The base is one picture (the allies' sheets are theirs, below).
-    ManifestImage{"r/base.png",                  128,  128},
-    // Enemies: three frames each, bosses one picture.
-    ManifestImage{"r/kedama1-1.png",              56,   56},
-    ManifestImage{"r/kedama1-2.png",              56,   56},
-    ManifestImage{"r/kedama1-3.png",              56,   56},
-    ManifestImage{"r/kedama2-1.png",              56,   56},
-    ManifestImage{"r/kedama2-2.png",              56,   56},
-    ManifestImage{"r/kedama2-3.png",              56,   56},
-    ManifestImage{"r/kedama3-1.png",              56,   56},
-    ManifestImage{"r/kedama3-2.png",              56,   56},
-    ManifestImage{"r/kedama3-3.png",              56,   56},
-    ManifestImage{"r/kedama4-1.png",              56,   56},
-    ManifestImage{"r/kedama4-2.png",              56,   56},
-    ManifestImage{"r/kedama4-3.png",              56,   56},
-    ManifestImage{"r/kedama5-1.png",              56,   56},
-    ManifestImage{"r/kedama5-2.png",              56,   56},
-    ManifestImage{"r/kedama5-3.png",              56,   56},
-    ManifestImage{"r/kedama_red1.png",            56,   56},
-    ManifestImage{"r/kedama_red2.png",            56,   56},
-    ManifestImage{"r/kedama_red3.png",            56,   56},
-    ManifestImage{"r/kedama_black1.png",          56,   56},
-    ManifestImage{"r/kedama_black2.png",          56,   56},
-    ManifestImage{"r/kedama_black3.png",          56,   56},
-    ManifestImage{"r/kedama_stealth1.png",        56,   56},
-    ManifestImage{"r/kedama_stealth2.png",        56,   56},
-    ManifestImage{"r/kedama_stealth3.png",        56,   56},
-    ManifestImage{"r/kedama_big1.png",           140,  140},
-    ManifestImage{"r/kedama_big2.png",           140,  140},
-    ManifestImage{"r/kedama_big3.png",           140,  140},
-    ManifestImage{"r/mob_faily1.png",             72,   72},
-    ManifestImage{"r/mob_faily2.png",             72,   72},
-    ManifestImage{"r/mob_faily3.png",             72,   72},
-    ManifestImage{"r/mob_stealth1.png",           72,   72},
-    ManifestImage{"r/mob_stealth2.png",           72,   72},
-    ManifestImage{"r/mob_stealth3.png",           72,   72},
-    ManifestImage{"r/mob_big1.png",              180,  180},
-    ManifestImage{"r/mob_big2.png",              180,  180},
-    ManifestImage{"r/mob_big3.png",              180,  180},
-    ManifestImage{"r/gorm.png",                  180,  200},
-    ManifestImage{"r/velk.png",                  180,  200},
-    ManifestImage{"r/trudi.png",                 180,  200},
-    ManifestImage{"r/hask.png",                  180,  200},
     // Shots and effect strips (cell 0 of a strip is never shown).
     ManifestImage{"r/ice.png",                    32,   16},
     ManifestImage{"r/bullet_cyan.png",            20,   20},
@@ -254,12 +212,41 @@ constexpr std::array<ManifestImage, kAllyImageCount> allyImages(const Ally& a) {
 inline constexpr int kStageImageCount = 4;
 inline constexpr int kStageButtonWidth = STAGE_BUTTON_W, kStageButtonHeight = STAGE_BUTTON_H;
 
-// Every image: the plain ones, then each ally's, then each stage's.
+// The frames of the base and of every enemy, as their type rows name them
+// (battle/CharacterTypes.h), each file once at its row's frame size: types that
+// share their files (a tougher kind of the same fuzzball) share the images.
+constexpr bool namedBefore(std::size_t row, std::size_t frame) {
+    const std::string_view path = OTHER_TYPES[row].images[frame];
+    for (std::size_t r = 0; r <= row; ++r)
+        for (std::size_t f = 0; f < (r == row ? frame : OTHER_TYPES[r].images.size()); ++f)
+            if (OTHER_TYPES[r].images[f] && path == OTHER_TYPES[r].images[f]) return true;
+    return false;
+}
+inline constexpr std::size_t kUnitImageCount = [] {
+    std::size_t n = 0;
+    for (std::size_t r = 0; r < std::size(OTHER_TYPES); ++r)
+        for (std::size_t f = 0; f < OTHER_TYPES[r].images.size(); ++f)
+            n += OTHER_TYPES[r].images[f] && !namedBefore(r, f) ? 1 : 0;
+    return n;
+}();
+inline constexpr auto kUnitImages = [] {
+    std::array<ManifestImage, kUnitImageCount> images{};
+    std::size_t at = 0;
+    for (std::size_t r = 0; r < std::size(OTHER_TYPES); ++r)
+        for (std::size_t f = 0; f < OTHER_TYPES[r].images.size(); ++f)
+            if (OTHER_TYPES[r].images[f] && !namedBefore(r, f))
+                images[at++] = {OTHER_TYPES[r].images[f], OTHER_TYPES[r].frameWidth, OTHER_TYPES[r].frameHeight};
+    return images;
+}();
+
+// Every image: the plain ones, the units' frames, then each ally's, then each stage's.
 inline constexpr auto kImages = [] {
-    std::array<ManifestImage, kPlainImages.size() + kAllyImageCount * ALLY_COUNT + kStageImageCount * STAGE_COUNT>
+    std::array<ManifestImage, kPlainImages.size() + kUnitImageCount + kAllyImageCount * ALLY_COUNT +
+                                  kStageImageCount * STAGE_COUNT>
         all{};
     std::size_t at = 0;
     for (const ManifestImage& image : kPlainImages) all[at++] = image;
+    for (const ManifestImage& image : kUnitImages) all[at++] = image;
     for (const Ally& ally : ALLIES)
         for (const ManifestImage& image : allyImages(ally)) all[at++] = image;
     for (const Stage& stage : STAGES) {

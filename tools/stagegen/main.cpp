@@ -17,6 +17,15 @@
 #include "stages/StageReader.h"
 
 namespace {
+const char* goalKind(const StageGoal& goal) {
+    switch (goal.kind) {
+    case StageGoal::Kind::SUMMONS: return "SUMMONS";
+    case StageGoal::Kind::SECONDS: return "SECONDS";
+    case StageGoal::Kind::NO_SKILL: break;
+    }
+    return "NO_SKILL";
+}
+
 using namespace stage_script;
 
 std::string literal(const std::string& s) {
@@ -111,11 +120,11 @@ int main(int argc, char** argv) {
 
     std::ostringstream out;
     out << "// Made by tools/stagegen from data/stages at build time: change those files, not this one.\n"
-           "#pragma once\n#include <array>\n\n#include \"stages/StageScript.h\"\n\n"
+           "#pragma once\n#include <array>\n\n#include \"stages/StageGoal.h\"\n#include \"stages/StageScript.h\"\n\n"
            "namespace game_stage_data {\nusing namespace stage_script;\n\n";
     for (std::size_t i = 0; i < stages.size(); ++i) writeStage(out, static_cast<int>(i), stages[i]);
     out << "struct Row {\n    const char* file;\n    const char* name;\n    const char* story;\n    int chapter;\n"
-           "    const char* background;\n    const char* music;\n    const char* bossMusic;\n"
+           "    const char* background;\n    const char* music;\n    const char* bossMusic;\n    StageGoal goal;\n"
            "    std::array<const char*, 3> buttonImages;\n    Script script;\n};\n\n"
            "inline constexpr Row ROWS[] = {\n";
     for (std::size_t i = 0; i < stages.size(); ++i) {
@@ -124,6 +133,7 @@ int main(int argc, char** argv) {
         const std::string ns = "stage" + std::to_string(i);
         out << "    {" << literal(stem) << ", " << literal(s.name) << ", " << literal(s.story) << ", " << s.chapter
             << ", " << literal("r/" + s.background + ".png") << ", " << literal(s.music) << ", " << literal(s.bossMusic)
+            << ", {StageGoal::Kind::" << goalKind(s.goal) << ", " << s.goal.limit << "}"
             << ",\n     {" << literal("r/menu_" + stem + ".png") << ", " << literal("r/menu_" + stem + "_c.png") << ", "
             << literal("r/menu_" + stem + "_m.png") << "},\n     {" << ns << "::RULES, " << ns << "::STEPS, " << ns
             << "::TIMES, " << ns << "::KINDS, " << ns << "::BIG_WAVES, " << s.boss << "}},\n";
