@@ -36,6 +36,7 @@ function chromiumOnPath() {
   fail('no chromium on the PATH (apt-get install chromium)');
 }
 
+let watched = null;  // the page a failed wait shows in failed.png
 async function until(what, test, ms = 15000) {
   const end = Date.now() + ms;
   while (Date.now() < end) {
@@ -43,7 +44,8 @@ async function until(what, test, ms = 15000) {
     if (value) return value;
     await new Promise((r) => setTimeout(r, 50));
   }
-  fail('waited ' + ms + ' ms for ' + what);
+  if (watched) await watched.screenshot({ path: path.join(args.shots, 'failed.png') }).catch(() => {});
+  fail('waited ' + ms + ' ms for ' + what + (watched ? ' (the page as it was: failed.png)' : ''));
 }
 
 const probe = (page) => page.evaluate(() => window.quenmirePage && window.quenmirePage.probe());
@@ -112,6 +114,7 @@ try {
 
   const context = await browser.newContext({ viewport: { width: 1280, height: 960 } });
   const page = await context.newPage();
+  watched = page;
   page.on('pageerror', (e) => errors.push(String(e)));
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
   await page.goto(args.url);
@@ -151,12 +154,22 @@ try {
   await click(page, 'STAGE_1');
   await until('the battle', async () => (await probe(page)).magic !== null);
   await pause(1500);  // the fade, and magic enough for a card
-  const before = (await probe(page)).magic;
-  await click(page, 'FIRST_CARD');
-  const after = await until('the magic to go down', async () => {
-    const m = (await probe(page)).magic;
-    return m !== null && m < before && m;
-  }, 3000);
+  // A click may first close a hint of the first battle, as a player's would: the card
+  // is clicked until it summons.
+  const summon = async (onPage, press) => {
+    for (let tries = 0; tries < 6; ++tries) {
+      const was = (await probe(onPage)).magic;
+      await press();
+      const end = Date.now() + 600;
+      while (Date.now() < end) {
+        const m = (await probe(onPage)).magic;
+        if (m !== null && m < was) return [was, m];
+        await pause(50);
+      }
+    }
+    return until('the magic to go down after a summon', async () => false, 0);
+  };
+  const [before, after] = await summon(page, () => click(page, 'FIRST_CARD'));
   await pause(700);
   await shot(page, '6-battle');
   console.log('browser test: magic ' + before + ' -> ' + after + ' after the summon');
@@ -201,6 +214,7 @@ try {
     };
   });
   const padPage = await padContext.newPage();
+  watched = padPage;
   await padPage.goto(args.url);
   await titleShown(padPage);
   await pause(500);
@@ -216,12 +230,7 @@ try {
   await press(PAD_A);
   await until('the pad to start a battle', async () => (await probe(padPage)).magic !== null, 8000);
   await pause(1500);
-  const padBefore = (await probe(padPage)).magic;
-  await press(PAD_A);
-  const padAfter = await until('the pad to summon', async () => {
-    const m = (await probe(padPage)).magic;
-    return m !== null && m < padBefore && m;
-  }, 3000);
+  const [padBefore, padAfter] = await summon(padPage, () => press(PAD_A));
   await shot(padPage, '9-pad-battle');
   console.log('browser test: with the pad, magic ' + padBefore + ' -> ' + padAfter);
   await padContext.close();
@@ -243,6 +252,7 @@ try {
     const lackContext = await browser.newContext({ viewport: { width: 1024, height: 768 } });
     await lackContext.addInitScript(lack.hide);
     const lackPage = await lackContext.newPage();
+    watched = lackPage;
     await lackPage.goto(args.url);
     const line = await until(lack.name + ': its line', () => lackPage.evaluate(
       () => document.getElementById('notice').textContent), 8000);
