@@ -41,7 +41,7 @@ inline constexpr TextBox HINT_NARROW        {338, 1,    0,   fontsize::PX24};  /
 inline constexpr TextBox HINT_FOOTER        {338, 1,    0,   fontsize::PX16};
 // Results.
 inline constexpr TextBox CLEAR_CANDY        {904, 1,    0,   fontsize::PX32};
-inline constexpr TextBox CLEAR_STARS        {904, 1,    0,   fontsize::PX24};
+inline constexpr TextBox CLEAR_STARS        {904, 1,    0,   fontsize::PX16};  // between the candy line and FRIENDS
 inline constexpr TextBox CLEAR_LEVEL        {118, 1,    0,   fontsize::PX16};
 inline constexpr TextBox CLEAR_NEW_SKILL    {118, 2,    17,  fontsize::PX16};  // under a level line reaching 10
 inline constexpr TextBox GAME_OVER_LINE     {840, 1,    0,   fontsize::PX32};

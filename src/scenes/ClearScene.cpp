@@ -100,7 +100,7 @@ void ClearScene::draw() const {
                 sentence(tr("You got %d candy! %d + %d → %d candy"), got, candy - got, got, candy));
     if (const int stars = starCount(newStars); stars > 0)
         drawTextBox(
-            textbox::CLEAR_STARS, 100, 372, rgb(214, 146, 0),
+            textbox::CLEAR_STARS, 100, 362, rgb(214, 146, 0),
             sentence(trn("%d new star! It brings %d more candy", "%d new stars! They bring %d more candy", stars),
                      stars, starCandy));
     drawLevelLines();
