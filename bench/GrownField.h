@@ -32,4 +32,9 @@ inline void growField(Battle& field, int units, int bullets) {
 
 // The sizes both benchmarks grow the field to: units, bullets.
 #define QUENMIRE_FIELD_SIZES(bench) \
-    bench->Args({100, 100})->Args({300, 300})->Args({1000, 1000})->Args({2000, 5000})->Args({3000, 3000})->Args({10000, 10000})
+    bench->Args({100, 100})         \
+        ->Args({300, 300})          \
+        ->Args({1000, 1000})        \
+        ->Args({2000, 5000})        \
+        ->Args({3000, 3000})        \
+        ->Args({10000, 10000})

@@ -105,7 +105,7 @@ TEST_F(AccessTest, LargerTextWhereTheBoxHasRoomAndTheNormalSizeWhereItHasNot) {
         // on the headless backend a narrow character is half the size wide
         {"Magic fills", false, FontHandler::SIZES[fontsize::PX24]},
         {"Magic fills", true, FontHandler::LARGE_SIZES[fontsize::PX24]},  // 160 pixels at 29: it fits
-        {"Magic fills now", true, FontHandler::SIZES[fontsize::PX24]},     // 217 at 29: too wide, so 180 at 24
+        {"Magic fills now", true, FontHandler::SIZES[fontsize::PX24]},    // 217 at 29: too wide, so 180 at 24
     };
     for (const auto& c : cases) {
         const WithAccess options({.largeText = c.large});

@@ -75,7 +75,8 @@ TEST(CommandLine, LangTakesTheCodeOfALanguageOfTheTable) {
         EXPECT_EQ(got.language, c.language) << c.args.back();
         if (!c.language) {
             EXPECT_NE(got.error.find("'--lang'"), std::string::npos) << got.error;
-            for (const LanguageRow& row : LANGUAGES) EXPECT_NE(got.error.find(row.code), std::string::npos) << got.error;
+            for (const LanguageRow& row : LANGUAGES)
+                EXPECT_NE(got.error.find(row.code), std::string::npos) << got.error;
         }
     }
     EXPECT_FALSE(parseCommandLine({}).language);

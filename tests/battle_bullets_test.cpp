@@ -147,7 +147,7 @@ TEST_F(BattleBullets, DrawnRotatedAtTheCameraOffset) {
     const DrawCall& c = headless().calls[0];
     EXPECT_EQ(c.op, DrawCall::IMAGE_ROTATED);
     EXPECT_EQ(c.handle, TextureHandler::getInstance().get(bulletKind(41)->texture));  // its kind's picture
-    EXPECT_EQ(c.x, 199);  // trunc(300 - 100.5)
+    EXPECT_EQ(c.x, 199);                                                              // trunc(300 - 100.5)
     EXPECT_EQ(c.y, 200);
     EXPECT_EQ(c.angle, 0.5);
     EXPECT_TRUE(c.transparent);

@@ -23,10 +23,14 @@ struct Point {
 // Spots crowded enough to share cells and to sit exactly on box edges.
 double crowdedSpot(std::mt19937& draw, double centre, double spread) {
     switch (draw() % 4) {
-    case 0: return centre;
-    case 1: return centre + (draw() % 2 ? HIT_HALF_WIDTH : -HIT_HALF_HEIGHT);
-    case 2: return centre + std::uniform_int_distribution<int>(-3, 3)(draw) * HIT_HALF_WIDTH / 2;
-    default: return std::uniform_real_distribution<double>(centre - spread, centre + spread)(draw);
+    case 0:
+        return centre;
+    case 1:
+        return centre + (draw() % 2 ? HIT_HALF_WIDTH : -HIT_HALF_HEIGHT);
+    case 2:
+        return centre + std::uniform_int_distribution<int>(-3, 3)(draw) * HIT_HALF_WIDTH / 2;
+    default:
+        return std::uniform_real_distribution<double>(centre - spread, centre + spread)(draw);
     }
 }
 

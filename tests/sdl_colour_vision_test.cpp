@@ -53,8 +53,7 @@ Lab seen(const std::vector<unsigned>& pixels, const Matrix& m) {
     for (unsigned p : pixels) {
         const double c[3] = {linear(((p >> 16) & 0xFF) / 255.0), linear(((p >> 8) & 0xFF) / 255.0),
                              linear((p & 0xFF) / 255.0)};
-        for (int i = 0; i < 3; ++i)
-            rgb[i] += std::clamp(m[i][0] * c[0] + m[i][1] * c[1] + m[i][2] * c[2], 0.0, 1.0);
+        for (int i = 0; i < 3; ++i) rgb[i] += std::clamp(m[i][0] * c[0] + m[i][1] * c[1] + m[i][2] * c[2], 0.0, 1.0);
     }
     for (double& c : rgb) c /= static_cast<double>(pixels.size());
     const double x = (0.4124 * rgb[0] + 0.3576 * rgb[1] + 0.1805 * rgb[2]) / 0.95047;
@@ -157,8 +156,10 @@ TEST_F(ColourVisionTest, AlliesEnemiesTheirBulletsAndTheHealthBarsStayApart) {
         body(foes, c, 20, 16);
         gauge(c);
     }
-    for (const Bullet& b : s.battle.allyBullets) take(allyShots.pixels, int(b.x) - cam - 4, int(b.y) - 4, int(b.x) - cam + 4, int(b.y) + 4);
-    for (const Bullet& b : s.battle.enemyBullets) take(foeShots.pixels, int(b.x) - cam - 4, int(b.y) - 4, int(b.x) - cam + 4, int(b.y) + 4);
+    for (const Bullet& b : s.battle.allyBullets)
+        take(allyShots.pixels, int(b.x) - cam - 4, int(b.y) - 4, int(b.x) - cam + 4, int(b.y) + 4);
+    for (const Bullet& b : s.battle.enemyBullets)
+        take(foeShots.pixels, int(b.x) - cam - 4, int(b.y) - 4, int(b.x) - cam + 4, int(b.y) + 4);
     for (const Kind* k : {&allies, &foes, &allyShots, &foeShots, &fill, &lost})
         ASSERT_GT(k->pixels.size(), 20u) << "no pixels of the " << k->name << " in the frame";
 

@@ -56,8 +56,7 @@ TEST_F(GlyphTest, EveryCharacterOfEveryCatalogueHasAFace) {
         texts.push_back({"numbers and key names", ascii});
         for (const CatalogueText& t : texts) {
             const std::u32string lacking = missing(t.text);
-            EXPECT_TRUE(lacking.empty()) << t.where << "\n  no face has"
-                                         << codePoints(lacking);
+            EXPECT_TRUE(lacking.empty()) << t.where << "\n  no face has" << codePoints(lacking);
         }
     }
 }
@@ -69,9 +68,9 @@ TEST_F(GlyphTest, EachScriptComesFromItsFace) {
         char32_t c;
         const char* family;  // "" for none
     } cases[] = {
-        {U'a', FONT_FACES[0].family},   {U'あ', FONT_FACES[0].family}, {U'ç', "Comfortaa"},
-        {U'Ж', "Comfortaa"},            {U'한', "NanumSquareRound"},   {U'简', "WenQuanYi Micro Hei"},
-        {U'\U0001F600', ""},  // an emoji: no face of the game has it
+        {U'a', FONT_FACES[0].family}, {U'あ', FONT_FACES[0].family},  {U'ç', "Comfortaa"}, {U'Ж', "Comfortaa"},
+        {U'한', "NanumSquareRound"},  {U'简', "WenQuanYi Micro Hei"}, {U'\U0001F600', ""},  // an emoji: no face of the
+                                                                                            // game has it
     };
     const int font = FontHandler::getInstance().get(fontsize::PX24);
     for (const auto& c : cases) EXPECT_EQ(sdl->faceDrawing(font, c.c), c.family) << static_cast<unsigned>(c.c);

@@ -44,10 +44,10 @@ TEST(LanguageChoice, FollowsTheCommandLineTheSettingsAndTheSystemInThatOrder) {
         {std::nullopt, "", {{"LANG", "en_US.UTF-8"}, {"LC_MESSAGES", "ja_JP.eucJP"}}, JA},
         {std::nullopt, "", {{"LC_MESSAGES", "ja_JP.UTF-8"}, {"LC_ALL", "fr_FR.UTF-8"}}, FR},
         {std::nullopt, "", {{"LC_MESSAGES", "ja_JP.UTF-8"}, {"LC_ALL", "nl_NL.UTF-8"}}, EN},
-        {std::nullopt, "", {{"LANG", "fr_CA.UTF-8"}}, FR},     // a row without a territory takes every one
-        {std::nullopt, "", {{"LANG", "pt_BR.UTF-8"}}, PT},     // a row with one takes its own
-        {std::nullopt, "", {{"LANG", "pt_PT.UTF-8"}}, EN},     // ... and no other
-        {std::nullopt, "", {{"LANGUAGE", "pt:en"}}, PT},       // ... and the language alone
+        {std::nullopt, "", {{"LANG", "fr_CA.UTF-8"}}, FR},  // a row without a territory takes every one
+        {std::nullopt, "", {{"LANG", "pt_BR.UTF-8"}}, PT},  // a row with one takes its own
+        {std::nullopt, "", {{"LANG", "pt_PT.UTF-8"}}, EN},  // ... and no other
+        {std::nullopt, "", {{"LANGUAGE", "pt:en"}}, PT},    // ... and the language alone
         {std::nullopt, "", {{"LANG", "zh_CN.GB18030"}}, ZH},
         {std::nullopt, "", {{"LANG", "zh_TW.UTF-8"}}, EN},
         {std::nullopt, "", {{"LC_ALL", ""}, {"LANG", "ja_JP.UTF-8"}}, JA},  // empty is unset

@@ -98,7 +98,9 @@ std::string usageText(const std::string& program) {
            "  --windowed       start in a window\n"
            "  --lang CODE      show the game in that language (default: as chosen in\n"
            "                   the game, else the system's language); CODE is one of\n"
-           "                   " + languageCodes() + "\n"
+           "                   " +
+           languageCodes() +
+           "\n"
            "  -h, --help       show this help and exit\n"
            "      --version    show the version and exit\n";
 }

@@ -286,9 +286,9 @@ int main(int argc, char** argv) {
     // The faces for what the first lacks, after it, in their table's order; one whose
     // file is missing is looked for on the system by its family.
     for (const FontFace* face : registerFallbackFaces(p))
-        std::fprintf(stderr, "quenmire: %s\n",
-                     sentence(tr("cannot read the font %s; looking for %s on the system"), face->file, face->family)
-                         .c_str());
+        std::fprintf(
+            stderr, "quenmire: %s\n",
+            sentence(tr("cannot read the font %s; looking for %s on the system"), face->file, face->family).c_str());
     p.setDefaultFont(GAME_FACE);
     GameDataCheck data = dataChecked.get();
     if (!gameDataUsable(p, data)) return 1;

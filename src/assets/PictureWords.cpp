@@ -16,6 +16,6 @@ TextBox boxFor(const PictureWords& row, std::string_view words) {
 void drawPictureWords(std::string_view image, int left, int top, bool pressed) {
     for (const PictureWords& row : PICTURE_WORDS)
         if (image == row.image)
-            drawWords(boxFor(row, tr(row.words)), left + row.x, top + row.y + (pressed ? row.pressDrop : 0), row.centred,
-                      row.look, tr(row.words));
+            drawWords(boxFor(row, tr(row.words)), left + row.x, top + row.y + (pressed ? row.pressDrop : 0),
+                      row.centred, row.look, tr(row.words));
 }

@@ -34,8 +34,8 @@ constexpr std::array<Stage, ROWS> rows(std::index_sequence<I...>) {
     return {Stage{game_stage_data::ROWS[I].file, game_stage_data::ROWS[I].name, game_stage_data::ROWS[I].story,
                   game_stage_data::ROWS[I].chapter, game_stage_data::ROWS[I].background, btn::stageButton(I),
                   musicNamed(game_stage_data::ROWS[I].music), musicNamed(game_stage_data::ROWS[I].bossMusic),
-                  game_stage_data::ROWS[I].goal,
-                  game_stage_data::ROWS[I].buttonImages, game_stage_data::ROWS[I].script}...};
+                  game_stage_data::ROWS[I].goal, game_stage_data::ROWS[I].buttonImages,
+                  game_stage_data::ROWS[I].script}...};
 }
 }  // namespace stage_table_detail
 

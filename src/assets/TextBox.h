@@ -41,6 +41,6 @@ int linesOfWords(const TextBox& box, std::string_view text);
 void drawCaption(const TextBox& box, int centreX, int y, unsigned colour, unsigned rim, std::string_view text);
 
 // Words in a look of the art's lettering (platform/Platform.h), in the box's own lines
-// and the normal size at any text size (the plate they stand on does not grow), wrapped to the box, their lines' middle at centreY: each line
-// centred on x, or starting at x when `centred` is false.
+// and the normal size at any text size (the plate they stand on does not grow), wrapped to the box, their lines' middle
+// at centreY: each line centred on x, or starting at x when `centred` is false.
 void drawWords(const TextBox& box, int x, int centreY, bool centred, const TextLook& look, std::string_view text);

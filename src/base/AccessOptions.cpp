@@ -5,4 +5,6 @@ AccessOptions& accessOptions() {
     return options;
 }
 
-int flashStrength(int strength) { return accessOptions().fewerFlashes && strength > SOFT_FLASH ? SOFT_FLASH : strength; }
+int flashStrength(int strength) {
+    return accessOptions().fewerFlashes && strength > SOFT_FLASH ? SOFT_FLASH : strength;
+}

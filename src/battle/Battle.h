@@ -143,5 +143,5 @@ private:
     std::vector<char> bulletUsed;  // scratch of hitUnits, kept to save allocations
     HitCells hitCells;
     std::vector<std::uint32_t> hitSlots;
-    int firingType = -1;           // the unit type whose volley is being fired, for the tally
+    int firingType = -1;  // the unit type whose volley is being fired, for the tally
 };

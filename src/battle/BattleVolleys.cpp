@@ -47,8 +47,7 @@ void threeRows(Battle& battle, Character& u, double angle, int side) {
 
 void fanDownward(Battle& battle, Character& u, double angle, int side) {
     const double x60 = u.x - 60 * std::cos(angle), y60 = u.y - 60 * std::sin(angle);
-    for (int i = 0; i < 7; ++i)
-        battle.spawnBullet(x60, y60, GAME_PI / 2 + (i - 3) * 0.2, u.attack, u.bulletType, side);
+    for (int i = 0; i < 7; ++i) battle.spawnBullet(x60, y60, GAME_PI / 2 + (i - 3) * 0.2, u.attack, u.bulletType, side);
 }
 
 void fairyRing(Battle& battle, Character& u, double, int side) {

@@ -65,8 +65,8 @@ void hask(Battle& battle, Character& boss, double angle, int) {
             strength = 1.0;
         }
         for (int i = 0; i < count; ++i)
-            battle.spawnBullet(boss.x, boss.y, beamHeading(battle.random, b), boss.attackFactor * strength, shot::PINK_BEAM,
-                        SIDE_ENEMY);
+            battle.spawnBullet(boss.x, boss.y, beamHeading(battle.random, b), boss.attackFactor * strength,
+                               shot::PINK_BEAM, SIDE_ENEMY);
         return;
     }
     if (b == 200) return;

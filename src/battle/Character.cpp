@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-
 namespace {
 constexpr double FIELD_RIGHT_LIMIT = 2000.0;
 constexpr double REGEN_PER_UPDATE = 2.0;

@@ -27,9 +27,9 @@ struct Character {
     // where it stands further back already), nor does backing away; an ally's
     // back edge stops at the base.
     double backLimit = -std::numeric_limits<double>::infinity();
-    int freezeFrames = 0;      // frozen: no animation, walking or attack tick
-    int regenFrames = 0;       // regains 2 hit points per update
-    int hasteFrames = 0;       // attack tick runs twice per update
+    int freezeFrames = 0;  // frozen: no animation, walking or attack tick
+    int regenFrames = 0;   // regains 2 hit points per update
+    int hasteFrames = 0;   // attack tick runs twice per update
     double attackFactor = 1.0;
     double damageTakenFactor = 1.0;
     double reachFactor = 1.0;

@@ -31,9 +31,8 @@ bool HitCells::add(double x, double y, std::uint32_t index) {
 }
 
 void HitCells::finish() {
-    std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
-        return a.cell != b.cell ? a.cell < b.cell : a.index < b.index;
-    });
+    std::sort(entries_.begin(), entries_.end(),
+              [](const Entry& a, const Entry& b) { return a.cell != b.cell ? a.cell < b.cell : a.index < b.index; });
     next_.resize(entries_.size() + 1);
     for (std::uint32_t s = 0; s < next_.size(); ++s) next_[s] = s;
 }

@@ -54,7 +54,7 @@ private:
     template <class Visit>
     void visitRange(std::int64_t from, std::int64_t to, Visit& visit);
 
-    std::vector<Entry> entries_;      // by cell, then by index
+    std::vector<Entry> entries_;       // by cell, then by index
     std::vector<std::uint32_t> next_;  // each slot's next live slot at or after it
     double cellWidth_ = 1.0;
     double cellHeight_ = 1.0;

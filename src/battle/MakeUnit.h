@@ -2,7 +2,7 @@
 #include "battle/Character.h"
 #include "battle/CharacterTypes.h"
 
-inline constexpr int UNIT_TYPE_SLOTS = 160;  // type ids run below this
+inline constexpr int UNIT_TYPE_SLOTS = 160;                    // type ids run below this
 inline constexpr unsigned MAX_UNIT_FRAMES = ALLY_SHEET_CELLS;  // the most cells a picture has
 
 // A ready unit of a type at a point, not yet on any list: its frames' count and

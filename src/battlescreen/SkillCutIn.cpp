@@ -30,6 +30,7 @@ void drawTexts(const Effect& effect, int textX) {
 void drawSkillCutIn(const Effect& effect) {
     const double g = tanEase(CUT_IN_LIFE - effect.life, CUT_IN_LIFE);
     darkenScreen(effect.life);
-    platform().drawImage(static_cast<int>(effect.x), static_cast<int>(SCREEN_HEIGHT * g * g), effectImage(effect), true);
+    platform().drawImage(static_cast<int>(effect.x), static_cast<int>(SCREEN_HEIGHT * g * g), effectImage(effect),
+                         true);
     drawTexts(effect, static_cast<int>(-500 * g * g * g));
 }

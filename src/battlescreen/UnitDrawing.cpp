@@ -81,8 +81,7 @@ void drawGauge(const Character& unit, int left, int top) {
     Platform& p = platform();
     const TextureHandler& textures = TextureHandler::getInstance();
     p.drawImagePart(left, top, 0, 0, unit.maxHp, GAUGE_HEIGHT, textures.get(tex::HP_GAUGE_BACK), false);
-    p.drawImagePart(left, top, 0, 0, static_cast<int>(unit.hp), GAUGE_HEIGHT, textures.get(tex::HP_GAUGE_FILL),
-                    false);
+    p.drawImagePart(left, top, 0, 0, static_cast<int>(unit.hp), GAUGE_HEIGHT, textures.get(tex::HP_GAUGE_FILL), false);
 }
 
 void drawBullet(const Bullet& bullet, double cameraX) {

@@ -167,7 +167,8 @@ std::vector<std::pair<int, int>> outlineRing(int width) {
         if (r <= 0) continue;
         for (int i = 0; i < steps; ++i) {
             const double a = 6.2831853 * i / steps;
-            ring.emplace_back(static_cast<int>(std::lround(r * std::cos(a))), static_cast<int>(std::lround(r * std::sin(a))));
+            ring.emplace_back(static_cast<int>(std::lround(r * std::cos(a))),
+                              static_cast<int>(std::lround(r * std::sin(a))));
         }
     }
     return ring;

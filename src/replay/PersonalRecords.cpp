@@ -123,10 +123,9 @@ using Parse = bool (*)(const std::string&, PersonalRecords&, std::string&);
 
 RecordsFile loadOneRecordsFile(const std::string& path, Parse parse) {
     RecordsFile file;
-    const PlayerTextFile read = loadPlayerTextFile(path, MAX_RECORDS_BYTES, "personal records",
-                                                   [&](const std::string& text, std::string& error) {
-                                                       return parse(text, file.records, error);
-                                                   });
+    const PlayerTextFile read = loadPlayerTextFile(
+        path, MAX_RECORDS_BYTES, "personal records",
+        [&](const std::string& text, std::string& error) { return parse(text, file.records, error); });
     file.problem = read.problem;
     file.keptAs = read.keptAs;
     file.writable = read.writable;

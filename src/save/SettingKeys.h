@@ -57,9 +57,9 @@ inline constexpr auto KEY_OF_ACTION = [] {
 inline constexpr const char* keyOfAction(Action action) { return KEY_OF_ACTION[static_cast<int>(action)]; }
 
 // The window's, the sound's, the language's and the access options' keys, then the actions'.
-inline constexpr const char* PLAIN_KEYS[] = {WINDOW_X,      WINDOW_Y,       WINDOW_W,   WINDOW_H,   FULLSCREEN,
-                                             MUSIC_VOLUME,  EFFECTS_VOLUME, MUTED,      LANGUAGE,   FEWER_FLASHES,
-                                             LARGE_TEXT,    CLEAR_FOCUS};
+inline constexpr const char* PLAIN_KEYS[] = {WINDOW_X,   WINDOW_Y,      WINDOW_W,       WINDOW_H,
+                                             FULLSCREEN, MUSIC_VOLUME,  EFFECTS_VOLUME, MUTED,
+                                             LANGUAGE,   FEWER_FLASHES, LARGE_TEXT,     CLEAR_FOCUS};
 inline constexpr auto KNOWN = [] {
     std::array<const char*, std::size(PLAIN_KEYS) + std::size(KEY_OF_ACTION)> all{};
     std::size_t i = 0;

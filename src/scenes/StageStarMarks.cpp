@@ -10,8 +10,8 @@
 
 namespace {
 constexpr unsigned STAR_BITS[STARS_PER_STAGE] = {STAR_WON, STAR_HUT_ABOVE_HALF, STAR_GOAL};
-constexpr int STAR_STEP = 20;           // from one star's left to the next
-constexpr int STARS_FROM_RIGHT = 72;    // the first star's left, from the button's right edge
+constexpr int STAR_STEP = 20;         // from one star's left to the next
+constexpr int STARS_FROM_RIGHT = 72;  // the first star's left, from the button's right edge
 constexpr int STARS_FROM_TOP = 6;
 constexpr unsigned WON_COLOUR = rgb(240, 170, 20);
 constexpr unsigned OPEN_COLOUR = rgb(255, 255, 255);
@@ -31,8 +31,10 @@ std::string goalText(const StageGoal& goal) {
     switch (goal.kind) {
     case StageGoal::Kind::SUMMONS:
         return sentence(trn("at most %d summon", "at most %d summons", goal.limit), goal.limit);
-    case StageGoal::Kind::SECONDS: return sentence(tr("within %d s"), goal.limit);
-    case StageGoal::Kind::NO_SKILL: break;
+    case StageGoal::Kind::SECONDS:
+        return sentence(tr("within %d s"), goal.limit);
+    case StageGoal::Kind::NO_SKILL:
+        break;
     }
     return tr("without a skill");
 }

@@ -172,9 +172,10 @@ public:
         if (word == "at") return at(w);
         if (word == "every") return every(w);
         if (word == "spawn" || word == "line" || word == "ring" || word == "checker") return step(w);
-        throw Failure{"unknown word " + quote(word) +
-                      " (a line starts with name, story, chapter, goal, background, music, boss-music, at, every, spawn, "
-                      "line, ring or checker)"};
+        throw Failure{
+            "unknown word " + quote(word) +
+            " (a line starts with name, story, chapter, goal, background, music, boss-music, at, every, spawn, "
+            "line, ring or checker)"};
     }
 
     // What only the whole file can say, told at its last line.

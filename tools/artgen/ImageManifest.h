@@ -255,8 +255,8 @@ inline constexpr auto kUnitImages = [] {
 
 // Every image: the plain ones, the units' frames, then each ally's, then each stage's.
 inline constexpr auto kImages = [] {
-    std::array<ManifestImage, kPlainImages.size() + kUnitImageCount + kAllyImageCount * ALLY_COUNT +
-                                  kStageImageCount * STAGE_COUNT>
+    std::array<ManifestImage,
+               kPlainImages.size() + kUnitImageCount + kAllyImageCount * ALLY_COUNT + kStageImageCount * STAGE_COUNT>
         all{};
     std::size_t at = 0;
     for (const ManifestImage& image : kPlainImages) all[at++] = image;

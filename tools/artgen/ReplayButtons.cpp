@@ -93,10 +93,8 @@ void addReplayButtons(Registry& reg) {
         const std::string suf(stateSuffix(s));
         auto add = [&](const std::string& name, DrawFn fn) { reg.add("r/" + name + suf + ".png", std::move(fn)); };
         add("replays", [s](cairo_t* cr, int w, int h) { labelled(cr, w, h, s, kReplayTeal, "", 22, true); });
-        add("watch_replay",
-            [s](cairo_t* cr, int w, int h) { labelled(cr, w, h, s, kReplayTeal, "", 20, true); });
-        add("show_stats",
-            [s](cairo_t* cr, int w, int h) { labelled(cr, w, h, s, kStatsGold, "", 22, false); });
+        add("watch_replay", [s](cairo_t* cr, int w, int h) { labelled(cr, w, h, s, kReplayTeal, "", 20, true); });
+        add("show_stats", [s](cairo_t* cr, int w, int h) { labelled(cr, w, h, s, kStatsGold, "", 22, false); });
         add("play_x1", [s](cairo_t* cr, int w, int h) { labelled(cr, w, h, s, kControlBlue, "x1", 22, false); });
         add("play_x2", [s](cairo_t* cr, int w, int h) { labelled(cr, w, h, s, kControlBlue, "x2", 22, false); });
         add("play_x4", [s](cairo_t* cr, int w, int h) { labelled(cr, w, h, s, kControlBlue, "x4", 22, false); });

@@ -49,6 +49,7 @@ BattleOutcome runBattle(const BattleRunSetup& setup, BattlePlayer* player, const
     out.skillsFired = tally.skillsFired;
     out.bulletsFired = tally.bulletsFired;
     for (const Ally& ally : ALLIES)
-        if (const int dealt = static_cast<int>(tally.damageDealt[ally.type]); dealt > 0) out.damageDealt[ally.type] = dealt;
+        if (const int dealt = static_cast<int>(tally.damageDealt[ally.type]); dealt > 0)
+            out.damageDealt[ally.type] = dealt;
     return out;
 }

@@ -65,7 +65,8 @@ void spendCandy(SaveData& save) {
 BattleResult playBattle(const BattleSetup& setup) {
     auto stage = std::make_unique<StageScene>(setup);
     PanelSmartPlayer player;
-    while (!stage->battle.isOver() && stage->battle.state.frameCount < MAX_UPDATES) stage->play(player.commands(*stage));
+    while (!stage->battle.isOver() && stage->battle.state.frameCount < MAX_UPDATES)
+        stage->play(player.commands(*stage));
     return stage->battle.result();
 }
 }  // namespace
@@ -82,7 +83,7 @@ CampaignRun playCampaign(unsigned seed, int maxBattles) {
     auto note = [&](const std::string& what, int stage, int diff) {
         run.milestones.push_back({run.battles, run.minutes, what, stage, diff, lowestRecruitedLevel(save)});
     };
-    int lastLost = 0;    // the stage lost last, 0 after a win
+    int lastLost = 0;     // the stage lost last, 0 after a win
     bool farmed = false;  // the battle before was a won stage played again for candy
     while (run.battles < maxBattles) {
         int stage = nextStage(save, difficulty, lastLost);

@@ -20,15 +20,15 @@ struct CampaignMilestone {
     std::string what;      // "won stage 3 at NORMAL", "every ally recruited", ...
     int stage = 0;         // for a first win: the stage and difficulty
     int difficulty = -1;
-    int lowestLevel = 0;   // the lowest level among the recruited allies then
+    int lowestLevel = 0;  // the lowest level among the recruited allies then
 };
 
 struct CampaignRun {
     std::vector<CampaignMilestone> milestones;
     int battles = 0;
     double minutes = 0.0;
-    bool finished = false;    // every stage won at every difficulty
-    int longestDrought = 0;   // most battles in a row without a new stage won
+    bool finished = false;   // every stage won at every difficulty
+    int longestDrought = 0;  // most battles in a row without a new stage won
 };
 
 CampaignRun playCampaign(unsigned seed, int maxBattles);

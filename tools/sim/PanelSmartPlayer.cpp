@@ -42,9 +42,12 @@ Field readField(const Battle& battle) {
 double want(const Ally& ally, const Field& field) {
     switch (ally.numbers.attackKind) {
     case AllyAttack::Aimed:
-    case AllyAttack::Ring: return 3.0;
-    case AllyAttack::Heal: return field.anyoneHurt ? 2.5 : 0.5;
-    case AllyAttack::Boost: return field.shooters >= 3 ? 2.0 : 0.5;
+    case AllyAttack::Ring:
+        return 3.0;
+    case AllyAttack::Heal:
+        return field.anyoneHurt ? 2.5 : 0.5;
+    case AllyAttack::Boost:
+        return field.shooters >= 3 ? 2.0 : 0.5;
     }
     return 0.0;
 }

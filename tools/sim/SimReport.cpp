@@ -34,7 +34,6 @@ std::string formatReport(const SimOptions& options, unsigned seed, const BattleO
         << ",\"alliesSummoned\":" << countsByType(o.alliesSummoned) << ",\"skillsFired\":" << o.skillsFired
         << ",\"peakUnits\":" << o.peakUnits << ",\"peakBullets\":" << o.peakBullets
         << ",\"bulletsFired\":" << o.bulletsFired << ",\"damageDealt\":" << countsByType(o.damageDealt)
-        << ",\"wallMs\":" << fixed(o.wallMs)
-        << ",\"updatesPerSecond\":" << fixed(perSecond) << '}';
+        << ",\"wallMs\":" << fixed(o.wallMs) << ",\"updatesPerSecond\":" << fixed(perSecond) << '}';
     return out.str();
 }

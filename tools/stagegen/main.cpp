@@ -19,9 +19,12 @@
 namespace {
 const char* goalKind(const StageGoal& goal) {
     switch (goal.kind) {
-    case StageGoal::Kind::SUMMONS: return "SUMMONS";
-    case StageGoal::Kind::SECONDS: return "SECONDS";
-    case StageGoal::Kind::NO_SKILL: break;
+    case StageGoal::Kind::SUMMONS:
+        return "SUMMONS";
+    case StageGoal::Kind::SECONDS:
+        return "SECONDS";
+    case StageGoal::Kind::NO_SKILL:
+        break;
     }
     return "NO_SKILL";
 }

@@ -21,7 +21,7 @@ constexpr int DEFAULT_FONT_SIZE = 16;
 #ifndef __EMSCRIPTEN__
 constexpr Uint32 HIRAGANA_A = 0x3042;
 #endif
-constexpr char32_t WIDE_SCRIPTS = 0x2E80;  // CJK radicals on: kana, Han, Hangul syllables
+constexpr char32_t WIDE_SCRIPTS = 0x2E80;        // CJK radicals on: kana, Han, Hangul syllables
 constexpr std::size_t LARGEST_FONT = 64u << 20;  // the largest CJK faces are about 20 MB
 
 // What the game's table says the face leaves to the next one, by its family.
@@ -345,8 +345,9 @@ SDL_Surface* SdlPlatform::renderLine(int font, unsigned colour, const std::strin
             width += pieces[i]->w;
             height = std::max(height, baseline - TTF_FontAscent(faceOf(chain, runs[i].face)) + pieces[i]->h);
         }
-    SDL_Surface* line =
-        width > 0 && height > 0 ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+    SDL_Surface* line = width > 0 && height > 0
+                            ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)
+                            : nullptr;
     int x = 0;
     for (std::size_t i = 0; i < runs.size(); ++i) {
         if (!pieces[i]) continue;
@@ -390,7 +391,8 @@ constexpr Uint8 SHADOW_ALPHA = 90;  // the shadow lets 65 % of what it covers sh
 // build it leave no dark fringe where it is half covered.
 SDL_Surface* clearSurface(int w, int h, unsigned colour) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (s) SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, (colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF, 0));
+    if (s)
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, (colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF, 0));
     return s;
 }
 }  // namespace
