@@ -55,8 +55,8 @@ void storyBox(benchmark::State& state, Language language, Step step) {
 // The wrapping itself, every line measured with the font; what a box keeps from the
 // first frame on; and a whole frame with the box drawn (the text's textures cached).
 BENCHMARK_CAPTURE(storyBox, english_measured, Language::English, Step::Measure)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(storyBox, japanese_measured, Language::Japanese, Step::Measure)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(storyBox, japanese_measured, languageCoded("ja"), Step::Measure)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(storyBox, english_kept, Language::English, Step::Kept)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(storyBox, japanese_kept, Language::Japanese, Step::Kept)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(storyBox, japanese_kept, languageCoded("ja"), Step::Kept)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(storyBox, english_frame, Language::English, Step::Draw)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(storyBox, japanese_frame, Language::Japanese, Step::Draw)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(storyBox, japanese_frame, languageCoded("ja"), Step::Draw)->Unit(benchmark::kMicrosecond);

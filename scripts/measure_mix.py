@@ -10,6 +10,13 @@ full scale, overall and in the loudest second.
 --watch summons nothing: the stage's enemies walk up to the hut and hit it.
 
 --format is what the game opens the device with: f32 today (older builds: s16).
+
+Besides the peaks it reports what a player hears of single hits above 4 kHz (sox's
+high-pass, then the level of every 10 ms): the median level, the onset contrast
+(the 95th percentile's level over the median's, in dB: a continuous wash has
+little, distinct shots and hits have much) and the onsets (10 ms steps up by
+6 dB or more over the 50 ms before); and how often the limiter works at its
+ceiling (-1 dBFS): the samples there and the separate times it was reached.
 """
 import argparse
 import array
@@ -50,6 +57,56 @@ def report(levels, label):
     print("%s: %.1f s heard; peak %.4f (%.2f dBFS); samples at full scale %d; loudest second %d: "
           "%d at full scale, peak %.4f" % (label, len(levels) / per_second, peak, db, sum(clipped), worst,
                                           clipped[worst], peaks[worst]))
+
+
+CEILING = 0.891  # the limiter's, src/platform/PeakLimiter.h
+
+
+def ceiling_times(levels):
+    """Samples at the limiter's ceiling, and the separate times it was reached
+    (runs of them at least 50 ms apart)."""
+    at, times, last = 0, 0, -RATE
+    for i in range(0, len(levels), CHANNELS):
+        if max(levels[i:i + CHANNELS]) >= CEILING * 0.999:
+            at += 1
+            if i // CHANNELS - last > RATE // 20:
+                times += 1
+            last = i // CHANNELS
+    return at, times
+
+
+def high_band(raw_path, fmt, skip_bytes):
+    """The mix above 4 kHz, mono, as 16-bit samples read back from sox."""
+    import subprocess
+    import tempfile
+    encoding = ["-e", "floating-point", "-b", "32"] if fmt == "f32" else ["-e", "signed", "-b", "16"]
+    with tempfile.NamedTemporaryFile(suffix=".raw") as cut, tempfile.NamedTemporaryFile(suffix=".raw") as out:
+        with open(raw_path, "rb") as f:
+            f.seek(skip_bytes)
+            cut.write(f.read())
+            cut.flush()
+        subprocess.run(["sox", "-t", "raw", *encoding, "-c", str(CHANNELS), "-r", str(RATE), cut.name,
+                        "-t", "raw", "-e", "signed", "-b", "16", "-c", "1", out.name, "sinc", "4000"], check=True)
+        data = array.array("h")
+        raw = open(out.name, "rb").read()
+        data.frombytes(raw[:len(raw) - len(raw) % 2])
+    return data
+
+
+def onsets(band):
+    """Median level, onset contrast and onsets per second of the high band."""
+    window = RATE // 100
+    levels = []
+    for i in range(0, len(band) - window, window):
+        chunk = band[i:i + window]
+        rms = math.sqrt(sum(x * x for x in chunk) / window) / 32767.0
+        levels.append(20 * math.log10(max(rms, 1e-6)))
+    if not levels:
+        return float("nan"), float("nan"), 0.0
+    ordered = sorted(levels)
+    median, p95 = ordered[len(ordered) // 2], ordered[int(len(ordered) * 0.95)]
+    rises = sum(1 for i in range(5, len(levels)) if levels[i] - max(levels[i - 5:i]) >= 6.0)
+    return median, p95 - median, rises / (len(levels) / 100.0)
 
 
 def main():
@@ -97,8 +154,15 @@ def main():
                 game.end(signal.SIGTERM, timeout=30)
         levels = samples(audio, args.format)
         first = start // (4 if args.format == "f32" else 2)
-        report(levels[first:], "stage %d, difficulty %d, allies at level %d%s, %s" %
+        heard = levels[first:]
+        report(heard, "stage %d, difficulty %d, allies at level %d%s, %s" %
                (args.stage, args.difficulty, args.level, ", summoning nothing" if args.watch else "", args.game))
+        at, times = ceiling_times(heard)
+        print("limiter: %d samples at its ceiling, reached %d times (%.1f a minute)" %
+              (at, times, times * 60.0 * RATE * CHANNELS / max(len(heard), 1)))
+        median, contrast, per_second = onsets(high_band(audio, args.format, start))
+        print("above 4 kHz: median %.1f dB, onset contrast (p95 - median) %.1f dB, %.2f onsets a second" %
+              (median, contrast, per_second))
     finally:
         shutil.rmtree(run, ignore_errors=True)
 

@@ -9,13 +9,17 @@ BUILD="${QUENMIRE_BUILD_DIR:-$REPO/build}"
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libfontconfig-dev
-  libcairo2-dev fonts-motoya-l-maruberi
+  libcairo2-dev
   libvorbis-dev libsdl2-mixer-dev sox
   libgtest-dev libbenchmark-dev
   xvfb xdotool imagemagick openbox x11-utils
   desktop-file-utils appstream lintian gettext
   clang libclang-rt-14-dev clang-format
 )
+
+# The game's faces, each from its package, as their table names them.
+mapfile -t FACE_PACKAGES < <(grep -o '"fonts-[a-z0-9-]*"' "$REPO/src/platform/FontFaces.h" | tr -d '"' | sort -u)
+PACKAGES+=("${FACE_PACKAGES[@]}")
 
 missing=()
 for p in "${PACKAGES[@]}"; do

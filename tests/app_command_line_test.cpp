@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/CommandLine.h"
+#include "text/Languages.h"
 
 namespace {
 using Action = CommandLine::Action;
@@ -53,7 +54,7 @@ TEST(CommandLine, ReadsEveryOptionAndRefusesTheRest) {
     }
 }
 
-TEST(CommandLine, LangTakesEnOrJa) {
+TEST(CommandLine, LangTakesTheCodeOfALanguageOfTheTable) {
     const struct {
         std::vector<std::string> args;
         std::optional<std::string> language;  // unset: refused
@@ -63,7 +64,9 @@ TEST(CommandLine, LangTakesEnOrJa) {
         {{"--lang", "en", "--lang", "ja"}, "ja"},  // the last one counts
         {{"--lang"}, std::nullopt},
         {{"--lang="}, std::nullopt},
-        {{"--lang", "fr"}, std::nullopt},
+        {{"--lang", "pt_BR"}, "pt_BR"},
+        {{"--lang", "pt"}, std::nullopt},  // exactly a row's code
+        {{"--lang", "xx"}, std::nullopt},
         {{"--lang", "ja_JP.UTF-8"}, std::nullopt},  // the system's names belong in LANG
     };
     for (const auto& c : cases) {
@@ -72,6 +75,7 @@ TEST(CommandLine, LangTakesEnOrJa) {
         EXPECT_EQ(got.language, c.language) << c.args.back();
         if (!c.language) {
             EXPECT_NE(got.error.find("'--lang'"), std::string::npos) << got.error;
+            for (const LanguageRow& row : LANGUAGES) EXPECT_NE(got.error.find(row.code), std::string::npos) << got.error;
         }
     }
     EXPECT_FALSE(parseCommandLine({}).language);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "save/HintSettings.h"
+#include "save/SoundSettings.h"
 #include "app/Game.h"
 #include "assets/StageTable.h"
 #include "battlescreen/StageScene.h"
@@ -12,7 +14,11 @@
 namespace {
 class GameTest : public ::testing::Test {
 protected:
-    void SetUp() override { resetGameState(); }
+    // A player who has seen the first battle's hints: no hint holds a battle.
+    void SetUp() override {
+        resetGameState();
+        saveHintsWanted(settingsPath(file), false);
+    }
     const std::string file = makeTempDir() + "/savedata";
 };
 

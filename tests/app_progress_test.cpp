@@ -12,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+#include "save/HintSettings.h"
+#include "save/SoundSettings.h"
 #include "app/Game.h"
 #include "platform/QuitSignals.h"
 #include "battlescreen/StageScene.h"
@@ -43,6 +45,7 @@ protected:
         resetGameState();
         art.emplace(SCENE_IMAGES);
         file = makeTempDir() + "/savedata";
+        saveHintsWanted(settingsPath(file), false);  // no first-battle hint holds a battle
         game.emplace(file);
         save().setAutosave(true);
     }
@@ -149,6 +152,7 @@ TEST_F(ProgressTest, AQuitDuringTheEndDelayKeepsTheResultAPlayerWhoWaitedGets) {
             ASSERT_EQ(g.currentScene(), SceneId::Battle) << "still in the end delay";
         };
         const std::string waitedFile = makeTempDir() + "/savedata";
+        saveHintsWanted(settingsPath(waitedFile), false);
         Game waited(waitedFile);
         decided(waited);
         for (int n = 0; n < 1000 && waited.currentScene() == SceneId::Battle; ++n) waited.frame();

@@ -2,12 +2,18 @@
 // what the game writes onto them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "../tools/artgen/Paper.h"
+#include "assets/ButtonIds.h"
+#include "assets/ButtonTable.h"
 #include "assets/StageTable.h"
+#include "assets/FocusRing.h"
+#include "scenes/ResultLayout.h"
 #include "support/ArtPixels.h"
 
 namespace {
@@ -80,5 +86,73 @@ TEST(Backgrounds, TheCandyPageCardsEndInsideTheScreen) {
         int crossings = 0;
         for (int y = 1; y < kScreenH; ++y) crossings += rim(x, y) && !rim(x, y - 1);
         EXPECT_EQ(crossings, 2) << "column " << x;
+    }
+}
+
+// The result pages' buttons stand on open sky and snow: no outline of the
+// picture's figures (its hut, allies, fuzzballs, all drawn in ink) under any of
+// them, none over another, all on the screen.
+TEST(Backgrounds, ResultButtonsStandClearOfTheirPagesFigures) {
+    struct Page {
+        const char* picture;
+        const ResultSpots* spots;
+        bool next;
+    };
+    const Page pages[] = {{"r/clear.png", &CLEAR_SPOTS, true}, {"r/gameover.png", &GAME_OVER_SPOTS, false}};
+    for (const Page& page : pages) {
+        const Picture p = Picture::art(page.picture);
+        ASSERT_TRUE(p.ok()) << page.picture;
+        struct Placed {
+            int id;
+            ResultSpot at;
+        };
+        std::vector<Placed> buttons = {{btn::RETRY, page.spots->retry},
+                                       {btn::STAGE_SELECT, page.spots->stages},
+                                       {btn::BACK, page.spots->back},
+                                       {btn::WATCH_REPLAY, page.spots->watch},
+                                       {btn::SHOW_STATS, page.spots->stats}};
+        if (page.next) buttons.push_back({btn::NEXT_STAGE, page.spots->next});
+        std::vector<std::array<int, 4>> boxes;
+        for (const Placed& b : buttons) {
+            const Picture face = Picture::art(buttonRow(b.id)->normal);
+            ASSERT_TRUE(face.ok()) << b.id;
+            const std::array<int, 4> box{b.at.x, b.at.y, b.at.x + face.width(), b.at.y + face.height()};
+            EXPECT_TRUE(box[0] >= 0 && box[1] >= 0 && box[2] <= kScreenW && box[3] <= kScreenH) << b.id;
+            for (const auto& other : boxes)
+                EXPECT_FALSE(box[0] < other[2] && other[0] < box[2] && box[1] < other[3] && other[1] < box[3])
+                    << page.picture << ": button " << b.id << " over another";
+            boxes.push_back(box);
+            int ink = 0;
+            for (int y = box[1]; y < box[3]; ++y)
+                for (int x = box[0]; x < box[2]; ++x)
+                    if (p.inside(x, y) && luminance(p.at(x, y)) < 0.08) ++ink;
+            EXPECT_EQ(ink, 0) << page.picture << ": button " << b.id << " covers part of a figure";
+        }
+    }
+}
+
+// The pad's focus ring reads on every page: wherever a ringed button stands,
+// its dark ring or its bright rim stands out 3:1 or more from what is around.
+TEST(Backgrounds, TheFocusRingStandsOutOnEveryPage) {
+    const auto colour = [](unsigned c) {
+        return Rgba{((c >> 16) & 0xff) / 255.0, ((c >> 8) & 0xff) / 255.0, (c & 0xff) / 255.0, 1.0};
+    };
+    const double dark = luminance(colour(FOCUS_RING_COLOUR)), rim = luminance(colour(FOCUS_RING_RIM));
+    std::vector<const char*> pages = {"r/title.png",        "r/menu.png",        "r/menu_candy.png",
+                                      "r/clear.png",        "r/gameover.png",    "r/options_page.png",
+                                      "r/replays_page.png", "r/stats_panel.png", "r/summon_back.png"};
+    for (const char* path : pages) {
+        const Picture p = Picture::art(path);
+        ASSERT_TRUE(p.ok()) << path;
+        double worst = 21;
+        int worstX = 0, worstY = 0;
+        for (int y = 0; y < p.height(); ++y)
+            for (int x = 0; x < p.width(); ++x) {
+                if (p.alpha(x, y) < 255) continue;
+                const double l = luminance(p.at(x, y));
+                const double best = std::max(contrastRatio(dark, l), contrastRatio(rim, l));
+                if (best < worst) worst = best, worstX = x, worstY = y;
+            }
+        EXPECT_GE(worst, 3.0) << path << " at " << worstX << "," << worstY;
     }
 }

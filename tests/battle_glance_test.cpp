@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "assets/FontHandler.h"
+#include "battlescreen/AllySpread.h"
 #include "battlescreen/BattleAids.h"
+#include "battlescreen/HutLooks.h"
 #include "battlescreen/PanelSlots.h"
+#include "support/WithAccess.h"
 #include "battle/WaveScripts.h"
 #include "battlescreen/WaveWarning.h"
 #include "battle_fixture.h"
@@ -97,6 +100,33 @@ TEST_F(GlanceTest, RefusedCardShakesForAMoment) {
     EXPECT_FALSE(redOverCard());
 }
 
+// With fewer flashes the refused card glows no brighter than the soft level and
+// stands still.
+TEST_F(GlanceTest, WithFewerFlashesARefusedCardGlowsSoftlyAndStandsStill) {
+    const WithAccess fewer({.fewerFlashes = true});
+    StageScene s(savedSetup(1));
+    s.battle.state.frameCount = 60;
+    s.battle.state.magic = 0;
+    BattleCommands press;
+    press.card = 0;
+    frame(s, press);
+    const Button* card = s.panelLayer.find(PANEL_SLOTS[0].card);
+    ASSERT_NE(card, nullptr);
+    int boxes = 0;
+    for (int f = 0; f < REFUSAL_FRAMES; ++f) {
+        for (const DrawCall& c : headless().calls)
+            if (c.op == DrawCall::BOX && c.colour == rgb(255, 40, 30) && c.y == static_cast<int>(card->y)) {
+                EXPECT_EQ(c.x, static_cast<int>(card->x)) << "frame " << f;
+                if (c.filled) {
+                    EXPECT_LE(c.blendStrength, SOFT_FLASH);
+                }
+                ++boxes;
+            }
+        frame(s);
+    }
+    EXPECT_GT(boxes, 0);
+}
+
 // The timetable is the script's: each big wave starts sending enemies at its
 // time (within the 5 updates a flood's spacing allows) and sends a batch in
 // its first two seconds; the boss is marked at its time, not before.
@@ -151,4 +181,57 @@ TEST_F(GlanceTest, WarningShowsAheadOfStageFoursFlood) {
         EXPECT_EQ(soundAt, first) << "speed " << speed;
         EXPECT_EQ(soundsOf(SoundId::WaveWarning), 1) << "speed " << speed;
     }
+}
+
+// Allies on one spot are drawn apart, alternately right and left, and each
+// card counts its allies on the field; the hut stands apart from the crowd.
+TEST_F(GlanceTest, AlliesOnOneSpotReadAsManyAndTheirCardsCountThem) {
+    StageScene s(savedSetup(1));
+    s.battle.state.frameCount = 60;
+    for (int i = 0; i < 3; ++i) s.battle.spawn(400, 500 + i, PANEL_SLOTS[0].type, SIDE_ALLY);
+    s.battle.spawn(400 + SPOT_NEAR * 2, 500, PANEL_SLOTS[0].type, SIDE_ALLY);  // a spot of its own
+    s.battle.spawn(80, 500, PANEL_SLOTS[1].type, SIDE_ALLY);                   // beside the hut
+    const std::vector<int> nudges = spreadOnSpots(s.battle.allies);
+    EXPECT_EQ(nudges, (std::vector<int>{0, 0, SPREAD_STEP, -SPREAD_STEP, 0, 0}));
+
+    frame(s);
+    const Button* card = s.panelLayer.find(PANEL_SLOTS[0].card);
+    ASSERT_NE(card, nullptr);
+    bool counted = false, otherCounted = false;
+    for (const DrawCall& c : headless().calls) {
+        if (c.op != DrawCall::TEXT) continue;
+        counted |= c.text == "\u00d74" && c.x < card->x + card->width / 2 && c.y < card->y + card->height / 2;
+        otherCounted |= c.text == "\u00d71";
+    }
+    EXPECT_TRUE(counted) << "four on the field, at the card's top left";
+    EXPECT_TRUE(otherCounted);
+}
+
+// Between whole and fallen the hut has a look for each step down.
+TEST_F(GlanceTest, TheHutShowsItsDamage) {
+    const int most = 30;
+    struct Case {
+        double hp;
+        int look;
+    };
+    std::vector<Case> cases = {{most, 0}, {most * HUT_DAMAGE_SHARES[0], 0}};
+    for (int i = 0; i < static_cast<int>(std::size(HUT_DAMAGE_SHARES)); ++i)
+        cases.push_back({most * HUT_DAMAGE_SHARES[i] - 0.5, i + 1});
+    cases.push_back({0.5, HUT_LOOKS - 1});
+    for (const Case& c : cases) EXPECT_EQ(hutLook(c.hp, most), c.look) << c.hp;
+    EXPECT_GE(HUT_LOOKS - 1, 3) << "three looks or more between whole and fallen";
+
+    StageScene s(savedSetup(1));
+    s.battle.state.frameCount = 60;
+    std::vector<std::string> laid;
+    for (const Case& c : cases) {
+        s.battle.allies.front().hp = c.hp;
+        frame(s);
+        std::string over;
+        for (const DrawCall& call : headless().calls)
+            if (call.file.rfind("r/hut_damage", 0) == 0) over += call.file;
+        laid.push_back(over);
+    }
+    EXPECT_EQ(laid.front(), "") << "whole";
+    for (std::size_t i = 2; i + 1 < cases.size(); ++i) EXPECT_NE(laid[i], laid[i - 1]) << "look " << cases[i].look;
 }

@@ -52,9 +52,18 @@ TEST(DailyBattle, DatesReadOnlyAsRealDaysAndFollowTheClockInUtc) {
         const char* text;
         bool ok;
     };
-    const Case cases[] = {{"2027-01-03", true},  {"2024-02-29", true},  {"2027-02-29", false}, {"2100-02-29", false},
-                          {"2000-02-29", true},  {"2027-13-01", false}, {"2027-00-10", false}, {"2027-04-31", false},
-                          {"1999-12-31", false}, {"2027-1-03", false},  {"2027-01-03x", false}, {"+027-01-03", false},
+    const Case cases[] = {{"2027-01-03", true},
+                          {"2024-02-29", true},
+                          {"2027-02-29", false},
+                          {"2100-02-29", false},
+                          {"2000-02-29", true},
+                          {"2027-13-01", false},
+                          {"2027-00-10", false},
+                          {"2027-04-31", false},
+                          {"1999-12-31", false},
+                          {"2027-1-03", false},
+                          {"2027-01-03x", false},
+                          {"+027-01-03", false},
                           {"", false}};
     for (const Case& c : cases) {
         DailyDate date;
@@ -67,8 +76,8 @@ TEST(DailyBattle, DatesReadOnlyAsRealDaysAndFollowTheClockInUtc) {
         long long seconds;
         const char* date;
     };
-    const At ats[] = {{0, "1970-01-01"},          {86399, "1970-01-01"},         {86400, "1970-01-02"},
-                      {951782400, "2000-02-29"},  {1798761599, "2026-12-31"},    {1798761600, "2027-01-01"},
+    const At ats[] = {{0, "1970-01-01"},         {86399, "1970-01-01"},      {86400, "1970-01-02"},
+                      {951782400, "2000-02-29"}, {1798761599, "2026-12-31"}, {1798761600, "2027-01-01"},
                       {-1, "1969-12-31"}};
     for (const At& a : ats) {
         EXPECT_EQ(formatDailyDate(dailyDateAt(a.seconds)), a.date) << a.seconds;

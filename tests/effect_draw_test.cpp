@@ -11,6 +11,7 @@
 #include "save/SaveData.h"
 #include "support/SpokenLanguage.h"
 #include "support/Headless.h"
+#include "support/WithAccess.h"
 
 namespace {
 class EffectDrawTest : public ::testing::Test {
@@ -66,6 +67,26 @@ TEST_F(EffectDrawTest, KindsDrawInListOrderUnderTheirOwnBlending) {
     }
     EXPECT_EQ(headless().calls.back().op, DrawCall::BLEND);
     EXPECT_EQ(headless().calls.back().blendMode, BLEND_NONE);
+}
+
+// With fewer flashes no spark, glow or ice adds more light than the soft level; the
+// click rings, thin lines, are as they were.
+TEST_F(EffectDrawTest, WithFewerFlashesNoLightPassesTheSoftLevel) {
+    const WithAccess fewer({.fewerFlashes = true});
+    EffectVector effects;
+    for (int kind : {87, 88, 86, 133}) addEffect(effects, 500, 300, kind);
+    ageAndDraw(effects, 1, 0);
+    int lit = 0;
+    for (const DrawCall& c : headless().calls) {
+        if (c.op == DrawCall::BLEND || c.blendMode != BLEND_ADD) continue;
+        if (c.op == DrawCall::ELLIPSE) {
+            EXPECT_EQ(c.blendStrength, 255);
+            continue;
+        }
+        EXPECT_LE(c.blendStrength, SOFT_FLASH);
+        ++lit;
+    }
+    EXPECT_EQ(lit, 3);
 }
 
 // The heaviest pile a battle makes, sparks, glows and ice on one unit: the
@@ -202,7 +223,7 @@ TEST_F(EffectDrawTest, TaviCutInShowsThePlainCardAtNineAndTheUpgradedAtTen) {
     EXPECT_EQ(texts[1].text, "(Freezes all enemies 3 s; frozen ones take double damage)");
     EXPECT_EQ(texts[2].text, "Tamsith");
     EXPECT_EQ(texts[3].text, "(Freezes every enemy for 5 s and hits them all very hard)");
-    const SpokenLanguage japanese(Language::Japanese);
+    const SpokenLanguage japanese(languageCoded("ja"));
     ageAndDraw(effects, 0, 0);
     const auto japaneseTexts = callsOf(DrawCall::TEXT);
     ASSERT_EQ(japaneseTexts.size(), 4u);

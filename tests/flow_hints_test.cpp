@@ -3,6 +3,7 @@
 // settings.ini until the setting is turned back on.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -57,60 +58,98 @@ TEST(HintsRule, TheSettingIsOnUntilSavedOffAndKeepsTheOtherLines) {
     EXPECT_TRUE(hintsWanted(file));
 }
 
-TEST_F(HintsTest, EachHintGoesAtAClickOneAfterAnother) {
-    StageScene s(savedSetup(1));
-    s.hints.start(true);
-    frame(s);
-    EXPECT_EQ(s.hints.showing(), FirstBattleHints::SUMMON);
-    for (int hint : {FirstBattleHints::MAGIC, FirstBattleHints::SKILL, FirstBattleHints::COUNT}) {
-        EXPECT_FALSE(s.hints.seenThrough());
-        clickField(s);
-        EXPECT_EQ(s.hints.showing(), hint);
-    }
-    EXPECT_TRUE(s.hints.seenThrough());
-}
-
-TEST_F(HintsTest, EachHintGoesOnceThePlayerDoesWhatItSays) {
-    StageScene s(savedSetup(1));
-    s.hints.start(true);
-    for (int i = 0; i < 30; ++i) frame(s);
-    ASSERT_EQ(s.hints.showing(), FirstBattleHints::SUMMON) << "waiting does not summon";
-    s.battle.state.magic = 3000;
-    frame(s, {KEY_1});
-    ASSERT_EQ(s.hints.showing(), FirstBattleHints::MAGIC) << "a summon";
-    int frames = 0;
-    while (s.hints.showing() == FirstBattleHints::MAGIC && frames < 3000) {
+// Frames until the next hint is up, at most `limit`.
+int untilAHintIsUp(StageScene& s, int limit = 2000) {
+    int n = 0;
+    while (s.hints.showing() == FirstBattleHints::COUNT && n < limit) {
         frame(s);
-        ++frames;
+        ++n;
     }
-    EXPECT_GT(frames, 10) << "the magic hint stays while the magic fills";
-    ASSERT_EQ(s.hints.showing(), FirstBattleHints::SKILL);
-    for (int i = 0; i < 50; ++i) frame(s);
-    EXPECT_EQ(s.hints.showing(), FirstBattleHints::SKILL) << "waiting fires no skill";
-    s.battle.state.skillCooldown[unit::TAVI] = 0;
-    s.battle.state.magic = 30000;
-    frame(s, {KEY_Q});
-    ASSERT_GT(s.battle.tally.skillsFired, 0);
-    EXPECT_EQ(s.hints.showing(), FirstBattleHints::COUNT);
+    return n;
 }
 
-// The same input with and without hints: the same battle, frame by frame.
+// Each hint comes a while of play after the last, holds the battle while it is
+// up, and goes at a click, any key, or the pad's A or B; that press does
+// nothing else (the card key closes the hint and calls no ally).
+TEST_F(HintsTest, AHintHoldsTheBattleUntilAClickAKeyOrAPadButton) {
+    struct Closer {
+        const char* what;
+        std::vector<Key> keys;
+    };
+    const Closer closers[] = {
+        {"a click", {}}, {"a card's key", {KEY_1}}, {"the pad's A", {KEY_PAD_A}}, {"the pad's B", {KEY_PAD_B}}};
+    for (const Closer& c : closers) {
+        StageScene s(savedSetup(1));
+        s.hints.start(true);
+        s.battle.state.magic = 3000;
+        untilAHintIsUp(s);
+        ASSERT_EQ(s.hints.showing(), FirstBattleHints::SUMMON) << c.what;
+        EXPECT_GE(s.battle.state.frameCount, FirstBattleHints::FIRST_AT) << "after the opening flash";
+        frame(s);
+        const int clock = s.battle.state.frameCount;
+        const std::uint64_t held = battleDigest(s.battle);
+        for (int i = 0; i < 300; ++i) frame(s);
+        EXPECT_TRUE(s.battle.paused) << c.what;
+        EXPECT_EQ(s.battle.state.frameCount, clock) << "the battle waits";
+        EXPECT_EQ(battleDigest(s.battle), held);
+        const std::size_t allies = s.battle.allies.size();
+        if (c.keys.empty())
+            clickField(s);
+        else
+            frame(s, c.keys);
+        EXPECT_EQ(s.hints.showing(), FirstBattleHints::COUNT) << c.what;
+        frame(s);
+        EXPECT_FALSE(s.battle.paused) << c.what;
+        EXPECT_GT(s.battle.state.frameCount, clock) << c.what;
+        EXPECT_EQ(s.battle.allies.size(), allies) << c.what << " closed the hint alone";
+        const int closedAt = s.battle.state.frameCount;
+        untilAHintIsUp(s);
+        EXPECT_EQ(s.hints.showing(), FirstBattleHints::MAGIC) << c.what;
+        EXPECT_GE(s.battle.state.frameCount, closedAt + FirstBattleHints::GAP - 2) << "a while of play first";
+    }
+}
+
+// The three one after another, and no more.
+TEST_F(HintsTest, ThroughAllThreeAndSeenThrough) {
+    StageScene s(savedSetup(1));
+    s.hints.start(true);
+    for (int hint : {FirstBattleHints::SUMMON, FirstBattleHints::MAGIC, FirstBattleHints::SKILL}) {
+        untilAHintIsUp(s);
+        EXPECT_EQ(s.hints.showing(), hint);
+        EXPECT_FALSE(s.hints.seenThrough());
+        frame(s);
+        clickField(s);
+    }
+    EXPECT_EQ(untilAHintIsUp(s, 600), 600) << "no fourth";
+    EXPECT_TRUE(s.hints.seenThrough());
+    EXPECT_FALSE(s.battle.paused);
+}
+
+// A pause, not a rule change: with the hints closed as they come and the same
+// summons at the same updates, the battle is the one without hints, update
+// for update.
 TEST_F(HintsTest, HintsNeverChangeTheBattle) {
-    std::vector<std::uint64_t> digests[2];
+    std::map<int, std::uint64_t> digests[2];
     for (bool withHints : {true, false}) {
         resetGameState();
         StageScene s(savedSetup(1));
         s.hints.start(withHints);
-        for (int f = 0; f < 900; ++f) {
+        int lastClock = -1;
+        for (int f = 0; f < 3000 && s.battle.state.frameCount < 1500; ++f) {
+            const int clock = s.battle.state.frameCount;
             std::vector<Key> keys;
-            if (f % 151 == 0) keys = {KEY_1};
-            if (f % 401 == 0) keys = {KEY_Q};
-            frame(s, keys, 300 + f % 500, 200, f % 97 == 1);
-            digests[withHints].push_back(battleDigest(s.battle));
+            const bool hintUp = s.hints.showing() != FirstBattleHints::COUNT && s.hintHolds;
+            if (hintUp)
+                keys = {KEY_SPACE};
+            else if (clock != lastClock && (clock % 151 == 100))
+                keys = {KEY_1};
+            lastClock = clock;
+            frame(s, keys);
+            digests[withHints][s.battle.state.frameCount] = battleDigest(s.battle);
         }
         EXPECT_FALSE(s.battle.paused);
         if (withHints) {
-            EXPECT_EQ(s.hints.showing(), FirstBattleHints::COUNT) << "the clicks went through them all";
+            EXPECT_TRUE(s.hints.seenThrough());
         }
     }
     EXPECT_EQ(digests[0], digests[1]);
@@ -121,6 +160,7 @@ TEST_F(HintsTest, ADrawnHintPointsAtThePanelAndStaysOnTheScreen) {
     s.hints.start(true);
     headless().setRecording(true);
     for (int hint = 0; hint < FirstBattleHints::COUNT; ++hint) {
+        untilAHintIsUp(s);
         headless().calls.clear();
         frame(s);
         int texts = 0;
@@ -150,15 +190,16 @@ TEST(HintsGame, TheFirstTimeRuleAndTheSetting) {
     };
     game.startStage(2);
     run(false);
-    EXPECT_EQ(game.getBattleScene()->hints.showing(), FirstBattleHints::COUNT) << "not stage 2";
+    EXPECT_FALSE(game.getBattleScene()->hints.ahead()) << "not stage 2";
     game.returnToMenu();
     run(false);
     game.startStage(1);
     run(false);
-    EXPECT_EQ(game.getBattleScene()->hints.showing(), FirstBattleHints::SUMMON);
     for (int i = 0; i < 3; ++i) {
-        run(true);
+        for (int n = 0; n < 1000 && game.getBattleScene()->hints.showing() == FirstBattleHints::COUNT; ++n) run(false);
+        EXPECT_NE(game.getBattleScene()->hints.showing(), FirstBattleHints::COUNT);
         run(false);
+        run(true);
         run(false);
     }
     EXPECT_EQ(game.getBattleScene()->hints.showing(), FirstBattleHints::COUNT);
@@ -167,11 +208,11 @@ TEST(HintsGame, TheFirstTimeRuleAndTheSetting) {
     run(false);
     game.startStage(1);
     run(false);
-    EXPECT_EQ(game.getBattleScene()->hints.showing(), FirstBattleHints::COUNT) << "seen already";
+    EXPECT_FALSE(game.getBattleScene()->hints.ahead()) << "seen already";
     ASSERT_TRUE(saveHintsWanted(settings, true));
     game.returnToMenu();
     run(false);
     game.startStage(1);
     run(false);
-    EXPECT_EQ(game.getBattleScene()->hints.showing(), FirstBattleHints::SUMMON) << "turned back on";
+    EXPECT_TRUE(game.getBattleScene()->hints.ahead()) << "turned back on";
 }

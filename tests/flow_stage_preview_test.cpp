@@ -57,7 +57,7 @@ TEST_F(StagePreviewTest, EveryStagesSettledPreviewAndStoryLieInsideTheirBoxes) {
     ASSERT_EQ(game->menu().getPage(), PAGE_STAGES);
     for (int tried = 0; tried < STAGE_COUNT * 2; ++tried) {
         const int stage = tried % STAGE_COUNT + 1;
-        const SpokenLanguage spoken(tried < STAGE_COUNT ? Language::English : Language::Japanese);
+        const SpokenLanguage spoken(tried < STAGE_COUNT ? Language::English : languageCoded("ja"));
         const std::string story = tr(stageRow(stage).story);
         // the page that holds the stage, and its place there
         const std::vector<StagePage>& pages = game->menu().stagePagesShown();

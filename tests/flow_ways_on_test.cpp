@@ -7,7 +7,7 @@
 #include "scenes/ClearScene.h"
 #include "scenes/GameOverScene.h"
 #include "scenes/MenuTables.h"
-#include "scenes/ResultWaysOn.h"
+#include "scenes/ResultLayout.h"
 
 namespace {
 class WaysOnTest : public GameOnArtTest {
@@ -55,26 +55,28 @@ TEST_F(WaysOnTest, StageSelectFromThePauseMenuOpensTheMenuOnTheStageSelect) {
     EXPECT_EQ(game->menu().getPage(), PAGE_STAGES);
 }
 
-// Retry and stage select beside BACK on both result scenes; BACK still goes to
-// the title page.
+// Retry and stage select beside BACK on both result scenes, NEXT STAGE on the
+// victory page; BACK still goes to the title page.
 TEST_F(WaysOnTest, ResultScenesOfferRetryAndStageSelectBesideBack) {
     struct Case {
         bool won;
         int buttonsAfter;  // frames until the buttons stand
-        int buttonY;
-        int clickX;  // on RETRY, STAGES or BACK
+        ResultSpot ResultSpots::*button;
         SceneId then;
-        int menuPage;  // when back on the menu
+        int menuPage;    // when back on the menu
+        int stageAfter;  // of the battle that comes
     };
     const Case cases[] = {
-        {true, 205, 612, RESULT_RETRY_X + 100, SceneId::Battle, -1},
-        {true, 205, 612, RESULT_STAGES_X + 100, SceneId::Menu, PAGE_STAGES},
-        {true, 205, 612, 950, SceneId::Menu, PAGE_TITLE},
-        {false, 35, 602, RESULT_RETRY_X + 100, SceneId::Battle, -1},
-        {false, 35, 602, RESULT_STAGES_X + 100, SceneId::Menu, PAGE_STAGES},
-        {false, 35, 602, 950, SceneId::Menu, PAGE_TITLE},
+        {true, 205, &ResultSpots::retry, SceneId::Battle, -1, 4},
+        {true, 205, &ResultSpots::next, SceneId::Battle, -1, 5},
+        {true, 205, &ResultSpots::stages, SceneId::Menu, PAGE_STAGES, 0},
+        {true, 205, &ResultSpots::back, SceneId::Menu, PAGE_TITLE, 0},
+        {false, 35, &ResultSpots::retry, SceneId::Battle, -1, 4},
+        {false, 35, &ResultSpots::stages, SceneId::Menu, PAGE_STAGES, 0},
+        {false, 35, &ResultSpots::back, SceneId::Menu, PAGE_TITLE, 0},
     };
     for (const Case& c : cases) {
+        const ResultSpot spot = (c.won ? CLEAR_SPOTS : GAME_OVER_SPOTS).*c.button;
         game->startStage(4);
         frame();
         game->returnToMenu();
@@ -85,15 +87,15 @@ TEST_F(WaysOnTest, ResultScenesOfferRetryAndStageSelectBesideBack) {
         game->showResult(result);
         for (int f = 0; f < c.buttonsAfter; ++f) frame();
         ASSERT_EQ(game->currentScene(), c.won ? SceneId::Clear : SceneId::GameOver);
-        click(c.clickX, c.buttonY + 28);
-        EXPECT_EQ(game->currentScene(), c.then) << c.won << " " << c.clickX;
+        click(spot.x + 40, spot.y + 28);
+        EXPECT_EQ(game->currentScene(), c.then) << c.won << " " << spot.x;
         if (c.then == SceneId::Battle) {
-            EXPECT_EQ(game->getBattleScene()->stageNumber(), 4);
+            EXPECT_EQ(game->getBattleScene()->stageNumber(), c.stageAfter);
             EXPECT_EQ(game->sceneDepth(), 2u) << "the result scene was replaced";
             game->returnToMenu();
             frame();
         } else {
-            EXPECT_EQ(game->menu().getPage(), c.menuPage) << c.won << " " << c.clickX;
+            EXPECT_EQ(game->menu().getPage(), c.menuPage) << c.won << " " << spot.x;
         }
     }
 }

@@ -3,11 +3,14 @@
 #include <vector>
 
 #include "assets/FontHandler.h"
+#include "assets/PictureWords.h"
+#include "platform/Screen.h"
 #include "battle/EffectIds.h"
 #include "battle/EffectList.h"
 #include "battle_fixture.h"
 #include "panel_support.h"
 #include "support/SpokenLanguage.h"
+#include "support/WithAccess.h"
 
 namespace {
 class HudTest : public BattleTest {
@@ -18,12 +21,20 @@ protected:
         headless().setRecording(true);
     }
 
-    // The calls of one drawBattle, each as one line of text.
+    // The calls of one drawBattle, each as one line of text; a picture's own words
+    // (PictureWords.h) go on its line, wherever the table puts them on it.
     static std::vector<std::string> draw(StageScene& s) {
         headless().calls.clear();
         s.drawBattle();
         std::vector<std::string> lines;
-        for (const DrawCall& c : headless().calls) lines.push_back(describe(c));
+        const std::vector<DrawCall>& calls = headless().calls;
+        for (std::size_t i = 0; i < calls.size(); ++i) {
+            lines.push_back(describe(calls[i]));
+            if (calls[i].op != DrawCall::IMAGE || !hasPictureWords(calls[i].file)) continue;
+            for (const PictureWords& row : PICTURE_WORDS)
+                if (calls[i].file == row.image && i + 1 < calls.size() && calls[i + 1].text == tr(row.words))
+                    lines.back() += " with " + calls[++i].text;
+        }
         return lines;
     }
 
@@ -74,15 +85,15 @@ TEST_F(HudTest, MagicReadoutAndCoversFollowThePanel) {
     s.battle.state.skillCooldown[unit::ORIEL] = 720;
     const std::vector<std::string> expected = {
         "text 74,65 48px c8e2ff Magic:1234",
-        "image 110,705 r/unskill.png transparent",
-        "image 210,705 r/unskill.png transparent",
+        "image 110,705 r/unskill.png transparent with WAIT",
+        "image 210,705 r/unskill.png transparent with WAIT",
     };
     EXPECT_EQ(afterPanel(s), expected);
 }
 
 // In Japanese, as the game first showed it.
 TEST_F(HudTest, MagicIsShownInWholeUnitsRightAligned) {
-    const SpokenLanguage japanese(Language::Japanese);
+    const SpokenLanguage japanese(languageCoded("ja"));
     const struct {
         int magic;
         const char* text;
@@ -105,19 +116,23 @@ TEST_F(HudTest, OverlaysAtTheirMoments) {
         std::vector<std::string> overlays;
     };
     const std::string white = "box 0,0-1024,768 ffffff filled", black = "box 0,0-1024,768 000000 filled";
+    // each banner at its height, its words on it
+    const std::string clear = "image 0,", &lose = clear;
+    const std::string cleared = " r/effect_clear.png transparent with STAGE CLEAR!",
+                      lost = " r/effect_lose.png transparent with DEFEATED...";
     const Case cases[] = {
         {0, false, false, 0, {}},  // the opening flash comes over the aids too (AidsTest)
-        {500, true, false, 0, {"image 0,-767 r/effect_clear.png transparent"}},
-        {500, true, false, 1, {"blend 2 8", white, "blend 0 0", "image 0,-563 r/effect_clear.png transparent"}},
-        {500, true, false, 30, {"blend 2 191", white, "blend 0 0", "image 0,0 r/effect_clear.png transparent"}},
-        {500, false, true, 0, {"image 0,-767 r/effect_lose.png transparent"}},
-        {500, false, true, 30, {"blend 11 120", black, "blend 0 0", "image 0,0 r/effect_lose.png transparent"}},
+        {500, true, false, 0, {clear + "-767" + cleared}},
+        {500, true, false, 1, {"blend 2 8", white, "blend 0 0", clear + "-563" + cleared}},
+        {500, true, false, 30, {"blend 2 191", white, "blend 0 0", clear + "0" + cleared}},
+        {500, false, true, 0, {lose + "-767" + lost}},
+        {500, false, true, 30, {"blend 11 120", black, "blend 0 0", lose + "0" + lost}},
         {500,
          true,
          true,
          1,
-         {"blend 2 8", white, "blend 0 0", "image 0,-563 r/effect_clear.png transparent", "blend 11 4", black,
-          "blend 0 0", "image 0,-563 r/effect_lose.png transparent"}},
+         {"blend 2 8", white, "blend 0 0", clear + "-563" + cleared, "blend 11 4", black, "blend 0 0",
+          lose + "-563" + lost}},
     };
     for (const Case& c : cases) {
         StageScene s(savedSetup(1));
@@ -129,6 +144,31 @@ TEST_F(HudTest, OverlaysAtTheirMoments) {
         ASSERT_GE(tail.size(), 1u);
         EXPECT_EQ(std::vector<std::string>(tail.begin() + 1, tail.end()), c.overlays)
             << "frame " << c.frameCount << " won " << c.won << " lost " << c.lost << " end " << c.endFrames;
+    }
+}
+
+// With fewer flashes the screen never turns white: the battle opens from black and
+// the win's white stays at the soft level.
+TEST_F(HudTest, WithFewerFlashesTheScreenNeverTurnsWhite) {
+    const WithAccess fewer({.fewerFlashes = true});
+    for (int f = 0; f <= 60; ++f) {
+        StageScene s(savedSetup(1));
+        s.battle.state.frameCount = f < 60 ? f : 500;
+        s.battle.state.won = f >= 60;
+        s.battle.state.endFrames = f - 60;
+        draw(s);
+        s.drawAids();  // the opening comes over the aids
+        bool dark = false;
+        for (const DrawCall& c : headless().calls) {
+            if (c.op != DrawCall::BOX || c.x2 - c.x < 1024) continue;
+            if (c.blendMode == BLEND_ADD) {
+                EXPECT_LE(c.blendStrength, SOFT_FLASH) << "frame " << f;
+            }
+            dark = dark || (c.blendMode == BLEND_DARKEN && c.colour == 0);
+        }
+        if (f < 59) {
+            EXPECT_TRUE(dark) << "the opening at update " << f << " comes from black";
+        }
     }
 }
 
@@ -153,13 +193,17 @@ TEST_F(HudTest, LayersAreDrawnBackToFront) {
     }
 }
 
-// Whatever stands or flies under the top bar or the panel is drawn before them,
-// and the bar's picture covers the place: the bar is never drawn over.
+// Whatever stands or flies under the top bar, the rail right of it or the
+// panel is drawn before them, and their pictures cover the place: the bar and
+// its rail are never drawn over, anywhere across the screen.
 TEST_F(HudTest, TopBarAndPanelCoverTheUnitsAndBulletsUnderThem) {
     StageScene s(savedSetup(1));
     s.battle.state.frameCount = 60;
     s.battle.spawn(300, 40, unit::KEDAMA1, SIDE_ENEMY);  // under the magic readout
     s.battle.spawnBullet(200, 60, 3, 1, 45, SIDE_ENEMY);
+    s.battle.spawn(850, 90, unit::KEDAMA1, SIDE_ENEMY);  // on the rail, right of the bar
+    s.battle.spawnBullet(980, 100, 3, 1, 45, SIDE_ENEMY);
+    addEffect(s.battle.effects, 900, 95, fx::HIT);
     s.battle.spawn(150, 660, unit::KEDAMA1, SIDE_ENEMY);  // under the panel
     headless().calls.clear();
     s.drawBattle();
@@ -169,17 +213,23 @@ TEST_F(HudTest, TopBarAndPanelCoverTheUnitsAndBulletsUnderThem) {
             if (calls[i].file == file) return i;
         return calls.size();
     };
-    const std::size_t bar = firstOf("r/top_bar.png"), panel = firstOf("r/summon_back.png");
+    const std::size_t band = firstOf("r/top_band.png"), bar = firstOf("r/top_bar.png"),
+                      panel = firstOf("r/summon_back.png");
+    ASSERT_LT(band, bar) << "the rail, then the bar over it";
     ASSERT_LT(bar, calls.size());
     ASSERT_LT(panel, calls.size());
     int w = 0, h = 0;
-    ASSERT_TRUE(headless().imageSize(calls[bar].handle, w, h));
+    ASSERT_TRUE(headless().imageSize(calls[band].handle, w, h));
+    EXPECT_GE(calls[band].x + w, SCREEN_WIDTH) << "across the whole screen";
+    int barW = 0, barH = 0;
+    ASSERT_TRUE(headless().imageSize(calls[bar].handle, barW, barH));
+    EXPECT_LE(barH, h);
     for (std::size_t i = 0; i < calls.size(); ++i) {
         const DrawCall& c = calls[i];
-        if (c.file.find("kedama1") == std::string::npos && c.file != "r/bullet_purple.png") continue;
+        if (c.file.find("kedama1") == std::string::npos && c.file != "r/bullet_purple.png" && c.file != "r/hit.png")
+            continue;
         if (c.y < h) {
-            EXPECT_LT(i, bar) << c.file << " at " << c.x << "," << c.y;
-            EXPECT_LT(c.x, calls[bar].x + w);
+            EXPECT_LT(i, band) << c.file << " at " << c.x << "," << c.y;
         } else {
             EXPECT_LT(i, panel) << c.file << " at " << c.x << "," << c.y;
         }

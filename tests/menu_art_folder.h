@@ -75,7 +75,8 @@ inline const std::vector<ImageStub> SCENE_IMAGES = [] {
         {"r/hit.png", 600, 100},
         {PAD_LEGEND_IMAGE, PAD_LEGEND_W, PAD_LEGEND_H},
     };
-    for (int id : {btn::RESUME, btn::RETRY, btn::OPTIONS, btn::STAGE_SELECT, btn::CONFIRM_YES, btn::CONFIRM_NO})
+    for (int id :
+         {btn::RESUME, btn::RETRY, btn::OPTIONS, btn::STAGE_SELECT, btn::CONFIRM_YES, btn::CONFIRM_NO, btn::NEXT_STAGE})
         stubs.push_back({buttonRow(id)->normal, 200, 56});
     for (int id : {btn::CANDY_PREVIOUS, btn::CANDY_NEXT}) stubs.push_back({buttonRow(id)->normal, 64, 50});
     for (const Ally& ally : ALLIES) {
@@ -102,7 +103,7 @@ inline std::vector<DrawCall> callsOf(DrawCall::Op op) {
 inline std::vector<DrawCall> textsWithout(const std::string& caption) {
     std::vector<DrawCall> out;
     for (const DrawCall& c : callsOf(DrawCall::TEXT))
-        if (c.text != caption) out.push_back(c);
+        if (c.text != caption && !c.lettering) out.push_back(c);
     return out;
 }
 

@@ -150,7 +150,8 @@ TEST_F(MenuTest, EachPortraitBuysItsOwnAlly) {
     }
 }
 
-// The same page in both languages: the Japanese is the game's own, character for character.
+// The same page in both languages: the Japanese is the game's own, character for character
+// (the difficulty's name in the page's language).
 TEST_F(MenuTest, CandyPageShowsDifficultyCandyAndPricesInEitherLanguage) {
     const char* names[4] = {"EASY", "NORMAL", "HARD", "LUNATIC"};
     struct Line {
@@ -172,7 +173,7 @@ TEST_F(MenuTest, CandyPageShowsDifficultyCandyAndPricesInEitherLanguage) {
           {"Lv:  1  next level:   3", 140, 290, 4},
           {"Lv: 13  next level:  39", 140, 375, 4},
           {"Recruit for 10 candy", 140, 460, 4}}},
-        {Language::Japanese,
+        {languageCoded("ja"),
          "現在の難易度:",
          {{"仲間を集めて レベルアップしよう！", 44, 128, 4},
           {"さいしょはここから！", 570, 345, 4},
@@ -190,7 +191,7 @@ TEST_F(MenuTest, CandyPageShowsDifficultyCandyAndPricesInEitherLanguage) {
         for (int d = 3; d >= 0; --d) {
             click(difficultyButton(d));
             EXPECT_EQ(save.getDifficulty(), d);
-            const DrawCall* line = findText(std::string(page.difficulty) + names[d]);
+            const DrawCall* line = findText(std::string(page.difficulty) + tr(names[d]));
             ASSERT_NE(line, nullptr) << d;
             EXPECT_EQ(line->x, 570);
             EXPECT_EQ(line->y, 210);
@@ -271,7 +272,7 @@ TEST_F(MenuTest, PreviewFollowsTheHoverCounter) {
     EXPECT_EQ(game->menu().getHoverFrames(), 60);
     EXPECT_EQ(preview()->file, "r/stage4.png");
     EXPECT_EQ(preview()->x, PREVIEW_CENTRE_X);
-    const SpokenLanguage japanese(Language::Japanese);
+    const SpokenLanguage japanese(languageCoded("ja"));
     frame(stageButton(4));
     const DrawCall* story = findText("天界に遊びに行こう...やっぱり毛玉！");
     ASSERT_NE(story, nullptr);

@@ -3,6 +3,10 @@
 // itself is refused, and start over asks twice and keeps the old save.
 #include <gtest/gtest.h>
 
+#include "replay/AtomicFile.h"
+#include "replay/PersonalRecords.h"
+#include "replay/StageStars.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -14,9 +18,11 @@
 #include "base/SoundPlayer.h"
 #include "battlescreen/PanelSlots.h"
 #include "battlescreen/StageScene.h"
+#include "text/Text.h"
 #include "menu_game_fixture.h"
 #include "platform/FileRead.h"
 #include "platform/Screen.h"
+#include "save/AccessSettings.h"
 #include "save/Settings.h"
 #include "../tools/artgen/ImageManifest.h"
 #include "scenes/KeyPlates.h"
@@ -27,7 +33,7 @@
 namespace {
 std::vector<ImageStub> optionsImages() {
     std::vector<ImageStub> stubs = SCENE_IMAGES;
-    for (int id : {btn::OPT_MUTE, btn::OPT_KEY_ROW, btn::OPT_TAB_GENERAL, btn::OPT_START_OVER})
+    for (int id : {btn::OPT_MUTE, btn::OPT_KEY_ROW, btn::OPT_TAB_GENERAL, btn::OPT_START_OVER, btn::OPT_LANGUAGE})
         stubs.push_back({buttonRow(id)->normal, id == btn::OPT_KEY_ROW ? 410 : 200, id == btn::OPT_KEY_ROW ? 38 : 46});
     stubs.push_back({"r/replays.png", 170, 56});
     return stubs;
@@ -109,10 +115,19 @@ TEST_F(OptionsPageTest, EverySliderAndToggleIsInSettingsAtOnce) {
     EXPECT_EQ(setting("window_w"), "2048");
     EXPECT_EQ(setting("window_h"), "1536");
     EXPECT_EQ(setting("fullscreen"), "0");
-    clickButton(btn::OPT_LANGUAGE + 1);
-    EXPECT_EQ(setting("language"), "ja");
-    clickButton(btn::OPT_LANGUAGE);
-    EXPECT_EQ(setting("language"), "en");
+    clickButton(btn::OPT_TAB_LANGUAGE);  // a plate for every language of the table, each its code
+    for (int i = LANGUAGE_COUNT - 1; i >= 0; --i) {
+        clickButton(btn::OPT_LANGUAGE + i);
+        EXPECT_EQ(setting("language"), LANGUAGES[i].code);
+        EXPECT_EQ(currentLanguage(), static_cast<Language>(i));
+    }
+    clickButton(btn::OPT_TAB_ACCESS);  // each option on, at once in settings.ini
+    for (int i = 0; i < ACCESS_SETTING_COUNT; ++i) {
+        clickButton(btn::OPT_ACCESS + i);
+        EXPECT_EQ(setting(ACCESS_SETTINGS[i].key), "1");
+        EXPECT_TRUE(accessOptions().*ACCESS_SETTINGS[i].option);
+    }
+    accessOptions() = {};
 
     frame(0, 0, false, {KEY_ESCAPE});
     frame(0, 0);
@@ -226,6 +241,22 @@ TEST_F(OptionsPageTest, ABoundKeyWorksInBattleAndNoKeyIsEverDoubled) {
 }
 
 TEST_F(OptionsPageTest, StartOverAsksTwiceAndKeepsTheOldSave) {
+    // Best times shown on the stage select go with the progress.
+    PersonalRecords records;
+    records.byStage[{2, 1}] = {3600, 4};
+    std::string error;
+    ASSERT_TRUE(saveRecords(recordsPathBeside("savedata"), records, error)) << error;
+    const std::string recordsBefore = readFileUpTo(recordsPathBeside("savedata"), 1 << 16).bytes;
+    // ...and so do the stars.
+    StageStars stars;
+    stars.byStage[{2, 1}] = STAR_WON | STAR_GOAL;
+    ASSERT_TRUE(writeFileAtomically(starsPathBeside("savedata"), formatStars(stars), error)) << error;
+    game.reset();
+    game.emplace();
+    frame(0, 0, false, {KEY_O});
+    frame(0, 0);
+    ASSERT_EQ(game->replays().records(), records);
+    ASSERT_EQ(game->starBook().stars().at(2, 1), STAR_WON | STAR_GOAL);
     game->saveData().addCandy(500);
     game->saveData().save();
     const std::string before = readFileBytes("savedata");
@@ -255,6 +286,16 @@ TEST_F(OptionsPageTest, StartOverAsksTwiceAndKeepsTheOldSave) {
     SaveData reread("savedata");
     reread.load();
     EXPECT_EQ(reread.getCandy(), 10) << "the game plays on the fresh record";
+    frame(0, 0);
+    EXPECT_TRUE(game->replays().records().byStage.empty());
+    game->replays().archive().wait();
+    EXPECT_EQ(readFileUpTo(recordsPathBeside("savedata") + ".bak", 1 << 16).bytes, recordsBefore);
+    EXPECT_TRUE(loadRecords(recordsPathBeside("savedata")).byStage.empty());
+    EXPECT_EQ(game->starBook().stars().at(2, 1), 0u);
+    EXPECT_EQ(readFileUpTo(starsPathBeside("savedata") + ".bak", 1 << 16).bytes, formatStars(stars));
+    StageStars starsOnDisk;
+    ASSERT_TRUE(parseStars(readFileUpTo(starsPathBeside("savedata"), 1 << 16).bytes, starsOnDisk, error)) << error;
+    EXPECT_TRUE(starsOnDisk.byStage.empty());
 }
 
 // Over a paused battle: the pause menu's options key opens the page, and going

@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "save/HintSettings.h"
+#include "save/SoundSettings.h"
 #include "assets/AllyTable.h"
 #include "assets/ButtonIds.h"
 #include "assets/FocusRing.h"
@@ -24,6 +26,10 @@
 namespace {
 class PadWalkTest : public GameOnArtTest {
 protected:
+    void SetUp() override {
+        GameOnArtTest::SetUp();
+        saveHintsWanted(settingsPath(game->saveData().getPath()), false);  // no hint holds the battle
+    }
     void press(Key key) { frame(0, 0, false, {key}); }
     void idle(int frames = 1) {
         for (int i = 0; i < frames; ++i) frame(0, 0);

@@ -15,6 +15,9 @@
 #include "replay/ReplayFile.h"
 #include "replay/ReplayShelf.h"
 #include "replay/ReplayVerify.h"
+#include "replay/StateDigest.h"
+#include "save/HintSettings.h"
+#include "save/SoundSettings.h"
 #include "support/Fixtures.h"
 #include "support/Headless.h"
 
@@ -57,18 +60,24 @@ std::vector<int> effectSounds() {
 }
 
 // A short recorded battle of stage 1, played headless with a summon now and then.
-Replay recordedBattle(int frames) {
+
+// A battle with a summon every 90 frames and the player's pause over
+// `pausedFrom`..`pausedTo` (the toggles on those two frames).
+Replay recordedWithAPause(int frames, int pausedFrom, int pausedTo) {
     BattleSetup setup = savedSetup(1);
     Battle battle(setup);
     ReplayRecorder recorder(setup);
     for (int frame = 1; frame <= frames; ++frame) {
         BattleCommands commands;
         if (frame % 90 == 0) commands.card = 0;
+        commands.togglePause = frame == pausedFrom || frame == pausedTo;
         battle.frame(commands);
         recorder.afterFrame(frame, commands, battle);
     }
     return recorder.finish(battle);
 }
+
+Replay recordedBattle(int frames) { return recordedWithAPause(frames, -1, -1); }
 
 // Stage 1 won at once, its end played out, its writes done and the frame after run.
 void winOnce(Game& game) {
@@ -82,7 +91,12 @@ void winOnce(Game& game) {
 
 class ReplayGameTest : public ::testing::Test {
 protected:
-    void SetUp() override { resetGameState(); }
+    // A player who has seen the first battle's hints (a hint's pause is passed
+    // over in playback: PlaybackPassesOverTheRecordedPauses).
+    void SetUp() override {
+        resetGameState();
+        saveHintsWanted(settingsPath(file), false);
+    }
     const std::string folder = makeTempDir();
     const std::string file = folder + "/savedata";
     const std::string replays = folder + "/replays";
@@ -308,6 +322,77 @@ TEST_F(ReplayGameTest, PlaybackRunsAtItsSpeedAndPauses) {
     EXPECT_EQ(playback.phase(), PlaybackScene::Phase::Ended);
 }
 
+// Seeking plays the battle again from its start (backwards) or on (forwards)
+// to the frame sought: the battle there is the one played straight to it,
+// digest for digest. A click on the bar, the arrows and the shoulders seek.
+TEST_F(ReplayGameTest, SeekingToAFrameGivesTheBattleAsItStoodThere) {
+    const Replay replay = recordedBattle(2400);
+    std::vector<std::uint64_t> straight;  // the digest after each frame, [0] before the first
+    {
+        BattleSetup setup = replay.setup;
+        Battle battle(setup);
+        straight.push_back(battleDigest(battle));
+        ReplayCommandFeed feed(replay);
+        for (int f = 1; f <= replay.result.frames; ++f) {
+            battle.frame(feed.at(f));
+            straight.push_back(battleDigest(battle));
+        }
+    }
+    PlaybackScene playback;
+    playback.load(replay);
+    struct Case {
+        const char* how;
+        int to;
+    };
+    const Case seeks[] = {{"forward", 1500}, {"back", 700}, {"to the start", 0}, {"to the end", 2400}, {"back", 1}};
+    for (const Case& c : seeks) {
+        playback.seekTo(c.to);
+        EXPECT_EQ(playback.framesPlayed(), c.to) << c.how;
+        EXPECT_EQ(battleDigest(playback.stage()->battle), straight[static_cast<std::size_t>(c.to)]) << c.how;
+    }
+
+    // A click on the bar's middle seeks to the middle; the right arrow ten seconds on.
+    playback.seekTo(0);
+    const int middleX = PlaybackScene::BAR_X + PlaybackScene::BAR_W / 2, barY = PlaybackScene::BAR_Y + 5;
+    headless().setMouse(middleX, barY, 0);
+    sceneFrame(playback);
+    headless().queueMouse(middleX, barY, 1);
+    sceneFrame(playback);
+    headless().queueMouse(middleX, barY, 0);
+    sceneFrame(playback);
+    const int atMiddle = playback.framesPlayed();
+    EXPECT_NEAR(atMiddle, replay.result.frames / 2, 10);
+    EXPECT_EQ(battleDigest(playback.stage()->battle), straight[static_cast<std::size_t>(atMiddle)]);
+    headless().setMouse(10, 10, 0);
+    headless().pushKey(KEY_RIGHT);
+    sceneFrame(playback);
+    EXPECT_EQ(playback.framesPlayed(), atMiddle + 1 + PlaybackScene::JUMP_FRAMES);
+    headless().pushKey(KEY_PAD_LEFT_SHOULDER);
+    sceneFrame(playback);
+    EXPECT_EQ(playback.framesPlayed(), atMiddle + 2);
+    EXPECT_EQ(battleDigest(playback.stage()->battle), straight[static_cast<std::size_t>(atMiddle + 2)]);
+}
+
+// The player's pause in the recording is passed over in one frame, and shown
+// on the bar.
+TEST_F(ReplayGameTest, PlaybackPassesOverTheRecordedPauses) {
+    PlaybackScene playback;
+    playback.load(recordedWithAPause(400, 100, 280));
+    ASSERT_EQ(playback.pauses().size(), 1u);
+    EXPECT_EQ(playback.pauses()[0].first, 100);
+    EXPECT_EQ(playback.pauses()[0].last, 280);
+    playback.seekTo(99);
+    sceneFrame(playback);
+    EXPECT_EQ(playback.framesPlayed(), 280) << "the paused frames went by at once";
+    EXPECT_FALSE(playback.stage()->battle.paused);
+    int frames = 0;
+    while (playback.phase() == PlaybackScene::Phase::Playing && frames < 400) {
+        sceneFrame(playback);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 400 - 280);
+}
+
 // Another version is said before it starts; a checkpoint that does not match
 // stops the playback there, naming the update.
 TEST_F(ReplayGameTest, PlaybackSaysWhenTheGameChanged) {
@@ -386,23 +471,66 @@ TEST_F(ReplayGameTest, TheReplaysPageListsAndKeeps) {
     EXPECT_EQ(game.currentScene(), SceneId::Playback);
 }
 
+// KEEP marks and unmarks; delete asks once, and only yes deletes.
+TEST_F(ReplayGameTest, TheReplaysPageUnkeepsAndDeletesAfterOneQuestion) {
+    Game game(file);
+    for (int battle = 0; battle < 2; ++battle) {
+        game.startStage(2);
+        for (int n = 0; n < 30; ++n) game.frame();
+        game.returnToMenu();
+        game.frame();
+    }
+    game.replays().archive().wait();
+    game.showReplays();
+    game.frame();
+    ReplaysScene& page = game.replays().replaysPage;
+    ASSERT_EQ(page.entries().size(), 2u);
+    const auto frame = [&] { game.frame(); };
+    click(page.getLayer(), btn::REPLAY_KEEP, frame);
+    click(page.getLayer(), btn::REPLAY_KEEP, frame);
+    EXPECT_FALSE(page.entries()[0].kept) << "a second press takes the mark off";
+    EXPECT_FALSE(isKeptReplay(listReplayFiles(replays)[0]));
+
+    const std::string newest = page.entries()[0].path;
+    click(page.getLayer(), btn::REPLAY_DELETE, frame);
+    ASSERT_TRUE(page.askingToDelete());
+    click(page.getLayer(), btn::CONFIRM_NO, frame);
+    EXPECT_FALSE(page.askingToDelete());
+    EXPECT_EQ(listReplayFiles(replays).size(), 2u) << "no is no";
+    click(page.getLayer(), btn::REPLAY_DELETE, frame);
+    click(page.getLayer(), btn::CONFIRM_YES, frame);
+    EXPECT_EQ(listReplayFiles(replays).size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(newest));
+    ASSERT_EQ(page.entries().size(), 1u);
+    EXPECT_EQ(game.currentScene(), SceneId::Replays);
+}
+
 // The result page's statistics and the records a first win sets.
 TEST_F(ReplayGameTest, AWinShowsItsStatisticsAndSetsRecords) {
     Game game(file);
     game.startStage(1);
     game.frame();
+    game.getBattleScene()->hints.start(false);  // no first-battle hint holds it
+    game.getBattleScene()->battle.state.magic = 100000;
+    BattleCommands summon;  // one summon of the first ally, for its statistics row
+    summon.card = 0;
+    game.getBattleScene()->play(summon);
     game.getBattleScene()->battle.state.won = true;
     for (int n = 0; n < 1000 && game.currentScene() == SceneId::Battle; ++n) game.frame();
     ASSERT_EQ(game.currentScene(), SceneId::Clear);
     ResultPanel& panel = game.replays().resultPanel;
     click(panel.getLayer(), btn::SHOW_STATS, [&] { game.frame(); });
     EXPECT_TRUE(panel.statsOpen());
-    bool titled = false, announced = false;
+    bool titled = false, announced = false, named = false;
     for (const DrawCall& call : headless().calls) {
         titled |= call.text.rfind("BATTLE", 0) == 0;
         announced |= call.text.rfind("NEW RECORD", 0) == 0;
+        // the ally by its name as the player reads it, never its code name
+        named |= call.text.rfind(tr(ALLIES[0].label), 0) == 0;
+        EXPECT_NE(call.text.rfind(ALLIES[0].name, 0), 0u) << call.text;
     }
     EXPECT_TRUE(titled);
+    EXPECT_TRUE(named) << "the statistics name " << ALLIES[0].label;
     EXPECT_TRUE(announced) << "a first win beats the records, and the page says so";
     ASSERT_EQ(game.replays().records().byStage.count({1, 0}), 1u);
     game.replays().archive().wait();
@@ -421,6 +549,6 @@ TEST_F(ReplayGameTest, AWinShowsItsStatisticsAndSetsRecords) {
     headless().calls.clear();
     game.frame();
     bool shown = false;
-    for (const DrawCall& call : headless().calls) shown |= call.text.find(" summons") != std::string::npos;
+    for (const DrawCall& call : headless().calls) shown |= call.text.find(" summon") != std::string::npos;
     EXPECT_TRUE(shown);
 }

@@ -10,6 +10,7 @@
 #include "menu_art_folder.h"
 #include "save/SaveData.h"
 #include "scenes/ClearScene.h"
+#include "scenes/ResultLayout.h"
 #include "support/SpokenLanguage.h"
 #include "support/Headless.h"
 
@@ -140,10 +141,10 @@ TEST_F(ClearTest, CandyLineShowsBeforeRewardAndAfter) {
     const std::string r = std::to_string(reward), after = std::to_string(12 + reward);
     const std::pair<Language, std::string> lines[] = {
         {Language::English, "You got " + r + " candy! 12 + " + r + " → " + after + " candy"},
-        {Language::Japanese, "飴 " + r + " 個ゲット! 所持 12 + 取得 " + r + " → " + after + " 個"},
+        {languageCoded("ja"), "飴 " + r + " 個ゲット! 所持 12 + 取得 " + r + " → " + after + " 個"},
     };
     const std::pair<Language, std::string> captions[] = {{Language::English, "The fuzzballs scatter!"},
-                                                         {Language::Japanese, "毛玉たちが逃げていく！"}};
+                                                         {languageCoded("ja"), "毛玉たちが逃げていく！"}};
     for (const auto& [language, caption] : captions) {
         const SpokenLanguage spoken(language);
         frame(scene);
@@ -209,14 +210,17 @@ TEST_F(ClearTest, BackButtonComesOnFrame202AndClicksBringItNearer) {
         while (++frameNo < c.backFrom) frame(scene, 500, 300, frameNo == c.clickAtFrame - 1);
         EXPECT_EQ(ids(), std::vector<int>{55}) << c.clickAtFrame;
         frame(scene, 10, 10);
-        EXPECT_EQ(ids(), (std::vector<int>{83, btn::RETRY, btn::STAGE_SELECT})) << c.clickAtFrame;
-        EXPECT_EQ(scene.getLayer().getButtons()[0].x, 900);
-        EXPECT_EQ(scene.getLayer().getButtons()[0].y, 610);
-        frame(scene, 950, 640, true);
+        const std::vector<int> offered = ids();
+        EXPECT_EQ(offered, (std::vector<int>{btn::NEXT_STAGE, btn::RETRY, btn::STAGE_SELECT, btn::BACK}))
+            << c.clickAtFrame;
+        const Button& back = scene.getLayer().getButtons().back();
+        EXPECT_EQ(back.x, CLEAR_SPOTS.back.x);
+        EXPECT_EQ(back.y, CLEAR_SPOTS.back.y);
+        frame(scene, back.x + 50, back.y + 30, true);
         EXPECT_FALSE(scene.isDone());
-        frame(scene, 950, 640, false);
+        frame(scene, back.x + 50, back.y + 30, false);
         EXPECT_TRUE(scene.isDone());
-        EXPECT_EQ(scene.getLayer().getButtons().size(), 3u);
+        EXPECT_EQ(ids(), offered);
     }
 }
 

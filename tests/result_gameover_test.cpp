@@ -8,6 +8,7 @@
 #include "menu_art_folder.h"
 #include "save/SaveData.h"
 #include "scenes/GameOverScene.h"
+#include "scenes/ResultLayout.h"
 #include "support/SpokenLanguage.h"
 #include "support/Headless.h"
 
@@ -65,7 +66,8 @@ TEST_F(GameOverTest, LinesThenTheBackButtonWithRetryAndStageSelect) {
     frame(scene);
     const auto texts = textsWithout(caption);
     // The caption under GAME OVER, its own colour over a white rim, centred.
-    const auto captions = callsOf(DrawCall::TEXT).size() - texts.size();
+    std::size_t captions = 0;
+    for (const DrawCall& c : callsOf(DrawCall::TEXT)) captions += c.text == caption;
     EXPECT_EQ(captions, 9u);
     const DrawCall* shown = findLastText(caption);
     ASSERT_NE(shown, nullptr);
@@ -76,7 +78,7 @@ TEST_F(GameOverTest, LinesThenTheBackButtonWithRetryAndStageSelect) {
     EXPECT_EQ(texts[1].text, "12 + " + std::to_string(reward) + " → " + std::to_string(12 + reward) + " candy");
     {
         // The same frame in Japanese: the game's own words, character for character.
-        const SpokenLanguage japanese(Language::Japanese);
+        const SpokenLanguage japanese(languageCoded("ja"));
         frame(scene);
         const auto japaneseTexts = textsWithout(japaneseCaption);
         EXPECT_NE(findText(japaneseCaption), nullptr);
@@ -92,12 +94,13 @@ TEST_F(GameOverTest, LinesThenTheBackButtonWithRetryAndStageSelect) {
     EXPECT_EQ(texts[1].font, FontHandler::getInstance().get(1));
 
     for (int f = 13; f <= 29; ++f) frame(scene);  // frame 12 was the Japanese one
-    frame(scene, 950, 630, true);                 // frame 30
+    const ResultSpot back = GAME_OVER_SPOTS.back;
+    frame(scene, back.x + 50, back.y + 30, true);  // frame 30
     EXPECT_TRUE(scene.getLayer().getButtons().empty());
-    frame(scene, 950, 630, false);  // frame 31: added, then released over it
+    frame(scene, back.x + 50, back.y + 30, false);  // frame 31: added, then released over it
     ASSERT_EQ(scene.getLayer().getButtons().size(), 3u);
-    EXPECT_EQ(scene.getLayer().getButtons()[0].x, 900);
-    EXPECT_EQ(scene.getLayer().getButtons()[0].y, 600);
+    EXPECT_EQ(scene.getLayer().getButtons().back().x, back.x);
+    EXPECT_EQ(scene.getLayer().getButtons().back().y, back.y);
     EXPECT_TRUE(scene.isDone());
     for (int f = 0; f < 100; ++f) frame(scene);
     EXPECT_EQ(scene.getLayer().getButtons().size(), 3u);
@@ -109,7 +112,7 @@ TEST_F(GameOverTest, BackReturnsToTheMenuAndTheNextVisitStartsAfresh) {
     SaveData& save = game.saveData();
     game.showResult(BattleResult{});
     auto run = [&](bool down) {
-        headless().setMouse(950, 630, down ? 1 : 0);
+        headless().setMouse(GAME_OVER_SPOTS.back.x + 50, GAME_OVER_SPOTS.back.y + 30, down ? 1 : 0);
         game.frame();
     };
     for (int f = 1; f <= 30; ++f) run(f == 30);

@@ -17,6 +17,7 @@
 #include "battlescreen/PanelSlots.h"
 #include "battlescreen/StageScene.h"
 #include "platform/sdl/SdlPadMappings.h"
+#include "platform/sdl/SdlVirtualPad.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "base/SoundPlayer.h"
 #include "save/SaveData.h"
@@ -27,42 +28,7 @@
 #include "support/Headless.h"
 
 namespace {
-// A pad as SDL's virtual joystick: every button and axis a game controller has,
-// mapped one to one.
-class VirtualPad {
-public:
-    VirtualPad() {
-        SDL_VirtualJoystickDesc desc{};
-        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
-        desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
-        desc.name = "Quenmire test pad";
-        index = SDL_JoystickAttachVirtualEx(&desc);
-        if (index >= 0) joystick = SDL_JoystickOpen(index);
-    }
-    ~VirtualPad() { unplug(); }
-    void unplug() {
-        if (joystick) SDL_JoystickClose(joystick);
-        joystick = nullptr;
-        if (index >= 0) SDL_JoystickDetachVirtual(index);
-        index = -1;
-    }
-    bool plugged() const { return joystick != nullptr; }
-    void button(SDL_GameControllerButton b, bool down) { SDL_JoystickSetVirtualButton(joystick, b, down); }
-    // A stick's axis from -32768 to 32767, a trigger's from 0 to 32767 (which
-    // SDL reads from the whole range of the joystick's axis).
-    void axis(SDL_GameControllerAxis a, int value) {
-        const bool trigger = a == SDL_CONTROLLER_AXIS_TRIGGERLEFT || a == SDL_CONTROLLER_AXIS_TRIGGERRIGHT;
-        SDL_JoystickSetVirtualAxis(joystick, a, static_cast<Sint16>(trigger ? value * 2 - 32768 : value));
-    }
-
-private:
-    int index = -1;
-    SDL_Joystick* joystick = nullptr;
-};
+using VirtualPad = SdlVirtualPad;
 
 class SdlPadTest : public ::testing::Test {
 protected:
@@ -161,6 +127,12 @@ TEST_F(SdlPadTest, APadPluggedInPlaysFromTheTitleIntoABattleItsPauseAndTheOption
     EXPECT_EQ(battle.battle.setup.difficulty, 2) << "the difficulty the pad chose";
 
     frames(120);
+    // A new player's first battle waits under its first hint, which the pad's B closes.
+    ASSERT_EQ(battle.hints.showing(), FirstBattleHints::SUMMON);
+    EXPECT_TRUE(battle.battle.paused);
+    press(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_EQ(battle.hints.showing(), FirstBattleHints::COUNT);
+    EXPECT_FALSE(battle.battle.paused);
     const std::size_t allies = battle.battle.allies.size();
     press(SDL_CONTROLLER_BUTTON_A);
     EXPECT_EQ(battle.battle.allies.size(), allies + 1) << "A summons the chosen card";

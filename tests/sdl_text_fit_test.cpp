@@ -14,12 +14,15 @@
 
 #include "assets/FontHandler.h"
 #include "assets/PadLegend.h"
+#include "assets/PictureWords.h"
 #include "assets/StageTable.h"
 #include "assets/TextBoxes.h"
+#include "base/AccessOptions.h"
 #include "battlescreen/SkillTexts.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "scenes/CandyRows.h"
 #include "scenes/MenuTables.h"
+#include "support/GameFaces.h"
 #include "support/SpokenLanguage.h"
 #include "text/LanguageChoice.h"
 #include "text/MoCatalogue.h"
@@ -34,6 +37,7 @@ struct Placement {
     const TextBox* box;
     const char* samples = "";
     int digits = 4;
+    const PictureWords* picture = nullptr;  // words on a picture, which may take its smaller font
 };
 
 // clang-format off
@@ -69,7 +73,8 @@ const Placement TYPED[] = {
     {"Press a card to call an ally", &textbox::HINT_WIDE},
     {"Magic fills up by itself", &textbox::HINT_WIDE},
     {"Skills come back in time", &textbox::HINT_NARROW},
-    {"Hint %d / 3   (click to close)", &textbox::HINT_FOOTER},
+    {"Hint %d / 3   (A or B: close)", &textbox::HINT_FOOTER},
+    {"Hint %d / 3   (click or any key: close)", &textbox::HINT_FOOTER},
     // the results
     {"You got %d candy! %d + %d → %d candy", &textbox::CLEAR_CANDY},
     {"%d new star! It brings %d more candy", &textbox::CLEAR_STARS},
@@ -88,7 +93,20 @@ const Placement TYPED[] = {
     {"hut health", &textbox::RESULT_GRAPH_HUT},
     {"NEW RECORD: fastest win %s (was %s)", &textbox::RECORD_LINE, "12:34.5"},
     {"NEW RECORD: first win %s", &textbox::RECORD_LINE, "12:34.5"},
-    {"NEW RECORD: fewest summons (was %d)", &textbox::RECORD_LINE},
+    {"NEW RECORD: fewest summons %d (was %d)", &textbox::RECORD_LINE},
+    {"Delete this replay?", &textbox::REPLAYS_TITLE},
+    {"HP %d → %d", &textbox::SKILL_TIP_TEXT},
+    {"attack %.1f → %.1f", &textbox::SKILL_TIP_TEXT},
+    {"fires every %d → %d", &textbox::SKILL_TIP_TEXT},
+    {"reach %d → %d", &textbox::SKILL_TIP_TEXT},
+    {"Next level: %s", &textbox::SKILL_TIP_TEXT, "HP 156 → 159   attack 10.0 → 10.4   reach 370 → 380"},
+    {"At Lv %d: %s", &textbox::SKILL_TIP_TEXT, "Mirrowen", 2},
+    {"Not enough candy: %lld more needed", &textbox::CANDY_ROW_ROLE, "", 3},
+    {"Lv %d! New skill: %s", &textbox::CANDY_ROW_ROLE, "Mirrowen", 2},
+    {"New skill: %s", &textbox::CLEAR_NEW_SKILL, "Mirrowen"},
+    {"big wave", &textbox::RESULT_GRAPH_KEY},
+    {"boss", &textbox::RESULT_GRAPH_KEY},
+    {"%d s", &textbox::RESULT_GRAPH_TIME},
     // replays
     {"REPLAYS  (%d)", &textbox::REPLAYS_TITLE},
     {"No battle recorded yet.", &textbox::REPLAYS_EMPTY},
@@ -104,7 +122,13 @@ const Placement TYPED[] = {
     {"General", &textbox::OPTIONS_TAB}, {"Controls", &textbox::OPTIONS_TAB}, {"Defaults", &textbox::OPTIONS_TAB},
     {"Music", &textbox::OPTIONS_LABEL}, {"Effects", &textbox::OPTIONS_LABEL}, {"Mute", &textbox::OPTIONS_LABEL},
     {"Full screen", &textbox::OPTIONS_LABEL}, {"Window size", &textbox::OPTIONS_LABEL}, {"Language", &textbox::OPTIONS_LABEL},
-    {"On", &textbox::OPTIONS_PLATE}, {"Off", &textbox::OPTIONS_PLATE}, {"Japanese", &textbox::OPTIONS_PLATE},
+    {"On", &textbox::OPTIONS_PLATE}, {"Off", &textbox::OPTIONS_PLATE},
+    {"Access", &textbox::OPTIONS_TAB},
+    {"Fewer flashes", &textbox::OPTIONS_LABEL}, {"Larger text", &textbox::OPTIONS_LABEL},
+    {"Clear focus ring", &textbox::OPTIONS_LABEL},
+    {"no white flashes, softer sparks, nothing shakes", &textbox::OPTIONS_ACCESS_NOTE},
+    {"every sentence in a larger size", &textbox::OPTIONS_ACCESS_NOTE},
+    {"a thick black and yellow ring", &textbox::OPTIONS_ACCESS_NOTE},
     {"Start over", &textbox::OPTIONS_DANGER},
     {"erases all progress", &textbox::OPTIONS_BESIDE},
     {"Start over from a new game?", &textbox::OPTIONS_QUESTION}, {"Really erase everything?", &textbox::OPTIONS_QUESTION},
@@ -141,6 +165,7 @@ const Placement TYPED[] = {
     {"The game plays on, but leaves both files as they are and saves nothing to them.", nullptr},
     {"The game plays on, but leaves the file as it is and saves nothing to it.", nullptr},
     {"cannot load the game's font r/azuki.ttf", nullptr},
+    {"cannot read the font %s; looking for %s on the system", nullptr},
     {"The game's font cannot be loaded", nullptr},
     {"image %s: %s", nullptr},
     {"image %s: does not decode", nullptr},
@@ -159,8 +184,12 @@ std::vector<Placement> places() {
         out.push_back({stage.story, &textbox::STAGE_STORY});
         out.push_back({stage.name, &textbox::STAGE_NAME});
     }
+    for (const PictureWords& words : PICTURE_WORDS) out.push_back({words.words, &words.box, "", 4, &words});
     for (const DifficultyRow& row : DIFFICULTY_ROWS) out.push_back({row.hint, &textbox::DIFFICULTY_HINT});
-    for (const Ally& ally : ALLIES) out.push_back({ally.role, &textbox::CANDY_ROW_ROLE});
+    for (const Ally& ally : ALLIES) {
+        out.push_back({ally.role, &textbox::CANDY_ROW_ROLE});
+        out.push_back({ally.label, &textbox::CANDY_ROW_LEVEL});  // its name, above its level line
+    }
     // A skill's name in the cut-in (the widest place it goes); its text in the candy
     // page's tip and in the cut-in, in a larger font: both must hold it.
     for (const SkillText& skill : SKILL_TEXTS)
@@ -241,25 +270,21 @@ std::vector<std::string> templateSentences() {
     return out;
 }
 
-class TextFitTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (!std::filesystem::exists("r/azuki.ttf")) GTEST_SKIP() << "no r/azuki.ttf in the run folder";
-        SdlPlatform::Options options;
-        options.offscreen = true;
-        options.pace = false;
-        sdl = std::make_unique<SdlPlatform>(options);
-        if (sdl->initialise() != 0) GTEST_SKIP() << "SDL dummy video could not start";
-        // as the game does: its font, then the face it draws in
-        ASSERT_TRUE(sdl->registerFontFile("r/azuki.ttf"));
-        sdl->setDefaultFont("あずきフォント");
-        setPlatform(sdl.get());
-    }
-    void TearDown() override { setPlatform(nullptr); }
+// The larger text size for one scope, the normal one again after it.
+struct LargeText {
+    explicit LargeText(bool large) : on(large) { accessOptions().largeText = large; }
+    ~LargeText() { accessOptions().largeText = false; }
+    bool on;
+};
 
+class TextFitTest : public GameFacesTest {
+protected:
     // Each line of the sentence as the box wraps it, too wide or past the box's last.
-    std::vector<std::string> overflows(const std::string& text, const TextBox& box) {
-        const int font = FontHandler::getInstance().get(box.font);
+    // A sentence is measured in the font its box draws it in at the text size now (the
+    // normal one where the larger would not keep to the box); the words on a picture
+    // keep their size.
+    std::vector<std::string> overflows(const std::string& text, const TextBox& box, bool grows = true) {
+        const int font = grows ? fontOf(box, text) : FontHandler::getInstance().getNormal(box.font);
         auto width = [&](const std::string& s) { return sdl->textWidth(font, s); };
         const std::vector<std::string> lines = wrapText(text, box.width, width);
         std::vector<std::string> faults;
@@ -272,8 +297,6 @@ protected:
         }
         return faults;
     }
-
-    std::unique_ptr<SdlPlatform> sdl;
 };
 }  // namespace
 
@@ -289,17 +312,25 @@ TEST_F(TextFitTest, EverySentenceOfTheTemplateHasItsBox) {
     for (const Placement& p : all) EXPECT_TRUE(extracted.count(p.english)) << "no such sentence: " << p.english;
 }
 
+// At both text sizes: larger text may take a box's grown lines, never more.
 TEST_F(TextFitTest, EverySentenceFitsItsBoxInEveryLanguage) {
-    for (int l = 0; l < LANGUAGE_COUNT; ++l) {
+    for (int size = 0; size < 2 * LANGUAGE_COUNT; ++size) {
+        const int l = size % LANGUAGE_COUNT;
+        const LargeText large(size >= LANGUAGE_COUNT);
+        const std::string at = large.on ? " (larger text)" : "";
         const Language language = static_cast<Language>(l);
         const SpokenLanguage spoken(language);
-        if (language == Language::Japanese) {
+        if (language == languageCoded("ja")) {
             ASSERT_STREQ(tr("Paused"), "ポーズ中") << "the catalogue is not read";
         }
+        for (const LanguageRow& row : LANGUAGES)
+            for (const std::string& fault : overflows(row.own, textbox::OPTIONS_LANGUAGE))
+                ADD_FAILURE() << codeOfLanguage(language) << at << ": the name of " << row.english << "\n  " << fault;
         for (const Placement& p : places()) {
             if (!p.box) continue;
-            for (const std::string& fault : overflows(filled(tr(p.english), p), *p.box))
-                ADD_FAILURE() << codeOfLanguage(language) << ": " << p.english << "\n  " << fault;
+            const TextBox box = p.picture ? boxFor(*p.picture, tr(p.english)) : *p.box;
+            for (const std::string& fault : overflows(filled(tr(p.english), p), box, !p.picture))
+                ADD_FAILURE() << codeOfLanguage(language) << at << ": " << p.english << "\n  " << fault;
         }
     }
 }

@@ -37,7 +37,10 @@ TEST(StageStars, ABattleEarnsWhatItDid) {
     lost.won = false;
     const Case cases[] = {
         {"lost", lost, {K::NO_SKILL, 0}, 0},
-        {"won, hut above half, no skill", won(0.51, 9, 90, 0), {K::NO_SKILL, 0}, STAR_WON | STAR_HUT_ABOVE_HALF | STAR_GOAL},
+        {"won, hut above half, no skill",
+         won(0.51, 9, 90, 0),
+         {K::NO_SKILL, 0},
+         STAR_WON | STAR_HUT_ABOVE_HALF | STAR_GOAL},
         {"won, hut at half exactly", won(0.5, 9, 90, 0), {K::NO_SKILL, 0}, STAR_WON | STAR_GOAL},
         {"won with a skill", won(0.9, 9, 90, 1), {K::NO_SKILL, 0}, STAR_WON | STAR_HUT_ABOVE_HALF},
         {"summons at the budget", won(0.1, 12, 90, 3), {K::SUMMONS, 12}, STAR_WON | STAR_GOAL},
@@ -63,14 +66,37 @@ TEST(StageStars, EachStarIsNewOnceAndPaysOnce) {
     EXPECT_EQ(back.byStage, stars.byStage);
 }
 
+// Stars are the game's own stages': a player's stage (stage 0) earns none, so
+// stars.txt never holds a line its reader would refuse, which would set the
+// whole file aside and start every star afresh.
+TEST(StageStars, APlayersStageEarnsNoneAndTheFileStaysReadable) {
+    StageStars stars;
+    const StageGoal goal{StageGoal::Kind::NO_SKILL, 0};
+    foldStars(stars, won(0.9, 5, 60, 0), goal);
+    BattleResult mine = won(0.9, 5, 60, 0);
+    mine.stage = 0;
+    mine.playerStage = "rain.stage";
+    EXPECT_EQ(foldStars(stars, mine, goal), 0u);
+    StageStars back;
+    std::string error;
+    ASSERT_TRUE(parseStars(formatStars(stars), back, error)) << error;
+    EXPECT_EQ(back.byStage, stars.byStage);
+}
+
 TEST(StageStars, OnlyWellFormedLinesRead) {
     struct Case {
         std::string text;
         bool ok;
     };
-    const Case cases[] = {{"# stars\n1 0 7\n5 3 1\n", true}, {"", true},          {"1 0 8\n", false},
-                          {"1 0 0\n", false},                 {"0 0 1\n", false},   {"1 10 1\n", false},
-                          {"1 0 1\n1 0 2\n", false},          {"1 0 1 x\n", false}, {"1 0\n", false},
+    const Case cases[] = {{"# stars\n1 0 7\n5 3 1\n", true},
+                          {"", true},
+                          {"1 0 8\n", false},
+                          {"1 0 0\n", false},
+                          {"0 0 1\n", false},
+                          {"1 10 1\n", false},
+                          {"1 0 1\n1 0 2\n", false},
+                          {"1 0 1 x\n", false},
+                          {"1 0\n", false},
                           {std::string("1 0 \0 1\n", 8), false}};
     for (const Case& c : cases) {
         StageStars stars;

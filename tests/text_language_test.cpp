@@ -21,7 +21,8 @@ Language chosen(const std::optional<std::string>& commandLine, const std::string
     });
 }
 
-constexpr Language EN = Language::English, JA = Language::Japanese;
+constexpr Language EN = Language::English, JA = languageCoded("ja"), FR = languageCoded("fr"),
+                   PT = languageCoded("pt_BR"), ZH = languageCoded("zh_CN");
 }  // namespace
 
 // --lang, then settings.ini, then LANGUAGE, LC_ALL, LC_MESSAGES, LANG, then English;
@@ -41,10 +42,17 @@ TEST(LanguageChoice, FollowsTheCommandLineTheSettingsAndTheSystemInThatOrder) {
         {std::nullopt, "", {{"LANG", "jav_ID"}}, EN},  // Javanese is not Japanese
         {std::nullopt, "", {{"LANG", "ja_JP.UTF-8"}, {"LC_MESSAGES", "en_US.UTF-8"}}, EN},
         {std::nullopt, "", {{"LANG", "en_US.UTF-8"}, {"LC_MESSAGES", "ja_JP.eucJP"}}, JA},
-        {std::nullopt, "", {{"LC_MESSAGES", "ja_JP.UTF-8"}, {"LC_ALL", "fr_FR.UTF-8"}}, EN},
+        {std::nullopt, "", {{"LC_MESSAGES", "ja_JP.UTF-8"}, {"LC_ALL", "fr_FR.UTF-8"}}, FR},
+        {std::nullopt, "", {{"LC_MESSAGES", "ja_JP.UTF-8"}, {"LC_ALL", "nl_NL.UTF-8"}}, EN},
+        {std::nullopt, "", {{"LANG", "fr_CA.UTF-8"}}, FR},     // a row without a territory takes every one
+        {std::nullopt, "", {{"LANG", "pt_BR.UTF-8"}}, PT},     // a row with one takes its own
+        {std::nullopt, "", {{"LANG", "pt_PT.UTF-8"}}, EN},     // ... and no other
+        {std::nullopt, "", {{"LANGUAGE", "pt:en"}}, PT},       // ... and the language alone
+        {std::nullopt, "", {{"LANG", "zh_CN.GB18030"}}, ZH},
+        {std::nullopt, "", {{"LANG", "zh_TW.UTF-8"}}, EN},
         {std::nullopt, "", {{"LC_ALL", ""}, {"LANG", "ja_JP.UTF-8"}}, JA},  // empty is unset
-        {std::nullopt, "", {{"LANGUAGE", "fr:ja:en"}, {"LANG", "en_GB.UTF-8"}}, JA},
-        {std::nullopt, "", {{"LANGUAGE", "fr:de"}, {"LANG", "ja_JP.UTF-8"}}, JA},
+        {std::nullopt, "", {{"LANGUAGE", "nl:ja:en"}, {"LANG", "en_GB.UTF-8"}}, JA},
+        {std::nullopt, "", {{"LANGUAGE", "nl:sv"}, {"LANG", "ja_JP.UTF-8"}}, JA},
         {std::nullopt, "", {{"LANGUAGE", "en_GB:ja"}, {"LC_ALL", "ja_JP.UTF-8"}}, EN},
         {std::nullopt, "ja", {{"LANG", "en_GB.UTF-8"}}, JA},
         {std::nullopt, "en", {{"LANGUAGE", "ja"}}, EN},
@@ -61,7 +69,8 @@ TEST(LanguageChoice, FollowsTheCommandLineTheSettingsAndTheSystemInThatOrder) {
 }
 
 TEST(LanguageChoice, CodesGoBothWays) {
-    for (Language l : {EN, JA}) EXPECT_EQ(languageOfCode(codeOfLanguage(l)), l);
+    for (int l = 0; l < LANGUAGE_COUNT; ++l)
+        EXPECT_EQ(languageOfCode(codeOfLanguage(static_cast<Language>(l))), static_cast<Language>(l));
 }
 
 namespace {
@@ -94,6 +103,7 @@ TEST(TextWrap, BreaksEnglishAtSpacesAndJapaneseBetweenCharacters) {
         {"遊びに行こう！ここも", 12, {"遊びに行こ", "う！ここも"}},
         {"敵の強さ1.5倍、きつい！", 10, {"敵の強さ", "1.5倍、き", "つい！"}},  // 1.5 stays whole
         {"スキル  Tamsith", 10, {"スキル", "Tamsith"}},
+        {"신사 도리이 앞에", 10, {"신사", "도리이", "앞에"}},  // Korean breaks at its spaces, not inside a word
     };
     for (const auto& c : cases) EXPECT_EQ(wrapText(c.text, c.width, cells), c.lines) << c.text << " in " << c.width;
 }
@@ -134,8 +144,8 @@ TEST(TextWrap, AMessageBoxsTextWrapsToItsColumns) {
 TEST(Text, SwitchingTheLanguageChangesTheNextSentence) {
     setCatalogueFolder(QUENMIRE_STAGE_DIR "/locale");
     EXPECT_STREQ(tr("Paused"), "Paused");
-    setLanguage(Language::Japanese);
-    EXPECT_EQ(currentLanguage(), Language::Japanese);
+    setLanguage(languageCoded("ja"));
+    EXPECT_EQ(currentLanguage(), languageCoded("ja"));
     EXPECT_STREQ(tr("Paused"), "ポーズ中");
     EXPECT_STREQ(tr("a sentence no catalogue has"), "a sentence no catalogue has");
     EXPECT_EQ(sentence(trn("%d summon", "%d summons", 3), 3), "召喚 3 回");
@@ -153,11 +163,11 @@ TEST(Text, AMissingOrDamagedCatalogueGivesEnglish) {
     for (const std::string& folder : {std::string("/nonexistent/locale"), damaged}) {
         setCatalogueFolder(folder);
         testing::internal::CaptureStderr();
-        setLanguage(Language::Japanese);
+        setLanguage(languageCoded("ja"));
         EXPECT_STREQ(tr("Paused"), "Paused") << folder;
         EXPECT_EQ(sentence(trn("%d summon", "%d summons", 2), 2), "2 summons") << folder;
         setLanguage(Language::English);
-        setLanguage(Language::Japanese);
+        setLanguage(languageCoded("ja"));
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_NE(said.find("the game shows English"), std::string::npos) << said;
         EXPECT_EQ(said.find('\n'), said.size() - 1) << "one line: " << said;

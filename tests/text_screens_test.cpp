@@ -41,7 +41,7 @@ TEST_F(LanguageOnScreenTest, TheStoryChangesLanguageOnTheNextFrame) {
     const std::vector<std::string> englishStory = textsDrawn();
     EXPECT_TRUE(drawn("Let's go and play in the sky... fuzzballs")) << ::testing::PrintToString(englishStory);
 
-    setLanguage(Language::Japanese);
+    setLanguage(languageCoded("ja"));
     frame(STAGE_4_X, STAGE_4_Y);
     for (const char* line : {"天界に遊びに行こう...やっぱり毛玉！", "こんどは視界いっぱいに広がってるよ！これは",
                              "一体なんなんだろう...この数は正攻法だと", "押しつぶされちゃうな..."})
@@ -64,14 +64,15 @@ TEST_F(LanguageOnScreenTest, EveryJapaneseStoryKeepsItsLines) {
          "一体なんなんだろう...この数は正攻法だと", "押しつぶされちゃうな..."},
         {"毛玉を押し分けハスクちゃんのところへ！", "さあヴォルタだ！", "それにしてもこの毛玉、本当にじゃまである"},
     };
-    const SpokenLanguage japanese(Language::Japanese);
+    const SpokenLanguage japanese(languageCoded("ja"));
     click(700, 150);
     for (std::size_t i = 0; i < stories.size(); ++i) {
         frame(700, 150);
         frame(170, 245 + 110 * static_cast<int>(i));
         std::vector<std::string> story;
         for (const DrawCall& c : headless().calls)
-            if (c.op == DrawCall::TEXT && c.y >= STORY_TEXT_Y && c.x >= STORY_CARD.left) story.push_back(c.text);
+            if (c.op == DrawCall::TEXT && !c.lettering && c.y >= STORY_TEXT_Y && c.x >= STORY_CARD.left)
+                story.push_back(c.text);
         EXPECT_EQ(story, stories[i]) << "stage " << i + 1;
     }
 }
@@ -86,7 +87,7 @@ TEST_F(LanguageInBattleTest, PauseAndItsQuestionInEitherLanguage) {
     } cases[] = {
         {Language::English, "Paused", "Start this stage again from the beginning?",
          "The progress of this battle will be lost"},
-        {Language::Japanese, "ポーズ中", "このステージを はじめから やり直す？", "この戦いの 進み具合は なくなります"},
+        {languageCoded("ja"), "ポーズ中", "このステージを はじめから やり直す？", "この戦いの 進み具合は なくなります"},
     };
     for (const auto& c : cases) {
         const SpokenLanguage spoken(c.language);

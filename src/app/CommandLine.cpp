@@ -29,6 +29,15 @@ CommandLine badUsage(std::string error) {
 }
 }  // namespace
 
+namespace {
+// The codes --lang takes, as the language table lists them: "en, ja, fr, ...".
+std::string languageCodes() {
+    std::string codes;
+    for (const LanguageRow& row : LANGUAGES) codes += (codes.empty() ? "" : ", ") + std::string(row.code);
+    return codes;
+}
+}  // namespace
+
 CommandLine parseCommandLine(const std::vector<std::string>& args) {
     CommandLine result;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -43,12 +52,13 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             continue;
         }
         if (arg == "--lang" || arg.rfind("--lang=", 0) == 0) {
-            if (arg == "--lang" && i + 1 >= args.size()) return badUsage("option '--lang' needs en or ja");
+            if (arg == "--lang" && i + 1 >= args.size())
+                return badUsage("option '--lang' needs a language: " + languageCodes());
             const std::string value = arg == "--lang" ? args[++i] : arg.substr(7);
             // Exactly a language's code: the system's longer names belong in LANG.
             const std::optional<Language> language = languageOfCode(value);
             if (!language || value != codeOfLanguage(*language))
-                return badUsage("option '--lang' takes en or ja, not '" + value + "'");
+                return badUsage("option '--lang' takes " + languageCodes() + ", not '" + value + "'");
             result.language = value;
             continue;
         }
@@ -86,8 +96,9 @@ std::string usageText(const std::string& program) {
            "                   (default: ${XDG_DATA_HOME:-~/.local/share}/quenmire)\n"
            "  --fullscreen     start in full screen (F11 or Alt+Enter switch)\n"
            "  --windowed       start in a window\n"
-           "  --lang en|ja     show the game in English or Japanese (default: as chosen\n"
-           "                   in the game, else the system's language)\n"
+           "  --lang CODE      show the game in that language (default: as chosen in\n"
+           "                   the game, else the system's language); CODE is one of\n"
+           "                   " + languageCodes() + "\n"
            "  -h, --help       show this help and exit\n"
            "      --version    show the version and exit\n";
 }

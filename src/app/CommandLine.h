@@ -12,7 +12,7 @@ struct CommandLine {
     std::optional<std::string> saveDir;   // --save-dir: where progress and settings are kept
     std::string error;                    // one line, set for BAD_USAGE
     std::optional<bool> fullscreen;       // --fullscreen or --windowed; unset: as the player left it
-    std::optional<std::string> language;  // --lang en|ja; unset: settings.ini's, else the system's
+    std::optional<std::string> language;  // --lang CODE (a row of LANGUAGES); unset: settings.ini's, else the system's
 };
 
 // Reads the arguments after the program name. Options take their value as the

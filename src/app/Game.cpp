@@ -4,6 +4,7 @@
 #include <ctime>
 #include <string>
 
+#include "assets/StageTable.h"
 #include "assets/TextureHandler.h"
 #include "base/Input.h"
 #include "base/SoundPlayer.h"
@@ -62,6 +63,7 @@ void Game::runScene() {
     handleWindowKeys();
     handleSoundControls();
     Scene& scene = sceneOf(currentScene());
+    if (currentScene() == SceneId::Clear || currentScene() == SceneId::GameOver) replayDesk->resultPanel.closeOnBack();
     scene.frame();
     followReplays();
     answerScene(scene);
@@ -103,8 +105,14 @@ void Game::answerScene(Scene& scene) {
         if (const std::string chosen = replayDesk->replaysPage.takeChosen(); !chosen.empty()) watchReplayFile(chosen);
         if (scene.isDone()) popTop();
         break;
-    case SceneId::Playback:
     case SceneId::Options:
+        if (optionsScene->takeStartedOver()) {
+            replayDesk->startOver();
+            stars.startOver();
+        }
+        if (scene.isDone()) popTop();
+        break;
+    case SceneId::Playback:
         if (scene.isDone()) popTop();
         break;
     }
@@ -125,6 +133,12 @@ void Game::answerRequest(SceneRequest request) {
         break;
     case SceneRequest::Options:
         showOptions();
+        break;
+    case SceneRequest::NextStage:
+        if (lastStage < STAGE_COUNT) {
+            lastStage += 1;
+            retryStage();
+        }
         break;
     case SceneRequest::None:
         break;
@@ -177,11 +191,16 @@ SceneId Game::prepareResult(const BattleResult& result) {
     return SceneId::GameOver;
 }
 
+namespace {
+bool isPlay(SceneId id) { return id == SceneId::Battle || id == SceneId::Clear || id == SceneId::GameOver; }
+}  // namespace
+
 // In the order asked. The menu stays at the bottom: a replace there pushes,
 // a pop stops there, and the menu starts afresh whenever a pop uncovers it.
 void Game::applySceneChanges() {
     std::vector<SceneChange> changes;
     changes.swap(pending);
+    if (!changes.empty()) Input::getInstance().pageChanged();
     for (const SceneChange& change : changes) {
         switch (change.kind) {
         case SceneChange::Kind::Push:
@@ -191,12 +210,19 @@ void Game::applySceneChanges() {
             if (stack.size() > 1) leaveTop();
             enter(change);
             break;
-        case SceneChange::Kind::Pop:
-            while (stack.size() > 1 && currentScene() != change.id) leaveTop();
+        case SceneChange::Kind::Pop: {
+            // Pages opened over the menu (options, replays) go back to the
+            // menu's page they were opened on; after a battle the menu starts afresh.
+            bool pagesOnly = stack.size() > 1;
+            while (stack.size() > 1 && currentScene() != change.id) {
+                pagesOnly = pagesOnly && !isPlay(currentScene());
+                leaveTop();
+            }
             if (currentScene() != SceneId::Menu) break;
-            menuScene->rearm();
+            if (!pagesOnly) menuScene->rearm();
             if (change.toStageSelect) menuScene->buildPage(PAGE_STAGES);
             break;
+        }
         }
     }
 }

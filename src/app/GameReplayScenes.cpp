@@ -42,6 +42,12 @@ void Game::followMenu() {
     }
     entryOf(shown).draw();
     const int clicked = aimed != PAGE_CANDY ? entryOf(aimed).clickedButton() : -1;
+    if (clicked != btn::REPLAYS && clicked != btn::OPTIONS) return;
+    // The title page's click turned the menu too; the way back leads to the title.
+    if (shown != aimed) {
+        menuScene->buildPage(aimed);
+        replayDesk->menuPageShown = aimed;
+    }
     if (clicked == btn::REPLAYS) showReplays();
     if (clicked == btn::OPTIONS) showOptions();
 }

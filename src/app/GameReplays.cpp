@@ -5,13 +5,20 @@
 
 #include "assets/ButtonIds.h"
 #include "battlescreen/StageScene.h"
+#include "platform/AtomicFile.h"
+#include "platform/FileRead.h"
 #include "replay/ReplayFile.h"
 #include "replay/ReplayShelf.h"
 #include "text/Text.h"
 
+namespace {
+constexpr std::size_t RECORDS_FILE_LIMIT = 1 << 20;
+}  // namespace
+
 GameReplays::GameReplays(const std::string& savePath, std::function<long long()> clock)
     : files(replayFolderBeside(savePath), recordsPathBeside(savePath), std::move(clock)),
-      recordsFile(loadRecordsFile(recordsPathBeside(savePath))), personal(recordsFile.records) {
+      recordsFile(loadRecordsFile(recordsPathBeside(savePath))), personal(recordsFile.records),
+      recordsPath(recordsPathBeside(savePath)) {
     if (!recordsFile.problem.empty())
         notice =
             recordsFile.writable
@@ -63,8 +70,19 @@ void GameReplays::battleEnded(const StageScene& scene) {
     report.hasReplay = last.has_value();
     report.beaten = foldResult(personal, scene.battle.result());
     if (report.beaten.any() && recordsFile.writable) files.postRecords(personal);
-    resultPanel.show(report);
+    resultPanel.show(report, scene.battle.result().won ? CLEAR_SPOTS : GAME_OVER_SPOTS);
     stats.reset();
+}
+
+// A records file the game may not write over is left as it is.
+void GameReplays::startOver() {
+    personal = {};
+    if (!recordsFile.writable) return;
+    files.wait();
+    const FileRead old = readFileUpTo(recordsPath, RECORDS_FILE_LIMIT);
+    if (old.outcome == FileRead::Outcome::READ)
+        writeFileAtomically(recordsPath + ".bak", old.bytes.data(), old.bytes.size());
+    files.postRecords(personal);
 }
 
 // Every failed write goes to stderr; the first of a session also to the screen.

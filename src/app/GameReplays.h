@@ -32,6 +32,8 @@ public:
     // A battle left before its end (the game quits): kept as an unfinished replay.
     void battleLeft(const StageScene& scene);
     bool recording() const { return recorder != nullptr; }
+    // Progress erased: the records start empty, the old file kept as records.txt.bak.
+    void startOver();
 
     ReplayArchive& archive() { return files; }
     // What the player should hear of since the last call, "" when nothing: the

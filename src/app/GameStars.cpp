@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "assets/StageTable.h"
+#include "platform/FileRead.h"
 #include "replay/AtomicFile.h"
 #include "text/Text.h"
 
@@ -32,9 +33,20 @@ unsigned GameStars::fold(const BattleResult& result, const StageGoal& goal) {
     std::string error;
     if (!writeFileAtomically(path, formatStars(held), error)) {
         std::fprintf(stderr, "quenmire: %s\n", error.c_str());
-        notice += (notice.empty() ? "" : "\n\n") + sentence(tr("Quenmire could not keep your stars: %s"), error.c_str());
+        notice +=
+            (notice.empty() ? "" : "\n\n") + sentence(tr("Quenmire could not keep your stars: %s"), error.c_str());
     }
     return fresh;
+}
+
+void GameStars::startOver() {
+    held = {};
+    if (!file.writable) return;
+    std::string error;
+    const FileRead old = readFileUpTo(path, MAX_STARS_BYTES);
+    if (old.outcome == FileRead::Outcome::READ && !writeFileAtomically(path + ".bak", old.bytes, error))
+        std::fprintf(stderr, "quenmire: %s\n", error.c_str());
+    if (!writeFileAtomically(path, formatStars(held), error)) std::fprintf(stderr, "quenmire: %s\n", error.c_str());
 }
 
 std::string GameStars::takeNotice() { return std::exchange(notice, {}); }

@@ -19,6 +19,9 @@ public:
     // A decided battle's stars that are new (0 for none or for a loss), kept.
     unsigned fold(const BattleResult& result, const StageGoal& goal);
     const StageStars& stars() const { return held; }
+    // Progress erased: no stars, the old file kept as stars.txt.bak (a file
+    // the game may not write over is left as it is).
+    void startOver();
     // What the player should hear of since the last call, "" when nothing.
     std::string takeNotice();
     // stars.txt was there but could not be used.

@@ -1,5 +1,6 @@
 #include "app/LaunchFade.h"
 
+#include "base/AccessOptions.h"
 #include "base/Easing.h"
 #include "platform/Platform.h"
 #include "platform/Screen.h"
@@ -11,7 +12,12 @@ void LaunchFade::choose(int stage) {
     frameCount = 0;
 }
 
+// To white, or with fewer flashes to black (the battle then opens from black).
 void LaunchFade::draw() {
-    drawScreenBox(BLEND_ADD, static_cast<int>(easeOutQuad(frameCount, FRAMES) * 255), rgb(255, 255, 255));
+    const int strength = static_cast<int>(easeOutQuad(frameCount, FRAMES) * 255);
+    if (accessOptions().fewerFlashes)
+        drawScreenBox(BLEND_DARKEN, strength, rgb(0, 0, 0));
+    else
+        drawScreenBox(BLEND_ADD, strength, rgb(255, 255, 255));
     frameCount += 1;
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <future>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/Game.h"
@@ -12,11 +13,13 @@
 #include "assets/PageImages.h"
 #include "base/Input.h"
 #include "platform/FileRead.h"
+#include "platform/FontFaces.h"
 #include "platform/FolderLock.h"
 #include "platform/QuitSignals.h"
 #include "platform/sdl/SdlDisplayLoss.h"
 #include "platform/sdl/SdlMessageBox.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "save/AccessSettings.h"
 #include "save/KeySettings.h"
 #include "save/SaveData.h"
 #include "save/SettingKeys.h"
@@ -280,12 +283,19 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quenmire: %s\n", tr("cannot load the game's font r/azuki.ttf"));
         p.showMessageBox(tr("The game's font cannot be loaded"));
     }
-    p.setDefaultFont("あずきフォント");
+    // The faces for what the first lacks, after it, in their table's order; one whose
+    // file is missing is looked for on the system by its family.
+    for (const FontFace* face : registerFallbackFaces(p))
+        std::fprintf(stderr, "quenmire: %s\n",
+                     sentence(tr("cannot read the font %s; looking for %s on the system"), face->file, face->family)
+                         .c_str());
+    p.setDefaultFont(GAME_FACE);
     GameDataCheck data = dataChecked.get();
     if (!gameDataUsable(p, data)) return 1;
     // Volumes and mute as the player left them.
     applySoundSettings(settings, settingsFile, settingsRead);
     applyKeySettings(settings, Input::getInstance().bindings());
+    applyAccessSettings(settings);
 
     bool saved = false;
     bool dataLost = false;

@@ -91,7 +91,7 @@ struct AllySounds {
 struct Ally {
     int type;           // unit type id, also the save record's index of its level
     const char* name;   // the unit's name and its files' stem: "tavi"
-    const char* label;  // as on its summon card
+    const char* label;  // its name as the player reads it (English; tr gives it in the language; its card shows this)
     const char* role;   // one line: what it does in a battle (English; tr translates)
     bool recruited;     // from the start: level 1 in a new save, its card always on the panel
     AllyNumbers numbers;
@@ -108,7 +108,7 @@ struct Ally {
 
 // clang-format off
 inline constexpr Ally ALLIES[] = {
-    {unit::TAVI, "tavi", "TAVI", N_("Tough and cheap: the wall at the front"), true,
+    {unit::TAVI, "tavi", N_("TAVI"), N_("Tough and cheap: the wall at the front"), true,
      // hp /L  attack /L   div  speed interval /L  shot                     attack              reach /L  cost
      {120, 3,  6.0,  0.3,  4.0, 2.0,  20,  0,      shot::ICE,               AllyAttack::Aimed,  250, 10,  60},
      {SkillKind::Freeze, {{180, 3}, {300, 75}}, {N_("Kelvora"), N_("Tamsith")},
@@ -118,7 +118,7 @@ inline constexpr Ally ALLIES[] = {
      {"r/tavi.png", "r/tNom1.png", "r/candy_row_tavi.png",
       {"r/summon_tavi.png", "r/summon_tavi_c.png", "r/summon_tavi_m.png"}, {"r/card_tavi.png", "r/card_tavi_a.png"}},
      {SoundId::SummonTavi, SoundId::SkillTavi}},
-    {unit::BRISA, "brisa", "BRISA", N_("Heals the allies around her"), true,
+    {unit::BRISA, "brisa", N_("BRISA"), N_("Heals the allies around her"), true,
      {60,  4,  6.0,  0.4,  1.0, 1.8,  40,  0,      shot::ICE,               AllyAttack::Heal,   400, 10,  90},
      {SkillKind::Heal, {{480, 0}, {600, 0}}, {N_("Orrimel"), N_("Banquor")},
       {N_("(Heals every ally fully, then fast healing for 10 s)"),
@@ -128,7 +128,7 @@ inline constexpr Ally ALLIES[] = {
       {"r/summon_brisa.png", "r/summon_brisa_c.png", "r/summon_brisa_m.png"}, {"r/card_brisa.png", "r/card_brisa_a.png"}},
      {SoundId::SummonBrisa, SoundId::SkillBrisa}},
     // A '%' in a skill's text is a percentage, never a format: these texts are drawn as they are.
-    {unit::ORIEL, "oriel", "ORIEL", N_("Makes the allies around her hit harder"), false,
+    {unit::ORIEL, "oriel", N_("ORIEL"), N_("Makes the allies around her hit harder"), false,
      {50,  5,  1.05, 0.0,  1.0, 2.0,  30,  0,      shot::ICE,               AllyAttack::Boost,  500, 0,   90},
      {SkillKind::Haste, {{20, 600}, {30, 720}}, {N_("Pelthis"), N_("Drumane")},
       {N_("(Every ally at double speed for 10 s, max HP up 20%)"),
@@ -137,7 +137,7 @@ inline constexpr Ally ALLIES[] = {
      {"r/oriel.png", "r/oriel1.png", "r/candy_row_oriel.png",
       {"r/summon_oriel.png", "r/summon_oriel_c.png", "r/summon_oriel_m.png"}, {"r/card_oriel.png", "r/card_oriel_a.png"}},
      {SoundId::SummonOriel, SoundId::SkillOriel}},
-    {unit::PIMMA, "pimma", "PIMMA", N_("Fires speeding shots from afar"), false,
+    {unit::PIMMA, "pimma", N_("PIMMA"), N_("Fires speeding shots from afar"), false,
      {40,  4,  4.0,  0.5,  4.0, 1.4,  40,  -1,     shot::RED_ACCELERATING,  AllyAttack::Aimed,  550, 20,  90},
      {SkillKind::Toughen, {{0.7, 300}, {0.65, 360}}, {N_("Gastrel"), N_("Feodane")},
       {N_("(Damage to allies cut by 30%, then a 5 s barrier)"),
@@ -146,7 +146,7 @@ inline constexpr Ally ALLIES[] = {
      {"r/pimma.png", "r/pimma1.png", "r/candy_row_pimma.png",
       {"r/summon_pimma.png", "r/summon_pimma_c.png", "r/summon_pimma_m.png"}, {"r/card_pimma.png", "r/card_pimma_a.png"}},
      {SoundId::SummonPimma, SoundId::SkillPimma}},
-    {unit::DESSA, "dessa", "DESSA", N_("Sends rings of shots all around"), false,
+    {unit::DESSA, "dessa", N_("DESSA"), N_("Sends rings of shots all around"), false,
      {45,  5,  2.5,  0.4,  4.0, 1.0,  30,  0,      shot::ORANGE_STEADY,     AllyAttack::Ring,   500, 0,   90},
      {SkillKind::Reach, {{1.2, 3}, {1.5, 10}}, {N_("Ulverin"), N_("Vortelle")},
       {N_("(Every ally reaches farther, and every enemy is hit)"),
@@ -155,7 +155,7 @@ inline constexpr Ally ALLIES[] = {
      {"r/dessa.png", "r/dessa1.png", "r/candy_row_dessa.png",
       {"r/summon_dessa.png", "r/summon_dessa_c.png", "r/summon_dessa_m.png"}, {"r/card_dessa.png", "r/card_dessa_a.png"}},
      {SoundId::SummonDessa, SoundId::SkillDessa}},
-    {unit::KOVA, "kova", "KOVA", N_("Aimed shots that grow most with levels"), false,
+    {unit::KOVA, "kova", N_("KOVA"), N_("Aimed shots that grow most with levels"), false,
      {55,  7,  3.5,  0.8,  4.0, 2.2,  35,  -1,     shot::BLUE,              AllyAttack::Aimed,  500, 0,   90},
      {SkillKind::Strengthen, {{1.5, 3}, {1.8, 10}}, {N_("Sabrith"), N_("Mirrowen")},
       {N_("(Every ally's attack up 50%, and every enemy is hit)"),

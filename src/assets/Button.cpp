@@ -1,6 +1,7 @@
 #include "assets/Button.h"
 
 #include "assets/ButtonTable.h"
+#include "assets/PictureWords.h"
 #include "base/Input.h"
 #include "platform/Platform.h"
 #include "platform/Screen.h"
@@ -16,6 +17,7 @@ Button::Button(double x, double y, const std::string& normalPath, const std::str
     }
     pressed = platform().loadImage(pressedPath);
     hover = platform().loadImage(hoverPath);
+    if (hasPictureWords(normalPath)) words = normalPath;
 }
 
 bool Button::isMouseOver() const {
@@ -29,6 +31,7 @@ void Button::draw() const {
     int image = normal;
     if (isMouseOver()) image = Input::getInstance().getLeft() > 0 ? pressed : hover;
     platform().drawImage(static_cast<int>(x), static_cast<int>(y), image, true);
+    if (!words.empty()) drawPictureWords(words, static_cast<int>(x), static_cast<int>(y), image == pressed && image != normal);
 }
 
 Button makeButton(double x, double y, int id) {

@@ -12,6 +12,7 @@ struct Button {
     int id = -1;
     int pressed = -1;
     int hover = -1;
+    std::string words;  // its normal image's path when words stand on it (PictureWords.h)
 
     Button() = default;
     Button(double x, double y, const std::string& normalPath, const std::string& pressedPath,

@@ -51,8 +51,9 @@ inline constexpr int REPLAYS_PREVIOUS = 267;
 inline constexpr int REPLAYS_NEXT = 268;
 inline constexpr int REPLAY_START = 269;
 inline constexpr int REPLAY_ROWS = 10;
-inline constexpr int REPLAY_ROW = 270;   // to 279
-inline constexpr int REPLAY_KEEP = 280;  // to 289
+inline constexpr int REPLAY_ROW = 270;     // to 279
+inline constexpr int REPLAY_KEEP = 280;    // to 289
+inline constexpr int REPLAY_DELETE = 340;  // to 349
 // The pause menu and the result scenes' ways on: resume, play the stage again,
 // the options page, back to the stage select, and the answers to "are you sure?".
 inline constexpr int RESUME = 290;
@@ -61,6 +62,7 @@ inline constexpr int OPTIONS = 292;
 inline constexpr int STAGE_SELECT = 293;
 inline constexpr int CONFIRM_YES = 294;
 inline constexpr int CONFIRM_NO = 295;
+inline constexpr int NEXT_STAGE = 296;  // the victory page's way on to the stage after
 // The options page: its two tabs, the choices of the general tab (each a plate
 // the page writes its choice on), start over, and the controls tab's rows.
 inline constexpr int OPT_TAB_GENERAL = 300;
@@ -69,8 +71,6 @@ inline constexpr int OPT_MUTE = 302;
 inline constexpr int OPT_FULLSCREEN = 303;
 inline constexpr int OPT_SIZE = 304;  // to 306: 1x, 1.5x, 2x
 inline constexpr int OPT_SIZES = 3;
-inline constexpr int OPT_LANGUAGE = 307;  // to 308: English, Japanese
-inline constexpr int OPT_LANGUAGES = 2;
 inline constexpr int OPT_START_OVER = 309;
 inline constexpr int OPT_DEFAULTS = 310;
 // The controls tab's plates: the buttons of one page of its actions, and its arrows.
@@ -78,4 +78,13 @@ inline constexpr int OPT_KEY_ROW = 320;  // to 337
 inline constexpr int OPT_KEY_PLATES = 18;
 inline constexpr int OPT_KEYS_PREVIOUS = 311;
 inline constexpr int OPT_KEYS_NEXT = 312;
+inline constexpr int OPT_TAB_LANGUAGE = 313;
+inline constexpr int OPT_TAB_ACCESS = 314;
+// The access tab's three switches: fewer flashes, larger text, a clearer focus ring.
+inline constexpr int OPT_ACCESS = 315;  // to 317
+inline constexpr int OPT_ACCESS_ROWS = 3;
+// One plate per row of the language table (text/Languages.h), in its order, on a
+// range of their own.
+inline constexpr int OPT_LANGUAGE = 400;
+inline constexpr int OPT_LANGUAGE_END = 460;
 }  // namespace btn

@@ -35,6 +35,7 @@ inline constexpr ButtonEntry PLAIN_BUTTONS[] = {
     {btn::STAGE_SELECT,   "r/flow_stages.png",        "r/flow_stages_c.png",        "r/flow_stages_m.png"},
     {btn::CONFIRM_YES,    "r/flow_yes.png",           "r/flow_yes_c.png",           "r/flow_yes_m.png"},
     {btn::CONFIRM_NO,     "r/flow_no.png",            "r/flow_no_c.png",            "r/flow_no_m.png"},
+    {btn::NEXT_STAGE,     "r/flow_next.png",          "r/flow_next_c.png",          "r/flow_next_m.png"},
     {btn::PAUSE,          "r/pause.png",              "r/pause_c.png",              "r/pause_m.png"},
     {btn::REPLAYS,          "r/replays.png",        "r/replays_c.png",        "r/replays_m.png"},
     {btn::WATCH_REPLAY,     "r/watch_replay.png",   "r/watch_replay_c.png",   "r/watch_replay_m.png"},
@@ -52,13 +53,18 @@ inline constexpr ButtonEntry PLAIN_BUTTONS[] = {
     {btn::REPLAY_START,     "r/replay_start.png",   "r/replay_start_c.png",   "r/replay_start_m.png"},
     {btn::OPT_TAB_GENERAL, "r/opt_tab.png", "r/opt_tab_c.png", "r/opt_tab_m.png"},
     {btn::OPT_TAB_CONTROLS, "r/opt_tab.png", "r/opt_tab_c.png", "r/opt_tab_m.png"},
+    {btn::OPT_TAB_LANGUAGE, "r/opt_tab.png", "r/opt_tab_c.png", "r/opt_tab_m.png"},
+    {btn::OPT_TAB_ACCESS, "r/opt_tab.png", "r/opt_tab_c.png", "r/opt_tab_m.png"},
+    {btn::OPT_ACCESS + 0, "r/opt_plate.png", "r/opt_plate_c.png", "r/opt_plate_m.png"},
+    {btn::OPT_ACCESS + 1, "r/opt_plate.png", "r/opt_plate_c.png", "r/opt_plate_m.png"},
+    {btn::OPT_ACCESS + 2, "r/opt_plate.png", "r/opt_plate_c.png", "r/opt_plate_m.png"},
     {btn::OPT_MUTE, "r/opt_plate.png", "r/opt_plate_c.png", "r/opt_plate_m.png"},
     {btn::OPT_FULLSCREEN, "r/opt_plate.png", "r/opt_plate_c.png", "r/opt_plate_m.png"},
     {btn::OPT_SIZE + 0, "r/opt_plate.png", "r/opt_plate_c.png", "r/opt_plate_m.png"},
     {btn::OPT_SIZE + 1, "r/opt_plate.png", "r/opt_plate_c.png", "r/opt_plate_m.png"},
     {btn::OPT_SIZE + 2, "r/opt_plate.png", "r/opt_plate_c.png", "r/opt_plate_m.png"},
-    {btn::OPT_LANGUAGE + 0, "r/opt_plate.png", "r/opt_plate_c.png", "r/opt_plate_m.png"},
-    {btn::OPT_LANGUAGE + 1, "r/opt_plate.png", "r/opt_plate_c.png", "r/opt_plate_m.png"},
+    // every language's plate: buttonRow gives this row for each of them
+    {btn::OPT_LANGUAGE, "r/opt_language.png", "r/opt_language_c.png", "r/opt_language_m.png"},
     {btn::OPT_START_OVER, "r/opt_danger.png", "r/opt_danger_c.png", "r/opt_danger_m.png"},
     {btn::OPT_DEFAULTS, "r/opt_tab.png", "r/opt_tab_c.png", "r/opt_tab_m.png"},
     {btn::REPLAY_ROW + 0,   "r/replay_row.png",     "r/replay_row_c.png",     "r/replay_row_m.png"},
@@ -81,6 +87,16 @@ inline constexpr ButtonEntry PLAIN_BUTTONS[] = {
     {btn::REPLAY_KEEP + 7,  "r/replay_keep.png",    "r/replay_keep_c.png",    "r/replay_keep_m.png"},
     {btn::REPLAY_KEEP + 8,  "r/replay_keep.png",    "r/replay_keep_c.png",    "r/replay_keep_m.png"},
     {btn::REPLAY_KEEP + 9,  "r/replay_keep.png",    "r/replay_keep_c.png",    "r/replay_keep_m.png"},
+    {btn::REPLAY_DELETE + 0,  "r/replay_delete.png",  "r/replay_delete_c.png",  "r/replay_delete_m.png"},
+    {btn::REPLAY_DELETE + 1,  "r/replay_delete.png",  "r/replay_delete_c.png",  "r/replay_delete_m.png"},
+    {btn::REPLAY_DELETE + 2,  "r/replay_delete.png",  "r/replay_delete_c.png",  "r/replay_delete_m.png"},
+    {btn::REPLAY_DELETE + 3,  "r/replay_delete.png",  "r/replay_delete_c.png",  "r/replay_delete_m.png"},
+    {btn::REPLAY_DELETE + 4,  "r/replay_delete.png",  "r/replay_delete_c.png",  "r/replay_delete_m.png"},
+    {btn::REPLAY_DELETE + 5,  "r/replay_delete.png",  "r/replay_delete_c.png",  "r/replay_delete_m.png"},
+    {btn::REPLAY_DELETE + 6,  "r/replay_delete.png",  "r/replay_delete_c.png",  "r/replay_delete_m.png"},
+    {btn::REPLAY_DELETE + 7,  "r/replay_delete.png",  "r/replay_delete_c.png",  "r/replay_delete_m.png"},
+    {btn::REPLAY_DELETE + 8,  "r/replay_delete.png",  "r/replay_delete_c.png",  "r/replay_delete_m.png"},
+    {btn::REPLAY_DELETE + 9,  "r/replay_delete.png",  "r/replay_delete_c.png",  "r/replay_delete_m.png"},
     {btn::STAGES_PREVIOUS,  "r/replays_prev.png",   "r/replays_prev_c.png",   "r/replays_prev_m.png"},
     {btn::STAGES_NEXT,      "r/replays_next.png",   "r/replays_next_c.png",   "r/replays_next_m.png"},
     {btn::CUSTOM_STAGE + 0, "r/menu_stage_custom.png", "r/menu_stage_custom_c.png", "r/menu_stage_custom_m.png"},
@@ -118,7 +134,10 @@ inline constexpr auto BUTTON_TABLE = [] {
 }();
 
 // The button's row, or null for an id without one.
-constexpr const ButtonEntry* buttonRow(int id) { return findRow(BUTTON_TABLE, &ButtonEntry::id, id); }
+constexpr const ButtonEntry* buttonRow(int id) {
+    if (id > btn::OPT_LANGUAGE && id < btn::OPT_LANGUAGE_END) id = btn::OPT_LANGUAGE;
+    return findRow(BUTTON_TABLE, &ButtonEntry::id, id);
+}
 
 // A layer's "no button" is -1 and the first row of an id wins, so ids are
 // not negative and each has one row.

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "base/Singleton.h"
@@ -10,17 +11,41 @@ inline constexpr int PX32 = 1;
 inline constexpr int PX48 = 2;
 inline constexpr int PX64 = 3;
 inline constexpr int PX24 = 4;
-inline constexpr int COUNT = 5;
+// The sizes of the words the pictures carried: the panel's small labels, the
+// result and banner titles.
+inline constexpr int PX12 = 5;
+inline constexpr int PX80 = 6;
+inline constexpr int PX96 = 7;
+inline constexpr int PX40 = 8;
+inline constexpr int COUNT = 9;
 }  // namespace fontsize
 
-// The game's one face at five fixed sizes; callers pass a font index, never a size.
+// The game's faces at five sizes; callers pass a font index, never a size. A font draws
+// in the face the language now spoken wants first (its row's face, else the game's
+// own), at the sizes of the text size chosen now (larger text: LARGE_SIZES).
 class FontHandler : public Singleton<FontHandler> {
     friend class Singleton<FontHandler>;
 
 public:
-    int get(int index) const { return handles[index]; }
+    int get(int index) const;
+    // The same at the normal size whatever the text size chosen: lettering on a
+    // picture, which is as large as its plate.
+    int getNormal(int index) const;
+    // The pixels of the index at the text size chosen now.
+    static int pixels(int index);
+    // The pixels of each index, normal and large.
+    static const int SIZES[fontsize::COUNT];
+    static const int LARGE_SIZES[fontsize::COUNT];
 
 private:
-    FontHandler();
-    std::vector<int> handles;
+    FontHandler() = default;
+    int get(int index, bool large) const;
+    // Handles are the backend's: a test that brings its own backend gets its own.
+    struct Set {
+        const class Platform* backend;
+        std::string face;
+        bool large;
+        std::vector<int> handles;
+    };
+    mutable std::vector<Set> sets;  // made as a language or size first needs them
 };

@@ -2,6 +2,7 @@
 
 #include "assets/ButtonIds.h"
 #include "assets/FocusRing.h"
+#include "assets/PictureWords.h"
 #include "base/Input.h"
 #include "platform/Platform.h"
 
@@ -41,8 +42,11 @@ void Layer::clear() {
 void Layer::clearButtons() { buttons.clear(); }
 
 void Layer::draw() const {
-    for (const Texture& t : images)
-        platform().drawImage(static_cast<int>(t.x - t.width / 2), static_cast<int>(t.y - t.height / 2), t.handle, true);
+    for (const Texture& t : images) {
+        const int left = static_cast<int>(t.x - t.width / 2), top = static_cast<int>(t.y - t.height / 2);
+        platform().drawImage(left, top, t.handle, true);
+        if (!t.words.empty()) drawPictureWords(t.words, left, top);
+    }
     drawButtons();
 }
 
@@ -52,6 +56,7 @@ void Layer::draw(double cameraX) const {
         int left = static_cast<int>(t.x - t.width / 2);
         if (scrolls[i]) left -= static_cast<int>(cameraX);
         platform().drawImage(left, static_cast<int>(t.y - t.height / 2), t.handle, true);
+        if (!t.words.empty()) drawPictureWords(t.words, left, static_cast<int>(t.y - t.height / 2));
     }
     drawButtons();
 }
@@ -73,9 +78,9 @@ int Layer::clickedButton() const {
     Input& input = Input::getInstance();
     if (padFocusable)
         for (const Button& b : buttons) input.padFocus().offer({b.id, b.x, b.y, b.width, b.height, backRankOf(b.id)});
-    const int left = input.getLeft();
+    const bool released = input.clickReleased();
     for (const Button& b : buttons)
-        if (b.isMouseOver() && left == -1) return b.id;
+        if (b.isMouseOver() && released) return b.id;
     if (padFocusable)
         for (const Button& b : buttons)
             if (input.padFocus().pressed(b.id)) return b.id;

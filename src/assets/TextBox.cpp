@@ -1,10 +1,14 @@
 #include "assets/TextBox.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
+#include "base/AccessOptions.h"
 #include "platform/Platform.h"
 #include "text/TextWrap.h"
 
@@ -37,9 +41,8 @@ struct Wrapped {
 };
 constexpr std::size_t KEPT_WRAPS = 256;
 
-const Wrapped& wrapped(const TextBox& box, std::string_view text) {
+const Wrapped& wrapped(const TextBox& box, std::string_view text, int font) {
     static std::map<WrapKey, Wrapped, WrapOrder> kept;
-    const int font = FontHandler::getInstance().get(box.font);
     if (const auto it = kept.find(WrapLookup{&platform(), font, box.width, text}); it != kept.end()) return it->second;
     if (kept.size() >= KEPT_WRAPS) kept.clear();
     std::string owned(text);  // a miss: the key keeps its own copy
@@ -50,25 +53,67 @@ const Wrapped& wrapped(const TextBox& box, std::string_view text) {
 }
 }  // namespace
 
+// A text larger where it keeps to its box's lines; one that the larger size would
+// wrap past them stays at the normal size, which fits.
+int fontOf(const TextBox& box, std::string_view text) {
+    const FontHandler& fonts = FontHandler::getInstance();
+    const int chosen = fonts.get(box.font);
+    if (!accessOptions().largeText || static_cast<int>(wrapped(box, text, chosen).lines.size()) <= box.lines)
+        return chosen;
+    return fonts.getNormal(box.font);
+}
+
 int drawTextBox(const TextBox& box, int x, int y, unsigned colour, std::string_view text) {
-    const std::vector<std::string>& lines = wrapped(box, text).lines;
-    const int font = FontHandler::getInstance().get(box.font);
-    for (int i = 0; i < static_cast<int>(lines.size()) && i < box.lines; ++i)
+    const int font = fontOf(box, text);
+    const std::vector<std::string>& lines = wrapped(box, text, font).lines;
+    const BoxShape shape = shapeOf(box);
+    for (int i = 0; i < static_cast<int>(lines.size()) && i < shape.lines; ++i)
         if (!lines[static_cast<std::size_t>(i)].empty())
-            platform().drawString(x, y + i * box.lineStep, colour, font, lines[static_cast<std::size_t>(i)]);
+            platform().drawString(x, y + i * shape.lineStep, colour, font, lines[static_cast<std::size_t>(i)]);
     return static_cast<int>(lines.size());
 }
 
-int linesInBox(const TextBox& box, std::string_view text) { return static_cast<int>(wrapped(box, text).lines.size()); }
+BoxShape shapeOf(const TextBox& box) {
+    const int pixels = FontHandler::pixels(box.font);
+    const int normal = FontHandler::SIZES[box.font];
+    if (!accessOptions().largeText) return {box.lines, box.lineStep > 0 ? box.lineStep : pixels + LEADING};
+    return {box.lines, box.lineStep > 0 ? std::max(box.lineStep, box.lineStep * pixels / normal) : pixels + LEADING};
+}
+
+int linesOfWords(const TextBox& box, std::string_view text) {
+    return static_cast<int>(wrapped(box, text, FontHandler::getInstance().getNormal(box.font)).lines.size());
+}
+
+int linesInBox(const TextBox& box, std::string_view text) {
+    return static_cast<int>(wrapped(box, text, fontOf(box, text)).lines.size());
+}
+
+void drawWords(const TextBox& box, int x, int centreY, bool centred, const TextLook& look, std::string_view text) {
+    const int font = FontHandler::getInstance().getNormal(box.font);
+    const Wrapped& kept = wrapped(box, text, font);
+    const int pixels = FontHandler::SIZES[box.font];
+    // the words on a picture keep its box, at the normal size: its plate does not grow
+    const int lines = std::min(static_cast<int>(kept.lines.size()), box.lines);
+    const int step = box.lineStep > 0 ? box.lineStep : pixels + LEADING;
+    // a line's ink sits about in the middle of the font's height, a little above it
+    const int firstTop = centreY - ((lines - 1) * step) / 2 - pixels * 11 / 20;
+    for (int i = 0; i < lines; ++i) {
+        const std::string& line = kept.lines[static_cast<std::size_t>(i)];
+        if (line.empty()) continue;
+        const int left = centred ? x - kept.widths[static_cast<std::size_t>(i)] / 2 : x;
+        platform().drawLettering(left, firstTop + i * step, font, line, look);
+    }
+}
 
 void drawCaption(const TextBox& box, int centreX, int y, unsigned colour, unsigned rim, std::string_view text) {
-    const Wrapped& kept = wrapped(box, text);
-    const int font = FontHandler::getInstance().get(box.font);
+    const int font = fontOf(box, text);
+    const Wrapped& kept = wrapped(box, text, font);
     Platform& p = platform();
-    for (std::size_t i = 0; i < kept.lines.size() && i < static_cast<std::size_t>(box.lines); ++i) {
+    const BoxShape shape = shapeOf(box);
+    for (std::size_t i = 0; i < kept.lines.size() && i < static_cast<std::size_t>(shape.lines); ++i) {
         const std::string& line = kept.lines[i];
         if (line.empty()) continue;
-        const int x = centreX - kept.widths[i] / 2, top = y + static_cast<int>(i) * box.lineStep;
+        const int x = centreX - kept.widths[i] / 2, top = y + static_cast<int>(i) * shape.lineStep;
         if (rim != colour)
             for (int dy = -2; dy <= 2; dy += 2)
                 for (int dx = -2; dx <= 2; dx += 2)

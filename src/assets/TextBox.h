@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "assets/FontHandler.h"
+#include "platform/Platform.h"
 
 // A box a screen gives a text: as wide as `width` pixels and at most `lines` lines,
 // `lineStep` apart, in one font of FontHandler. Long text wraps inside it (English at
@@ -14,11 +15,32 @@ struct TextBox {
     int font;  // fontsize:: index
 };
 
+// The lines a box holds and their step at the text size chosen now: with larger text
+// its lines stand as much further apart as the text is larger (a box of one line: the
+// font's height apart). A box keeps its lines: a text the larger size would wrap past
+// them is drawn at the normal size (fontOf).
+struct BoxShape {
+    int lines;
+    int lineStep;
+};
+inline constexpr int LEADING = 4;  // pixels between the lines of a box of one line that grew
+BoxShape shapeOf(const TextBox& box);
+// The font the text is drawn in, in that box: the size chosen now, or the normal size
+// where the larger one would need more lines than the box has.
+int fontOf(const TextBox& box, std::string_view text);
+
 // Draws the text from (x, y) down, wrapped to the box; lines past its last are not drawn.
 // Returns the number of lines the text needed.
 int drawTextBox(const TextBox& box, int x, int y, unsigned colour, std::string_view text);
 // The lines the text takes in the box, as drawTextBox would break it.
 int linesInBox(const TextBox& box, std::string_view text);
+// The same at the normal size, as drawWords breaks it.
+int linesOfWords(const TextBox& box, std::string_view text);
 // A caption under a page's title: each line of the box centred on centreX, in colour
 // over a rim two pixels wide, like the words the pictures carry.
 void drawCaption(const TextBox& box, int centreX, int y, unsigned colour, unsigned rim, std::string_view text);
+
+// Words in a look of the art's lettering (platform/Platform.h), in the box's own lines
+// and the normal size at any text size (the plate they stand on does not grow), wrapped to the box, their lines' middle at centreY: each line
+// centred on x, or starting at x when `centred` is false.
+void drawWords(const TextBox& box, int x, int centreY, bool centred, const TextLook& look, std::string_view text);

@@ -43,12 +43,15 @@ inline constexpr TextBox HINT_FOOTER        {338, 1,    0,   fontsize::PX16};
 inline constexpr TextBox CLEAR_CANDY        {904, 1,    0,   fontsize::PX32};
 inline constexpr TextBox CLEAR_STARS        {904, 1,    0,   fontsize::PX24};
 inline constexpr TextBox CLEAR_LEVEL        {118, 1,    0,   fontsize::PX16};
+inline constexpr TextBox CLEAR_NEW_SKILL    {118, 2,    17,  fontsize::PX16};  // under a level line reaching 10
 inline constexpr TextBox GAME_OVER_LINE     {840, 1,    0,   fontsize::PX32};
 inline constexpr TextBox RESULT_CAPTION     {560, 1,    0,   fontsize::PX32};  // under VICTORY! and GAME OVER
 inline constexpr TextBox RESULT_TITLE       {340, 1,    0,   fontsize::PX32};
 inline constexpr TextBox RESULT_LINE        {350, 1,    0,   fontsize::PX16};
 inline constexpr TextBox RESULT_GRAPH_MAGIC {66,  1,    0,   fontsize::PX16};  // before the hut's key
 inline constexpr TextBox RESULT_GRAPH_HUT   {300, 1,    0,   fontsize::PX16};
+inline constexpr TextBox RESULT_GRAPH_KEY   {130, 1,    0,   fontsize::PX16};  // the wave's and boss's marks
+inline constexpr TextBox RESULT_GRAPH_TIME  {60,  1,    0,   fontsize::PX16};  // under the time axis' ticks
 inline constexpr TextBox RECORD_LINE        {700, 1,    0,   fontsize::PX24};
 inline constexpr TextBox STAGE_RECORD       {110, 1,    0,   fontsize::PX16};
 // Replays.
@@ -65,6 +68,8 @@ inline constexpr TextBox PLAYBACK_NOTE      {760, 2,    30,  fontsize::PX16};
 // the key from 210), the notes.
 inline constexpr TextBox OPTIONS_LABEL      {270, 1,    0,   fontsize::PX24};
 inline constexpr TextBox OPTIONS_PLATE      {140, 1,    0,   fontsize::PX24};
+inline constexpr TextBox OPTIONS_LANGUAGE   {220, 1,    0,   fontsize::PX24};  // a language's own name on its plate (260, from 30)
+inline constexpr TextBox OPTIONS_ACCESS_NOTE {840, 1,   0,   fontsize::PX16};  // under an access option's row
 inline constexpr TextBox OPTIONS_TAB        {150, 1,    0,   fontsize::PX24};
 inline constexpr TextBox OPTIONS_DANGER     {170, 1,    0,   fontsize::PX24};
 inline constexpr TextBox OPTIONS_ACTION     {178, 1,    0,   fontsize::PX24};

@@ -1,5 +1,6 @@
 #include "assets/Texture.h"
 
+#include "assets/PictureWords.h"
 #include "platform/Platform.h"
 
 Texture::Texture(double x, double y, const std::string& path) : x(x), y(y) {
@@ -9,4 +10,5 @@ Texture::Texture(double x, double y, const std::string& path) : x(x), y(y) {
         width = w;
         height = h;
     }
+    if (hasPictureWords(path)) words = path;
 }

@@ -9,6 +9,7 @@ struct Texture {
     double y = 0.0;
     double width = 0.0;
     double height = 0.0;
+    std::string words;  // the picture's path when it has words to draw over it (PictureWords.h)
 
     Texture() = default;
     Texture(double x, double y, const std::string& path);

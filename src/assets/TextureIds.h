@@ -22,6 +22,12 @@ inline constexpr int ICED = 133;
 inline constexpr int COOLDOWN_COVER = 134;
 // The battle's top bar, the rim on the speed in use, the big-wave warning.
 inline constexpr int TOP_BAR = 140;
+// The readout's rail across the whole screen, under the top bar and over the field.
+inline constexpr int TOP_BAND = 145;
+// The hut's damage laid over it, lightest first.
+inline constexpr int HUT_DAMAGE_1 = 146;
+inline constexpr int HUT_DAMAGE_2 = 147;
+inline constexpr int HUT_DAMAGE_3 = 148;
 inline constexpr int SPEED_RIM = 141;
 inline constexpr int WAVE_WARNING = 142;
 

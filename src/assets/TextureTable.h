@@ -45,6 +45,10 @@ inline constexpr TextureEntry PLAIN_TEXTURES[] = {
     {tex::NOT_CLEARED_LUNATIC,   "r/clear_lunatic_before.png"},
     {tex::COOLDOWN_COVER,        "r/unskill.png"},
     {tex::TOP_BAR,               "r/top_bar.png"},
+    {tex::TOP_BAND,              "r/top_band.png"},
+    {tex::HUT_DAMAGE_1,          "r/hut_damage1.png"},
+    {tex::HUT_DAMAGE_2,          "r/hut_damage2.png"},
+    {tex::HUT_DAMAGE_3,          "r/hut_damage3.png"},
     {tex::SPEED_RIM,             "r/speed_rim.png"},
     {tex::WAVE_WARNING,          "r/wave_warning.png"},
     {tex::ICED,                  "r/iced.png"},
@@ -67,6 +71,9 @@ inline constexpr auto TEXTURE_TABLE = [] {
 // The menu picks these by offset from the first.
 static_assert(tex::DIFFICULTY_NORMAL == tex::DIFFICULTY_EASY + 1 && tex::DIFFICULTY_HARD == tex::DIFFICULTY_EASY + 2 &&
               tex::DIFFICULTY_LUNATIC == tex::DIFFICULTY_EASY + 3);
+
+// The row of a shared image's id, null for none.
+constexpr const TextureEntry* textureRow(int id) { return findRow(TEXTURE_TABLE, &TextureEntry::id, id); }
 
 // Each id has one row, inside the handler's slots.
 constexpr bool textureIdsAreDistinct() {

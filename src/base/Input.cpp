@@ -41,8 +41,10 @@ bool applies(const FixedKey& fixed, const KeyBindings& bindings) {
 }  // namespace
 
 void Input::update() {
+    if (framesSincePageChange < guardFrames) ++framesSincePageChange;
     if (platform().mouseButtons() & 1) {
         left += 1;
+        if (left == 1) pressMayClick = !inClickGuard();
     } else if (left > 0) {
         left = -1;
     } else {
@@ -66,8 +68,12 @@ void Input::followFocus() {
     lastY = y;
     const bool wasUsed = padUsed;
     std::vector<Action> presses;
+    // Confirm and Back right after a page change would press what the new page
+    // has where the focus lands; the directions still steer.
+    const bool guarded = inClickGuard();
     for (Action a : acted) {
         if (!isMenuAction(a)) continue;
+        if (guarded && (a == Action::Confirm || a == Action::Back)) continue;
         presses.push_back(a);
         if (a != Action::Back) padUsed = true;
     }
@@ -76,6 +82,14 @@ void Input::followFocus() {
         padLast = isPadKey(key);
     }
     focus.steer(presses, wasUsed);
+}
+
+// The release that changed the page still counts this frame, for whatever
+// else reads it (the title page's click turns the page and presses its entry).
+void Input::pageChanged() {
+    if (guardFrames == 0) return;
+    framesSincePageChange = 0;
+    if (left > 0) pressMayClick = false;
 }
 
 void Input::actionsOfKey(Key key, std::vector<Action>& out) const {

@@ -20,6 +20,17 @@ class Input : public Singleton<Input> {
 public:
     void update();
     int getLeft() const { return left; }
+    // The left button released this frame on a press that may click: one that
+    // began on the page now shown, not in its first frames (a double click on a
+    // page's button must not click what the next page has in its place).
+    bool clickReleased() const { return left == -1 && pressMayClick; }
+    // A page or scene came in place of another: presses still held, and those
+    // of the next few frames, click nothing on it; the pad's and Enter's
+    // presses likewise. The release of this frame stays its click.
+    void pageChanged();
+    static constexpr int CLICK_GUARD_FRAMES = 8;  // about 130 ms
+    // Tests that click frame by frame turn the guard off (0 frames) or on.
+    void setClickGuard(int frames) { guardFrames = framesSincePageChange = frames; }
     // The pointer is not stored: each call asks the platform.
     double getMouseX() const;
     double getMouseY() const;
@@ -47,6 +58,7 @@ public:
     void takeRelease() {
         if (left == -1) left = 0;
     }
+    bool inClickGuard() const { return framesSincePageChange < guardFrames; }
     // An action answered above the scenes (or a key taken by the controls
     // page): the scenes do not see it this frame.
     void takeAction(Action action);
@@ -72,6 +84,8 @@ public:
         padLast = false;
         lastX = lastY = 0;
         focus.reset();
+        framesSincePageChange = guardFrames;
+        pressMayClick = true;
     }
 
 private:
@@ -86,4 +100,7 @@ private:
     bool padLast = false;
     int lastX = 0, lastY = 0;  // the pointer at the last update
     PadFocus focus;
+    int guardFrames = CLICK_GUARD_FRAMES;
+    int framesSincePageChange = CLICK_GUARD_FRAMES;
+    bool pressMayClick = true;
 };

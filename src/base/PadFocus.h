@@ -30,6 +30,8 @@ public:
     const Spot* focused() const { return hasFocus ? &focus : nullptr; }
     // The button of this id is pressed by the pad this frame.
     bool pressed(int id) const { return pressedId != -1 && pressedId == id; }
+    // This frame's press answered above the page (a panel over it closed).
+    void takePress() { pressedId = -1; }
     void reset();
 
 private:

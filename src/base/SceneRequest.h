@@ -7,4 +7,5 @@ enum class SceneRequest {
     Retry,        // the same stage again, from a new setup
     StageSelect,  // back to the menu, on the stage select
     Options,      // the options page over this scene
+    NextStage,    // the stage after the one just won
 };

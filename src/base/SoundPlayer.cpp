@@ -9,7 +9,7 @@ int volumeRange(int volume) { return std::clamp(volume, 0, 100); }
 }  // namespace
 
 void SoundPlayer::play(SoundId id) {
-    if (muted) return;
+    if (muted || quiet) return;
     unsigned char& starts = startsThisFrame[static_cast<std::size_t>(id)];
     if (starts >= MAX_STARTS_PER_FRAME) return;
     ++starts;

@@ -28,6 +28,9 @@ public:
     bool isMusicPlaying() const { return musicOn; }
     MusicId currentMusic() const { return music; }
 
+    // While quiet, effects are dropped (a playback seeking through a battle).
+    void setQuiet(bool on) { quiet = on; }
+
     void setMuted(bool mute);
     void toggleMuted() { setMuted(!muted); }
     bool isMuted() const { return muted; }
@@ -48,6 +51,7 @@ private:
     bool musicOn = false;
     MusicId music = MusicId::Title;
     bool muted = false;
+    bool quiet = false;
     int musicVolume = DEFAULT_MUSIC_VOLUME;
     int effectsVolume = DEFAULT_EFFECTS_VOLUME;
 };

@@ -13,11 +13,12 @@ struct Place {
 };
 }  // namespace
 
-void drawAllyGauges(const std::vector<Character>& allies, double cameraX) {
+void drawAllyGauges(const std::vector<Character>& allies, double cameraX, const std::vector<int>& nudges) {
     std::vector<Place> placed;
-    for (const Character& ally : allies) {
+    for (std::size_t i = 0; i < allies.size(); ++i) {
+        const Character& ally = allies[i];
         if (ally.isDead() || ally.hp >= ally.maxHp) continue;
-        const int left = gaugeLeft(ally, cameraX), top = gaugeTop(ally);
+        const int left = gaugeLeft(ally, cameraX - nudges[i]), top = gaugeTop(ally);
         Place at{left, top, left + gaugeWidth(ally), top + GAUGE_HEIGHT};
         for (int lift = 0; lift < GAUGE_MAX_LIFTS; ++lift) {
             bool clear = true;

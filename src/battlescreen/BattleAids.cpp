@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "assets/FontHandler.h"
+#include "base/AccessOptions.h"
 #include "assets/TextBoxes.h"
 #include "text/Text.h"
 #include "assets/Layer.h"
@@ -20,6 +21,8 @@ constexpr int SELECTED_GLOW = 60;  // additive white over a selected button
 constexpr int PRICE_FONT = 4;      // 24 px
 constexpr int PRICE_BADGE_W = 44, PRICE_BADGE_H = 28, PRICE_BADGE_DARKNESS = 150;
 constexpr unsigned PRICE_COLOUR = rgb(255, 244, 200);
+constexpr int COUNT_BADGE_W = 46;
+constexpr unsigned COUNT_COLOUR = rgb(180, 236, 255);
 constexpr unsigned PRICE_WARNING_COLOUR = rgb(255, 92, 80);
 constexpr unsigned GAUGE_BACK = rgb(44, 16, 36);
 constexpr unsigned GAUGE_TEXT = rgb(255, 255, 255);
@@ -44,8 +47,10 @@ void darken(const Button& b, int strength) {
            static_cast<int>(b.y + b.height), strength);
 }
 
+}  // namespace
+
 // A lit face with a gold rim: "this one is on".
-void drawSelected(const Button& b) {
+void drawSelectedButton(const Button& b) {
     Platform& p = platform();
     const int x1 = static_cast<int>(b.x), y1 = static_cast<int>(b.y);
     const int x2 = static_cast<int>(b.x + b.width), y2 = static_cast<int>(b.y + b.height);
@@ -54,10 +59,8 @@ void drawSelected(const Button& b) {
     p.setBlendMode(BLEND_NONE, 0);
     p.drawImage(x1 - 2, y1 - 2, TextureHandler::getInstance().get(tex::SPEED_RIM), true);
 }
-}  // namespace
-
 void drawSpeedSelection(const Layer& panel, int speedMode) {
-    if (const Button* b = panel.find(speedMode == 2 ? btn::SPEED_X2 : btn::SPEED_X1)) drawSelected(*b);
+    if (const Button* b = panel.find(speedMode == 2 ? btn::SPEED_X2 : btn::SPEED_X1)) drawSelectedButton(*b);
 }
 
 void drawCardPrices(const Layer& panel, const std::array<int, 100>& prices, int magic) {
@@ -73,6 +76,19 @@ void drawCardPrices(const Layer& panel, const std::array<int, 100>& prices, int 
         darken(right - PRICE_BADGE_W, top, right, top + PRICE_BADGE_H, PRICE_BADGE_DARKNESS);
         p.drawString(right - PRICE_BADGE_W + 4, top + 1, payable ? PRICE_COLOUR : PRICE_WARNING_COLOUR,
                      font(PRICE_FONT), std::to_string(price / 10));
+    }
+}
+
+void drawCardCounts(const Layer& panel, const std::array<int, 100>& living) {
+    Platform& p = platform();
+    for (const PanelSlot& slot : PANEL_SLOTS) {
+        const Button* card = panel.find(slot.card);
+        const int count = living[slot.type];
+        if (!card || count <= 0) continue;
+        // Top left, across from the price.
+        const int left = static_cast<int>(card->x), top = static_cast<int>(card->y);
+        darken(left, top, left + COUNT_BADGE_W, top + PRICE_BADGE_H, PRICE_BADGE_DARKNESS);
+        p.drawString(left + 4, top + 1, COUNT_COLOUR, font(PRICE_FONT), "\u00d7" + std::to_string(count));
     }
 }
 
@@ -101,11 +117,12 @@ void drawRefusal(const Layer& panel, int button, int framesLeft) {
     const Button* b = panel.find(button);
     if (!b || framesLeft <= 0) return;
     Platform& p = platform();
-    // a shake that dies away, left and right every other frame
-    const int dx = (framesLeft % 4 < 2 ? 1 : -1) * REFUSAL_SHAKE * framesLeft / REFUSAL_FRAMES;
+    // a shake that dies away, left and right every other frame (none with fewer flashes)
+    const int shake = accessOptions().fewerFlashes ? 0 : REFUSAL_SHAKE;
+    const int dx = (framesLeft % 4 < 2 ? 1 : -1) * shake * framesLeft / REFUSAL_FRAMES;
     const int x1 = static_cast<int>(b->x) + dx, y1 = static_cast<int>(b->y);
     const int x2 = x1 + static_cast<int>(b->width), y2 = y1 + static_cast<int>(b->height);
-    p.setBlendMode(BLEND_ADD, REFUSAL_GLOW * framesLeft / REFUSAL_FRAMES);
+    p.setBlendMode(BLEND_ADD, flashStrength(REFUSAL_GLOW * framesLeft / REFUSAL_FRAMES));
     p.drawBox(x1, y1, x2, y2, REFUSAL_RED, true);
     p.setBlendMode(BLEND_NONE, 0);
     for (int i = 0; i < 3; ++i) p.drawBox(x1 + i, y1 + i, x2 - i, y2 - i, REFUSAL_RED, false);
@@ -113,7 +130,7 @@ void drawRefusal(const Layer& panel, int button, int framesLeft) {
 
 void drawPauseButton(const Layer& pauseLayer, bool paused) {
     pauseLayer.draw();
-    if (const Button* b = pauseLayer.find(PAUSE_BUTTON); b && paused) drawSelected(*b);
+    if (const Button* b = pauseLayer.find(PAUSE_BUTTON); b && paused) drawSelectedButton(*b);
 }
 
 void drawPauseOverlay() {

@@ -4,6 +4,7 @@
 #include "assets/ButtonIds.h"
 
 class Layer;
+struct Button;
 
 // What the battle screen adds to help the player read it: which speed is on,
 // what the magic can pay for, the hut's health and the pause. None of it
@@ -19,6 +20,12 @@ inline constexpr int HUT_GAUGE_LEFT = 347, HUT_GAUGE_TOP = 17, HUT_GAUGE_RIGHT =
 // How long a refused card or skill button shakes, in drawn frames.
 inline constexpr int REFUSAL_FRAMES = 18;
 
+// How many of each card's ally are on the field, on the card's top left corner
+// (none while there are none).
+void drawCardCounts(const Layer& panel, const std::array<int, 100>& living);
+
+// A lit face with a gold rim: "this one is on".
+void drawSelectedButton(const Button& b);
 // The speed button of the current speed lit, with a gold rim.
 void drawSpeedSelection(const Layer& panel, int speedMode);
 // Each recruited card dimmed, its price in the warning colour, unless the

@@ -4,7 +4,8 @@
 // The battle screen's own drawing above the field, one call per step, in the
 // order drawBattle makes them. Screen coordinates, no camera.
 
-// The top bar's backing, drawn over the field's units and bullets.
+// The top bar's backing and the readout's rail right of it across the screen,
+// drawn over the field's units, bullets and effects.
 void drawTopBar();
 // "Magic:%3d" (in the player's language) in shown magic in the top bar's framed readout.
 void drawMagicReadout(int magic);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "assets/TextureHandler.h"
+#include "base/AccessOptions.h"
 #include "base/Easing.h"
 #include "platform/Platform.h"
 #include "battle/EffectKinds.h"
@@ -56,7 +57,7 @@ private:
 // A picture centred on the effect's point under additive light from the budget.
 bool light(LightBudget& budget, const Effect& e, int cam, int w, int h, int wanted) {
     const int x1 = whole(e.x) - cam - w / 2, y1 = whole(e.y) - h / 2;
-    const int strength = budget.grant(x1, y1, x1 + w, y1 + h, wanted);
+    const int strength = budget.grant(x1, y1, x1 + w, y1 + h, flashStrength(wanted));
     if (strength == 0) return false;
     budget.add(x1, y1, x1 + w, y1 + h, strength);
     platform().setBlendMode(BLEND_ADD, strength);

@@ -5,9 +5,6 @@
 #include "platform/Platform.h"
 
 namespace {
-// The magic hint goes once this much more magic has come in (tenths).
-constexpr int MAGIC_WATCHED = 300;
-
 constexpr unsigned BUBBLE_FILL = rgb(255, 252, 236);
 constexpr unsigned BUBBLE_INK = rgb(92, 58, 110);
 constexpr unsigned BUBBLE_TEXT = rgb(60, 34, 70);
@@ -52,24 +49,23 @@ void drawPointer(const HintLook& look) {
 void FirstBattleHints::start(bool show) {
     shownAny = show;
     current = show ? SUMMON : COUNT;
+    up = false;
+    dueAt = FIRST_AT;
 }
 
-void FirstBattleHints::next(int magic) {
+void FirstBattleHints::follow(int clock) {
+    if (current != COUNT && !up && clock >= dueAt) up = true;
+}
+
+void FirstBattleHints::close(int clock) {
+    if (!up) return;
+    up = false;
     current += 1;
-    if (current == MAGIC) magicAtHint = magic;
+    dueAt = clock + GAP;
 }
 
-void FirstBattleHints::follow(bool clicked, const BattleTally& before, const BattleTally& after, int magic) {
-    if (current == COUNT) return;
-    bool done = clicked;
-    if (current == SUMMON) done = done || after.magicSpent > before.magicSpent;
-    if (current == MAGIC) done = done || magic >= magicAtHint + MAGIC_WATCHED;
-    if (current == SKILL) done = done || after.skillsFired > before.skillsFired;
-    if (done) next(magic);
-}
-
-void FirstBattleHints::draw() const {
-    if (current == COUNT) return;
+void FirstBattleHints::draw(bool padPlays) const {
+    if (!up) return;
     const HintLook& look = LOOKS[current];
     Platform& p = platform();
     drawPointer(look);
@@ -78,5 +74,6 @@ void FirstBattleHints::draw() const {
         p.drawBox(look.left + i, look.top + i, look.right - i, look.bottom - i, BUBBLE_INK, false);
     drawTextBox(*look.box, look.left + 16, look.top + 14, BUBBLE_TEXT, tr(look.text));
     drawTextBox(textbox::HINT_FOOTER, look.left + 16, look.bottom - 28, BUBBLE_SMALL_TEXT,
-                sentence(tr("Hint %d / 3   (click to close)"), current + 1));
+                padPlays ? sentence(tr("Hint %d / 3   (A or B: close)"), current + 1)
+                         : sentence(tr("Hint %d / 3   (click or any key: close)"), current + 1));
 }

@@ -34,6 +34,7 @@ void StageScene::build() {
     refusedButton = -1;
     refusalFrames = 0;
     padSlot = 0;
+    hintHolds = hintPaused = false;
     pauseMenu.reset();
     request = SceneRequest::None;
     worldLayer.clear();
@@ -63,15 +64,14 @@ void StageScene::play(const BattleCommands& commands) {
 
 void StageScene::advance(const BattleCommands& commands) {
     played = commands;
-    const BattleTally before = battle.tally;
     const int clockBefore = battle.state.frameCount;
     battle.frame(commands);
-    followBattle(commands, before, clockBefore);
+    followBattle(commands, clockBefore);
 }
 
 WaveTimetable StageScene::timetable() const { return waveTimetable(battle.setup.script()); }
 
-void StageScene::followBattle(const BattleCommands& commands, const BattleTally& before, int clockBefore) {
+void StageScene::followBattle(const BattleCommands& commands, int clockBefore) {
     const int clock = battle.state.frameCount;
     const auto happened = [this](BattleEventKind kind) {
         return static_cast<int>(std::count_if(battle.events.begin(), battle.events.end(),
@@ -86,6 +86,6 @@ void StageScene::followBattle(const BattleCommands& commands, const BattleTally&
         refusedButton = card ? PANEL_SLOTS[commands.card].card : PANEL_SLOTS[commands.skill].skill;
         refusalFrames = REFUSAL_FRAMES;
     }
-    hints.follow(commands.pressed, before, battle.tally, battle.state.magic);
+    if (!battle.paused && !battle.state.won && !battle.state.lost) hints.follow(clock);
     if (warningBegins(timetable(), clockBefore, clock)) SoundPlayer::getInstance().play(SoundId::WaveWarning);
 }

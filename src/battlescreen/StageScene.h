@@ -60,15 +60,17 @@ public:
     int stageNumber() const { return battle.stageNumber(); }
 
     Battle battle;
-    Layer worldLayer;                           // scrolls with the camera: the background
-    Layer panelLayer;                           // fixed: the deployment panel
-    Layer pauseLayer;                           // the pause button, apart from the panel
-    UnitPictures unitPictures;                  // every unit type's frames
-    CutInQueue cutIns;                          // the skill cut-ins as shown, one at a time
-    int refusedButton = -1;                     // the card or skill button last refused
-    int refusalFrames = 0;                      // drawn frames its shake has left
-    PauseMenu pauseMenu;                        // over the battle while paused
-    FirstBattleHints hints;                     // the first battle's lessons; Game starts them
+    Layer worldLayer;           // scrolls with the camera: the background
+    Layer panelLayer;           // fixed: the deployment panel
+    Layer pauseLayer;           // the pause button, apart from the panel
+    UnitPictures unitPictures;  // every unit type's frames
+    CutInQueue cutIns;          // the skill cut-ins as shown, one at a time
+    int refusedButton = -1;     // the card or skill button last refused
+    int refusalFrames = 0;      // drawn frames its shake has left
+    PauseMenu pauseMenu;        // over the battle while paused
+    FirstBattleHints hints;     // the first battle's lessons; Game starts them
+    // A hint up holds the battle in its pause; `hintPaused` when the hint made that pause.
+    bool hintHolds = false, hintPaused = false;
     SceneRequest request = SceneRequest::None;  // the pause menu's way on, until Game takes it
 
 private:
@@ -79,7 +81,8 @@ private:
     void drawPadCursor() const;
     // After the battle's frame: what the screen shows of the commands' effects.
     void answerPauseMenu(BattleCommands& commands);
-    void followBattle(const BattleCommands& commands, const BattleTally& before, int clockBefore);
+    bool holdForHint(BattleCommands& commands);
+    void followBattle(const BattleCommands& commands, int clockBefore);
     WaveTimetable timetable() const;
     void build();
     void buildPanel();

@@ -1,6 +1,8 @@
 #include "assets/FocusRing.h"
 #include "base/Input.h"
 #include "battlescreen/AllyGauges.h"
+#include "battlescreen/AllySpread.h"
+#include "battlescreen/HutLooks.h"
 #include "battlescreen/BattleAids.h"
 #include "battlescreen/BattleHud.h"
 #include "battle/CharacterIds.h"
@@ -12,8 +14,10 @@
 #include "battlescreen/WaveWarning.h"
 
 namespace {
-void drawSprites(const std::vector<Character>& units, const UnitPictures& pictures, double cameraX) {
-    for (const Character& unit : units) drawUnitSprite(unit, pictures, cameraX);
+// A sprite drawn n pixels right of its place is one drawn as if the view stood n further left.
+void drawSprites(const std::vector<Character>& units, const UnitPictures& pictures, double cameraX,
+                 const std::vector<int>& nudges) {
+    for (std::size_t i = 0; i < units.size(); ++i) drawUnitSprite(units[i], pictures, cameraX - nudges[i]);
 }
 void drawUnits(const std::vector<Character>& units, const UnitPictures& pictures, double cameraX) {
     for (const Character& unit : units) drawUnit(unit, pictures, cameraX);
@@ -29,11 +33,13 @@ void StageScene::drawBattle() const {
     const double cameraX = battle.cameraX;
     const BattleState& state = battle.state;
     worldLayer.draw(cameraX);
-    drawSprites(battle.allies, unitPictures, cameraX);
+    const std::vector<int> nudges = spreadOnSpots(battle.allies);
+    drawSprites(battle.allies, unitPictures, cameraX, nudges);
+    drawHutDamage(battle.allies, cameraX);
     drawBullets(battle.allyBullets, cameraX);
     drawUnits(battle.enemies, unitPictures, cameraX);
     drawBullets(battle.enemyBullets, cameraX);
-    drawAllyGauges(battle.allies, cameraX);
+    drawAllyGauges(battle.allies, cameraX, nudges);
     drawFieldEffects(battle.effects, static_cast<int>(cameraX));
     cutIns.draw();
     drawTopBar();
@@ -61,6 +67,7 @@ void StageScene::drawAids() const {
         const std::array<int, 100> living = battle.countAlliesByType();  // one pass over the allies a frame
         for (const PanelSlot& slot : PANEL_SLOTS) prices[slot.type] = summonPrice(slot.type, living[slot.type]);
         drawCardPrices(panelLayer, prices, state.magic);
+        drawCardCounts(panelLayer, living);
         drawSkillReadiness(panelLayer, state.skillCooldown, state.magic);
         drawRefusal(panelLayer, refusedButton, refusalFrames);
         double hutHp = 0.0;
@@ -74,10 +81,11 @@ void StageScene::drawAids() const {
         drawHutGauge(hutHp, hutMaxHp);
         drawScriptProgress(timetable(), state.frameCount);
         if (warningShown(timetable(), state.frameCount)) drawWaveWarning(state.frameCount);
-        if (!battle.paused) hints.draw();  // the pause menu has the screen to itself
+        // the pause menu has the screen to itself; a hint's own pause shows the hint
+        if (!battle.paused || hintHolds) hints.draw(Input::getInstance().padPlays());
     }
     // The whole screen, its aids too, fades in from white.
     drawOpeningFlash(state.frameCount);
-    if (battle.paused) pauseMenu.draw();
+    if (battle.paused && !hintHolds) pauseMenu.draw();
     drawPauseButton(pauseLayer, battle.paused);
 }

@@ -93,6 +93,10 @@ void StageScene::movePadCursor() {
 void StageScene::frame() {
     if (!battle.paused) movePadCursor();
     BattleCommands commands = readCommands();
+    if (holdForHint(commands)) {
+        play(commands);
+        return;
+    }
     // The options key in a running battle pauses it under the options page.
     if (!battle.paused && pauseMenu.optionsOffered() && Input::getInstance().pressed(Action::Options)) {
         commands.togglePause = true;
@@ -118,6 +122,26 @@ void StageScene::answerPauseMenu(BattleCommands& commands) {
     }
     if (onlyPause.togglePause) pauseMenu.reset();
     commands = onlyPause;
+}
+
+// A hint up pauses the battle on its first frame (unless the player had) and
+// keeps it so; a click, any key or a pad's button closes the hint, lets the
+// battle go on, and does nothing else.
+bool StageScene::holdForHint(BattleCommands& commands) {
+    if (hints.showing() == FirstBattleHints::COUNT) return false;
+    const Input& input = Input::getInstance();
+    BattleCommands held;
+    if (!hintHolds) {
+        hintHolds = true;
+        hintPaused = !battle.paused;
+        held.togglePause = hintPaused;
+    } else if (input.clickReleased() || !input.keysPressed().empty()) {
+        hints.close(battle.state.frameCount);
+        held.togglePause = hintPaused;
+        hintHolds = hintPaused = false;
+    }
+    commands = held;
+    return true;
 }
 
 SceneRequest StageScene::takeRequest() {

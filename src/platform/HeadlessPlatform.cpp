@@ -169,6 +169,17 @@ int HeadlessPlatform::textWidth(int font, const std::string& text) {
     return halves * size / 2;
 }
 
+void HeadlessPlatform::drawLettering(int x, int y, int font, const std::string& text, const TextLook& look) {
+    DrawCall& c = record(DrawCall::TEXT, -1);
+    c.x = x;
+    c.y = y;
+    c.colour = look.fill;
+    c.font = font;
+    c.text = text;
+    c.lettering = true;
+    c.look = look;
+}
+
 void HeadlessPlatform::drawString(int x, int y, unsigned colour, int font, const std::string& text) {
     DrawCall& c = record(DrawCall::TEXT, -1);
     c.x = x;

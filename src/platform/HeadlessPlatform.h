@@ -19,6 +19,8 @@ struct DrawCall {
     unsigned colour = 0;
     int font = -1;
     std::string text;
+    bool lettering = false;  // drawn by drawLettering: the words of a picture, with their look
+    TextLook look{0, 0, 0};  // its outline and shadow (the fill is `colour`)
 };
 
 // One recorded sound call.
@@ -69,6 +71,8 @@ public:
     void setDefaultFont(const std::string& face) override { defaultFace = face; }
     int createFont(const std::string& face, int size, int thickness) override;
     void drawString(int x, int y, unsigned colour, int font, const std::string& text) override;
+    // One call, as the SDL backend draws it: a TEXT with its look.
+    void drawLettering(int x, int y, int font, const std::string& text, const TextLook& look) override;
     // An estimate that depends on nothing but the text and the size: half the size for
     // a narrow character, the whole size for a wide (Japanese) one.
     int textWidth(int font, const std::string& text) override;

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -155,4 +156,27 @@ void Platform::closeFile(int handle) {
     if (it == openFiles().end()) return;
     std::fclose(it->second);
     openFiles().erase(it);
+}
+
+// Offsets of an outline `width` pixels wide: a ring at its width, and for a wide one
+// a second ring halfway in, so no gap opens between the two.
+std::vector<std::pair<int, int>> outlineRing(int width) {
+    std::vector<std::pair<int, int>> ring;
+    const int steps = width <= 2 ? 8 : 16;
+    for (int r : {width, width > 2 ? (width + 1) / 2 : 0}) {
+        if (r <= 0) continue;
+        for (int i = 0; i < steps; ++i) {
+            const double a = 6.2831853 * i / steps;
+            ring.emplace_back(static_cast<int>(std::lround(r * std::cos(a))), static_cast<int>(std::lround(r * std::sin(a))));
+        }
+    }
+    return ring;
+}
+
+int shadowDrop(int pixels) { return std::max(2, pixels / 16); }
+
+void Platform::drawLettering(int x, int y, int font, const std::string& text, const TextLook& look) {
+    const std::vector<std::pair<int, int>> ring = outlineRing(look.outlineWidth);
+    for (const auto& [dx, dy] : ring) drawString(x + dx, y + dy, look.outline, font, text);
+    drawString(x, y, look.fill, font, text);
 }

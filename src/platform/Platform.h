@@ -15,6 +15,20 @@ constexpr unsigned rgb(int r, int g, int b) {
     return (static_cast<unsigned>(r) << 16) | (static_cast<unsigned>(g) << 8) | static_cast<unsigned>(b);
 }
 
+// Lettering as the art draws it: the fill over an outline `outlineWidth` pixels wide
+// and, when asked, a soft shadow of both down and to the right.
+struct TextLook {
+    unsigned fill;
+    unsigned outline;
+    int outlineWidth;  // 0: none
+    bool shadow = false;
+};
+
+// Where copies of a line stand to draw its outline `width` pixels wide, and how far a
+// shadow drops under a line of that many pixels (both for every backend's lettering).
+std::vector<std::pair<int, int>> outlineRing(int width);
+int shadowDrop(int pixels);
+
 // Blend modes understood by setBlendMode.
 enum BlendMode : int {
     BLEND_NONE = 0,
@@ -87,6 +101,10 @@ public:
     virtual void drawString(int x, int y, unsigned colour, int font, const std::string& text) = 0;
     // How many pixels wide drawString would draw the text in that font.
     virtual int textWidth(int font, const std::string& text) = 0;
+    // The text in that look, its fill where drawString would put it, the outline and the
+    // shadow around it. This one draws the outline as copies around the fill; a backend
+    // may draw it all at once.
+    virtual void drawLettering(int x, int y, int font, const std::string& text, const TextLook& look);
 
     virtual void showMessageBox(const std::string& text) = 0;
 

@@ -1,5 +1,7 @@
 #include "replay/BattleStats.h"
 
+#include "battle/WaveTimetable.h"
+
 #include <algorithm>
 
 #include "battle/CharacterIds.h"
@@ -11,6 +13,9 @@ double hutHp(const Battle& battle) {
 }
 
 BattleStats::BattleStats(const Battle& battle) : startMagic(battle.state.magic) {
+    const WaveTimetable table = waveTimetable(battle.setup.script());
+    bigWaves.assign(table.bigWaves.begin(), table.bigWaves.end());
+    boss = table.boss;
     for (int i = 0; i < ALLY_COUNT; ++i) allies[i].type = ALLIES[i].type;
     hutLowest = hutHp(battle);
     sample(battle);

@@ -29,6 +29,9 @@ public:
     explicit BattleStats(const Battle& battle);
     void afterFrame(const Battle& battle);
 
+    // The script's big waves and its boss, on the battle clock, for the chart's marks.
+    std::vector<int> bigWaves;
+    int boss = 0;
     int updates = 0;
     int enemiesDefeated = 0;
     long magicEarned = 0;  // tenths

@@ -15,9 +15,12 @@ const char* const HEADER = "# Quenmire stars: stage difficulty stars (1 won, 2 h
 
 bool goalMet(const BattleResult& result, const StageGoal& goal) {
     switch (goal.kind) {
-    case StageGoal::Kind::SUMMONS: return summonsOf(result) <= goal.limit;
-    case StageGoal::Kind::SECONDS: return result.updates <= goal.limit * 60;
-    case StageGoal::Kind::NO_SKILL: return result.tally.skillsFired == 0;
+    case StageGoal::Kind::SUMMONS:
+        return summonsOf(result) <= goal.limit;
+    case StageGoal::Kind::SECONDS:
+        return result.updates <= goal.limit * 60;
+    case StageGoal::Kind::NO_SKILL:
+        return result.tally.skillsFired == 0;
     }
     return false;
 }
@@ -37,6 +40,8 @@ unsigned starsOf(const BattleResult& result, const StageGoal& goal) {
 }
 
 unsigned foldStars(StageStars& stars, const BattleResult& result, const StageGoal& goal) {
+    // Stars are the game's own stages': a player's stage keeps its wins in its records.
+    if (!result.playerStage.empty()) return 0;
     const unsigned earned = starsOf(result, goal);
     if (earned == 0) return 0;
     unsigned& held = stars.byStage[{result.stage, result.difficulty}];

@@ -22,7 +22,8 @@ struct StageStars {
 
 // The stars a battle earns by itself.
 unsigned starsOf(const BattleResult& result, const StageGoal& goal);
-// Folds a result in and returns the stars it won for the first time.
+// Folds a result in and returns the stars it won for the first time; a player's
+// stage earns none (its wins are its records).
 unsigned foldStars(StageStars& stars, const BattleResult& result, const StageGoal& goal);
 int starCount(unsigned stars);
 int candyForStars(unsigned newStars, int difficulty);

@@ -16,7 +16,11 @@ inline constexpr const char* FULLSCREEN = "fullscreen";
 inline constexpr const char* MUSIC_VOLUME = "music_volume";
 inline constexpr const char* EFFECTS_VOLUME = "effects_volume";
 inline constexpr const char* MUTED = "muted";
-inline constexpr const char* LANGUAGE = "language";  // "en" or "ja"; missing: the system's
+inline constexpr const char* LANGUAGE = "language";  // a code of LANGUAGES; missing: the system's
+// The options for players who need them, each 0 or 1 (base/AccessOptions.h).
+inline constexpr const char* FEWER_FLASHES = "fewer_flashes";
+inline constexpr const char* LARGE_TEXT = "large_text";
+inline constexpr const char* CLEAR_FOCUS = "clear_focus";
 // The key of each bindable action, in Action's order: its key's scancode name, or
 // "" for an action left without a key. The panel's slots are numbered from 1:
 // key_card1, key_skill1, key_card2...
@@ -52,9 +56,10 @@ inline constexpr auto KEY_OF_ACTION = [] {
 }();
 inline constexpr const char* keyOfAction(Action action) { return KEY_OF_ACTION[static_cast<int>(action)]; }
 
-// The window's, the sound's and the language's keys, then the actions'.
-inline constexpr const char* PLAIN_KEYS[] = {WINDOW_X,     WINDOW_Y,       WINDOW_W, WINDOW_H, FULLSCREEN,
-                                             MUSIC_VOLUME, EFFECTS_VOLUME, MUTED,    LANGUAGE};
+// The window's, the sound's, the language's and the access options' keys, then the actions'.
+inline constexpr const char* PLAIN_KEYS[] = {WINDOW_X,      WINDOW_Y,       WINDOW_W,   WINDOW_H,   FULLSCREEN,
+                                             MUSIC_VOLUME,  EFFECTS_VOLUME, MUTED,      LANGUAGE,   FEWER_FLASHES,
+                                             LARGE_TEXT,    CLEAR_FOCUS};
 inline constexpr auto KNOWN = [] {
     std::array<const char*, std::size(PLAIN_KEYS) + std::size(KEY_OF_ACTION)> all{};
     std::size_t i = 0;

@@ -56,9 +56,29 @@ constexpr int candyRowAt(int page, int x, int y) {
 
 // The page's row backings, portraits and arrows onto the layer.
 void addCandyRows(Layer& layer, int page);
+// What the page says of a purchase, for a while after it: a refused one's row
+// flashes with why; a level 10 reached names the skill it brings.
+struct CandyNews {
+    int row = -1;
+    int framesLeft = 0;
+    bool refused = false;
+    long long short_ = 0;  // candy still missing, for a refused one
+};
+inline constexpr int CANDY_NEWS_FRAMES = 150;
+
 // Each row of the page: its backing, name, level line and role; the hovered
-// row (or -1) lit and its skill's name and description beside it.
-void drawCandyRows(const SaveData& save, int page, int hoveredRow);
+// row (or -1) lit and beside it its skill, what its next level changes and the
+// skill level 10 brings; the news of the last purchase.
+void drawCandyRows(const SaveData& save, int page, int hoveredRow, const CandyNews& news);
+
+// What an ally's next level changes: its numbers now and then, those that change.
+struct LevelChange {
+    int hpBefore, hpAfter;
+    double attackBefore, attackAfter;
+    int intervalBefore, intervalAfter;
+    int reachBefore, reachAfter;
+};
+LevelChange nextLevelChange(int type, int level);
 
 // Level 0 recruits; every further level costs three times the current one
 // (beyond any candy count for the largest levels, never wrapping).

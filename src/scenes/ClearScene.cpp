@@ -3,7 +3,9 @@
 #include "assets/PageImages.h"
 #include "platform/Platform.h"
 #include "platform/Screen.h"
+#include "assets/AllyTable.h"
 #include "assets/ButtonIds.h"
+#include "base/FindRow.h"
 #include "base/SoundPlayer.h"
 #include "assets/TextBoxes.h"
 #include "text/Text.h"
@@ -11,7 +13,9 @@
 #include "replay/StageStars.h"
 #include "scenes/BattleRewards.h"
 #include "scenes/ClearColumns.h"
+#include "scenes/ResultLayout.h"
 #include "scenes/ResultWaysOn.h"
+#include "assets/StageTable.h"
 
 namespace {
 constexpr int SPEED_UP_FRAMES = 100;
@@ -83,8 +87,7 @@ void ClearScene::handleClick(int clicked) {
 // Rebuilt on every frame from then on; the whole-screen button is gone.
 void ClearScene::offerBackButton() {
     layer.clearButtons();
-    layer.addButton(900, 610, btn::BACK);
-    addWaysOn(layer, 612);
+    addWaysOn(layer, CLEAR_SPOTS, result.stage < STAGE_COUNT);
 }
 
 void ClearScene::draw() const {
@@ -96,9 +99,10 @@ void ClearScene::draw() const {
     drawTextBox(textbox::CLEAR_CANDY, 100, 320, rgb(102, 119, 136),
                 sentence(tr("You got %d candy! %d + %d → %d candy"), got, candy - got, got, candy));
     if (const int stars = starCount(newStars); stars > 0)
-        drawTextBox(textbox::CLEAR_STARS, 100, 372, rgb(214, 146, 0),
-                    sentence(trn("%d new star! It brings %d more candy", "%d new stars! They bring %d more candy", stars),
-                             stars, starCandy));
+        drawTextBox(
+            textbox::CLEAR_STARS, 100, 372, rgb(214, 146, 0),
+            sentence(trn("%d new star! It brings %d more candy", "%d new stars! They bring %d more candy", stars),
+                     stars, starCandy));
     drawLevelLines();
 }
 
@@ -106,10 +110,15 @@ void ClearScene::drawLevelLines() const {
     for (const ClearColumn& column : CLEAR_COLUMNS) {
         const int old = oldLevel[column.type];
         if (resultFrame <= column.delay || old == 0) continue;
-        if (leveledUp[column.type])
+        if (leveledUp[column.type]) {
             drawTextBox(textbox::CLEAR_LEVEL, column.x - 50, 550, rgb(255, 51, 51),
                         sentence(tr("Lv %d → %d!"), old, old + 1));
-        else
+            // Level 10 brings the skill's second version: named under the line.
+            if (old + 1 == SKILL_UPGRADE_LEVEL)
+                if (const Ally* ally = findRow(ALLIES, &Ally::type, column.type))
+                    drawTextBox(textbox::CLEAR_NEW_SKILL, column.x - 50, 568, rgb(40, 110, 40),
+                                sentence(tr("New skill: %s"), tr(ally->skill.name[1])));
+        } else
             drawTextBox(textbox::CLEAR_LEVEL, column.x - 30, 550, rgb(68, 68, 68), sentence(tr("Lv %d "), old));
     }
 }

@@ -69,7 +69,8 @@ BattleSetup dailyBattle(const DailyDate& date, unsigned* seed) {
     setup.stage = 1 + draw.below(DAILY_STAGES);
     setup.difficulty = draw.below(static_cast<int>(std::size(DIFFICULTY_SCALES)));
     const unsigned battleSeed = static_cast<unsigned>(draw.next());
-    for (int& level : setup.levels) level = DAILY_LOWEST_LEVEL + draw.below(DAILY_HIGHEST_LEVEL - DAILY_LOWEST_LEVEL + 1);
+    for (int& level : setup.levels)
+        level = DAILY_LOWEST_LEVEL + draw.below(DAILY_HIGHEST_LEVEL - DAILY_LOWEST_LEVEL + 1);
     setup.speed = 1;
     setup.random = RandomGenerator(battleSeed).state();
     if (seed) *seed = battleSeed;

@@ -9,6 +9,7 @@
 #include "text/Text.h"
 #include "save/SaveData.h"
 #include "scenes/BattleRewards.h"
+#include "scenes/ResultLayout.h"
 #include "scenes/ResultWaysOn.h"
 
 namespace {
@@ -31,8 +32,7 @@ void GameOverScene::rearm() {
 void GameOverScene::frame() {
     if (resultFrame == 0) SoundPlayer::getInstance().play(SoundId::LoseJingle);
     if (resultFrame == BACK_BUTTON_AT) {
-        layer.addButton(900, 600, btn::BACK);
-        addWaysOn(layer, 602);
+        addWaysOn(layer, GAME_OVER_SPOTS, false);
     }
     const int clicked = layer.clickedButton();
     if (clicked == btn::BACK) {
@@ -44,9 +44,7 @@ void GameOverScene::frame() {
     draw();
 }
 
-void GameOverScene::payReward() {
-    rewardCandy = payLoss(save, *random);
-}
+void GameOverScene::payReward() { rewardCandy = payLoss(save, *random); }
 
 void GameOverScene::draw() const {
     layer.draw();

@@ -4,7 +4,10 @@
 #include <cstdio>
 
 #include "base/Easing.h"
+#include "base/FindRow.h"
 #include "assets/PageImages.h"
+#include "assets/PictureWords.h"
+#include "assets/TextureTable.h"
 #include "base/Input.h"
 #include "base/PadActions.h"
 #include "base/SoundPlayer.h"
@@ -68,6 +71,7 @@ int MenuScene::takeChosenStage() {
 }
 
 void MenuScene::buildPage(int page) {
+    Input::getInstance().pageChanged();
     menuLayer.clear();
     // The player's stages are read afresh as the stage select opens, so a file
     // just saved shows on coming back to it.
@@ -148,7 +152,15 @@ void MenuScene::frame() {
 }
 
 void MenuScene::buyLevel(int type) {
-    play(buyNextLevel(save, type) ? SoundId::CandySpent : SoundId::PurchaseRefused);
+    const int level = save.get(type);
+    const long long lacking = levelPrice(level) - save.getCandy();
+    const bool bought = buyNextLevel(save, type);
+    play(bought ? SoundId::CandySpent : SoundId::PurchaseRefused);
+    const int row = static_cast<int>(findRow(ALLIES, &Ally::type, type) - ALLIES);
+    if (!bought)
+        candyNews = {row, CANDY_NEWS_FRAMES, true, lacking};
+    else if (level + 1 == SKILL_UPGRADE_LEVEL)
+        candyNews = {row, CANDY_NEWS_FRAMES, false, 0};
 }
 
 // Clicks keep working during the fade into a battle, so a later stage click
@@ -194,7 +206,7 @@ void MenuScene::handleMenuClick(int clicked) {
     const Input& input = Input::getInstance();
     if (!onCandyPage) return;
     int row = -1;
-    if (input.getLeft() == -1) {
+    if (input.clickReleased()) {
         row = candyRowAt(candyPage, input.getMouseX(), input.getMouseY());
     } else {
         for (int i = 0; i < ALLY_COUNT; ++i)
@@ -217,7 +229,9 @@ void MenuScene::addClickRing() {
 }
 
 void MenuScene::drawStageSelect() {
-    platform().drawImage(0, 0, texture(tex::DIFFICULTY_EASY + save.getDifficulty()), true);
+    const int tag = tex::DIFFICULTY_EASY + save.getDifficulty();
+    platform().drawImage(0, 0, texture(tag), true);
+    drawPictureWords(textureRow(tag)->path, 0, 0);
     drawClearedMarks();
     drawPlayerStageNames();
     drawStagePageName();
@@ -306,9 +320,10 @@ void MenuScene::drawCandyPage() {
     for (const DifficultyRow& row : DIFFICULTY_ROWS)
         drawTextBox(textbox::DIFFICULTY_HINT, DIFFICULTY_HINT_X, row.hintY, BLACK, tr(row.hint));
     drawTextBox(textbox::CURRENT_DIFFICULTY, 570, 210, BLACK,
-                sentence(tr("Difficulty: %s"), DIFFICULTY_ROWS[save.getDifficulty()].name));
+                sentence(tr("Difficulty: %s"), tr(DIFFICULTY_ROWS[save.getDifficulty()].name)));
     platform().drawString(180, 210, BLACK, font(fontsize::PX32), sentence(" x %d", save.getCandy()));
-    drawCandyRows(save, candyPage, litCandyRow());
+    drawCandyRows(save, candyPage, litCandyRow(), candyNews);
+    if (candyNews.framesLeft > 0) --candyNews.framesLeft;
 }
 
 // The row under the mouse, or the pad's: the row of the focused portrait.

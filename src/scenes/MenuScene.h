@@ -6,6 +6,7 @@
 #include "assets/Layer.h"
 #include "base/Scene.h"
 #include "battle/Effect.h"
+#include "scenes/CandyRows.h"
 #include "scenes/PlayerStageShelf.h"
 #include "scenes/StagePages.h"
 
@@ -83,6 +84,7 @@ private:
     int chosenStage = 0;
     int hoverFrames = 0;
     int lastHovered = -1;  // the button under the mouse last frame, for the hover tick
+    CandyNews candyNews;   // the last purchase's, while it shows
 
     std::string playerStagesFolder;
     PlayerStageShelf shelf;

@@ -73,10 +73,10 @@ struct DifficultyRow {
 };
 inline constexpr DifficultyRow DIFFICULTY_ROWS[4] = {
     // button     y    name       hint                       hintY
-    {btn::EASY, 280, "EASY", N_("Start here!"), 345},
-    {btn::NORMAL, 405, "NORMAL", N_("Enemies 1.5x as strong. Tough!"), 470},
-    {btn::HARD, 530, "HARD", N_("Enemies 3x as strong. Hard going!"), 595},
-    {btn::LUNATIC, 655, "LUNATIC", N_("Enemies 8x as strong. Good luck!"), 720},
+    {btn::EASY, 280, N_("EASY"), N_("Start here!"), 345},
+    {btn::NORMAL, 405, N_("NORMAL"), N_("Enemies 1.5x as strong. Tough!"), 470},
+    {btn::HARD, 530, N_("HARD"), N_("Enemies 3x as strong. Hard going!"), 595},
+    {btn::LUNATIC, 655, N_("LUNATIC"), N_("Enemies 8x as strong. Good luck!"), 720},
 };
 constexpr int DIFFICULTY_BUTTON_X = 550;
 constexpr int DIFFICULTY_HINT_X = 570;

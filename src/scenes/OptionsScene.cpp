@@ -10,6 +10,7 @@
 #include "assets/PageImages.h"
 #include "assets/TextBox.h"
 #include "assets/TextBoxes.h"
+#include "base/AccessOptions.h"
 #include "base/FindRow.h"
 #include "base/Input.h"
 #include "base/SoundPlayer.h"
@@ -17,6 +18,7 @@
 #include "scenes/PadLegendDrawing.h"
 #include "platform/Platform.h"
 #include "platform/Screen.h"
+#include "save/AccessSettings.h"
 #include "save/KeySettings.h"
 #include "save/SaveData.h"
 #include "save/SettingKeys.h"
@@ -28,7 +30,38 @@
 
 namespace {
 constexpr int LABEL_X = 100, CHOICE_X = 380, CHOICE_STEP = 186, VALUE_X = 760;
-constexpr int MUTE_Y = 262, FULLSCREEN_Y = 322, SIZE_Y = 382, LANGUAGE_Y = 442, START_OVER_Y = 520, NOTE_Y = 610;
+constexpr int MUTE_Y = 262, FULLSCREEN_Y = 322, SIZE_Y = 382, START_OVER_Y = 460, NOTE_Y = 610;
+// The tabs along the top, in their order; the language plates in columns under them.
+struct TabRow {
+    OptionsScene::Tab tab;
+    int button;
+    const char* name;
+};
+constexpr TabRow TABS[] = {
+    {OptionsScene::Tab::General, btn::OPT_TAB_GENERAL, N_("General")},
+    {OptionsScene::Tab::Language, btn::OPT_TAB_LANGUAGE, N_("Language")},
+    // TRANSLATORS: the tab of the options for players who need them (fewer flashes, larger text, a clear focus ring).
+    {OptionsScene::Tab::Access, btn::OPT_TAB_ACCESS, N_("Access")},
+    {OptionsScene::Tab::Controls, btn::OPT_TAB_CONTROLS, N_("Controls")},
+};
+constexpr int TAB_X = 72, TAB_STEP = 224, TAB_Y = 30;
+// The access tab: each option's name, its On / Off plate and what it does, in the
+// order of ACCESS_SETTINGS.
+struct AccessRowText {
+    const char* name;
+    const char* what;
+};
+constexpr AccessRowText ACCESS_ROWS[] = {
+    {N_("Fewer flashes"), N_("no white flashes, softer sparks, nothing shakes")},
+    {N_("Larger text"), N_("every sentence in a larger size")},
+    {N_("Clear focus ring"), N_("a thick black and yellow ring")},
+};
+static_assert(std::size(ACCESS_ROWS) == ACCESS_SETTING_COUNT, "a name for each access option");
+constexpr int ACCESS_Y = 150, ACCESS_STEP = 80;
+constexpr int LANGUAGE_X = 150, LANGUAGE_COLUMN_STEP = 380, LANGUAGE_Y = 140, LANGUAGE_ROW_STEP = 60;
+constexpr int LANGUAGE_ROWS = (LANGUAGE_COUNT + 1) / 2;
+static_assert(btn::OPT_LANGUAGE + LANGUAGE_COUNT <= btn::OPT_LANGUAGE_END, "a plate's id for every language");
+static_assert(LANGUAGE_Y + LANGUAGE_ROWS * LANGUAGE_ROW_STEP <= NOTE_Y, "the plates end above the note");
 constexpr int KEY_NAME_DX = 250;
 constexpr int YES_X = 300, NO_X = 524, ANSWERS_Y = 420, QUESTION_Y = 290;
 constexpr int KNOB = 34, SLIDER_H = 24, SLIDER_GRAB = 16;  // the knob reaches past the track's ends
@@ -52,7 +85,6 @@ constexpr unsigned WARNING_COLOUR = rgb(200, 60, 60);
 // The window's sizes offered, in quarters of the 1024 x 768 picture.
 constexpr int SIZE_QUARTERS[btn::OPT_SIZES] = {4, 6, 8};
 constexpr const char* SIZE_NAMES[btn::OPT_SIZES] = {"1x", "1.5x", "2x"};
-static_assert(btn::OPT_LANGUAGES == LANGUAGE_COUNT, "one plate per language");
 
 // What the controls tab calls each bindable action (the panel's slots from 1).
 std::string actionName(Action action) {
@@ -138,9 +170,24 @@ void OptionsScene::build() {
         focus = 0;
         return;
     }
-    layer.addButton(300, 30, btn::OPT_TAB_GENERAL);
-    layer.addButton(524, 30, btn::OPT_TAB_CONTROLS);
-    if (shown == Tab::General) {
+    for (std::size_t i = 0; i < std::size(TABS); ++i)
+        layer.addButton(TAB_X + static_cast<int>(i) * TAB_STEP, TAB_Y, TABS[i].button);
+    // After a tab's own rows, the other tabs in their order, then back.
+    std::vector<int> otherTabs;
+    for (const TabRow& tab : TABS)
+        if (tab.tab != shown) otherTabs.push_back(tab.button);
+    if (shown == Tab::Access) {
+        for (int i = 0; i < ACCESS_SETTING_COUNT; ++i) {
+            layer.addButton(CHOICE_X, ACCESS_Y + i * ACCESS_STEP, btn::OPT_ACCESS + i);
+            focusRows.push_back(btn::OPT_ACCESS + i);
+        }
+    } else if (shown == Tab::Language) {
+        for (int i = 0; i < LANGUAGE_COUNT; ++i) {
+            layer.addButton(LANGUAGE_X + i / LANGUAGE_ROWS * LANGUAGE_COLUMN_STEP,
+                            LANGUAGE_Y + i % LANGUAGE_ROWS * LANGUAGE_ROW_STEP, btn::OPT_LANGUAGE + i);
+            focusRows.push_back(btn::OPT_LANGUAGE + i);
+        }
+    } else if (shown == Tab::General) {
         focusRows = {MUSIC_ROW, EFFECTS_ROW, btn::OPT_MUTE, btn::OPT_FULLSCREEN};
         layer.addButton(CHOICE_X, MUTE_Y, btn::OPT_MUTE);
         layer.addButton(CHOICE_X, FULLSCREEN_Y, btn::OPT_FULLSCREEN);
@@ -149,12 +196,8 @@ void OptionsScene::build() {
                 layer.addButton(CHOICE_X + i * CHOICE_STEP, SIZE_Y, btn::OPT_SIZE + i);
                 focusRows.push_back(btn::OPT_SIZE + i);
             }
-        for (int i = 0; i < btn::OPT_LANGUAGES; ++i) {
-            layer.addButton(CHOICE_X + i * CHOICE_STEP, LANGUAGE_Y, btn::OPT_LANGUAGE + i);
-            focusRows.push_back(btn::OPT_LANGUAGE + i);
-        }
         layer.addButton(CHOICE_X, START_OVER_Y, btn::OPT_START_OVER);
-        focusRows.insert(focusRows.end(), {btn::OPT_START_OVER, btn::OPT_TAB_CONTROLS});
+        focusRows.push_back(btn::OPT_START_OVER);
     } else {
         for (int plate = 0; plate < keyPlatesOnPage(keysPageShown, BINDABLE_ACTION_COUNT); ++plate) {
             const KeyPlateSpot spot = keyPlateSpot(plate);
@@ -170,8 +213,9 @@ void OptionsScene::build() {
             focusRows.push_back(btn::OPT_KEYS_NEXT);
         }
         layer.addButton(DEFAULTS_X, DEFAULTS_Y, btn::OPT_DEFAULTS);
-        focusRows.insert(focusRows.end(), {btn::OPT_DEFAULTS, btn::OPT_TAB_GENERAL});
+        focusRows.push_back(btn::OPT_DEFAULTS);
     }
+    focusRows.insert(focusRows.end(), otherTabs.begin(), otherTabs.end());
     layer.addButton(890, 690, btn::BACK);
     focusRows.push_back(btn::BACK);
     const auto found = std::find(focusRows.begin(), focusRows.end(), was);
@@ -242,14 +286,15 @@ void OptionsScene::answerClick(int clicked) {
         asked = Asking::Nothing;
         std::string backup;
         const std::string why = startOver(save, backup);
+        startedOver = why.empty();
         const std::string name = std::filesystem::path(backup).filename().string();
         said = why.empty() ? sentence(tr("Erased; the old save is kept as %s."), name.c_str())
                            : sentence(tr("Nothing was erased: %s"), why.c_str());
     } else if (clicked == btn::BACK) {
         done = true;
         return;
-    } else if (clicked == btn::OPT_TAB_GENERAL || clicked == btn::OPT_TAB_CONTROLS) {
-        shown = clicked == btn::OPT_TAB_GENERAL ? Tab::General : Tab::Controls;
+    } else if (const TabRow* tab = findRow(TABS, &TabRow::button, clicked)) {
+        shown = tab->tab;
         said.clear();
         focus = 0;
         keysPageShown = 0;
@@ -263,12 +308,16 @@ void OptionsScene::answerClick(int clicked) {
         keep();
     } else if (clicked >= btn::OPT_SIZE && clicked < btn::OPT_SIZE + btn::OPT_SIZES) {
         chooseWindowSize(clicked - btn::OPT_SIZE);
-    } else if (clicked >= btn::OPT_LANGUAGE && clicked < btn::OPT_LANGUAGE + btn::OPT_LANGUAGES) {
+    } else if (clicked >= btn::OPT_LANGUAGE && clicked < btn::OPT_LANGUAGE + LANGUAGE_COUNT) {
         const int chosen = clicked - btn::OPT_LANGUAGE;
         setLanguage(static_cast<Language>(chosen));
         changeSettingsFile(settingsFile, [&](Settings& settings) {
             settings.setString(setting::LANGUAGE, codeOfLanguage(static_cast<Language>(chosen)));
         });
+    } else if (clicked >= btn::OPT_ACCESS && clicked < btn::OPT_ACCESS + ACCESS_SETTING_COUNT) {
+        bool& option = accessOptions().*ACCESS_SETTINGS[clicked - btn::OPT_ACCESS].option;
+        option = !option;
+        keep();
     } else if (clicked == btn::OPT_START_OVER) {
         asked = Asking::StartOver;
     } else if (clicked == btn::OPT_DEFAULTS) {
@@ -380,20 +429,19 @@ void OptionsScene::keep() const {
         storeSoundSettings(settings);
         storeKeySettings(settings, Input::getInstance().bindings());
         settings.setInt(setting::FULLSCREEN, platform().fullscreen() ? 1 : 0);
+        storeAccessSettings(settings);
     });
 }
 
 void OptionsScene::draw() const {
     Platform& p = platform();
     layer.draw();
-    if (const Button* b = layer.find(btn::OPT_TAB_GENERAL))
-        p.drawString(static_cast<int>(b->x) + 40, static_cast<int>(b->y) + 12, QUESTION_COLOUR, font(fontsize::PX24),
-                     tr("General"));
-    if (const Button* b = layer.find(btn::OPT_TAB_CONTROLS))
-        p.drawString(static_cast<int>(b->x) + 40, static_cast<int>(b->y) + 12, QUESTION_COLOUR, font(fontsize::PX24),
-                     tr("Controls"));
-    if (const Button* b = layer.find(shown == Tab::General ? btn::OPT_TAB_GENERAL : btn::OPT_TAB_CONTROLS))
-        drawRingAround(*b, 2, CHOSEN);
+    for (const TabRow& tab : TABS)
+        if (const Button* b = layer.find(tab.button)) {
+            p.drawString(static_cast<int>(b->x) + 40, static_cast<int>(b->y) + 12, QUESTION_COLOUR,
+                         font(fontsize::PX24), tr(tab.name));
+            if (tab.tab == shown) drawRingAround(*b, 2, CHOSEN);
+        }
     if (asked != Asking::Nothing) {
         const bool sure = asked == Asking::StartOverSure;
         p.drawString(YES_X, QUESTION_Y, INK, font(fontsize::PX32),
@@ -405,6 +453,10 @@ void OptionsScene::draw() const {
                          tr("The old save stays beside it, named by the date."));
     } else if (shown == Tab::General) {
         drawGeneral();
+    } else if (shown == Tab::Language) {
+        drawLanguages();
+    } else if (shown == Tab::Access) {
+        drawAccess();
     } else {
         drawControls();
     }
@@ -412,10 +464,12 @@ void OptionsScene::draw() const {
     if (Input::getInstance().padInUse() && focus < static_cast<int>(focusRows.size())) {
         const int row = focusRows[focus];
         if (row >= 0) {
-            if (const Button* b = layer.find(row)) drawRingAround(*b, 5, FOCUS);
+            if (const Button* b = layer.find(row))
+                drawFocusFrame(static_cast<int>(b->x), static_cast<int>(b->y), static_cast<int>(b->x + b->width),
+                               static_cast<int>(b->y + b->height), 5);
         } else {
             const int y = findRow(SLIDERS, &SliderRow::focusRow, row)->y;
-            p.drawBox(SLIDER_X - 24, y - 16, SLIDER_X + SLIDER_W + 24, y + SLIDER_H + 16, FOCUS, false);
+            drawFocusFrame(SLIDER_X - 24, y - 16, SLIDER_X + SLIDER_W + 24, y + SLIDER_H + 16, 0);
         }
     }
     if (!said.empty()) p.drawString(LABEL_X, NOTE_Y, INK, font(fontsize::PX24), said);
@@ -436,7 +490,6 @@ void OptionsScene::drawGeneral() const {
     p.drawString(LABEL_X, MUTE_Y + 10, INK, text, tr("Mute"));
     p.drawString(LABEL_X, FULLSCREEN_Y + 10, INK, text, tr("Full screen"));
     p.drawString(LABEL_X, SIZE_Y + 10, INK, text, tr("Window size"));
-    p.drawString(LABEL_X, LANGUAGE_Y + 10, INK, text, tr("Language"));
     const auto onPlate = [&](int id, const std::string& words, bool chosen) {
         if (const Button* b = layer.find(id)) {
             p.drawString(static_cast<int>(b->x) + 30, static_cast<int>(b->y) + 10, INK, text, words);
@@ -447,12 +500,33 @@ void OptionsScene::drawGeneral() const {
     onPlate(btn::OPT_FULLSCREEN, onOff(platform().fullscreen()), false);
     const int sizeNow = presetNow();
     for (int i = 0; i < btn::OPT_SIZES; ++i) onPlate(btn::OPT_SIZE + i, SIZE_NAMES[i], i == sizeNow);
-    for (int i = 0; i < btn::OPT_LANGUAGES; ++i)
-        onPlate(btn::OPT_LANGUAGE + i, nameOfLanguage(static_cast<Language>(i)),
-                currentLanguage() == static_cast<Language>(i));
     if (const Button* b = layer.find(btn::OPT_START_OVER))
         p.drawString(static_cast<int>(b->x) + 40, static_cast<int>(b->y) + 12, QUESTION_COLOUR, text, tr("Start over"));
     drawTextBox(textbox::OPTIONS_BESIDE, CHOICE_X + 240, START_OVER_Y + 14, SOFT_INK, tr("erases all progress"));
+}
+
+void OptionsScene::drawAccess() const {
+    Platform& p = platform();
+    const int text = font(fontsize::PX24);
+    for (int i = 0; i < ACCESS_SETTING_COUNT; ++i) {
+        const int y = ACCESS_Y + i * ACCESS_STEP;
+        drawTextBox(textbox::OPTIONS_LABEL, LABEL_X, y + 10, INK, tr(ACCESS_ROWS[i].name));
+        if (const Button* b = layer.find(btn::OPT_ACCESS + i))
+            p.drawString(static_cast<int>(b->x) + 30, static_cast<int>(b->y) + 10, INK, text,
+                         onOff(accessOptions().*ACCESS_SETTINGS[i].option));
+        drawTextBox(textbox::OPTIONS_ACCESS_NOTE, LABEL_X, y + 52, SOFT_INK, tr(ACCESS_ROWS[i].what));
+    }
+}
+
+// Each language's plate with its own name, in its own letters, whatever the game speaks.
+void OptionsScene::drawLanguages() const {
+    for (int i = 0; i < LANGUAGE_COUNT; ++i)
+        if (const Button* b = layer.find(btn::OPT_LANGUAGE + i)) {
+            const Language language = static_cast<Language>(i);
+            drawTextBox(textbox::OPTIONS_LANGUAGE, static_cast<int>(b->x) + 30, static_cast<int>(b->y) + 10, INK,
+                        nameOfLanguage(language));
+            if (language == currentLanguage()) drawRingAround(*b, 2, CHOSEN);
+        }
 }
 
 void OptionsScene::drawControls() const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -11,12 +12,12 @@ class SaveData;
 
 // The options page, over the title page, the stage select or a paused battle:
 // the volumes (sliders to click, drag or step with the left and right keys),
-// mute, full screen, the window's size, the language, start over (asked twice),
-// and a controls tab with every bindable action's key. Each change reaches
+// mute, full screen, the window's size, start over (asked twice); a language tab
+// with a plate for each language; and a controls tab with every bindable action's key. Each change reaches
 // settings.ini at once; the page is done when the player goes back.
 class OptionsScene : public Scene {
 public:
-    enum class Tab { General, Controls };
+    enum class Tab { General, Language, Access, Controls };
     // What start over still waits for: the first yes, then the second.
     enum class Asking { Nothing, StartOver, StartOverSure };
 
@@ -35,11 +36,15 @@ public:
     Asking asking() const { return asked; }
     // The last line the page said of a change (a swap, a refusal, start over's outcome).
     const std::string& note() const { return said; }
+    // Progress was erased in the last frame; taking it clears it (the game then
+    // erases what it keeps beside the save, the personal records).
+    bool takeStartedOver() { return std::exchange(startedOver, false); }
     const Layer& getLayer() const { return layer; }
     // The screen's slider rows, for tests: music first.
     static constexpr int SLIDER_X = 420, SLIDER_W = 360, MUSIC_Y = 150, EFFECTS_Y = 210;
 
 private:
+    bool startedOver = false;
     void build();
     void answerClick(int clicked);
     void answerKeys();
@@ -53,6 +58,8 @@ private:
     void keep() const;
     void draw() const;
     void drawGeneral() const;
+    void drawLanguages() const;
+    void drawAccess() const;
     void drawControls() const;
 
     SaveData& save;

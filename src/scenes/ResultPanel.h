@@ -4,6 +4,7 @@
 
 #include "assets/Layer.h"
 #include "scenes/BattleReport.h"
+#include "scenes/ResultLayout.h"
 
 // Over the clear and game-over pages: "watch the replay", a statistics
 // button that opens and closes the battle's statistics on a sheet of paper
@@ -12,12 +13,16 @@
 // the personal records a win beat.
 class ResultPanel {
 public:
-    void show(const BattleReport& report);
+    // At the spots of the page it stands over.
+    void show(const BattleReport& report, const ResultSpots& spots);
     void clear();
     // One frame over the result page: the clicks, then the drawing. True when
     // "watch the replay" was clicked.
     bool frame();
     bool statsOpen() const { return open; }
+    // Esc or the pad's Back while the statistics are open closes them alone:
+    // the result page under them does not see it. True when it did.
+    bool closeOnBack();
     const Layer& getLayer() const { return layer; }
 
 private:

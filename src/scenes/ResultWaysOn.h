@@ -3,11 +3,11 @@
 
 class Layer;
 
-// The result scenes' ways on beside BACK (which goes to the title page):
-// the same stage again, and the stage select. Left of BACK, on its row.
-inline constexpr int RESULT_RETRY_X = 460, RESULT_STAGES_X = 680;
+struct ResultSpots;
 
-// Adds the retry and stage-select buttons at this height.
-void addWaysOn(Layer& layer, int y);
+// The result scenes' ways on beside BACK (which goes to the title page): the
+// stage after (the victory page's, when there is one, and first, so the pad's
+// focus starts on it), the same stage again, and the stage select.
+void addWaysOn(Layer& layer, const ResultSpots& spots, bool nextStage);
 // The way on a clicked button asks for, with its click sound, or None.
 SceneRequest wayOnOf(int clicked);

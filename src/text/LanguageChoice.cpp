@@ -2,15 +2,20 @@
 
 #include <sstream>
 
+// "pt_BR.UTF-8@euro" is the language pt with the territory BR: a row for the language
+// alone ("fr") takes every territory's; a row with a territory ("pt_BR") takes its own,
+// and the language alone ("pt").
 std::optional<Language> languageOfCode(const std::string& code) {
-    const std::size_t end = code.find_first_of("_.@");
-    const std::string name = code.substr(0, end);
-    for (int i = 0; i < LANGUAGE_COUNT; ++i)
-        if (name == LANGUAGES[i].code) return static_cast<Language>(i);
+    const std::string name = code.substr(0, code.find_first_of(".@"));
+    const std::string alone = name.substr(0, name.find('_'));
+    for (int i = 0; i < LANGUAGE_COUNT; ++i) {
+        const std::string row = LANGUAGES[i].code;
+        if (row == name || row == alone || row.substr(0, row.find('_')) == name) return static_cast<Language>(i);
+    }
     return std::nullopt;
 }
 
-const char* codeOfLanguage(Language language) { return LANGUAGES[static_cast<int>(language)].code; }
+const char* codeOfLanguage(Language language) { return languageRow(language).code; }
 
 std::optional<Language> systemLanguage(const std::function<const char*(const char*)>& lookUp) {
     if (const char* list = lookUp("LANGUAGE"); list && *list) {

@@ -85,12 +85,7 @@ void setLanguage(Language language) {
 }
 Language currentLanguage() { return chosen; }
 
-const char* nameOfLanguage(Language language) {
-    const char* english = LANGUAGES[static_cast<std::size_t>(language)].name;
-    const MoCatalogue* own = catalogueOf(language);
-    const char* found = own ? own->find(english) : nullptr;
-    return found ? found : english;
-}
+const char* nameOfLanguage(Language language) { return languageRow(language).own; }
 
 void setCatalogueFolder(const std::string& where) {
     folder = where;

@@ -1,31 +1,18 @@
 #pragma once
 #include <string>
 
+#include "text/Languages.h"
+
 // Every sentence the player reads goes through here. English is the language of the
 // code: tr("Stage select") gives the sentence in the language chosen now, or the
 // English itself when the catalogue has none. Mark a string in a table with N_ and
 // pass it through tr where it is shown. Whole sentences with their numbers, never
 // pieces glued together: trn picks the plural form for n. The catalogues are
 // po/<code>.po, compiled to <folder>/<code>/LC_MESSAGES/quenmire.mo.
-enum class Language : int { English, Japanese };
-inline constexpr int LANGUAGE_COUNT = 2;
-
 const char* tr(const char* english) __attribute__((format_arg(1)));
 const char* trn(const char* englishOne, const char* englishMany, long n) __attribute__((format_arg(1)))
 __attribute__((format_arg(2)));
 #define N_(english) english
-
-// Each language, in Language's order: the code settings.ini, --lang and the
-// catalogues' folders use, and its name in English (see nameOfLanguage).
-struct LanguageRow {
-    const char* code;
-    const char* name;
-};
-inline constexpr LanguageRow LANGUAGES[LANGUAGE_COUNT] = {
-    {"en", "English"},
-    // TRANSLATORS: a language's name; in that language's own catalogue, as it writes itself.
-    {"ja", N_("Japanese")},
-};
 
 // A sentence with its numbers filled in, for the texts that are not drawn at once
 // (message boxes, stderr): sentence(tr("Cannot read %s"), path).
@@ -36,8 +23,8 @@ std::string sentence(const char* format, ...) __attribute__((format(printf, 1, 2
 // stderr and leaves the English.
 void setLanguage(Language language);
 Language currentLanguage();
-// The language's name as it writes it itself (its own catalogue's word for it), so a
-// player finds it whatever the game speaks now.
+// The language's name as it writes it itself, so a player finds it whatever the game
+// speaks now.
 const char* nameOfLanguage(Language language);
 
 // Where the compiled catalogues are, "locale" in the game's data folder unless told.

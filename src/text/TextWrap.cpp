@@ -13,7 +13,9 @@ char32_t codePoint(const std::string& s, std::size_t at, std::size_t& length) {
     return cp;
 }
 
-bool wide(char32_t c) { return c >= 0x2E80 || (c >= 0x2000 && c <= 0x206F && c != 0x2019); }
+// Korean, though wide, breaks between words, at its spaces, as Latin does.
+bool hangul(char32_t c) { return (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F); }
+bool wide(char32_t c) { return !hangul(c) && (c >= 0x2E80 || (c >= 0x2000 && c <= 0x206F && c != 0x2019)); }
 
 // No line starts with a closing mark and none ends with an opening one. Closing: the
 // ideographic comma and full stop, full-width comma, full stop, middle dot, the long

@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
-"""The real game in English and in Japanese, chosen by the system's LANG alone.
+"""The real game in English and in Japanese (or in the languages --languages names,
+codes of the language table), chosen by the system's LANG alone.
 
 For LANG=en_GB.UTF-8 and then LANG=ja_JP.UTF-8 (neither locale need be installed:
 the game reads the name, not the locale), starts the game under Xvfb with a player
 whose tavi and brisa are strong enough to win stage 1 quickly, and takes a
-screenshot of the title page, a stage's story on the stage select, the candy page
-with a skill's tip, a skill's cut-in in battle and the clear page. Each screen
-must differ between the two languages, the game must say nothing about its
-catalogues, and a language that came from the system is not written into
+screenshot of the title page, the options page, a stage's story on the stage select,
+the candy page with a skill's tip, a skill's cut-in in battle and the clear page.
+Each screen must differ between the first two languages, the game must say nothing
+about its catalogues, and a language that came from the system is not written into
 settings.ini. Screenshots go to --shots, named by language.
 
 Exit status: 0 passed, 1 failed, 77 skipped (no X tools or no generated art).
@@ -24,9 +25,10 @@ from game_run import (BRISA, SAVE_INTS, TAVI, Game, player_folder, read_save, re
                       walk_arguments, write_record, write_settings)
 
 LANGUAGES = (("en", "en_GB.UTF-8"), ("ja", "ja_JP.UTF-8"))
+OPTIONS_KEY = "o"
 STRONG = 60                   # tavi and brisa win stage 1 at this level in well under a minute
 CLEARED_STAGE_1_EASY = 100    # the save's cleared mark of stage 1 at EASY
-SCREENS = ("title", "story", "candy", "cut_in", "clear")
+SCREENS = ("title", "options", "story", "candy", "cut_in", "clear")
 
 
 def signature(path):
@@ -51,6 +53,11 @@ def play(desk, game, run, code):
     seen = {}
     time.sleep(0.3)
     seen["title"] = shot("title")
+    desk.xdotool("key", "--window", desk.window, OPTIONS_KEY)
+    time.sleep(0.5)
+    seen["options"] = shot("options")
+    desk.xdotool("key", "--window", desk.window, "Escape")
+    time.sleep(0.5)
     desk.click(ANYWHERE)
     desk.xdotool("mousemove", "--window", desk.window, *STAGE_1)
     time.sleep(1.3)  # the preview slides in and rests, its story under it
@@ -79,12 +86,23 @@ def play(desk, game, run, code):
     return seen
 
 
+def languages():
+    """--languages fr,ru,... (each played with LANG=<code>.UTF-8), else English and Japanese."""
+    if "--languages" not in sys.argv:
+        return LANGUAGES
+    at = sys.argv.index("--languages")
+    codes = sys.argv[at + 1].split(",")
+    del sys.argv[at:at + 2]
+    return tuple((code, code + ".UTF-8") for code in codes)
+
+
 def main():
+    played = languages()
     args = walk_arguments(("Xvfb", "xdotool", "import", "identify"))
     installed = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.split()
     print("installed locales: " + " ".join(installed))
     seen = {}
-    for code, lang in LANGUAGES:
+    for code, lang in played:
         with virtual_desktop(args.shots) as desk, player_folder(candy=100) as run:
             strong_player(run)
             env = {k: v for k, v in desk.env.items() if k not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES")}
@@ -101,9 +119,10 @@ def main():
                 fail("%s: the game could not read its catalogue:\n%s" % (code, said))
             if "language" in read_settings(run):
                 fail("%s: the system's language was written into settings.ini" % code)
+    first, second = played[0][0], played[1][0] if len(played) > 1 else None
     for screen in SCREENS:
-        if seen["en"][screen] == seen["ja"][screen]:
-            fail("the %s screen is the same in English and Japanese" % screen)
+        if second and seen[first][screen] == seen[second][screen]:
+            fail("the %s screen is the same in %s and %s" % (screen, first, second))
     print("PASS: screenshots in " + args.shots)
     return 0
 

@@ -68,9 +68,16 @@ def shelve_stored_replays(run):
         shutil.copy(path, os.path.join(folder, "20260101-1200%02d-00%s" % (n, ending)))
 
 
+# A page's first frames take no click (the click that opened it must not press
+# something on it): each click that changes the page waits them out.
+PAGE_SETTLES = 0.5
+
+
 def watch_stored_at_x4(desk):
     desk.click(PLAYBACK_BACK)
+    time.sleep(PAGE_SETTLES)
     desk.click(SECOND_ROW)
+    time.sleep(PAGE_SETTLES)
     desk.click(PLAY_X4)
     time.sleep(1.5)  # mid-battle: a stored replay lasts 9 s or more, under 3 s at x4
     desk.screenshot("stored_playback_x4")
@@ -92,12 +99,13 @@ def record_battle(desk, game):
 
 
 def play_back(desk):
-    time.sleep(0.3)
+    time.sleep(0.3 + 2 * PAGE_SETTLES)  # the title's first frames, slow while the game starts
     desk.screenshot("title_with_replays")
     desk.click(REPLAYS)
-    time.sleep(0.3)
+    time.sleep(0.3 + PAGE_SETTLES)
     desk.screenshot("replays_page")
     desk.click(FIRST_ROW)
+    time.sleep(PAGE_SETTLES)
     desk.click(PLAY_X4)
     time.sleep(0.4)
     desk.screenshot("playback_x4")
@@ -109,9 +117,11 @@ def play_back(desk):
 
 def lose_and_show_statistics(desk):
     desk.click(PLAYBACK_BACK)
+    time.sleep(PAGE_SETTLES)
     desk.click(PAGE_BACK)
+    time.sleep(PAGE_SETTLES)
     desk.click(ANYWHERE)
-    time.sleep(0.5)
+    time.sleep(PAGE_SETTLES)
     desk.click(STAGE_1)
     time.sleep(45)  # stage 1 falls after about ten seconds without allies (longer on a busy machine)
     desk.screenshot("game_over")

@@ -68,7 +68,9 @@ done
 
 depends=$(dpkg-deb -f "$deb" Depends)
 # SDL2_mixer is loaded when the sound opens, so no tool sees it in the executable.
-needed=(libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 fonts-motoya-l-maruberi)
+# The faces are read as files too: every package their table names.
+mapfile -t faces < <(grep -o '"fonts-[a-z0-9-]*"' "$SRC/src/platform/FontFaces.h" | tr -d '"' | sort -u)
+needed=(libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 "${faces[@]}")
 for package in "${needed[@]}"; do
   if ! grep -q "$package" <<<"$depends"; then echo "FAIL: Depends lacks $package: $depends"; status=1; fi
 done

@@ -22,6 +22,9 @@ const bool installed = [] {
 }  // namespace
 
 void resetGameState() {
+    // The scene tests click frame by frame, a page change or not; the guard
+    // after a page change has tests of its own, which turn it on.
+    Input::getInstance().setClickGuard(0);
     Input::getInstance().reset();
     SoundPlayer::getInstance().reset();
     headless().setMouse(0, 0, 0);

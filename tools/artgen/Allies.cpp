@@ -96,12 +96,73 @@ void drawSnowHut(cairo_t* cr, int w, int h) {
     }
 }
 
+// The hut hurt, laid over r/base.png: each look holds the cracks of the lighter
+// ones and adds its own, so the hut reads worse at a glance as it falls.
+void hutDamage(cairo_t* cr, int w, int h, int look) {
+    const double cx = w / 2.0, ground = h - 14;
+    const auto crack = [&](std::initializer_list<std::pair<double, double>> points, double width) {
+        cairo_new_path(cr);
+        bool first = true;
+        for (auto [x, y] : points) {
+            if (first)
+                cairo_move_to(cr, cx + x, y);
+            else
+                cairo_line_to(cr, cx + x, y);
+            first = false;
+        }
+        setRgb(cr, kInk, 0.9);
+        cairo_set_line_width(cr, width);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(cr);
+    };
+    // a hole knocked out of the dome, dark inside with a broken rim
+    const auto hole = [&](double x, double y, double r) {
+        cairo_new_path(cr);
+        for (int i = 0; i < 9; ++i) {
+            const double a = i * 2 * M_PI / 9, k = (i % 2 == 0) ? 1.0 : 0.7;
+            const double px = cx + x + std::cos(a) * r * k, py = y + std::sin(a) * r * k * 0.8;
+            if (i == 0)
+                cairo_move_to(cr, px, py);
+            else
+                cairo_line_to(cr, px, py);
+        }
+        cairo_close_path(cr);
+        fillInk(cr, hex(0x44507a), 2.2);
+    };
+    crack({{-30, 48}, {-24, 58}, {-28, 66}, {-20, 76}}, 2.2);
+    crack({{22, 40}, {18, 50}, {25, 57}}, 2.0);
+    if (look >= 2) {
+        crack({{-8, 30}, {-2, 40}, {-10, 48}, {-4, 58}, {-12, 64}}, 2.6);
+        crack({{36, 62}, {30, 72}, {40, 80}, {34, 92}}, 2.4);
+        hole(28, 44, 10);
+    }
+    if (look >= 3) {
+        hole(-26, 62, 13);
+        hole(6, 34, 9);
+        crack({{-44, 86}, {-36, 92}, {-42, 102}}, 2.6);
+        // the doorway's light nearly out
+        cairo_new_path(cr);
+        doorwayPath(cr, cx, ground, 20, ground - 22);
+        setRgb(cr, hex(0x1a1030), 0.6);
+        cairo_fill(cr);
+        // fallen blocks at the foot
+        for (int i = 0; i < 4; ++i) {
+            roundedRect(cr, cx - 50 + i * 27, ground - 6 + (i % 2) * 3, 14, 9, 2);
+            fillInk(cr, hex(0xe6eefc), 1.6);
+        }
+    }
+}
+
 void addAllies(Registry& reg) {
     for (const Ally& a : ALLIES) {
         reg.add(a.images.sheet, [&a](cairo_t* cr, int, int) { drawSheet(cr, a); });
         reg.add(a.images.portrait, [&a](cairo_t* cr, int w, int h) { drawPortrait(cr, a, 0, 0, w, h); });
     }
     reg.add("r/base.png", drawSnowHut);
+    for (int look = 1; look <= 3; ++look)
+        reg.add("r/hut_damage" + std::to_string(look) + ".png",
+                [look](cairo_t* cr, int w, int h) { hutDamage(cr, w, h, look); });
 }
 
 }  // namespace artgen

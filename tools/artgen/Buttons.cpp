@@ -68,7 +68,7 @@ void playerStageButton(cairo_t* cr, int w, int h, ButtonState s) {
 
 void difficultyButton(cairo_t* cr, int w, int h, int d, ButtonState s) {
     ButtonFace f = drawButtonBody(cr, w, h, difficultyColour(d), s, 16);
-    buttonLabel(cr, f, difficultyName(d), 30, -28);
+    // the name left of the stars is the game's, in the player's language
     // one star per step of difficulty
     for (int i = 0; i <= d; ++i) {
         double x = f.x + f.w - 22 - i * 19, y = f.y + f.h / 2;
@@ -85,15 +85,13 @@ void backButton(cairo_t* cr, int w, int h, ButtonState s) {
     cairo_line_to(cr, ax + 4, ay - 9);
     cairo_line_to(cr, ax + 4, ay + 9);
     cairo_close_path(cr);
-    fillInk(cr, kWhite, 2);
-    buttonLabel(cr, f, "BACK", 24, 10);
+    fillInk(cr, kWhite, 2);  // the label right of the arrow is the game's
 }
 
 void candyButton(cairo_t* cr, int w, int h, ButtonState s) {
     ButtonFace f = drawButtonBody(cr, w, h, hex(0xff79ad), s, 16);
     candy(cr, f.x + 26, f.y + f.h / 2, 14, hex(0xffd84a), -0.4);
-    text(cr, "CANDY", f.x + 86, f.y + f.h / 2,
-         {.size = 24, .fill = kWhite, .outline = kInk, .outlineWidth = 2.2, .shadow = true});
+    // the label between the candy and the arrow is the game's
     double ax = f.x + f.w - 14, ay = f.y + f.h / 2;
     cairo_new_path(cr);
     cairo_move_to(cr, ax + 5, ay);
@@ -134,10 +132,7 @@ void difficultyTag(cairo_t* cr, int, int h, int d) {
     cairo_set_dash(cr, dash, 2, 0);
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
-    text(cr, "DIFFICULTY", 18, y0 + 13,
-         {.size = 13, .fill = lighten(c, 0.85), .outline = darken(c, 0.5), .outlineWidth = 1.4}, Align::Left);
-    text(cr, difficultyName(d), 18, (y0 + y1) / 2 + 10,
-         {.size = 34, .fill = kWhite, .outline = kInk, .outlineWidth = 3, .shadow = true}, Align::Left);
+    // the banner's words (DIFFICULTY, the difficulty's name) are the game's
     for (int i = 0; i <= d; ++i) {
         star(cr, 250 - i * 20, y0 + 15, 7.5, 3.5, 5, 0);
         fillInk(cr, hex(0xfff27a), 1.4);

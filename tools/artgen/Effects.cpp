@@ -225,8 +225,7 @@ void winBanner(cairo_t* cr, int w, int h) {
     cairo_set_dash(cr, dash, 2, 0);
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
-    text(cr, "STAGE CLEAR!", w / 2.0, cy - 10,
-         {.size = 84, .fill = hex(0xfff7c2), .outline = kInk, .outlineWidth = 6, .shadow = true});
+    // the ribbon's words are the game's, in the player's language
     for (int i = 0; i < 3; ++i) {
         double x = w / 2.0 + (i - 1) * 70, y = cy - 120 + (i == 1 ? -14 : 0);
         star(cr, x, y, i == 1 ? 34 : 26, i == 1 ? 15 : 11, 5, 0);
@@ -253,8 +252,7 @@ void loseBanner(cairo_t* cr, int w, int h) {
     setRgb(cr, hex(0x9fa6e8), 0.7);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    text(cr, "DEFEATED...", w / 2.0, cy - 10,
-         {.size = 80, .fill = hex(0xdfe6ff), .outline = hex(0x0e0c22), .outlineWidth = 5, .shadow = true});
+    // the ribbon's words are the game's
     // tears of melting snow
     for (int i = 0; i < 2; ++i) {
         double x = w / 2.0 + (i == 0 ? -300 : 300), y = cy - 20;

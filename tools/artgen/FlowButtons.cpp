@@ -14,14 +14,14 @@ namespace {
 struct FlowLook {
     int button;
     Rgb colour;
-    std::string_view label;
     char icon;  // '>' play, 'o' loop, '*' gear, '#' grid, 'v' tick, 'x' cross
 };
 
 constexpr FlowLook kLooks[] = {
-    {btn::RESUME, hex(0x6cc08b), "RESUME", '>'},   {btn::RETRY, hex(0xf0a64a), "RETRY", 'o'},
-    {btn::OPTIONS, hex(0x8d9ad6), "OPTIONS", '*'}, {btn::STAGE_SELECT, hex(0x6aa8e8), "STAGES", '#'},
-    {btn::CONFIRM_YES, hex(0xe8707c), "YES", 'v'}, {btn::CONFIRM_NO, hex(0x9aa3b5), "NO", 'x'},
+    {btn::RESUME, hex(0x6cc08b), '>'},      {btn::RETRY, hex(0xf0a64a), 'o'},
+    {btn::OPTIONS, hex(0x8d9ad6), '*'},     {btn::STAGE_SELECT, hex(0x6aa8e8), '#'},
+    {btn::CONFIRM_YES, hex(0xe8707c), 'v'}, {btn::CONFIRM_NO, hex(0x9aa3b5), 'x'},
+    {btn::NEXT_STAGE, hex(0x57b86a), '>'},
 };
 
 void icon(cairo_t* cr, char kind, double x, double y) {
@@ -73,8 +73,7 @@ void icon(cairo_t* cr, char kind, double x, double y) {
 
 void flowButton(cairo_t* cr, int w, int h, const FlowLook& look, ButtonState s) {
     ButtonFace f = drawButtonBody(cr, w, h, look.colour, s, 16);
-    icon(cr, look.icon, f.x + 26, f.y + f.h / 2);
-    buttonLabel(cr, f, look.label, 26, 16);
+    icon(cr, look.icon, f.x + 26, f.y + f.h / 2);  // the label right of it is the game's
 }
 
 }  // namespace

@@ -59,6 +59,7 @@ void addOptionsWidgets(Registry& reg) {
         const auto add = [&](int button, DrawFn fn) { reg.add(stateImage(*buttonRow(button), s), std::move(fn)); };
         add(btn::OPT_MUTE, [s](cairo_t* cr, int w, int h) { choicePlate(cr, w, h, s); });
         add(btn::OPT_KEY_ROW, [s](cairo_t* cr, int w, int h) { choicePlate(cr, w, h, s); });
+        add(btn::OPT_LANGUAGE, [s](cairo_t* cr, int w, int h) { choicePlate(cr, w, h, s); });
         add(btn::OPT_TAB_GENERAL, [s](cairo_t* cr, int w, int h) { coloured(cr, w, h, s, kOptionsLilac); });
         add(btn::OPT_START_OVER, [s](cairo_t* cr, int w, int h) { coloured(cr, w, h, s, kDangerRed); });
     }

@@ -180,7 +180,7 @@ void skillButton(cairo_t* cr, int w, int h, ButtonState s) {
     glow(cr, cx, cy, s == ButtonState::Hover ? 26 : 20, hex(0xffe27a), s == ButtonState::Pressed ? 0.3 : 0.55);
     star(cr, cx, cy, 12, 5.5, 5, s == ButtonState::Pressed ? 0.3 : 0);
     fillInkVertical(cr, cy - 12, cy + 10, hex(0xfffbe0), hex(0xffc83d), 1.6);
-    text(cr, "SKILL", cx, y + bh - 9, {.size = 11, .fill = hex(0xfff3c4), .outline = kInk, .outlineWidth = 1});
+    // the label under the star is the game's
 }
 
 // Lies over a skill button while it recharges and hides it whole (no star, rim
@@ -230,7 +230,7 @@ void skillCover(cairo_t* cr, int w, int h) {
     cairo_line_to(cr, cx, cy + 3);
     cairo_close_path(cr);
     cairo_fill(cr);
-    text(cr, "WAIT", cx, h - 11, {.size = 11, .fill = hex(0xb8c2f0)});
+    // the word under the hourglass is the game's
 }
 
 void speedButton(cairo_t* cr, int w, int h, bool fast) {

@@ -30,7 +30,8 @@ void labelled(cairo_t* cr, int w, int h, ButtonState s, Rgb colour, std::string_
               bool withPlay) {
     ButtonFace f = drawButtonBody(cr, w, h, colour, s, 14);
     if (withPlay) playMark(cr, f.x + 24, f.y + f.h / 2, 14);
-    buttonLabel(cr, f, label, size, withPlay ? 14 : 0);
+    // words are the game's (PictureWords.h); only the speeds' numbers are drawn here
+    if (!label.empty()) buttonLabel(cr, f, label, size, withPlay ? 14 : 0);
 }
 
 void pauseButton(cairo_t* cr, int w, int h, ButtonState s) {
@@ -39,6 +40,24 @@ void pauseButton(cairo_t* cr, int w, int h, ButtonState s) {
         roundedRect(cr, f.x + f.w / 2 - 11 + i * 13, f.y + f.h / 2 - 11, 8, 22, 2);
         fillInk(cr, kWhite, 1.6);
     }
+}
+
+// A replay's delete button: a cross on red, no words.
+void deleteButton(cairo_t* cr, int w, int h, ButtonState s) {
+    ButtonFace f = drawButtonBody(cr, w, h, hex(0xe0606a), s, 12);
+    const double cx = f.x + f.w / 2, cy = f.y + f.h / 2, r = std::min(f.w, f.h) * 0.22;
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - r, cy - r);
+    cairo_line_to(cr, cx + r, cy + r);
+    cairo_move_to(cr, cx + r, cy - r);
+    cairo_line_to(cr, cx - r, cy + r);
+    setRgb(cr, kInk);
+    cairo_set_line_width(cr, 7);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke_preserve(cr);
+    setRgb(cr, kWhite);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
 }
 
 void arrowButton(cairo_t* cr, int w, int h, ButtonState s, bool right) {
@@ -73,20 +92,21 @@ void addReplayButtons(Registry& reg) {
     for (ButtonState s : kButtonStates) {
         const std::string suf(stateSuffix(s));
         auto add = [&](const std::string& name, DrawFn fn) { reg.add("r/" + name + suf + ".png", std::move(fn)); };
-        add("replays", [s](cairo_t* cr, int w, int h) { labelled(cr, w, h, s, kReplayTeal, "REPLAYS", 22, true); });
+        add("replays", [s](cairo_t* cr, int w, int h) { labelled(cr, w, h, s, kReplayTeal, "", 22, true); });
         add("watch_replay",
-            [s](cairo_t* cr, int w, int h) { labelled(cr, w, h, s, kReplayTeal, "WATCH REPLAY", 20, true); });
+            [s](cairo_t* cr, int w, int h) { labelled(cr, w, h, s, kReplayTeal, "", 20, true); });
         add("show_stats",
-            [s](cairo_t* cr, int w, int h) { labelled(cr, w, h, s, kStatsGold, "STATISTICS", 22, false); });
+            [s](cairo_t* cr, int w, int h) { labelled(cr, w, h, s, kStatsGold, "", 22, false); });
         add("play_x1", [s](cairo_t* cr, int w, int h) { labelled(cr, w, h, s, kControlBlue, "x1", 22, false); });
         add("play_x2", [s](cairo_t* cr, int w, int h) { labelled(cr, w, h, s, kControlBlue, "x2", 22, false); });
         add("play_x4", [s](cairo_t* cr, int w, int h) { labelled(cr, w, h, s, kControlBlue, "x4", 22, false); });
         add("play_pause", [s](cairo_t* cr, int w, int h) { pauseButton(cr, w, h, s); });
         add("replays_prev", [s](cairo_t* cr, int w, int h) { arrowButton(cr, w, h, s, false); });
         add("replays_next", [s](cairo_t* cr, int w, int h) { arrowButton(cr, w, h, s, true); });
-        add("replay_start", [s](cairo_t* cr, int w, int h) { labelled(cr, w, h, s, kReplayTeal, "PLAY", 24, true); });
+        add("replay_start", [s](cairo_t* cr, int w, int h) { labelled(cr, w, h, s, kReplayTeal, "", 24, true); });
         add("replay_row", [s](cairo_t* cr, int w, int h) { rowPlate(cr, w, h, s); });
-        add("replay_keep", [s](cairo_t* cr, int w, int h) { labelled(cr, w, h, s, kStatsGold, "KEEP", 20, false); });
+        add("replay_keep", [s](cairo_t* cr, int w, int h) { labelled(cr, w, h, s, kStatsGold, "", 20, false); });
+        add("replay_delete", [s](cairo_t* cr, int w, int h) { deleteButton(cr, w, h, s); });
     }
     reg.add("r/replays_page.png", replaysPage);
     reg.add("r/stats_panel.png", [](cairo_t* cr, int w, int h) { paperPanel(cr, 6, 6, w - 14, h - 14, 1.0); });

@@ -105,12 +105,10 @@ void title(cairo_t* cr, int w, int h) {
     }
     snowfall(cr, w, 0, h, 90, rng, 0.8);
     logo(cr, w / 2.0, 170, 130);
-    text(cr, "~ a snowy lane defence ~", w / 2.0, 268,
-         {.size = 26, .fill = hex(0x3f6fa8), .outline = kWhite, .outlineWidth = 3});
+    // the tagline under the logo and the plate's words are the game's, in the player's language
     // above the strip where the game lists its keys (y 738 on)
     roundedRect(cr, w / 2.0 - 150, 690, 300, 40, 20);
     fillInk(cr, kWhite, 2.5, hex(0x7fa8d8), 0.85);
-    text(cr, "CLICK TO START", w / 2.0, 710, {.size = 24, .fill = hex(0xf0588a), .outline = kWhite, .outlineWidth = 2});
 }
 
 void menu(cairo_t* cr, int w, int h) {
@@ -118,8 +116,7 @@ void menu(cairo_t* cr, int w, int h) {
     polkaSky(cr, w, h, hex(0xcfe9ff), hex(0xf4faff), kWhite);
     hills(cr, w, 735, 14, 500, 0.5, hex(0xe6f2ff), hex(0xdbeaf9), h);
     // title strip under the difficulty tag
-    text(cr, "STAGE SELECT", 36, 140,
-         {.size = 44, .fill = hex(0x4f8fd8), .outline = kWhite, .outlineWidth = 4, .shadow = true}, Align::Left);
+    // the heading is the game's, in the player's language
     // a soft tray behind the stage buttons and their marks
     softTray(cr, 18, 185, 376, 562, hex(0xa9c9ee));
     // candy counter: the count is written at (680, 36) in dark red
@@ -167,8 +164,7 @@ void menuCandy(cairo_t* cr, int w, int h) {
         candy(cr, rng.uniform(420, 860), rng.uniform(30, 150), rng.uniform(10, 18),
               i % 2 ? hex(0xffd84a) : hex(0x8fd3ff), rng.uniform(-1, 1));
     }
-    text(cr, "CANDY SHOP", 40, 80,
-         {.size = 56, .fill = hex(0xf0588a), .outline = kWhite, .outlineWidth = 5, .shadow = true}, Align::Left);
+    // the heading at the top left is the game's, in the player's language
     // left: the candy count and one row per ally; right: difficulty. Both end
     // above the screen's bottom edge, so the last row reads as the last.
     paperPanel(cr, 14, 188, 486, kCandyPanelBottom - 188, 0.92, 3);
@@ -222,8 +218,7 @@ void clearScreen(cairo_t* cr, int w, int h) {
     hills(cr, w, 690, 16, 500, 1.0, hex(0xf4f9ff), hex(0xe4eefb), h);
     confettiRain(cr, w, 0, 260, rng, 60);
     confettiRain(cr, w, 620, h, rng, 20);
-    text(cr, "VICTORY!", w / 2.0, 120,
-         {.size = 96, .fill = hex(0xffd84a), .outline = kInk, .outlineWidth = 6, .shadow = true});
+    // the title between the stars is the game's
     for (int i = 0; i < 2; ++i) {
         double x = w / 2.0 + (i == 0 ? -290 : 290);
         star(cr, x, 118, 34, 15, 5, 0.2);
@@ -240,8 +235,7 @@ void clearScreen(cairo_t* cr, int w, int h) {
     cairo_set_dash(cr, dash, 2, 0);
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
-    // all six friends stand here whether recruited or not, so the label claims no more
-    text(cr, "FRIENDS", 512, 400, {.size = 18, .fill = hex(0xb8a688), .outline = kPaper, .outlineWidth = 8});
+    // the label on the dashed line (all six friends stand here, recruited or not) is the game's
     isolated(cr, [&] {
         cairo_translate(cr, 40, 632);
         cairo_scale(cr, 0.9, 0.9);
@@ -256,8 +250,7 @@ void gameOver(cairo_t* cr, int w, int h) {
     sky(cr, h, hex(0xc9b8e8), hex(0xf1dcef), hex(0xfff0ee));
     stars(cr, w, 220, 40, rng, 0.8);
     hills(cr, w, 680, 18, 560, 2.0, hex(0xe9e2f6), hex(0xdcd3ee), h);
-    text(cr, "GAME OVER", w / 2.0, 130,
-         {.size = 96, .fill = hex(0x8a4fa8), .outline = kWhite, .outlineWidth = 6, .shadow = true});
+    // the title is the game's
     // the card behind the two lines at (40, 300) and (40, 350)
     paperPanel(cr, 20, 276, 720, 130);
     // a melted hut: a puddle with a little flag

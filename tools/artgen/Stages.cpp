@@ -337,12 +337,13 @@ void stage5(cairo_t* cr, int, int) {
 // The rail along the top of the battlefield that the magic readout's darkened
 // box (screen 60..400 x 65..114) sits on. The readout stays put while the field
 // scrolls under it, so the rail is the same all along the field and seems to
-// stay put too; it matches the deployment panel.
+// stay put too; it matches the deployment panel. The battle screen lays the
+// rail again, opaque, over whatever flies up to it (r/top_band.png).
 constexpr double kRailTop = 55, kRailBottom = 124;
 
-void readoutRail(cairo_t* cr) {
+void readoutRail(cairo_t* cr, double alpha) {
     cairo_rectangle(cr, 0, kRailTop, kW, kRailBottom - kRailTop);
-    setVertical(cr, kRailTop, kRailBottom, hex(0x2e3466), hex(0x1d2146), 0.92, 0.92);
+    setVertical(cr, kRailTop, kRailBottom, hex(0x2e3466), hex(0x1d2146), alpha, alpha);
     cairo_fill(cr);
     for (double y : {kRailTop + 1, kRailBottom - 1}) {
         cairo_move_to(cr, 0, y);
@@ -379,9 +380,10 @@ void addStages(Registry& reg) {
     for (int stage = 1; stage <= STAGE_COUNT; ++stage) {
         reg.add(stageRow(stage).background, [stage](cairo_t* cr, int, int) {
             drawStage(cr, stage);
-            readoutRail(cr);
+            readoutRail(cr, 0.92);
         });
     }
+    reg.add("r/top_band.png", [](cairo_t* cr, int, int) { readoutRail(cr, 1.0); });
 }
 
 }  // namespace artgen

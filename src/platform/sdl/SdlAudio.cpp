@@ -10,17 +10,20 @@
 #include <dlfcn.h>
 #endif
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 namespace {
 constexpr int BUFFER_FRAMES = 1024;  // about 23 ms
-// Channels 0..7 play the occasional effects; 8..15 the rapid ones (shots,
-// hits, ticks), where a new sound cuts the oldest short when all are busy.
-constexpr int CHANNELS = 16;
-constexpr int RAPID_FIRST = 8;
-constexpr int GROUP_EVENT = 1;
-constexpr int GROUP_RAPID = 2;
+// The first channels play the occasional effects, the rest the rapid ones
+// (shots, hits, ticks); in each group a new sound takes the voice VoiceBound gives.
+constexpr int RAPID_FIRST = SdlAudio::EVENT_VOICES;
+constexpr int CHANNELS = SdlAudio::EVENT_VOICES + SdlAudio::RAPID_VOICES;
+// The big cues, under which the music steps back.
+constexpr SoundId DUCKING[] = {SoundId::WaveWarning, SoundId::BossArrives, SoundId::SkillTavi, SoundId::SkillBrisa,
+                               SoundId::SkillPimma,  SoundId::SkillDessa,  SoundId::SkillKova, SoundId::SkillOriel};
 constexpr int MUSIC_FADE_IN_MS = 400;
 // Sound files are opened as every file the game finds (a FIFO there would hold the
 // loader or the frame), up to a size far above any of the game's (under 2 MB).
@@ -121,8 +124,6 @@ bool SdlAudio::openDevice() {
     mix->SetPostMix(&SdlAudio::limit, this);
     mix->Init(MIX_INIT_OGG);
     mix->AllocateChannels(CHANNELS);
-    mix->GroupChannels(0, RAPID_FIRST - 1, GROUP_EVENT);
-    mix->GroupChannels(RAPID_FIRST, CHANNELS - 1, GROUP_RAPID);
     return true;
 }
 
@@ -135,6 +136,7 @@ void SdlAudio::poll() {
         if (wantedMusic) startMusic(*wantedMusic);
     }
 #endif
+    restoreMusicAfterCue();
     if (up || device.load(std::memory_order_acquire) != Device::OPEN) return;
     up = true;
     applyVolumes();
@@ -154,11 +156,46 @@ void SdlAudio::loadEffects() {
         SDL_RWops* file = openFileRw(sound.path, LARGEST_SOUND);
         chunk = file ? mix->LoadWAV_RW(file, 1) : nullptr;
         if (!chunk) ++missing;
+        if (chunk && sound.rapid) makePitches(static_cast<std::size_t>(sound.id));
     }
     if (missing > 0)
         // On the opener's thread: the catalogues belong to the main one, so this line stays English.
         std::fprintf(stderr, "quenmire: %d sound effects are missing from r/sound; they stay silent\n", missing);
     loaded.store(true, std::memory_order_release);
+}
+
+// The chunk's floats read faster or slower, by linear steps between samples:
+// a semitone's worth of difference at most, heard as the same sound.
+void SdlAudio::makePitches(std::size_t id) {
+    const Mix_Chunk& made = *chunks[id];
+    const std::size_t channels = static_cast<std::size_t>(std::max(outChannels, 1));
+    const std::size_t frames = made.alen / (sizeof(float) * channels);
+    const float* source = reinterpret_cast<const float*>(made.abuf);
+    for (int p = 0; p < PITCHES - 1; ++p) {
+        const double rate = p == 0 ? 1.0 - PITCH_STEP : 1.0 + PITCH_STEP;
+        Pitched& out = pitched[id][static_cast<std::size_t>(p)];
+        const std::size_t length = frames > 1 ? static_cast<std::size_t>((frames - 1) / rate) : 0;
+        out.samples.assign(length * channels, 0.0f);
+        for (std::size_t f = 0; f < length; ++f) {
+            const double at = f * rate;
+            const std::size_t i = static_cast<std::size_t>(at);
+            const float share = static_cast<float>(at - static_cast<double>(i));
+            for (std::size_t c = 0; c < channels; ++c)
+                out.samples[f * channels + c] =
+                    source[i * channels + c] * (1 - share) + source[(i + 1) * channels + c] * share;
+        }
+        out.chunk = std::make_shared<Mix_Chunk>();
+        out.chunk->allocated = 0;  // its samples are ours
+        out.chunk->abuf = reinterpret_cast<Uint8*>(out.samples.data());
+        out.chunk->alen = static_cast<Uint32>(out.samples.size() * sizeof(float));
+        out.chunk->volume = made.volume;
+    }
+}
+
+void SdlAudio::restoreMusicAfterCue() {
+    if (duckedUntil == 0 || SDL_TICKS_PASSED(SDL_GetTicks(), duckedUntil) == 0) return;
+    duckedUntil = 0;
+    applyVolumes();
 }
 
 bool SdlAudio::waitForEffects() {
@@ -185,6 +222,8 @@ void SdlAudio::close() {
         if (chunk) mix->FreeChunk(chunk);
         chunk = nullptr;
     }
+    for (auto& pitches : pitched)
+        for (Pitched& p : pitches) p = {};
     mix->CloseAudio();
     mix->Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -194,12 +233,22 @@ void SdlAudio::play(SoundId id) {
     if (!up || !loaded.load(std::memory_order_acquire)) return;
     Mix_Chunk* chunk = chunks[static_cast<std::size_t>(id)];
     if (!chunk) return;
-    const bool rapid = SOUND_FILES[static_cast<std::size_t>(id)].rapid;
-    int channel = mix->GroupAvailable(rapid ? GROUP_RAPID : GROUP_EVENT);
-    if (channel < 0 && rapid) channel = mix->GroupOldest(GROUP_RAPID);
-    // An occasional effect with every channel of its group busy is skipped.
-    if (channel < 0) return;
+    const std::size_t index = static_cast<std::size_t>(id);
+    const bool rapid = SOUND_FILES[index].rapid;
+    const int first = rapid ? RAPID_FIRST : 0;
+    VoiceBound& voices = rapid ? rapidVoices : eventVoices;
+    const int channel =
+        first + voices.choose(static_cast<int>(id), [&](int v) { return mix->Playing(first + v) != 0; });
+    if (rapid) {
+        const std::size_t pitch = pitchChoice() % PITCHES;
+        if (pitch > 0 && pitched[index][pitch - 1].chunk) chunk = pitched[index][pitch - 1].chunk.get();
+    }
     mix->PlayChannelTimed(channel, chunk, 0, -1);
+    if (std::find(std::begin(DUCKING), std::end(DUCKING), id) != std::end(DUCKING)) {
+        duckedUntil = SDL_GetTicks() + DUCK_MS;
+        if (duckedUntil == 0) duckedUntil = 1;
+        applyVolumes();
+    }
 }
 
 void SdlAudio::playMusic(MusicId id) {
@@ -240,5 +289,6 @@ void SdlAudio::setMuted(bool mute) {
 void SdlAudio::applyVolumes() {
     if (!up) return;
     mix->Volume(-1, muted ? 0 : mixerVolume(effectsVolume));
-    mix->VolumeMusic(muted ? 0 : mixerVolume(musicVolume));
+    const int music = duckedUntil != 0 ? musicVolume * DUCK_PERCENT / 100 : musicVolume;
+    mix->VolumeMusic(muted ? 0 : mixerVolume(music));
 }

@@ -3,13 +3,17 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <memory>
 #include <optional>
+#include <random>
+#include <vector>
 #include <string>
 #include <thread>
 #include <utility>
 
 #include "audio/SoundTable.h"
 #include "platform/PeakLimiter.h"
+#include "platform/VoiceBound.h"
 
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
@@ -21,6 +25,11 @@ struct MixerCalls;
 // device opened and the effects loaded on a thread of their own while the first frames are drawn (a sound asked for
 // before then is skipped, the music asked for starts with the device); a music track loads the first time it plays.
 // No call allocates once the sounds are loaded.
+// Effects sound on two groups of voices, each bounded per effect and in all
+// (VoiceBound): the occasional ones and the rapid ones (shots, hits, ticks).
+// Each rapid effect comes in three pitches a little apart, chosen by a
+// generator of the sound's own (never the battle's), so repeats do not phase;
+// the big cues (the horde warning, a boss, a skill) lower the music a moment.
 class SdlAudio {
 public:
     static constexpr int RATE = 44100;
@@ -58,6 +67,8 @@ private:
     void applyVolumes();
     void loadEffects();
     void startMusic(MusicId id);
+    void makePitches(std::size_t id);
+    void restoreMusicAfterCue();
     // SDL_mixer's last step on each block, on the audio thread.
     static void limit(void* self, unsigned char* stream, int bytes);
 
@@ -78,4 +89,23 @@ private:
     bool muted = false;
     PeakLimiter limiter{RATE};  // the audio thread's while the device is open
     int outChannels = 2;
+
+public:
+    static constexpr int EVENT_VOICES = 8, RAPID_VOICES = 4, SAME_EFFECT_VOICES = 2;
+    static constexpr int PITCHES = 3;  // the chunk as made, a little lower, a little higher
+    static constexpr double PITCH_STEP = 0.04;
+    static constexpr unsigned DUCK_MS = 1400;
+    static constexpr int DUCK_PERCENT = 45;  // of the music's volume, under a big cue
+
+private:
+    VoiceBound eventVoices{EVENT_VOICES, SAME_EFFECT_VOICES};
+    VoiceBound rapidVoices{RAPID_VOICES, SAME_EFFECT_VOICES};
+    // Each rapid effect's other pitches: chunks over samples of our own, freed by us.
+    struct Pitched {
+        std::vector<float> samples;
+        std::shared_ptr<Mix_Chunk> chunk;  // made where Mix_Chunk is known
+    };
+    std::array<std::array<Pitched, PITCHES - 1>, SOUND_COUNT> pitched{};
+    std::minstd_rand pitchChoice{20270103u};
+    unsigned duckedUntil = 0;  // SDL ticks; 0: the music at its volume
 };

@@ -16,12 +16,10 @@
     CALL(Quit)                     \
     CALL(SetPostMix)               \
     CALL(AllocateChannels)         \
-    CALL(GroupChannels)            \
-    CALL(GroupAvailable)           \
-    CALL(GroupOldest)              \
     CALL(LoadWAV_RW)               \
     CALL(FreeChunk)                \
     CALL(PlayChannelTimed)         \
+    CALL(Playing)                  \
     CALL(HaltChannel)              \
     CALL(Volume)                   \
     CALL(LoadMUS_RW)               \

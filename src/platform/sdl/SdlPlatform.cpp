@@ -68,8 +68,9 @@ SdlPlatform::~SdlPlatform() {
     decoder.reset();  // its threads stop before SDL does
     // Textures and fonts belong to the renderer and to SDL2_ttf: free them first.
     textCache.clear();
-    for (TTF_Font* f : fonts)
-        if (f) TTF_CloseFont(f);
+    for (FontChain& chain : fonts)
+        for (TTF_Font* f : chain.opened)
+            if (f) TTF_CloseFont(f);
     fonts.clear();
     renderer.reset();
     if (window) SDL_DestroyWindow(window);

@@ -16,6 +16,7 @@
 #include "platform/sdl/SdlTextCache.h"
 
 struct SDL_Window;
+struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
 
 // The real backend: an SDL2 window showing the 1024 x 768 picture at any size the
@@ -97,6 +98,8 @@ public:
     int createFont(const std::string& face, int size, int thickness) override;
     void drawString(int x, int y, unsigned colour, int font, const std::string& text) override;
     int textWidth(int font, const std::string& text) override;
+    // Outline, shadow and fill made into one texture, kept like any other text.
+    void drawLettering(int x, int y, int font, const std::string& text, const TextLook& look) override;
 
     void showMessageBox(const std::string& text) override;
 
@@ -111,6 +114,11 @@ public:
     bool saveScreenshot(const std::string& pngPath);
     // Colour 0xRRGGBB of one pixel of the frame drawn so far; 0 outside the screen.
     unsigned readPixel(int x, int y);
+    // The characters of the text no face of the font has (each once, in order); the
+    // glyph check of the catalogues asks this.
+    std::u32string missingGlyphs(int font, const std::string& text);
+    // The family of the face that draws this character in the font, "" for none.
+    std::string faceDrawing(int font, char32_t c);
     // Strings rasterised since start-up, and cached now; for tests and tools.
     long textRenders() const { return renderedTexts; }
     std::size_t cachedTexts() const { return textCache.size(); }
@@ -136,9 +144,30 @@ private:
         std::size_t size = 0;
         long faceIndex = 0;
         std::string family;
+        char32_t skipFrom = 0, skipTo = 0;  // characters it leaves to the next face
+    };
+    // A font handle: every face at one size, the one asked for first; each face is
+    // opened the first time a character needs it.
+    struct FontChain {
+        int pixels = 0;
+        std::vector<const FontSource*> sources;
+        std::vector<char32_t> from;     // by source: the lowest character it draws
+        std::vector<TTF_Font*> opened;  // by source; null until opened
+        std::vector<bool> tried;
+    };
+    // A piece of a line drawn by one face.
+    struct TextRun {
+        std::size_t face;
+        std::string text;
     };
     int fontOrDefault(int font);
     static TTF_Font* openFont(const FontSource& source, long index, int pixels);
+    TTF_Font* faceOf(FontChain& chain, std::size_t face);
+    std::size_t faceFor(FontChain& chain, char32_t c);
+    std::vector<TextRun> runsOf(FontChain& chain, const std::string& text);
+    SDL_Surface* renderLine(int font, unsigned colour, const std::string& text, int& lift);
+    SDL_Surface* renderLettering(int font, const std::string& text, const TextLook& look, int& lift, int& left);
+    const FontSource* familyFromSystem(const char* family);
 
     bool ensureTtf();
     void applyWindowIcon();
@@ -192,7 +221,8 @@ private:
     std::vector<std::unique_ptr<FontSource>> fontSources;
     std::unique_ptr<FontSource> systemSource;
     bool systemSearched = false;
-    std::vector<TTF_Font*> fonts;
+    std::vector<std::unique_ptr<FontSource>> foundSources;  // faces fontconfig found by family
+    std::vector<FontChain> fonts;
     std::string defaultFace;
     int defaultFont = -1;  // font made for handle -1, or -1 before first use
     SdlTextCache textCache{TEXT_CACHE_LIMIT};

@@ -14,6 +14,8 @@ public:
         SDL_Texture* texture;
         int width;
         int height;
+        int lift = 0;  // rows above the top the text was asked at (a taller face in the line, an outline)
+        int left = 0;  // columns left of where it was asked at (an outline)
     };
 
     explicit SdlTextCache(std::size_t limit);

@@ -1,0 +1,414 @@
+// quenmire-tour: the whole game played through its real drawing (the SDL
+// backend offscreen), with the mouse or with a pad (SDL's virtual joystick),
+// in one language, writing a screenshot at each page a reviewer looks at.
+//
+//   quenmire-tour --run-dir build/run --out shots --lang ja --input pad
+//
+// Screenshots are <out>/<lang>-<input>-<NN>-<name>.png. The progress it plays
+// on lives in a folder of its own under <out>, made afresh.
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "app/Game.h"
+#include "assets/AllyTable.h"
+#include "assets/ButtonIds.h"
+#include "base/Input.h"
+#include "battlescreen/StageScene.h"
+#include "platform/FontFaces.h"
+#include "platform/sdl/SdlPlatform.h"
+#include "platform/sdl/SdlVirtualPad.h"
+#include "save/SaveData.h"
+#include "save/Settings.h"
+#include "scenes/ClearScene.h"
+#include "scenes/GameOverScene.h"
+#include "scenes/MenuTables.h"
+#include "text/LanguageChoice.h"
+#include "text/Text.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+// The SDL backend drawing offscreen, its pointer the tour's.
+class TourScreen : public SdlPlatform {
+public:
+    static Options offscreen(const std::string& padMappings) {
+        Options o;
+        o.offscreen = true;
+        o.pace = false;
+        o.padMappings = padMappings;
+        return o;
+    }
+    explicit TourScreen(const std::string& padMappings) : SdlPlatform(offscreen(padMappings)) {}
+    void mousePosition(int& x, int& y) override {
+        x = mx;
+        y = my;
+    }
+    int mouseButtons() override { return down ? 1 : 0; }
+    int mx = 512, my = 384;
+    bool down = false;
+};
+
+using VirtualPad = SdlVirtualPad;
+
+class Tour {
+public:
+    Tour(TourScreen& sdl, Game& game, VirtualPad* pad, std::string prefix)
+        : sdl(sdl), game(game), pad(pad), prefix(std::move(prefix)) {}
+
+    void frame() {
+        sdl.processMessages();
+        sdl.clearScreen();
+        game.frame();
+        if (!pendingShot.empty()) {
+            const std::string path = prefix + pendingShot + ".png";
+            if (!sdl.saveScreenshot(path)) std::fprintf(stderr, "quenmire-tour: cannot write %s\n", path.c_str());
+            std::printf("%s\n", path.c_str());
+            pendingShot.clear();
+        }
+        sdl.present();
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) frame();
+    }
+    // The next frame is written as <NN>-<name>.png.
+    void shot(const std::string& name) {
+        char number[16];  // room for any int, as the warning asks
+        std::snprintf(number, sizeof number, "%02d-", ++shots);
+        pendingShot = number + name;
+        frame();
+    }
+    bool usesPad() const { return pad != nullptr; }
+    void press(SDL_GameControllerButton b) {
+        pad->button(b, true);
+        frame();
+        pad->button(b, false);
+        frame();
+    }
+    void key(Key k) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.scancode = static_cast<SDL_Scancode>(k);
+        SDL_PushEvent(&e);
+        e.type = SDL_KEYUP;
+        frame();
+        SDL_PushEvent(&e);
+        frame();
+    }
+    void moveTo(int x, int y) {
+        sdl.mx = x;
+        sdl.my = y;
+        frames(2);
+    }
+    void click(int x, int y) {
+        moveTo(x, y);
+        sdl.down = true;
+        frames(2);
+        sdl.down = false;
+        frames(2);
+    }
+    // The button of a layer pressed as the player would: the mouse clicks its
+    // middle; the pad walks its focus there with the d-pad and presses A.
+    bool activate(const Layer& layer, int id) {
+        const Button* b = layer.find(id);
+        if (!b) {
+            std::fprintf(stderr, "quenmire-tour: no button %d on the page\n", id);
+            return false;
+        }
+        if (!pad) {
+            click(static_cast<int>(b->x + b->width / 2), static_cast<int>(b->y + b->height / 2));
+            return true;
+        }
+        walkFocusTo(*b);
+        press(SDL_CONTROLLER_BUTTON_A);
+        return true;
+    }
+    void walkFocusTo(const Button& b) {
+        for (int i = 0; i < 24; ++i) {
+            const PadFocus::Spot* on = Input::getInstance().padFocus().focused();
+            if (Input::getInstance().padInUse() && on && on->id == b.id) return;
+            if (!on || !Input::getInstance().padInUse()) {
+                press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+                continue;
+            }
+            const double dx = (b.x + b.width / 2) - (on->x + on->w / 2);
+            const double dy = (b.y + b.height / 2) - (on->y + on->h / 2);
+            if (std::abs(dx) > std::abs(dy))
+                press(dx > 0 ? SDL_CONTROLLER_BUTTON_DPAD_RIGHT : SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+            else
+                press(dy > 0 ? SDL_CONTROLLER_BUTTON_DPAD_DOWN : SDL_CONTROLLER_BUTTON_DPAD_UP);
+        }
+        std::fprintf(stderr, "quenmire-tour: the focus never reached button %d\n", b.id);
+    }
+    // Back: the pad's B, or Esc.
+    void back() {
+        if (pad)
+            press(SDL_CONTROLLER_BUTTON_B);
+        else
+            key(KEY_ESCAPE);
+    }
+    // Any press: the pad's A or a click on empty space.
+    void anyPress(int x, int y) {
+        if (pad)
+            press(SDL_CONTROLLER_BUTTON_A);
+        else
+            click(x, y);
+    }
+
+    TourScreen& sdl;
+    Game& game;
+
+private:
+    VirtualPad* pad;
+    std::string prefix;
+    std::string pendingShot;
+    int shots = 0;
+};
+
+StageScene& battle(Game& game) { return *game.getBattleScene(); }
+
+// Runs the battle on until its clock reaches `update` (or it ends); a held hut
+// is mended every frame, so a late moment of a stage can be seen.
+void playTo(Tour& t, int update, double holdHut = 0) {
+    for (int i = 0;
+         i < 20000 && t.game.currentScene() == SceneId::Battle && battle(t.game).battle.state.frameCount < update;
+         ++i) {
+        if (holdHut > 0) battle(t.game).battle.allies.front().hp = battle(t.game).battle.allies.front().maxHp * holdHut;
+        t.frame();
+    }
+}
+
+void writeSettings(const std::string& folder, bool hints) {
+    Settings s;
+    s.load(folder + "/settings.ini");
+    s.setInt("hints", hints ? 1 : 0);
+    s.save(folder + "/settings.ini");
+}
+
+void tourMenus(Tour& t) {
+    t.frames(30);
+    t.shot("title");
+    t.anyPress(512, 500);
+    t.frames(20);
+    t.moveTo(170, 245);
+    t.frames(70);
+    t.shot("stage-select");
+    // Options from the stage select, and back.
+    t.activate(t.game.replays().stagesEntry, btn::OPTIONS);
+    t.frames(10);
+    t.shot("options-from-stage-select");
+    t.back();
+    t.frames(10);
+    t.shot("back-from-options");
+    if (t.game.menu().getPage() != PAGE_STAGES) {  // a game that went back to its title
+        t.anyPress(512, 500);
+        t.frames(20);
+    }
+    t.activate(t.game.menu().getLayer(), btn::CANDY_PAGE);
+    t.frames(10);
+    t.moveTo(80, 300);
+    t.frames(10);
+    t.shot("candy-page");
+    // Level 10 bought, then a level the candy does not reach.
+    t.activate(t.game.menu().getLayer(), ALLIES[1].portrait);
+    t.frames(4);
+    t.shot("candy-level-ten");
+    t.activate(t.game.menu().getLayer(), ALLIES[0].portrait);
+    t.frames(4);
+    t.shot("candy-refused");
+    t.activate(t.game.menu().getLayer(), btn::BACK);
+    t.frames(10);
+}
+
+void tourFirstBattle(Tour& t, const std::string& folder) {
+    writeSettings(folder, true);
+    t.game.startStage(1);
+    t.frames(90);
+    t.shot("first-battle-hint");
+    const int clock = battle(t.game).battle.state.frameCount;
+    t.frames(300);
+    std::printf("first battle: the clock went from %d to %d in 300 frames under the hint\n", clock,
+                battle(t.game).battle.state.frameCount);
+    t.shot("first-battle-hint-later");
+    t.anyPress(600, 300);
+    t.frames(10);
+    t.shot("first-battle-hint-closed");
+    t.game.returnToMenu();
+    t.frames(5);
+    writeSettings(folder, false);
+}
+
+void tourBattles(Tour& t) {
+    // Stage 4's swarm and stage 5's rings, at double speed to their busiest.
+    for (int stage : {4, 5}) {
+        t.game.startStage(stage);
+        t.frames(80);
+        for (int i = 0; i < 12; ++i) {
+            t.key(KEY_KP_1);
+            t.frames(20);
+        }
+        for (int update : {900, 1500, 2100, 2700}) {
+            playTo(t, update, 1000.0);
+            std::printf("stage %d: scene %d update %d\n", stage, static_cast<int>(t.game.currentScene()),
+                        t.game.getBattleScene() ? battle(t.game).battle.state.frameCount : -1);
+            if (t.game.currentScene() != SceneId::Battle) break;
+            t.shot("battle-stage" + std::to_string(stage) + "-at-" + std::to_string(update));
+        }
+        t.game.returnToMenu();
+        t.frames(5);
+    }
+    // Allies piled on one spot, the hut hurt.
+    t.game.startStage(2);
+    t.frames(80);
+    for (int i = 0; i < 6; ++i) {
+        t.key(KEY_KP_1);
+        t.frames(8);
+    }
+    t.frames(200);
+    for (double share : {0.6, 0.3, 0.07}) {
+        Character& hut = battle(t.game).battle.allies.front();
+        hut.hp = hut.maxHp * share;
+        t.frames(3);
+        t.shot("hut-at-" + std::to_string(static_cast<int>(share * 100)));
+    }
+    t.game.returnToMenu();
+    t.frames(5);
+}
+
+void tourLoss(Tour& t) {
+    // A loss.
+    t.game.startStage(3);
+    t.frames(120);
+    battle(t.game).battle.allies.front().hp = 0;
+    for (int i = 0; i < 400 && t.game.currentScene() == SceneId::Battle; ++i) t.frame();
+    t.frames(60);
+    if (t.usesPad()) t.press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    t.shot("game-over");
+    t.game.returnToMenu();
+    t.frames(5);
+}
+
+void tourResults(Tour& t) {
+    // A win: the victory page, its statistics, Esc, then the playback.
+    t.game.startStage(2);
+    t.frames(80);
+    for (int i = 0; i < 5; ++i) {
+        t.key(KEY_KP_1);
+        t.frames(30);
+    }
+    playTo(t, 1500, 1.0);
+    battle(t.game).battle.state.won = true;
+    for (int i = 0; i < 400 && t.game.currentScene() == SceneId::Battle; ++i) {
+        battle(t.game).battle.allies.front().hp = battle(t.game).battle.allies.front().maxHp * 0.4;
+        t.frame();
+    }
+    t.frames(230);
+    if (t.usesPad()) t.press(SDL_CONTROLLER_BUTTON_DPAD_DOWN), t.press(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    t.shot("victory");
+    t.activate(t.game.replays().resultPanel.getLayer(), btn::SHOW_STATS);
+    t.frames(5);
+    t.shot("statistics");
+    t.back();
+    t.frames(5);
+    t.shot("statistics-esc");
+    if (t.game.currentScene() != SceneId::Clear) return;  // a game whose Esc left the page
+    t.activate(t.game.replays().resultPanel.getLayer(), btn::WATCH_REPLAY);
+    t.frames(400);
+    t.shot("playback");
+    t.back();
+    t.frames(10);
+    t.game.returnToMenu();
+    t.frames(5);
+    // The replays page, and a delete's one question.
+    t.game.showReplays();
+    t.frames(10);
+    t.shot("replays-page");
+    t.activate(t.game.replays().replaysPage.getLayer(), btn::REPLAY_DELETE);
+    t.frames(5);
+    t.shot("replays-delete-question");
+    t.back();
+    t.frames(5);
+    t.back();
+    t.frames(5);
+}
+
+int usage() {
+    std::fprintf(stderr, "usage: quenmire-tour --run-dir DIR --out DIR [--lang CODE] [--input mouse|pad]\n");
+    return 2;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string runDir = ".", out, lang = "en", input = "mouse";
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string a = argv[i];
+        if (a == "--run-dir")
+            runDir = argv[i + 1];
+        else if (a == "--out")
+            out = argv[i + 1];
+        else if (a == "--lang")
+            lang = argv[i + 1];
+        else if (a == "--input")
+            input = argv[i + 1];
+        else
+            return usage();
+    }
+    const std::optional<Language> language = languageOfCode(lang);
+    if (out.empty() || !language || lang != codeOfLanguage(*language) || (input != "mouse" && input != "pad"))
+        return usage();
+    out = fs::absolute(out).string();
+    const std::string folder = out + "/progress-" + lang + "-" + input;
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    if (::chdir(runDir.c_str()) != 0) {
+        std::fprintf(stderr, "quenmire-tour: cannot enter %s\n", runDir.c_str());
+        return 1;
+    }
+    setLanguage(*language);
+    {
+        SaveData save(folder + "/savedata");
+        save.setDefaults();
+        // The second ally a level short of its skill's second version.
+        for (const Ally& ally : ALLIES)
+            for (int l = save.get(ally.type); l < (&ally == &ALLIES[1] ? 9 : 12); ++l) save.levelUp(ally.type);
+        save.addCandy(40);
+        save.setCleared(0, 0);
+        save.save();
+    }
+    writeSettings(folder, false);
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    TourScreen sdl(folder + "/gamecontrollerdb.txt");
+    setPlatform(&sdl);
+    sdl.registerFontFile("azuki.ttf");
+    if (sdl.initialise() != 0) return 1;
+    sdl.registerFontFile("r/azuki.ttf");
+    registerFallbackFaces(sdl);
+    sdl.setDefaultFont(GAME_FACE);
+    {
+        Game game(folder + "/savedata");
+        game.randomGenerator().reseed(7);
+        std::unique_ptr<VirtualPad> pad;
+        if (input == "pad") {
+            pad = std::make_unique<VirtualPad>();
+            if (!pad->plugged()) {
+                std::fprintf(stderr, "quenmire-tour: no virtual pad: %s\n", SDL_GetError());
+                return 1;
+            }
+        }
+        Tour t(sdl, game, pad.get(), out + "/" + lang + "-" + input + "-");
+        tourMenus(t);
+        tourFirstBattle(t, folder);
+        tourBattles(t);
+        tourLoss(t);
+        tourResults(t);
+    }
+    return 0;
+}
