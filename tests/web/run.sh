@@ -54,6 +54,7 @@ same_stage_header() {
 # playwright-core from npm, without the browser it would otherwise fetch; it drives
 # Debian's chromium.
 browser_walk() {
+  rm -rf "$SHOTS"  # only this run's pictures
   local tools="$WEB/node-tools"
   if [ ! -d "$tools/node_modules/playwright-core" ]; then
     mkdir -p "$tools"
