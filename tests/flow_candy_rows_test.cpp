@@ -9,6 +9,8 @@
 #include "save/SaveData.h"
 #include "scenes/CandyRows.h"
 #include "scenes/MenuTables.h"
+#include "support/SpokenLanguage.h"
+#include "text/Languages.h"
 
 namespace {
 class CandyRowsTest : public GameOnArtTest {
@@ -148,5 +150,33 @@ TEST(CandyRowLayout, AnyCountOfRowsPagesWithoutOverlap) {
             }
         }
         EXPECT_EQ(seen, rows) << "every row on a page";
+    }
+}
+
+// The hovered row's tip keeps its lines apart in every language: a change line
+// that wraps pushes the next lines down, and the tip grows round them.
+TEST_F(CandyRowsTest, TheTipsLinesNeverOverlapInAnyLanguage) {
+    for (int l = 0; l < LANGUAGE_COUNT; ++l) {
+        const SpokenLanguage spoken(static_cast<Language>(l));
+        for (int i = 0; i < ALLY_COUNT; ++i) {
+            showPage(candyPageOf(i));
+            frame(CANDY_ROW_RIGHT - 20, candyRowBox(i).top + 30);
+            std::vector<int> lines;  // the tops of the tip's lines: text drawn at its left margin after it
+            int tipLeft = -1, tipBottom = 0;
+            for (const DrawCall& c : headless().calls) {
+                if (c.op == DrawCall::BOX && c.filled && c.x > CANDY_ROW_RIGHT) {
+                    tipLeft = c.x;
+                    tipBottom = c.y2;
+                    lines.clear();
+                }
+                if (c.op == DrawCall::TEXT && tipLeft >= 0 && c.x == tipLeft + 12) lines.push_back(c.y);
+            }
+            ASSERT_GE(lines.size(), 3u) << "a tip with its name, text and more";
+            for (std::size_t k = 1; k < lines.size(); ++k)
+                EXPECT_GE(lines[k] - lines[k - 1], 16) << languageRow(static_cast<Language>(l)).code << " row " << i;
+            if (!lines.empty()) {
+                EXPECT_LE(lines.back() + 16, tipBottom) << languageRow(static_cast<Language>(l)).code << " row " << i;
+            }
+        }
     }
 }

@@ -32,13 +32,6 @@ int font(int index) { return FontHandler::getInstance().get(index); }
 void drawSkillTip(const SaveData& save, int row) {
     const Ally& ally = ALLIES[row];
     const int version = isSkillUpgradedAt(save.get(ally.type)) ? 1 : 0;
-    const int top = std::min(candyRowBox(row).top + 4, TIP_BOTTOM_LIMIT - TIP_HEIGHT);
-    Platform& p = platform();
-    p.drawBox(TIP_LEFT, top, TIP_RIGHT, top + TIP_HEIGHT, TIP_FILL, true);
-    p.drawBox(TIP_LEFT, top, TIP_RIGHT, top + TIP_HEIGHT, TIP_INK, false);
-    drawTextBox(textbox::SKILL_TIP_NAME, TIP_LEFT + 12, top + 8, TIP_NAME,
-                sentence(tr("Skill  %s"), tr(ally.skill.name[version])));
-    drawTextBox(textbox::SKILL_TIP_TEXT, TIP_LEFT + 12, top + 38, TIP_TEXT, tr(ally.skill.description[version]));
     const int level = save.get(ally.type);
     // What the next level changes, the numbers that change, before and after.
     const LevelChange c = nextLevelChange(ally.type, std::max(level, 1));
@@ -50,14 +43,25 @@ void drawSkillTip(const SaveData& save, int row) {
     if (c.intervalAfter != c.intervalBefore)
         add(sentence(tr("fires every %d → %d"), c.intervalBefore + 1, c.intervalAfter + 1));
     if (c.reachAfter != c.reachBefore) add(sentence(tr("reach %d → %d"), c.reachBefore, c.reachAfter));
-    if (level > 0)
-        drawTextBox(textbox::SKILL_TIP_TEXT, TIP_LEFT + 12, top + 80, TIP_CHANGE,
-                    sentence(tr("Next level: %s"), changes.empty() ? "-" : changes.c_str()));
+    const std::string next = sentence(tr("Next level: %s"), changes.empty() ? "-" : changes.c_str());
+    // A change line that wraps pushes what follows down, and the tip grows with it.
+    const int grown = level > 0 ? (std::max(linesInBox(textbox::SKILL_TIP_TEXT, next), 1) - 1) *
+                                      shapeOf(textbox::SKILL_TIP_TEXT).lineStep
+                                : 0;
+    const int height = TIP_HEIGHT + grown;
+    const int top = std::min(candyRowBox(row).top + 4, TIP_BOTTOM_LIMIT - height);
+    Platform& p = platform();
+    p.drawBox(TIP_LEFT, top, TIP_RIGHT, top + height, TIP_FILL, true);
+    p.drawBox(TIP_LEFT, top, TIP_RIGHT, top + height, TIP_INK, false);
+    drawTextBox(textbox::SKILL_TIP_NAME, TIP_LEFT + 12, top + 8, TIP_NAME,
+                sentence(tr("Skill  %s"), tr(ally.skill.name[version])));
+    drawTextBox(textbox::SKILL_TIP_TEXT, TIP_LEFT + 12, top + 38, TIP_TEXT, tr(ally.skill.description[version]));
+    if (level > 0) drawTextBox(textbox::SKILL_TIP_TEXT, TIP_LEFT + 12, top + 80, TIP_CHANGE, next);
     // The skill's second version, until it has it.
     if (!isSkillUpgradedAt(level)) {
-        drawTextBox(textbox::SKILL_TIP_TEXT, TIP_LEFT + 12, top + 104, TIP_LATER,
+        drawTextBox(textbox::SKILL_TIP_TEXT, TIP_LEFT + 12, top + grown + 104, TIP_LATER,
                     sentence(tr("At Lv %d: %s"), SKILL_UPGRADE_LEVEL, tr(ally.skill.name[1])));
-        drawTextBox(textbox::SKILL_TIP_TEXT, TIP_LEFT + 12, top + 126, TIP_TEXT, tr(ally.skill.description[1]));
+        drawTextBox(textbox::SKILL_TIP_TEXT, TIP_LEFT + 12, top + grown + 126, TIP_TEXT, tr(ally.skill.description[1]));
     }
 }
 
