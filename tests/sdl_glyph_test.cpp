@@ -50,7 +50,8 @@ TEST_F(GlyphTest, EveryCharacterOfEveryCatalogueHasAFace) {
         const SpokenLanguage spoken(language);
         std::vector<CatalogueText> texts = code.empty() ? templateTexts() : translatedTexts(code);
         // the names on the options page are drawn whatever the language
-        for (const LanguageRow& row : LANGUAGES) texts.push_back({std::string("the name of ") + row.english, row.own});
+        for (const LanguageRow& row : LANGUAGES)
+            texts.push_back({std::string("the name of ") + row.english, row.english});
         std::string ascii;
         for (char c = ' '; c <= '~'; ++c) ascii += c;
         texts.push_back({"numbers and key names", ascii});

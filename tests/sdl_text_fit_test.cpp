@@ -186,6 +186,9 @@ std::vector<Placement> places() {
     }
     for (const PictureWords& words : PICTURE_WORDS) out.push_back({words.words, &words.box, "", 4, &words});
     for (const DifficultyRow& row : DIFFICULTY_ROWS) out.push_back({row.hint, &textbox::DIFFICULTY_HINT});
+    // A language's English name is never drawn: its plate shows the name its own
+    // catalogue gives, which the language plates' check below measures.
+    for (const LanguageRow& row : LANGUAGES) out.push_back({row.english, nullptr});
     for (const Ally& ally : ALLIES) {
         out.push_back({ally.role, &textbox::CANDY_ROW_ROLE});
         out.push_back({ally.label, &textbox::CANDY_ROW_LEVEL});  // its name, above its level line
@@ -324,7 +327,8 @@ TEST_F(TextFitTest, EverySentenceFitsItsBoxInEveryLanguage) {
             ASSERT_STREQ(tr("Paused"), "ポーズ中") << "the catalogue is not read";
         }
         for (const LanguageRow& row : LANGUAGES)
-            for (const std::string& fault : overflows(row.own, textbox::OPTIONS_LANGUAGE))
+            for (const std::string& fault :
+                 overflows(nameOfLanguage(static_cast<Language>(&row - LANGUAGES)), textbox::OPTIONS_LANGUAGE))
                 ADD_FAILURE() << codeOfLanguage(language) << at << ": the name of " << row.english << "\n  " << fault;
         for (const Placement& p : places()) {
             if (!p.box) continue;

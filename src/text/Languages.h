@@ -2,6 +2,11 @@
 #include <iterator>
 #include <string_view>
 
+// Marks English for the catalogues where a table holds it; tr translates it where shown.
+#ifndef N_
+#define N_(english) english
+#endif
+
 // The languages the game speaks, one row each: a language is its catalogue
 // (po/<code>.po) and its row here. Everything else reads this table: the build finds
 // the catalogues to compile by the codes (po/CMakeLists.txt), the options page has a
@@ -9,8 +14,9 @@
 struct LanguageRow {
     // The catalogue's name: "ll" or "ll_CC" as gettext writes it (po/pt_BR.po).
     const char* code;
-    const char* english;  // its name in English, for people reading the code
-    const char* own;      // its name as it writes it itself: the options page shows this
+    // Its name in English; its own catalogue gives the name as it writes it itself,
+    // which the options page shows (nameOfLanguage).
+    const char* english;
     // The face drawn first in this language, or "" for the game's own order. Languages
     // that write Han characters their own way want a face of their own for them.
     const char* face;
@@ -18,17 +24,17 @@ struct LanguageRow {
 
 // clang-format off
 inline constexpr LanguageRow LANGUAGES[] = {
-    // code     in English              its own name              face drawn first
-    {"en",      "English",              "English",                ""},
-    {"ja",      "Japanese",             "日本語",                 ""},
-    {"fr",      "French",               "Français",               ""},
-    {"de",      "German",               "Deutsch",                ""},
-    {"es",      "Spanish",              "Español",                ""},
-    {"it",      "Italian",              "Italiano",               ""},
-    {"pt_BR",   "Brazilian Portuguese", "Português (Brasil)",     ""},
-    {"ru",      "Russian",              "Русский",                ""},
-    {"zh_CN",   "Simplified Chinese",   "简体中文",               "WenQuanYi Micro Hei"},
-    {"ko",      "Korean",               "한국어",                 "NanumSquareRound"},
+    // code     in English                    face drawn first
+    {"en",        N_("English"),                 ""},
+    {"ja",        N_("Japanese"),                ""},
+    {"fr",        N_("French"),                  ""},
+    {"de",        N_("German"),                  ""},
+    {"es",        N_("Spanish"),                 ""},
+    {"it",        N_("Italian"),                 ""},
+    {"pt_BR",     N_("Brazilian Portuguese"),    ""},
+    {"ru",        N_("Russian"),                 ""},
+    {"zh_CN",     N_("Simplified Chinese"),      "WenQuanYi Micro Hei"},
+    {"ko",        N_("Korean"),                  "NanumSquareRound"},
 };
 // clang-format on
 inline constexpr int LANGUAGE_COUNT = static_cast<int>(std::size(LANGUAGES));

@@ -58,7 +58,7 @@ bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; 
 // conversion is one; one that ends in anything else is text to printf (it
 // prints it as it is and reads nothing), unless a '*' or a position in it would
 // have it read an argument all the same.
-std::optional<std::vector<std::string>> printfSpecs(const std::string& format, bool strict) {
+std::optional<std::vector<std::string>> formatConversions(const std::string& format, bool strict) {
     std::vector<std::string> found;
     for (std::size_t i = 0; i < format.size(); ++i) {
         if (format[i] != '%') continue;
@@ -96,23 +96,23 @@ std::optional<std::vector<std::string>> printfSpecs(const std::string& format, b
 
 std::vector<std::string> printfConversions(const std::string& format) {
     std::vector<std::string> found;
-    for (const std::string& spec : printfSpecs(format).value_or(std::vector<std::string>{})) {
-        std::size_t letters = spec.size() - 1;
-        while (letters > 0 && std::strchr(LENGTHS, spec[letters - 1])) --letters;
+    for (const std::string& conversion : formatConversions(format).value_or(std::vector<std::string>{})) {
+        std::size_t letters = conversion.size() - 1;
+        while (letters > 0 && std::strchr(LENGTHS, conversion[letters - 1])) --letters;
         // A width or precision given by '*' takes an int argument of its own.
         for (std::size_t k = 1; k < letters; ++k)
-            if (spec[k] == '*') found.emplace_back("*");
-        found.push_back(spec.substr(letters));
+            if (conversion[k] == '*') found.emplace_back("*");
+        found.push_back(conversion.substr(letters));
     }
     return found;
 }
 
 bool sameConversions(const std::string& english, const std::string& translated) {
-    const auto given = printfSpecs(english);
+    const auto given = formatConversions(english);
     if (!given) return false;
     // A sentence with conversions is formatted: there, every '%' is one of them
     // or "%%". Any other would be printf's to guess at (and trips the sanitizers').
-    const auto asked = printfSpecs(translated, !given->empty());
+    const auto asked = formatConversions(translated, !given->empty());
     if (!asked) return false;
     // printf never reads past what a format names, so fewer is safe; each one
     // named is the English's own, flags and width included.

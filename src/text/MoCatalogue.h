@@ -37,11 +37,11 @@ private:
 
 // The printf conversions of a format, whole and in order ("%-8s %3lld" gives
 // "%-8s", "%3lld"); "%%" and a '%' that printf reads as no conversion ("20%)",
-// "20%アップ", "30% 감소") are plain text. Nothing when a '%' starts a conversion
+// "up 20%", "30% less") are plain text. Nothing when a '%' starts a conversion
 // the game never writes: a position ("%1$s"), a flag it does not use ("%Is",
 // "%'d"), %n of any form, or a '*' that reads an argument without one.
 // Strict, any other '%' but "%%" gives nothing: the reading of a format the game fills.
-std::optional<std::vector<std::string>> printfSpecs(const std::string& format, bool strict = false);
+std::optional<std::vector<std::string>> formatConversions(const std::string& format, bool strict = false);
 // The arguments a format reads, in order ("%-8s %*d %3lld" gives "s", "*", "d", "lld").
 std::vector<std::string> printfConversions(const std::string& format);
 // Whether a translation may be formatted with the English's arguments: every

@@ -85,7 +85,13 @@ void setLanguage(Language language) {
 }
 Language currentLanguage() { return chosen; }
 
-const char* nameOfLanguage(Language language) { return languageRow(language).own; }
+// Each language names itself in its own catalogue (English names itself).
+const char* nameOfLanguage(Language language) {
+    const char* english = languageRow(language).english;
+    const MoCatalogue* own = catalogueOf(language);
+    const char* found = own ? own->find(english) : nullptr;
+    return found ? found : english;
+}
 
 void setCatalogueFolder(const std::string& where) {
     folder = where;

@@ -12,7 +12,9 @@
 const char* tr(const char* english) __attribute__((format_arg(1)));
 const char* trn(const char* englishOne, const char* englishMany, long n) __attribute__((format_arg(1)))
 __attribute__((format_arg(2)));
+#ifndef N_
 #define N_(english) english
+#endif
 
 // A sentence with its numbers filled in, for the texts that are not drawn at once
 // (message boxes, stderr): sentence(tr("Cannot read %s"), path).
