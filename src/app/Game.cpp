@@ -71,8 +71,7 @@ void Game::runScene() {
     answerScene(scene);
     followAchievements();
     if (fade.running()) fade.draw();
-    achievements.toast.frame(currentScene() == SceneId::Battle ? AchievementToast::Corner::BottomRight
-                                                                 : AchievementToast::Corner::TopRight);
+    achievements.toast.frame(toastSpot());
     drawSpeaker();
     if (fade.running() && fade.over()) {
         fade.stop();

@@ -108,6 +108,7 @@ private:
     // The achievements checked after the top scene's frame (src/app/GameAchievements.cpp's facts).
     void followAchievements();
     void checkAchievements(const BattleFacts* battle);
+    ScreenSpot toastSpot() const;
     const Layer& entryOf(int page) const;
     void popTop();
 

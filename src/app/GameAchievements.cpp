@@ -91,7 +91,9 @@ std::string GameAchievements::takeNotice() { return std::exchange(notice, {}); }
 // Game's side (a part of Game, beside its replays' in GameReplayScenes.cpp).
 #include "app/Game.h"
 #include "battlescreen/StageScene.h"
+#include "platform/Screen.h"
 #include "replay/BattleStats.h"
+#include "scenes/MenuTables.h"
 
 // A battle of the game's own stages counts as it goes: what it has done so far
 // (a skill's sweep, the enemies defeated, the allies summoned); its win or loss
@@ -112,6 +114,23 @@ void Game::checkAchievements(const BattleFacts* battle) {
     facts.progress = GameAchievements::progressOf(save, stars.stars());
     facts.battle = battle;
     achievements.check(facts);
+}
+
+// Where each page has room for the announcement: under the lanes in a battle,
+// over the title's fuzzballs, the stage preview's top, the candy shop's sweets,
+// and else the top right, clear of the speaker.
+ScreenSpot Game::toastSpot() const {
+    constexpr int RIGHT = SCREEN_WIDTH - 10 - AchievementToast::WIDTH;
+    switch (currentScene()) {
+    case SceneId::Battle:
+        return {RIGHT, SCREEN_HEIGHT - 10 - AchievementToast::HEIGHT};
+    case SceneId::Menu:
+        return menuScene->getPage() == PAGE_TITLE ? ScreenSpot{RIGHT, 596}
+               : menuScene->getPage() == PAGE_CANDY ? ScreenSpot{470, 100}
+                                                    : ScreenSpot{RIGHT - 14, 236};
+    default:
+        return {RIGHT, 8};
+    }
 }
 
 void Game::showAchievements() {

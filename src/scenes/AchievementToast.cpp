@@ -10,7 +10,6 @@
 #include "text/Text.h"
 
 namespace {
-constexpr int MARGIN = 10;
 constexpr double BADGE_SCALE = 0.62;
 constexpr int BADGE_CX = 44;          // the badge's middle from the plate's left
 constexpr int WORDS_X = 84;           // the words' start from the plate's left
@@ -19,25 +18,23 @@ static_assert(WORDS_X + textbox::ACHIEVEMENT_TOAST_NAME.width <= AchievementToas
               "the name stays on its plate");
 }  // namespace
 
-void AchievementToast::frame(Corner corner) {
+void AchievementToast::frame(ScreenSpot rest) {
     if (waiting.empty()) return;
     if (shownFor == 0) SoundPlayer::getInstance().play(SoundId::AchievementWon);
-    draw(corner);
+    draw(rest);
     if (++shownFor < SHOWN_FRAMES) return;
     waiting.pop_front();
     shownFor = 0;
 }
 
-int AchievementToast::plateX() const {
-    const int rest = SCREEN_WIDTH - MARGIN - WIDTH;
-    const int in = std::min({shownFor, SHOWN_FRAMES - 1 - shownFor, SLIDE_FRAMES});
-    return rest + (WIDTH + MARGIN) * (SLIDE_FRAMES - std::max(in, 0)) / SLIDE_FRAMES;
+int AchievementToast::plateX(int restX) const {
+    const int in = std::max(std::min({shownFor, SHOWN_FRAMES - 1 - shownFor, SLIDE_FRAMES}), 0);
+    return restX + (SCREEN_WIDTH - restX) * (SLIDE_FRAMES - in) / SLIDE_FRAMES;
 }
 
-void AchievementToast::draw(Corner corner) const {
+void AchievementToast::draw(ScreenSpot rest) const {
     const Achievement& row = *waiting.front();
-    const int x = plateX();
-    const int y = corner == Corner::BottomRight ? SCREEN_HEIGHT - MARGIN - HEIGHT : MARGIN;
+    const int x = plateX(rest.x), y = rest.y;
     Platform& p = platform();
     p.drawImage(x, y, p.loadImage(ACHIEVEMENT_TOAST_IMAGE), true);
     p.drawImageRotated(x + BADGE_CX, y + HEIGHT / 2, BADGE_SCALE, 0.0, p.loadImage(row.badge), true);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <cstdio>
 #include <sstream>
+#include <string_view>
 
 #include "assets/AllyTable.h"
 #include "replay/PersonalRecords.h"
@@ -98,26 +100,29 @@ bool achieved(const Achievement& row, const AchievementFacts& facts) {
 }
 
 std::string formatWonDate(const DailyDate& date) {
-    // TRANSLATORS: how a date is written: YYYY, MM and DD stand for the year, month and day.
+    // TRANSLATORS: how a date is written: YYYY is the year, MM and DD the month and day
+    // in two digits, M and D the same without a leading zero.
     const std::string pattern = tr("YYYY-MM-DD");
-    char year[8], month[4], day[4];
-    std::snprintf(year, sizeof year, "%04d", date.year);
-    std::snprintf(month, sizeof month, "%02d", date.month);
-    std::snprintf(day, sizeof day, "%02d", date.day);
+    const struct {
+        const char* mark;
+        const char* format;
+        int value;
+    } parts[] = {{"YYYY", "%04d", date.year}, {"MM", "%02d", date.month}, {"DD", "%02d", date.day},
+                 {"M", "%d", date.month},     {"D", "%d", date.day}};
     std::string out;
     for (std::size_t i = 0; i < pattern.size();) {
-        if (pattern.compare(i, 4, "YYYY") == 0) {
-            out += year;
-            i += 4;
-        } else if (pattern.compare(i, 2, "MM") == 0) {
-            out += month;
-            i += 2;
-        } else if (pattern.compare(i, 2, "DD") == 0) {
-            out += day;
-            i += 2;
-        } else {
-            out += pattern[i++];
+        bool matched = false;
+        for (const auto& part : parts) {
+            const std::string_view mark = part.mark;
+            if (pattern.compare(i, mark.size(), mark) != 0) continue;
+            char number[16];
+            std::snprintf(number, sizeof number, part.format, part.value);
+            out += number;
+            i += mark.size();
+            matched = true;
+            break;
         }
+        if (!matched) out += pattern[i++];
     }
     return out;
 }

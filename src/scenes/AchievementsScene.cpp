@@ -16,7 +16,7 @@ constexpr unsigned TO_DO_COLOUR = rgb(120, 110, 100);
 constexpr int TITLE_X = 40, TITLE_Y = 36;
 constexpr int TURNERS_Y = TRAY_Y + TRAY_H + 12;
 constexpr int BACK_X = 890, BACK_Y = TRAY_Y + TRAY_H + 8;
-constexpr int NAME_DY = 24, LINE_DY = 58;  // from the cell's top
+constexpr int NAME_DY = 38, LINE_DY = 72;  // from the cell's top
 static_assert(textbox::ACHIEVEMENT_NAME.width <= TEXT_W && textbox::ACHIEVEMENT_LINE.width <= TEXT_W,
               "a cell's words stay in the cell");
 }  // namespace
