@@ -31,13 +31,16 @@ const std::map<AchieveKind, Fixture>& fixtures() {
              b.won = true;
              b.difficulty = amount;
          }},
-        {AchieveKind::CHAPTER_WON, [](AchievementFacts& f, BattleFacts&, int amount) { f.progress.chaptersWon = {amount}; }},
+        {AchieveKind::CHAPTER_WON,
+         [](AchievementFacts& f, BattleFacts&, int amount) { f.progress.chaptersWon = {amount}; }},
         {AchieveKind::CHAPTER_WON_LUNATIC,
          [](AchievementFacts& f, BattleFacts&, int amount) { f.progress.chaptersLunatic = {amount}; }},
-        {AchieveKind::CHAPTER_OPEN, [](AchievementFacts& f, BattleFacts&, int amount) { f.progress.chaptersOpen = {amount}; }},
+        {AchieveKind::CHAPTER_OPEN,
+         [](AchievementFacts& f, BattleFacts&, int amount) { f.progress.chaptersOpen = {amount}; }},
         {AchieveKind::ALLIES_RECRUITED,
          [](AchievementFacts& f, BattleFacts&, int amount) { f.progress.alliesRecruited = amount; }},
-        {AchieveKind::ALLY_LEVEL, [](AchievementFacts& f, BattleFacts&, int amount) { f.progress.highestLevel = amount; }},
+        {AchieveKind::ALLY_LEVEL,
+         [](AchievementFacts& f, BattleFacts&, int amount) { f.progress.highestLevel = amount; }},
         {AchieveKind::STAGE_ALL_STARS,
          [](AchievementFacts& f, BattleFacts&, int amount) { f.progress.stageWithAllStars = amount >= 0; }},
         {AchieveKind::STARS_HELD, [](AchievementFacts& f, BattleFacts&, int amount) { f.progress.starsHeld = amount; }},
@@ -72,12 +75,15 @@ const std::map<AchieveKind, Fixture>& fixtures() {
              b.updates = amount >= 0 ? amount * 60 : 1000000;
          }},
         {AchieveKind::SKILL_HITS, [](AchievementFacts&, BattleFacts& b, int amount) { b.mostHitBySkill = amount; }},
-        {AchieveKind::ENEMIES_IN_BATTLE, [](AchievementFacts&, BattleFacts& b, int amount) { b.enemiesDefeated = amount; }},
+        {AchieveKind::ENEMIES_IN_BATTLE,
+         [](AchievementFacts&, BattleFacts& b, int amount) { b.enemiesDefeated = amount; }},
         {AchieveKind::SUMMONS_IN_BATTLE, [](AchievementFacts&, BattleFacts& b, int amount) { b.summons = amount; }},
         {AchieveKind::CANDY_HELD, [](AchievementFacts& f, BattleFacts&, int amount) { f.progress.candy = amount; }},
         {AchieveKind::LOSS, [](AchievementFacts&, BattleFacts& b, int amount) { b.lost = amount >= 0; }},
-        {AchieveKind::ENDLESS_WAVE, [](AchievementFacts& f, BattleFacts&, int amount) { f.progress.endlessBestWave = amount; }},
-        {AchieveKind::DAILY_STREAK, [](AchievementFacts& f, BattleFacts&, int amount) { f.progress.dailyStreak = amount; }},
+        {AchieveKind::ENDLESS_WAVE,
+         [](AchievementFacts& f, BattleFacts&, int amount) { f.progress.endlessBestWave = amount; }},
+        {AchieveKind::DAILY_STREAK,
+         [](AchievementFacts& f, BattleFacts&, int amount) { f.progress.dailyStreak = amount; }},
     };
     return table;
 }

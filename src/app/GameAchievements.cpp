@@ -6,7 +6,6 @@
 
 #include "assets/AllyTable.h"
 #include "assets/StageTable.h"
-#include "platform/FileRead.h"
 #include "replay/AtomicFile.h"
 #include "text/Text.h"
 
@@ -29,10 +28,9 @@ bool chapterWon(const SaveData& save, int chapter, bool lunaticOnly) {
 
 GameAchievements::GameAchievements(const std::string& savePath, std::function<long long()> clock)
     : path(achievementsPathBeside(savePath)), clock(std::move(clock)) {
-    file = loadPlayerTextFile(path, MAX_ACHIEVEMENTS_BYTES, "achievements",
-                              [this](const std::string& text, std::string& error) {
-                                  return parseAchievements(text, held, error);
-                              });
+    file = loadPlayerTextFile(
+        path, MAX_ACHIEVEMENTS_BYTES, "achievements",
+        [this](const std::string& text, std::string& error) { return parseAchievements(text, held, error); });
     if (file.problem.empty()) return;
     notice = file.writable ? sentence(tr("Your achievements in %s could not be read (%s). The file is kept as %s, "
                                          "and achievements are won afresh."),
@@ -77,63 +75,7 @@ void GameAchievements::check(const AchievementFacts& facts) {
 
 void GameAchievements::startOver() {
     held = {};
-    if (!file.writable) return;
-    std::string error;
-    const FileRead old = readFileUpTo(path, MAX_ACHIEVEMENTS_BYTES);
-    if (old.outcome == FileRead::Outcome::READ && !writeFileAtomically(path + ".bak", old.bytes, error))
-        std::fprintf(stderr, "quenmire: %s\n", error.c_str());
-    if (!writeFileAtomically(path, formatAchievements(held), error))
-        std::fprintf(stderr, "quenmire: %s\n", error.c_str());
+    startPlayerTextFileOver(path, MAX_ACHIEVEMENTS_BYTES, file, formatAchievements(held));
 }
 
 std::string GameAchievements::takeNotice() { return std::exchange(notice, {}); }
-
-// Game's side (a part of Game, beside its replays' in GameReplayScenes.cpp).
-#include "app/Game.h"
-#include "battlescreen/StageScene.h"
-#include "platform/Screen.h"
-#include "replay/BattleStats.h"
-#include "scenes/MenuTables.h"
-
-// A battle of the game's own stages counts as it goes: what it has done so far
-// (a skill's sweep, the enemies defeated, the allies summoned); its win or loss
-// counts once decided, when Game hands on its result (finishBattle).
-void Game::followAchievements() {
-    const BattleStats* stats = replayDesk->battleStats();
-    if (currentScene() != SceneId::Battle || !stats || battleScene->battle.setup.playerStage) {
-        checkAchievements(nullptr);
-        return;
-    }
-    BattleFacts facts = battleFacts(battleScene->battle.result(), stats->hutLowest, stats->samples.front().hutHp);
-    facts.won = facts.lost = false;
-    checkAchievements(&facts);
-}
-
-void Game::checkAchievements(const BattleFacts* battle) {
-    AchievementFacts facts;
-    facts.progress = GameAchievements::progressOf(save, stars.stars());
-    facts.battle = battle;
-    achievements.check(facts);
-}
-
-// Where each page has room for the announcement: under the lanes in a battle,
-// over the title's fuzzballs, the stage preview's top, the candy shop's sweets,
-// and else the top right, clear of the speaker.
-ScreenSpot Game::toastSpot() const {
-    constexpr int RIGHT = SCREEN_WIDTH - 10 - AchievementToast::WIDTH;
-    switch (currentScene()) {
-    case SceneId::Battle:
-        return {RIGHT, SCREEN_HEIGHT - 10 - AchievementToast::HEIGHT};
-    case SceneId::Menu:
-        return menuScene->getPage() == PAGE_TITLE ? ScreenSpot{RIGHT, 596}
-               : menuScene->getPage() == PAGE_CANDY ? ScreenSpot{470, 100}
-                                                    : ScreenSpot{RIGHT - 14, 236};
-    default:
-        return {RIGHT, 8};
-    }
-}
-
-void Game::showAchievements() {
-    achievementPage->open(achievements.book());
-    pending.push_back({SceneChange::Kind::Push, SceneId::Achievements, 0});
-}

@@ -39,12 +39,30 @@ enum class AchieveKind {
 };
 
 // The emblem in the middle of a badge (tools/artgen/Badges.cpp draws each).
-enum class BadgeEmblem { Crown, Star, Shield, Heart, Flame, Candy, Bolt, Leaf, Clock, Wave, Sun, Gate, Flag, Trio, Single, Moon, Arrow };
+enum class BadgeEmblem {
+    Crown,
+    Star,
+    Shield,
+    Heart,
+    Flame,
+    Candy,
+    Bolt,
+    Leaf,
+    Clock,
+    Wave,
+    Sun,
+    Gate,
+    Flag,
+    Trio,
+    Single,
+    Moon,
+    Arrow
+};
 
 struct Achievement {
-    const char* id;       // its word in achievements.txt: letters, digits and '_'
-    const char* name;     // English; tr translates
-    const char* howTo;    // what to do, one line (English; tr translates)
+    const char* id;     // its word in achievements.txt: letters, digits and '_'
+    const char* name;   // English; tr translates
+    const char* howTo;  // what to do, one line (English; tr translates)
     AchieveKind kind;
     int amount;
     const char* badge;        // the badge, won

@@ -11,8 +11,8 @@
 
 namespace {
 constexpr double BADGE_SCALE = 0.62;
-constexpr int BADGE_CX = 44;          // the badge's middle from the plate's left
-constexpr int WORDS_X = 84;           // the words' start from the plate's left
+constexpr int BADGE_CX = 44;  // the badge's middle from the plate's left
+constexpr int WORDS_X = 84;   // the words' start from the plate's left
 constexpr unsigned HEAD_COLOUR = rgb(240, 180, 60), NAME_COLOUR = rgb(255, 255, 255);
 static_assert(WORDS_X + textbox::ACHIEVEMENT_TOAST_NAME.width <= AchievementToast::WIDTH,
               "the name stays on its plate");

@@ -11,8 +11,8 @@
 // in the corner under the field's lanes, changing nothing of the battle.
 class AchievementToast {
 public:
-    static constexpr int SHOWN_FRAMES = 210;  // each announcement's time on screen
-    static constexpr int SLIDE_FRAMES = 12;   // its way in, and out again
+    static constexpr int SHOWN_FRAMES = 210;        // each announcement's time on screen
+    static constexpr int SLIDE_FRAMES = 12;         // its way in, and out again
     static constexpr int WIDTH = 400, HEIGHT = 76;  // the plate's picture
 
     void announce(const Achievement& row) { waiting.push_back(&row); }

@@ -107,8 +107,11 @@ std::string formatWonDate(const DailyDate& date) {
         const char* mark;
         const char* format;
         int value;
-    } parts[] = {{"YYYY", "%04d", date.year}, {"MM", "%02d", date.month}, {"DD", "%02d", date.day},
-                 {"M", "%d", date.month},     {"D", "%d", date.day}};
+    } parts[] = {{"YYYY", "%04d", date.year},
+                 {"MM", "%02d", date.month},
+                 {"DD", "%02d", date.day},
+                 {"M", "%d", date.month},
+                 {"D", "%d", date.day}};
     std::string out;
     for (std::size_t i = 0; i < pattern.size();) {
         bool matched = false;

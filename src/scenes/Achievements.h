@@ -15,9 +15,9 @@ struct ProgressFacts {
     int highestLevel = 0;
     int candy = 0;
     int starsHeld = 0;
-    bool stageWithAllStars = false;   // one stage at one difficulty with every star
-    std::vector<int> chaptersWon;     // every stage won, at any difficulty
-    std::vector<int> chaptersLunatic; // every stage won at LUNATIC
+    bool stageWithAllStars = false;    // one stage at one difficulty with every star
+    std::vector<int> chaptersWon;      // every stage won, at any difficulty
+    std::vector<int> chaptersLunatic;  // every stage won at LUNATIC
     std::vector<int> chaptersOpen;
     int endlessBestWave = 0;  // over every difficulty
     int dailyStreak = 0;      // the most days in a row played
@@ -30,8 +30,8 @@ struct BattleFacts {
     bool lost = false;
     int difficulty = 0;
     int updates = 0;
-    int summons = 0;     // allies summoned, the hut not counted
-    int allyKinds = 0;   // kinds of ally summoned
+    int summons = 0;    // allies summoned, the hut not counted
+    int allyKinds = 0;  // kinds of ally summoned
     int skillsFired = 0;
     int mostHitBySkill = 0;
     int enemiesDefeated = 0;
