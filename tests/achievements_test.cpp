@@ -275,6 +275,20 @@ TEST(Achievements, EachAnnouncementShowsOnceWithItsSound) {
     EXPECT_EQ(toast.showing(), nullptr);
 }
 
+// A crowd (a first run over an old save) is told quicker, each still once.
+TEST(Achievements, ACrowdOfAnnouncementsGoesQuicker) {
+    resetGameState();
+    AchievementToast toast;
+    for (int i = 0; i < 4; ++i) toast.announce(ACHIEVEMENTS[i]);
+    int frames = 0;
+    while (toast.showing() && frames < 10 * AchievementToast::SHOWN_FRAMES) {
+        toast.frame({600, 600});
+        ++frames;
+    }
+    EXPECT_EQ(frames, 2 * AchievementToast::QUEUED_FRAMES + 2 * AchievementToast::SHOWN_FRAMES)
+        << "the first two with two or more behind them, the last two at the full time";
+}
+
 // The page's cells tile its tray, never overlap, and its pages hold every row once.
 TEST(Achievements, ThePagesCellsFollowFromTheirCounts) {
     using namespace achievement_grid;
