@@ -13,6 +13,7 @@ void Battle::spawn(double x, double y, int type, int side) {
         ++tally.alliesSpawned[type];
     } else if (side == SIDE_ENEMY) {
         enemies.push_back(makeUnit(x, y, type, 0, setup.difficulty));
+        if (setup.endlessSeed) endless.strengthen(enemies.back());
         ++tally.enemiesSpawned[type];
     }
 }
@@ -64,7 +65,16 @@ void Battle::removeDead() {
     };
     sweep(allies, state.lost, SIDE_ALLY);
     const std::size_t enemiesBefore = enemies.size();
-    if (sweep(enemies, state.won, SIDE_ENEMY)) tell(BattleEventKind::ENEMY_DEFEATED);
+    bool bossFell = false;
+    if (sweep(enemies, bossFell, SIDE_ENEMY)) tell(BattleEventKind::ENEMY_DEFEATED);
+    // A stage is won with its boss; an endless battle goes on to the next wave,
+    // and the next boss's patterns start from their beginning.
+    if (bossFell && setup.endlessSeed) {
+        bossPresent = false;
+        bossFrames = 0;
+    } else if (bossFell) {
+        state.won = true;
+    }
     tally.enemiesDefeated += static_cast<int>(enemiesBefore - enemies.size());
     if (falling.empty()) return;
     const std::vector<Fallen> fell = std::move(falling);
