@@ -104,8 +104,8 @@ void MenuScene::addStageButtons() {
         const TraySpot spot = stageButtonSpot(static_cast<int>(k));
         const int at = page.stages[k];
         Button button =
-            makeButton(spot.x, spot.y, page.custom ? btn::CUSTOM_STAGE + static_cast<int>(k) : STAGES[at].button);
-        button.plate = page.custom ? StagePlate{0, shelf.stages[at]->file().name, false}
+            makeButton(spot.x, spot.y, page.custom() ? btn::CUSTOM_STAGE + static_cast<int>(k) : STAGES[at].button);
+        button.plate = page.custom() ? StagePlate{0, shelf.stages[at]->file().name, false}
                                    : StagePlate{at + 1, STAGES[at].name, true};
         menuLayer.addButton(button);
     }
@@ -126,7 +126,7 @@ void MenuScene::showStagePage(int page) {
 }
 
 const PlayerStage* MenuScene::playerStageOn(int button) const {
-    if (menuPage != PAGE_STAGES || !pages[stagePage].custom) return nullptr;
+    if (menuPage != PAGE_STAGES || !pages[stagePage].custom()) return nullptr;
     const std::vector<int>& on = pages[stagePage].stages;
     const int k = button - btn::CUSTOM_STAGE;
     if (k < 0 || k >= static_cast<int>(on.size())) return nullptr;
@@ -250,8 +250,8 @@ void MenuScene::drawClearedMarks() {
         const TraySpot spot = stageButtonSpot(static_cast<int>(k));
         for (int d = 0; d < 4; ++d) {
             const ClearedMark& mark = CLEARED_MARKS[d];
-            const bool cleared =
-                page.custom ? playerStageCleared(*shelf.stages[page.stages[k]], d) : save.isCleared(page.stages[k], d);
+            const bool cleared = page.custom() ? playerStageCleared(*shelf.stages[page.stages[k]], d)
+                                               : save.isCleared(page.stages[k], d);
             const int id = cleared ? mark.clearedTexture : mark.beforeTexture;
             const int left = mark.x + spot.x - STAGE_BUTTON_X, top = mark.y + spot.y - STAGE_BUTTON_Y;
             platform().drawImage(left, top, texture(id), true);
@@ -265,7 +265,7 @@ void MenuScene::drawClearedMarks() {
 // An empty Custom page says where a player's stage files go, and a file that did not read says why.
 void MenuScene::drawPlayerStageNote() {
     const StagePage& page = pages[stagePage];
-    if (!page.custom) return;
+    if (!page.custom()) return;
     if (page.stages.size() >= static_cast<std::size_t>(STAGE_TRAY_ROWS) ||
         stagePage + 1 != static_cast<int>(pages.size()))
         return;
@@ -281,7 +281,7 @@ void MenuScene::drawPlayerStageNote() {
 void MenuScene::drawStagePageName() {
     if (pages.size() < 2) return;
     const StagePage& page = pages[stagePage];
-    const std::string name = page.custom ? std::string(tr("Custom")) : sentence(tr("Chapter %d"), page.chapter);
+    const std::string name = page.custom() ? std::string(tr("Custom")) : sentence(tr("Chapter %d"), page.chapter);
     drawCaption(textbox::STAGE_PAGE_NAME, STAGE_PAGE_NAME_X + textbox::STAGE_PAGE_NAME.width / 2, STAGE_PAGE_NAME_Y,
                 rgb(70, 110, 170), WHITE, name);
 }
