@@ -16,6 +16,7 @@
 #include "assets/FontHandler.h"
 #include "assets/PadLegend.h"
 #include "assets/PictureWords.h"
+#include "assets/StagePlateWords.h"
 #include "assets/StageTable.h"
 #include "assets/TextBoxes.h"
 #include "base/AccessOptions.h"
@@ -191,8 +192,13 @@ std::vector<Placement> places() {
     std::vector<Placement> out(std::begin(TYPED), std::end(TYPED));
     for (const Stage& stage : STAGES) {
         out.push_back({stage.story, &textbox::STAGE_STORY});
-        out.push_back({stage.name, &textbox::STAGE_NAME});
+        out.push_back({stage.name, &STAGE_NAME_WORDS.box, "", 4, &STAGE_NAME_WORDS});
     }
+    // the stage buttons' numbers, as many digits as the table's count has
+    out.push_back({STAGE_HEADING_WORDS.words, &STAGE_HEADING_WORDS.box, "",
+                   static_cast<int>(std::to_string(STAGE_COUNT).size()), &STAGE_HEADING_WORDS});
+    for (const ClearedMark& mark : CLEARED_MARKS)
+        out.push_back({mark.mark, &CLEAR_MARK_WORDS.box, "", 4, &CLEAR_MARK_WORDS});
     for (const PictureWords& words : PICTURE_WORDS) out.push_back({words.words, &words.box, "", 4, &words});
     for (const DifficultyRow& row : DIFFICULTY_ROWS) out.push_back({row.hint, &textbox::DIFFICULTY_HINT});
     // An achievement's name on its cell and on the announcement's plate; what to do under it.

@@ -18,8 +18,11 @@ struct PictureWords {
     bool centred;
     int pressDrop;  // how far a pressed button's face, and so its words, sink
     TextLook look;
-    // The font for words the box cannot hold in its own (a longer language's), or -1.
+    // The font for words the box cannot hold in its own (a longer language's), or -1,
+    // and the lines (and their step) the box takes in it when more than its own.
     int smaller = -1;
+    int smallerLines = 0;
+    int smallerStep = 0;
 };
 
 namespace wordlook {

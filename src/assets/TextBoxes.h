@@ -10,10 +10,13 @@ namespace textbox {
 // Stage select: the story under the sliding preview.
 inline constexpr TextBox STAGE_GOAL         {STORY_CARD.right - 16 - STORY_TEXT_X, 1, 0, fontsize::PX16};
 inline constexpr TextBox STAGE_STORY        {STORY_CARD.right - 16 - STORY_TEXT_X, 4, STORY_LINE_STEP, fontsize::PX24};
-// Stage select: a stage's name on its plain button (a player's stage has no picture of its
-// own), right of where a record goes.
+// Stage select: a stage's name on its button, under its number (StagePlateWords.h); a
+// player's stage's on its plain plate, right of where a record goes.
+inline constexpr TextBox STAGE_BUTTON_NAME  {160,  1,    0,   fontsize::PX24};
 inline constexpr TextBox STAGE_NAME         {160,  3,    26,  fontsize::PX24};
 inline constexpr int STAGE_NAME_X = 110;  // from the button's left
+// Stage select: a difficulty's mark on its medal beside a stage's button.
+inline constexpr TextBox CLEAR_MARK         {22,   1,    0,   fontsize::PX16};
 // Stage select: the page's name between its turners, and what a Custom page says.
 inline constexpr TextBox STAGE_PAGE_NAME    {144,  1,    0,   fontsize::PX24};
 inline constexpr TextBox CUSTOM_PAGE_NOTE   {330,  8,    24,  fontsize::PX16};

@@ -66,6 +66,7 @@ void Battle::activateSkill(int type) {
         damageEach(enemies, step.second, tally, type);
         break;
     }
+    if (setup.endless()) endless::capSkillGains(allies, setup);
     addEffect(effects, CUT_IN_X, CUT_IN_Y, cutIn->id);
     // The second version's card has a picture and texts of its own.
     effects.back().upgraded = setup.skillUpgraded(type);
