@@ -7,7 +7,12 @@
 #include <functional>
 #include <map>
 
+#include "app/Game.h"
 #include "app/GameAchievements.h"
+#include "battlescreen/StageScene.h"
+#include "replay/StateDigest.h"
+#include "save/HintSettings.h"
+#include "save/SoundSettings.h"
 #include "assets/AllyTable.h"
 #include "battle/CharacterIds.h"
 #include "scenes/AchievementGrid.h"
@@ -311,4 +316,43 @@ TEST(Achievements, ThePagesCellsFollowFromTheirCounts) {
                 << a << " over " << b;
         }
     }
+}
+
+// In a game: what is won is announced once, over the battle, and the battle goes
+// on update for update as it would with nothing to announce.
+TEST(Achievements, AnAnnouncementOverABattleChangesNothingOfIt) {
+    resetGameState();
+    std::vector<std::uint64_t> digests[2];
+    int announced = 0, shownInBattle = 0;
+    for (int run = 0; run < 2; ++run) {
+        headless().sounds.clear();
+        const std::string folder = makeTempDir();
+        saveHintsWanted(settingsPath(folder + "/savedata"), false);
+        if (run == 0) {  // every achievement won before: nothing to announce
+            AchievementBook won;
+            for (const Achievement& row : ACHIEVEMENTS) won.won[row.id] = {2027, 1, 1};
+            writeFileBytes(folder + "/achievements.txt", formatAchievements(won));
+        }
+        Game game(folder + "/savedata");
+        game.randomGenerator().reseed(5);
+        game.saveData().addCandy(5000);
+        game.startStage(1);
+        game.frame();
+        for (int f = 0; f < 600 && game.currentScene() == SceneId::Battle; ++f) {
+            game.frame();
+            if (game.currentScene() != SceneId::Battle) break;
+            digests[run].push_back(battleDigest(game.getBattleScene()->battle));
+            if (run == 1 && game.achievementDesk().toast.showing()) ++shownInBattle;
+        }
+        if (run == 1) {
+            for (const SoundCall& call : headless().sounds)
+                announced += call.op == SoundCall::EFFECT && call.id == static_cast<int>(SoundId::AchievementWon);
+            ASSERT_EQ(game.achievementDesk().book().won.size(), 1u);
+            EXPECT_EQ(game.achievementDesk().book().won.begin()->first, "candy_1000");
+        }
+    }
+    EXPECT_EQ(announced, 1) << "told once, though its facts hold every frame";
+    EXPECT_GT(shownInBattle, 0) << "announced over the battle";
+    ASSERT_GT(digests[0].size(), 100u);
+    EXPECT_EQ(digests[0], digests[1]);
 }
