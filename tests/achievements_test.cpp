@@ -142,10 +142,8 @@ TEST(Achievements, EveryRowIsWonAtItsNumberAndNotJustShort) {
 
 // What a battle's result says, the hut left out of the summons and the kinds.
 TEST(Achievements, ABattlesFactsComeFromItsResult) {
-    BattleResult r;
+    BattleResult r;  // lost: the fallen hut has left the field, so the result has none
     r.won = false;
-    r.hutMaxHp = 1000;
-    r.hutHp = 0;
     r.tally.alliesSpawned = {{unit::BASE, 1}, {ALLIES[0].type, 4}, {ALLIES[1].type, 0}};
     r.tally.mostHitBySkill = 12;
     BattleFacts lost = battleFacts(r, 0, 1000);
@@ -156,7 +154,7 @@ TEST(Achievements, ABattlesFactsComeFromItsResult) {
     EXPECT_FALSE(lost.hutUnhurt);
 
     r.won = true;
-    r.hutHp = 1000;
+    r.hutHp = r.hutMaxHp = 1000;
     const BattleFacts unhurt = battleFacts(r, 1000, 1000);
     EXPECT_FALSE(unhurt.lost);
     EXPECT_TRUE(unhurt.hutUnhurt);
