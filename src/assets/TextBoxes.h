@@ -57,6 +57,15 @@ inline constexpr TextBox RESULT_GRAPH_KEY   {130, 1,    0,   fontsize::PX16};  /
 inline constexpr TextBox RESULT_GRAPH_TIME  {60,  1,    0,   fontsize::PX16};  // under the time axis' ticks
 inline constexpr TextBox RECORD_LINE        {700, 1,    0,   fontsize::PX24};
 inline constexpr TextBox STAGE_RECORD       {110, 1,    0,   fontsize::PX16};
+// Achievements: the page's title and page count, a cell's name and its line under
+// it (the day won or what to do, as wide as the cell's text), the announcement's
+// heading and name beside its badge.
+inline constexpr TextBox ACHIEVEMENTS_TITLE {600, 1,    0,   fontsize::PX32};
+inline constexpr TextBox ACHIEVEMENTS_PAGE  {120, 1,    0,   fontsize::PX24};
+inline constexpr TextBox ACHIEVEMENT_NAME   {340, 1,    0,   fontsize::PX24};
+inline constexpr TextBox ACHIEVEMENT_LINE   {340, 2,    22,  fontsize::PX16};
+inline constexpr TextBox ACHIEVEMENT_TOAST_HEAD {300, 1, 0,  fontsize::PX16};
+inline constexpr TextBox ACHIEVEMENT_TOAST_NAME {300, 1, 0,  fontsize::PX24};
 // Replays.
 inline constexpr TextBox REPLAYS_TITLE      {600, 1,    0,   fontsize::PX32};
 inline constexpr TextBox REPLAYS_EMPTY      {800, 1,    0,   fontsize::PX24};
