@@ -44,6 +44,11 @@ enum class SoundId : int {
     LoseJingle,
     CandyTick,
     LevelUp,
+    // the second chapter's allies: summon and skill
+    SummonMorro,
+    SkillMorro,
+    SummonNeva,
+    SkillNeva,
     Count
 };
 
@@ -113,6 +118,10 @@ inline constexpr SoundFile SOUND_FILES[] = {
     {SoundId::LoseJingle,         "r/sound/lose_jingle.wav",         false},
     {SoundId::CandyTick,          "r/sound/candy_tick.wav",          true},
     {SoundId::LevelUp,            "r/sound/level_up.wav",            false},
+    {SoundId::SummonMorro,        "r/sound/summon_morro.wav",        false},
+    {SoundId::SkillMorro,         "r/sound/skill_morro.wav",         false},
+    {SoundId::SummonNeva,         "r/sound/summon_neva.wav",         false},
+    {SoundId::SkillNeva,          "r/sound/skill_neva.wav",          false},
 };
 
 inline constexpr MusicFile MUSIC_FILES[] = {

@@ -39,7 +39,8 @@ void gorm(Battle&, Character&, double, int);          // the bosses' patterns, t
 void velk(Battle&, Character&, double, int);
 void hask(Battle&, Character&, double, int);
 void trudi(Battle&, Character&, double, int);
-void aimed(Battle&, Character&, double, int);  // one bullet at the target, power E
+void aimed(Battle&, Character&, double, int);         // one bullet at the target, power E
+void chillInReach(Battle&, Character&, double, int);  // chills the enemies in reach, then one bullet at power P
 }  // namespace hook
 
 // clang-format off
@@ -57,6 +58,9 @@ inline constexpr Behaviour BEHAVIOURS[] = {
     {"hask",            hook::hask},
     {"trudi",           hook::trudi},
     {"aimed",           hook::aimed},
+    // The guard shoots plainly; its row's name is what the hits look for (BattleCover.cpp).
+    {"guard",           hook::aimedBoosted},
+    {"chill_in_reach",  hook::chillInReach},
 };
 // clang-format on
 
@@ -77,3 +81,5 @@ constexpr const Behaviour* behaviourNamed(std::string_view name) {
 // A unit without a behaviour of its own shoots at its target.
 static_assert(behaviourIndex("aimed") >= 0);
 inline constexpr const Behaviour* PLAIN_BEHAVIOUR = &BEHAVIOURS[behaviourIndex("aimed")];
+static_assert(behaviourIndex("guard") >= 0);
+inline constexpr const Behaviour* GUARD_BEHAVIOUR = &BEHAVIOURS[behaviourIndex("guard")];

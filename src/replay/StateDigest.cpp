@@ -10,6 +10,9 @@ void addUnit(Fnv1a& d, const Character& c) {
     for (long v : {c.type, c.maxHp, c.reach, c.attackTimer, c.freezeFrames, c.regenFrames, c.hasteFrames,
                    c.invincibleFrames, static_cast<int>(c.essential)})
         d.add(v);
+    // A later rule's state joins only while it holds, so every battle without
+    // it keeps the digest it was stored with.
+    if (c.chillFrames != 0) d.add(static_cast<long>(c.chillFrames));
 }
 }  // namespace
 

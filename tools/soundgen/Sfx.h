@@ -54,6 +54,11 @@ Mono winJingle();
 Mono loseJingle();
 Mono candyTick();
 Mono levelUp();
+// the allies of a later chapter (SfxLaterAllies.cpp)
+Mono summonMorro();
+Mono skillMorro();
+Mono summonNeva();
+Mono skillNeva();
 }  // namespace sfx
 
 }  // namespace soundgen
