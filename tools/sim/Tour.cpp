@@ -427,7 +427,8 @@ int main(int argc, char** argv) {
         // The second ally a level short of its skill's second version; a later
         // chapter's allies wait for it.
         for (const Ally& ally : ALLIES)
-            for (int l = save.get(ally.type); ally.chapter == 1 && l < (&ally == &ALLIES[1] ? 9 : 12); ++l) save.levelUp(ally.type);
+            for (int l = save.get(ally.type); ally.chapter == 1 && l < (&ally == &ALLIES[1] ? 9 : 12); ++l)
+                save.levelUp(ally.type);
         save.addCandy(40);
         save.setCleared(0, 0);
         save.save();
