@@ -10,8 +10,12 @@ void addUnit(Fnv1a& d, const Character& c) {
     for (long v : {c.type, c.maxHp, c.reach, c.attackTimer, c.freezeFrames, c.regenFrames, c.hasteFrames,
                    c.invincibleFrames, static_cast<int>(c.essential)})
         d.add(v);
-    // A later rule's state joins only while it holds, so every battle without
-    // it keeps the digest it was stored with.
+    // What only the later chapters' kinds carry counts where a unit has any, so a
+    // battle without them digests as it always did.
+    if (c.shield != 0.0 || c.callsLeft != 0 || c.phase != 0 || c.spent) {
+        d.add(c.shield);
+        for (long v : {c.callsLeft, c.phase, static_cast<int>(c.spent)}) d.add(v);
+    }
     if (c.chillFrames != 0) d.add(static_cast<long>(c.chillFrames));
 }
 }  // namespace
