@@ -7,6 +7,7 @@
 #include "battle/GuardCover.h"
 #include "battle/HitBox.h"
 #include "battle/MakeUnit.h"
+#include "battlescreen/UnitDrawing.h"
 #include "battle_fixture.h"
 #include "panel_support.h"
 
@@ -161,4 +162,22 @@ TEST_F(GuardFrostTest, TheSkillsPushBackAndChillEveryEnemy) {
             EXPECT_EQ(s.effects.back().id, allyOfType(type)->cutInEffect);
             EXPECT_EQ(s.effects.back().upgraded, level >= SKILL_UPGRADE_LEVEL);
         }
+}
+
+// The screen shows a chill: a pale frost over the unit's picture, only while it lasts.
+TEST_F(GuardFrostTest, AChilledUnitIsDrawnFrosted) {
+    UnitPictures pictures;
+    auto frostDrawn = [&](int chill) {
+        Character enemy = makeUnit(500, 450, unit::KEDAMA1, 1, 0);
+        enemy.chillFrames = chill;
+        headless().setRecording(true);
+        headless().calls.clear();
+        drawUnit(enemy, pictures, 100);
+        headless().setRecording(false);
+        for (const DrawCall& c : headless().calls)
+            if (c.op == DrawCall::ELLIPSE && c.filled && c.x == 400 && c.y == 450) return true;
+        return false;
+    };
+    EXPECT_TRUE(frostDrawn(CHILL_TICK_UPDATES));
+    EXPECT_FALSE(frostDrawn(0));
 }

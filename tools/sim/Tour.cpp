@@ -379,8 +379,8 @@ void tourLaterAllies(Tour& t) {
     t.shot("battle-later-allies");
     for (int i = first; i < ALLY_COUNT; ++i) {
         battle(t.game).battle.state.magic = 2000;
-        battle(t.game).battle.pressSkill(ALLIES[i].type);
-        t.frames(24);
+        t.key(Input::getInstance().bindings().keyOf(skillAction(i)));
+        t.frames(22);
         t.shot(std::string("cut-in-") + ALLIES[i].name);
         t.frames(60);
     }
