@@ -108,9 +108,11 @@ TEST_F(GuardFrostTest, TheFrostCallersTickChillsWhatIsInReachWithoutAddingUp) {
     EXPECT_EQ(s.allyBullets.size(), bullets + 1) << "and one shot at the target";
 }
 
-// A chilled enemy walks half as far and fires half as often; its chill runs out.
-TEST_F(GuardFrostTest, AChilledEnemyWalksAndShootsAtHalfPace) {
+// A chilled enemy walks at the chilled pace and its tick is held one update in
+// CHILL_HELD_TICK, so it fires that much less often; its chill runs out.
+TEST_F(GuardFrostTest, AChilledEnemyWalksAndShootsSlower) {
     constexpr int UPDATES = 600;
+    // How far it walked and how often it fired, always in reach of its target.
     auto play = [](int chill) {
         Battle s(BattleSetup{});
         standing(s, 700, unit::BASE).attackInterval = -1;
@@ -121,13 +123,13 @@ TEST_F(GuardFrostTest, AChilledEnemyWalksAndShootsAtHalfPace) {
             s.resolveBehaviour();
             s.moveCharacters();
         }
-        return std::pair{1300 - s.enemies[0].x, s.enemyBullets.size()};
+        return std::pair{1300 - s.enemies[0].x, static_cast<double>(s.enemyBullets.size())};
     };
     const auto [walked, shots] = play(0);
     const auto [chilledWalk, chilledShots] = play(10 * UPDATES);
-    ASSERT_GT(shots, 4u);
+    ASSERT_GT(shots, 10);
     EXPECT_NEAR(chilledWalk, walked * CHILLED_PACE, 1.0);
-    EXPECT_NEAR(static_cast<double>(chilledShots), shots / 2.0, 1.0);
+    EXPECT_NEAR(chilledShots, shots * (CHILL_HELD_TICK - 1) / CHILL_HELD_TICK, 1.0);
     const auto [halfWalk, halfShots] = play(UPDATES / 2);
     EXPECT_NEAR(halfWalk, walked * (1 + CHILLED_PACE) / 2, 1.0) << "the chill ran out halfway";
     EXPECT_GT(halfShots, chilledShots);

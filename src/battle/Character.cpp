@@ -45,6 +45,8 @@ void Character::move() {
     y += std::sin(heading) * pace;
 }
 
+bool Character::tickHeldByChill() const { return chillFrames % CHILL_HELD_TICK == 1; }
+
 bool Character::attackReady() {
     int t = attackTimer;
     attackTimer = t + 1;
