@@ -44,6 +44,8 @@ enum class SoundId : int {
     LoseJingle,
     CandyTick,
     LevelUp,
+    // the badge of an achievement won, shown as it comes
+    AchievementWon,
     // the second chapter's allies: summon and skill
     SummonMorro,
     SkillMorro,
@@ -118,6 +120,7 @@ inline constexpr SoundFile SOUND_FILES[] = {
     {SoundId::LoseJingle,         "r/sound/lose_jingle.wav",         false},
     {SoundId::CandyTick,          "r/sound/candy_tick.wav",          true},
     {SoundId::LevelUp,            "r/sound/level_up.wav",            false},
+    {SoundId::AchievementWon,     "r/sound/achievement_won.wav",     false},
     {SoundId::SummonMorro,        "r/sound/summon_morro.wav",        false},
     {SoundId::SkillMorro,         "r/sound/skill_morro.wav",         false},
     {SoundId::SummonNeva,         "r/sound/summon_neva.wav",         false},

@@ -54,6 +54,7 @@ Mono winJingle();
 Mono loseJingle();
 Mono candyTick();
 Mono levelUp();
+Mono achievementWon();
 // the allies of a later chapter (SfxLaterAllies.cpp)
 Mono summonMorro();
 Mono skillMorro();

@@ -40,6 +40,7 @@ constexpr SfxRecipe kRecipes[] = {
     {SoundId::LoseJingle,         sfx::loseJingle,         -4.0},
     {SoundId::CandyTick,          sfx::candyTick,         -11.0},
     {SoundId::LevelUp,            sfx::levelUp,            -4.0},
+    {SoundId::AchievementWon,     sfx::achievementWon,     -4.0},
     {SoundId::SummonMorro,        sfx::summonMorro,        -5.0},
     {SoundId::SkillMorro,         sfx::skillMorro,         -3.0},
     {SoundId::SummonNeva,         sfx::summonNeva,         -5.0},
