@@ -18,6 +18,7 @@
 #include "assets/StageTable.h"
 #include "assets/TextBoxes.h"
 #include "base/AccessOptions.h"
+#include "battlescreen/FoeWords.h"
 #include "battlescreen/SkillTexts.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "scenes/CandyRows.h"
@@ -186,6 +187,13 @@ std::vector<Placement> places() {
     }
     for (const PictureWords& words : PICTURE_WORDS) out.push_back({words.words, &words.box, "", 4, &words});
     for (const DifficultyRow& row : DIFFICULTY_ROWS) out.push_back({row.hint, &textbox::DIFFICULTY_HINT});
+    // the band naming a foe: its name over its line
+    for (const FoeWords& foe : FOE_WORDS) {
+        out.push_back({foe.name, &textbox::FOE_NAME});
+        out.push_back({foe.line, &textbox::FOE_LINE});
+        for (const char* phase : foe.phases)
+            if (phase) out.push_back({phase, &textbox::FOE_LINE});
+    }
     // A language's English name is never drawn: its plate shows the name its own
     // catalogue gives, which the language plates' check below measures.
     for (const LanguageRow& row : LANGUAGES) out.push_back({row.english, nullptr});
