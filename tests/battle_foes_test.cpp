@@ -11,7 +11,10 @@
 #include "battle/BulletKinds.h"
 #include "battle/CharacterTypes.h"
 #include "battle/PlayerStage.h"
+#include "PanelGreedyPlayer.h"
+#include "ReplayRun.h"
 #include "battle_fixture.h"
+#include "replay/ReplayVerify.h"
 
 namespace {
 const CharacterType& row(int type) { return *findUnitType(type); }
@@ -243,4 +246,25 @@ TEST_F(BattleFoes, EachBossFiresMoreInEachPhase) {
         EXPECT_GT(fired[1], fired[0]);
         EXPECT_GT(fired[2], fired[1]);
     }
+}
+
+// A battle of every new kind and boss plays again the same from its replay,
+// the kinds they call onto the field included.
+TEST_F(BattleFoes, ABattleOfTheNewKindsVerifiesFromItsReplay) {
+    const std::string text =
+        "name \"Mire\"\nbackground stage2\nmusic stage2\nboss-music stage2_boss\n"
+        "every 90 before 900\n  spawn mender|splitter|shield_bearer|flyer|caller|rusher 1300 150..500\n"
+        "at 300\n  spawn sleetmaw 1500 300\n  spawn bramble 1600 450\n"
+        "at 600\n  spawn gloamwick 2048 400 boss\n";
+    std::string error;
+    BattleRunSetup setup;
+    setup.stage = 0;
+    setup.difficulty = 1;
+    setup.maxUpdates = 3000;
+    setup.playerStage = PlayerStage::read(text, "mire.stage", error);
+    ASSERT_TRUE(setup.playerStage) << error;
+    PanelGreedyPlayer player;
+    const Replay recorded = recordBattle(setup, &player).replay;
+    const ReplayCheck check = verifyReplay(recorded);
+    EXPECT_EQ(check.status, ReplayCheck::OK) << check.reason;
 }
