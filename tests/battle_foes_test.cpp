@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "base/Easing.h"
@@ -164,6 +165,28 @@ TEST_F(BattleFoes, AFlyerIgnoresTheLineAndHitsTheHut) {
     EXPECT_EQ(battle.allies[1].hp, guardHp) << "it aims at the hut alone";
     EXPECT_LT(battle.enemies[0].x, 300) << "past the line where the others stop";
     EXPECT_GE(battle.enemies[0].x, Battle::FLYER_STOP_X);
+}
+
+// The line holds under a flyer: an ally neither backs away from it nor falls
+// silent when it cannot reach it (it keeps to the front on the ground), and an
+// ally that reaches it shoots it.
+TEST_F(BattleFoes, TheLineHoldsUnderAFlyerAndWhoReachesItShootsIt) {
+    Battle battle = stageBattle("  spawn kedama_black 1100 450\n");
+    addEnemy(battle, 150, 200, unit::FLYER);
+    const int tavi = ALLIES[0].type;
+    Character& forward = addAlly(battle, 900, 450, tavi);
+    ASSERT_LE(battle.enemies[0].x - 900, forward.currentReach()) << "the ground front in its reach";
+    ASSERT_GT(900 + forward.currentReach() / 2, 150.0) << "a flyer it would back away from";
+    addAlly(battle, 300, 450, tavi);  // reaches the flyer
+    battle.moveCharacters();
+    EXPECT_DOUBLE_EQ(battle.allies[1].x, 900);
+
+    for (int i = 0; i <= findUnitType(tavi)->interval; ++i) battle.resolveBehaviour();
+    ASSERT_EQ(battle.allyBullets.size(), 2u);
+    for (const Bullet& b : battle.allyBullets) {
+        SCOPED_TRACE(b.x);
+        EXPECT_EQ(std::cos(b.heading) > 0, b.x == 900) << "the forward one at the ground, the other back at the flyer";
+    }
 }
 
 // A caller calls one little one on each tick in reach, and no more than its row allows.
