@@ -66,6 +66,7 @@ Mono winJingle();
 Mono loseJingle();
 Mono candyTick();
 Mono levelUp();
+Mono achievementWon();
 }  // namespace sfx
 
 }  // namespace soundgen
