@@ -434,8 +434,18 @@ void tourLaterAllies(Tour& t) {
     for (int i = 0; i < ALLY_COUNT; ++i)
         if (ALLIES[i].chapter > 1 && first < 0) first = i;
     if (first < 0) return;
-    while (t.game.menu().getCandyPage() < candyPageOf(first))
-        if (!t.activate(t.game.menu().getLayer(), btn::CANDY_NEXT)) return;
+    // The pad goes up from the rows to the arrow (the focus's walk by the
+    // nearest step goes round it).
+    for (int turns = 0; t.game.menu().getCandyPage() < candyPageOf(first) && turns < CANDY_PAGES; ++turns) {
+        if (!t.usesPad()) {
+            t.activate(t.game.menu().getLayer(), btn::CANDY_NEXT);
+            continue;
+        }
+        for (int i = 0; i < 12 && t.game.menu().getLayer().hoveredButton() != btn::CANDY_NEXT; ++i)
+            t.press(i < 6 ? SDL_CONTROLLER_BUTTON_DPAD_UP : SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+        t.press(SDL_CONTROLLER_BUTTON_A);
+    }
+    if (t.game.menu().getCandyPage() != candyPageOf(first)) return;
     t.moveTo(300, candyRowBox(first).top + 40);
     t.frames(10);
     t.shot("candy-later-allies-locked");
