@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameDaily.h"
 #include "app/GameReplays.h"
 #include "app/GameStars.h"
 #include "app/LaunchFade.h"
@@ -84,6 +85,10 @@ public:
     void showOptions();
     OptionsScene& options() { return *optionsScene; }
     const GameStars& starBook() const { return stars; }
+    // The daily battle's results and streak; where an exported replay goes
+    // (the download folder unless told otherwise, as the browser's build is).
+    GameDaily& daily() { return dailyBook; }
+    void setFileOffer(FileOffer offer) { fileOffer = std::move(offer); }
     GameReplays& replays() { return *replayDesk; }
 
 private:
@@ -123,6 +128,7 @@ private:
     void keepHintsSeen();
     void answerRequest(SceneRequest request);
     BattleSetup nextBattleSetup(int stage) const;
+    void followDaily();
 
     SaveData save;
     std::unique_ptr<MenuScene> menuScene;  // the bottom of the stack, always there
@@ -133,7 +139,8 @@ private:
 
     RandomGenerator random;
     int speedMode = 1;  // chosen in a battle, kept for the next one
-    int lastStage = 1;  // the stage of the battle running or last played; PLAYER_STAGE_CHOSEN for one of the player's
+    int lastStage = 1;  // the stage of the battle running or last played; PLAYER_STAGE_CHOSEN for one of the player's, DAILY_CHOSEN for the daily
+    DailyDate dailyDate;  // the day of the daily battle running or last played
     std::shared_ptr<const PlayerStage> playerStage;  // the player's stage chosen last
     // The battle scene is made when a stage starts; the result scenes on first use.
     std::unique_ptr<StageScene> battleScene;
@@ -142,4 +149,6 @@ private:
     std::unique_ptr<GameReplays> replayDesk;
     std::unique_ptr<OptionsScene> optionsScene;
     GameStars stars;
+    GameDaily dailyBook;
+    FileOffer fileOffer = offerInDownloads;
 };

@@ -340,6 +340,42 @@ void tourResults(Tour& t) {
     t.frames(5);
 }
 
+// The Daily page: today's battle, played and won, its best shown, then exported
+// (into the Downloads folder main points the tour's XDG_DOWNLOAD_DIR at).
+void tourDaily(Tour& t) {
+    t.game.returnToStageSelect();
+    t.frames(5);
+    const auto onDaily = [&] {
+        return t.game.menu().stagePagesShown()[t.game.menu().stagePageShown()].kind == StagePageKind::Daily;
+    };
+    for (int i = 0; i < 8 && !onDaily(); ++i) t.activate(t.game.menu().getLayer(), btn::STAGES_NEXT);
+    t.moveTo(900, 120);
+    t.frames(5);
+    t.shot("daily-page");
+    t.activate(t.game.menu().getLayer(), btn::DAILY_PLAY);
+    t.frames(100);
+    if (t.game.currentScene() != SceneId::Battle) return;
+    for (int i = 0; i < 4; ++i) {
+        t.key(KEY_KP_1);
+        t.frames(30);
+    }
+    playTo(t, 420, 1.0);
+    t.shot("daily-battle");
+    battle(t.game).battle.state.won = true;
+    for (int i = 0; i < 400 && t.game.currentScene() == SceneId::Battle; ++i) t.frame();
+    t.frames(230);
+    t.shot("daily-victory");
+    t.game.returnToStageSelect();
+    t.frames(30);
+    for (int i = 0; i < 8 && !onDaily(); ++i) t.activate(t.game.menu().getLayer(), btn::STAGES_NEXT);
+    t.activate(t.game.menu().getLayer(), btn::DAILY_EXPORT);
+    t.moveTo(900, 120);
+    t.frames(5);
+    t.shot("daily-exported");
+    t.game.returnToMenu();
+    t.frames(5);
+}
+
 int usage() {
     std::fprintf(stderr, "usage: quenmire-tour --run-dir DIR --out DIR [--lang CODE] [--input mouse|pad]\n");
     return 2;
@@ -384,6 +420,9 @@ int main(int argc, char** argv) {
         save.save();
     }
     writeSettings(folder, false);
+    // An exported replay goes into the tour's own folder, never the player's Downloads.
+    fs::create_directories(folder + "/Downloads");
+    ::setenv("XDG_DOWNLOAD_DIR", (folder + "/Downloads").c_str(), 1);
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     TourScreen sdl(folder + "/gamecontrollerdb.txt");
     setPlatform(&sdl);
@@ -409,6 +448,7 @@ int main(int argc, char** argv) {
         tourBattles(t);
         tourLoss(t);
         tourResults(t);
+        tourDaily(t);
     }
     return 0;
 }
