@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fuzz/FuzzCatalogue.h"
+#include "fuzz/FuzzDaily.h"
 #include "fuzz/FuzzReplay.h"
 #include "fuzz/FuzzSession.h"
 #include "fuzz/FuzzStage.h"
@@ -94,4 +95,15 @@ TEST(FuzzCases, EveryStageCorpusInputIsReadSafely) {
         }
     }
     EXPECT_GT(inputs, 5) << "no stage corpus";
+}
+
+TEST(FuzzCases, EveryDailyCorpusInputIsReadSafely) {
+    const std::filesystem::path corpus = std::filesystem::path(QUENMIRE_SOURCE_DIR) / "tests/fuzz/daily_corpus";
+    int inputs = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+        const std::string bytes = readFileBytes(entry.path().string());
+        EXPECT_EQ(runDailyFuzz(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), "") << entry.path();
+        ++inputs;
+    }
+    EXPECT_GT(inputs, 0) << "no corpus in " << corpus;
 }

@@ -19,6 +19,12 @@ struct Folder {
 };
 constexpr Folder FOLDERS[] = {{"XDG_DOWNLOAD_DIR", "Downloads"}, {"XDG_PICTURES_DIR", "Pictures"}};
 
+// "a/b/", "a/b" and "a/./b" alike.
+fs::path folderKey(const std::string& folder) {
+    const fs::path normal = fs::path(folder).lexically_normal();
+    return normal.has_filename() ? normal : normal.parent_path();
+}
+
 std::string variable(const Environment& environment, const char* name) {
     const char* value = environment(name);
     return value ? value : "";
@@ -66,7 +72,7 @@ fs::path downloadFolder(const Environment& environment, std::string& error) {
     for (const std::string& candidate : candidates) {
         std::error_code ec;
         // The home folder itself is what user-dirs.dirs says for a folder the player turned off.
-        if (fs::path(candidate).lexically_normal() == fs::path(home).lexically_normal()) continue;
+        if (folderKey(candidate) == folderKey(home)) continue;
         if (fs::is_directory(candidate, ec)) return candidate;
     }
     const fs::path made = fs::path(home) / FOLDERS[0].usual;

@@ -139,8 +139,9 @@ private:
 
     RandomGenerator random;
     int speedMode = 1;  // chosen in a battle, kept for the next one
-    int lastStage = 1;  // the stage of the battle running or last played; PLAYER_STAGE_CHOSEN for one of the player's, DAILY_CHOSEN for the daily
-    DailyDate dailyDate;  // the day of the daily battle running or last played
+    int lastStage = 1;  // the stage of the battle running or last played; PLAYER_STAGE_CHOSEN for one of the player's,
+                        // DAILY_CHOSEN for the daily
+    DailyDate dailyDate;                             // the day of the daily battle running or last played
     std::shared_ptr<const PlayerStage> playerStage;  // the player's stage chosen last
     // The battle scene is made when a stage starts; the result scenes on first use.
     std::unique_ptr<StageScene> battleScene;

@@ -50,10 +50,9 @@ std::string offerInDownloads(const std::string& name, const std::string& bytes, 
 GameDaily::GameDaily(const std::string& savePath, std::function<long long()> clock)
     : path(dailyResultsPathBeside(savePath)), replayFolder((fs::path(path).parent_path() / "daily").string()),
       clock(std::move(clock)) {
-    file = loadPlayerTextFile(path, MAX_DAILY_BYTES, "daily battles",
-                              [this](const std::string& text, std::string& error) {
-                                  return parseDailyResults(text, held, error);
-                              });
+    file = loadPlayerTextFile(
+        path, MAX_DAILY_BYTES, "daily battles",
+        [this](const std::string& text, std::string& error) { return parseDailyResults(text, held, error); });
     if (file.problem.empty()) return;
     notice = file.writable ? sentence(tr("Your daily battles in %s could not be read (%s). The file is kept as %s, "
                                          "and your days in a row start afresh."),

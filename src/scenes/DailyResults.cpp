@@ -76,8 +76,7 @@ bool parseDailyResults(const std::string& text, DailyResults& results, std::stri
         std::string dateText, end, rest;
         long updates = -1, hut = -1;
         DailyDate date;
-        const bool read =
-            static_cast<bool>(fields >> dateText >> end >> updates >> hut) && !(fields >> rest);
+        const bool read = static_cast<bool>(fields >> dateText >> end >> updates >> hut) && !(fields >> rest);
         const bool sane = read && parseDailyDate(dateText, date) && (end == "won" || end == "lost") && updates >= 0 &&
                           updates <= MAX_UPDATES && hut >= 0 && hut <= 100 && (end == "won" || hut == 0);
         if (!sane) return false;

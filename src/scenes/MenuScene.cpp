@@ -272,8 +272,8 @@ void MenuScene::drawClearedMarks() {
         const TraySpot spot = stageButtonSpot(static_cast<int>(k));
         for (int d = 0; d < 4; ++d) {
             const ClearedMark& mark = CLEARED_MARKS[d];
-            const bool cleared =
-                page.custom() ? playerStageCleared(*shelf.stages[page.stages[k]], d) : save.isCleared(page.stages[k], d);
+            const bool cleared = page.custom() ? playerStageCleared(*shelf.stages[page.stages[k]], d)
+                                               : save.isCleared(page.stages[k], d);
             const int id = cleared ? mark.clearedTexture : mark.beforeTexture;
             platform().drawImage(mark.x + spot.x - STAGE_BUTTON_X, mark.y + spot.y - STAGE_BUTTON_Y, texture(id), true);
         }
@@ -307,7 +307,7 @@ void MenuScene::drawPlayerStageNames() {
 void MenuScene::drawStagePageName() {
     if (pages.size() < 2) return;
     const StagePage& page = pages[stagePage];
-    const std::string name = page.custom()                         ? std::string(tr("Custom"))
+    const std::string name = page.custom()                       ? std::string(tr("Custom"))
                              : page.kind == StagePageKind::Daily ? std::string(tr("Daily"))
                                                                  : sentence(tr("Chapter %d"), page.chapter);
     drawCaption(textbox::STAGE_PAGE_NAME, STAGE_PAGE_NAME_X + textbox::STAGE_PAGE_NAME.width / 2, STAGE_PAGE_NAME_Y,
