@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "app/DownloadFolder.h"
-#include "platform/FileRead.h"
 #include "replay/AtomicFile.h"
 #include "replay/ReplayFile.h"
 #include "text/Text.h"
@@ -117,12 +116,7 @@ std::string GameDaily::exportToday(const FileOffer& offer) const {
 
 void GameDaily::startOver() {
     held = {};
-    if (!file.writable) return;
-    std::string error;
-    const FileRead old = readFileUpTo(path, MAX_DAILY_BYTES);
-    if (old.outcome == FileRead::Outcome::READ && !writeFileAtomically(path + ".bak", old.bytes, error))
-        std::fprintf(stderr, "quenmire: %s\n", error.c_str());
-    write();
+    if (file.writable) startPlayerTextFileOver(path, MAX_DAILY_BYTES, formatDailyResults(held));
 }
 
 std::string GameDaily::takeNotice() { return std::exchange(notice, {}); }

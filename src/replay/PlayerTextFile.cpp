@@ -4,6 +4,7 @@
 
 #include "platform/FileRead.h"
 #include "platform/KeepAside.h"
+#include "replay/AtomicFile.h"
 
 bool forEachDataLine(const std::string& text, const char* what, std::string& error,
                      const std::function<bool(std::istringstream& words)>& line) {
@@ -20,6 +21,14 @@ bool forEachDataLine(const std::string& text, const char* what, std::string& err
         }
     }
     return true;
+}
+
+void startPlayerTextFileOver(const std::string& path, std::size_t limit, const std::string& fresh) {
+    std::string error;
+    const FileRead old = readFileUpTo(path, limit);
+    if (old.outcome == FileRead::Outcome::READ && !writeFileAtomically(path + ".bak", old.bytes, error))
+        std::fprintf(stderr, "quenmire: %s\n", error.c_str());
+    if (!writeFileAtomically(path, fresh, error)) std::fprintf(stderr, "quenmire: %s\n", error.c_str());
 }
 
 PlayerTextFile loadPlayerTextFile(const std::string& path, std::size_t limit, const char* what,
