@@ -48,7 +48,7 @@ protected:
         game->menu().buildPage(PAGE_STAGES);
         const std::vector<StagePage>& pages = game->menu().stagePagesShown();
         for (std::size_t p = 0; p < pages.size(); ++p)
-            if (pages[p].kind == StagePageKind::Daily) game->menu().showStagePage(static_cast<int>(p));
+            if (pages[p].kind == StagePageKind::DAILY) game->menu().showStagePage(static_cast<int>(p));
         for (int i = 0; i < 20; ++i) frame(0, 0);
     }
     void press(int id) {

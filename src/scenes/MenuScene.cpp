@@ -111,7 +111,7 @@ void MenuScene::buildPage(int page) {
 // The page's stages, one to a place, then the candy page's button and the page turners.
 void MenuScene::addStageButtons() {
     const StagePage& page = pages[stagePage];
-    if (page.kind == StagePageKind::Daily) addDailyButtons(menuLayer);
+    if (page.kind == StagePageKind::DAILY) addDailyButtons(menuLayer);
     for (std::size_t k = 0; k < page.stages.size(); ++k) {
         const TraySpot spot = stageButtonSpot(static_cast<int>(k));
         const int id = page.custom() ? btn::CUSTOM_STAGE + static_cast<int>(k) : STAGES[page.stages[k]].button;
@@ -251,7 +251,7 @@ void MenuScene::addClickRing() {
 
 // The Daily page's banner is the day's difficulty, not the player's.
 void MenuScene::drawStageSelect() {
-    const bool onDaily = pages[stagePage].kind == StagePageKind::Daily;
+    const bool onDaily = pages[stagePage].kind == StagePageKind::DAILY;
     const int tag = tex::DIFFICULTY_EASY + (onDaily ? dailyBattle(daily.today).difficulty : save.getDifficulty());
     platform().drawImage(0, 0, texture(tag), true);
     drawPictureWords(textureRow(tag)->path, 0, 0);
@@ -308,7 +308,7 @@ void MenuScene::drawStagePageName() {
     if (pages.size() < 2) return;
     const StagePage& page = pages[stagePage];
     const std::string name = page.custom()                       ? std::string(tr("Custom"))
-                             : page.kind == StagePageKind::Daily ? std::string(tr("Daily"))
+                             : page.kind == StagePageKind::DAILY ? std::string(tr("Daily"))
                                                                  : sentence(tr("Chapter %d"), page.chapter);
     drawCaption(textbox::STAGE_PAGE_NAME, STAGE_PAGE_NAME_X + textbox::STAGE_PAGE_NAME.width / 2, STAGE_PAGE_NAME_Y,
                 rgb(70, 110, 170), WHITE, name);

@@ -346,7 +346,7 @@ void tourDaily(Tour& t) {
     t.game.returnToStageSelect();
     t.frames(5);
     const auto onDaily = [&] {
-        return t.game.menu().stagePagesShown()[t.game.menu().stagePageShown()].kind == StagePageKind::Daily;
+        return t.game.menu().stagePagesShown()[t.game.menu().stagePageShown()].kind == StagePageKind::DAILY;
     };
     for (int i = 0; i < 8 && !onDaily(); ++i) t.activate(t.game.menu().getLayer(), btn::STAGES_NEXT);
     t.moveTo(900, 120);
