@@ -61,7 +61,7 @@ const Placement TYPED[] = {
     {"Today, %s (UTC)", &textbox::DAILY_LINE, "2027-12-31"},
     {"Stage %d: %s", &textbox::DAILY_STAGE, "Hask's Palace", 2},
     {"Friends' levels today:", &textbox::DAILY_LINE},
-    {"%s Lv %d", &textbox::DAILY_LEVEL, "PIMMA|DESSA", 2},
+    {"%s Lv %d", &textbox::DAILY_LEVEL_SMALL, "PIMMA|DESSA", 2},  // DAILY_LEVEL when it fits
     {"Not played yet today. Your best result of the day is kept.", &textbox::DAILY_CARD},
     {"Your best today: won in %s, the hut at %d%%", &textbox::DAILY_CARD, "12:59", 3},
     {"Your best today: lost after %s", &textbox::DAILY_CARD, "12:59"},

@@ -15,7 +15,7 @@
 
 namespace {
 constexpr int TRAY_TEXT_X = 44, TRAY_TEXT_Y = 200, TRAY_GAP = 10;
-constexpr int LEVEL_COLUMNS = 2, LEVEL_COLUMN_STEP = 170, LEVEL_ROW_STEP = 32;
+constexpr int LEVEL_COLUMNS = 2, LEVEL_COLUMN_STEP = 172, LEVEL_ROW_STEP = 32;
 constexpr unsigned INK = rgb(34, 34, 34);
 constexpr unsigned TITLE_COLOUR = rgb(70, 110, 170);
 constexpr unsigned BEST_COLOUR = rgb(214, 146, 0);
@@ -54,10 +54,14 @@ void drawDailyPage(const DailyPageFacts& facts) {
     tray(textbox::DAILY_STAGE, INK, sentence(tr("Stage %d: %s"), setup.stage, tr(stage.name)));
     tray(textbox::DAILY_HINT, INK, tr(DIFFICULTY_ROWS[setup.difficulty].hint));
     tray(textbox::DAILY_LINE, TITLE_COLOUR, tr("Friends' levels today:"));
-    for (int i = 0; i < ALLY_COUNT; ++i)
-        drawTextBox(textbox::DAILY_LEVEL, TRAY_TEXT_X + LEVEL_COLUMN_STEP * (i % LEVEL_COLUMNS),
-                    y + LEVEL_ROW_STEP * (i / LEVEL_COLUMNS), INK,
-                    sentence(tr("%s Lv %d"), tr(ALLIES[i].label), setup.levels[i]));
+    // A name too long for its column at the tray's size is drawn a size smaller.
+    for (int i = 0; i < ALLY_COUNT; ++i) {
+        const std::string level = sentence(tr("%s Lv %d"), tr(ALLIES[i].label), setup.levels[i]);
+        const TextBox& box =
+            linesInBox(textbox::DAILY_LEVEL, level) > 1 ? textbox::DAILY_LEVEL_SMALL : textbox::DAILY_LEVEL;
+        drawTextBox(box, TRAY_TEXT_X + LEVEL_COLUMN_STEP * (i % LEVEL_COLUMNS),
+                    y + LEVEL_ROW_STEP * (i / LEVEL_COLUMNS), INK, level);
+    }
 
     platform().drawImageRotated(PREVIEW_CENTRE_X, PREVIEW_CENTRE_Y, PREVIEW_SCALE, 0.0,
                                 TextureHandler::getInstance().preview(stage.background), true);

@@ -1,5 +1,5 @@
 // The buttons that lead on from a pause or a result: resume, retry, options,
-// the stage select and the two answers of a confirmation; and the Daily page's export.
+// the stage select and the two answers of a confirmation; and the Daily page's start and export.
 #include <cmath>
 #include <string_view>
 
@@ -18,10 +18,11 @@ struct FlowLook {
 };
 
 constexpr FlowLook kLooks[] = {
-    {btn::RESUME, hex(0x6cc08b), '>'},      {btn::RETRY, hex(0xf0a64a), 'o'},
-    {btn::OPTIONS, hex(0x8d9ad6), '*'},     {btn::STAGE_SELECT, hex(0x6aa8e8), '#'},
-    {btn::CONFIRM_YES, hex(0xe8707c), 'v'}, {btn::CONFIRM_NO, hex(0x9aa3b5), 'x'},
-    {btn::NEXT_STAGE, hex(0x57b86a), '>'},  {btn::DAILY_EXPORT, hex(0x5aa9b8), 'd'},
+    {btn::RESUME, hex(0x6cc08b), '>'},       {btn::RETRY, hex(0xf0a64a), 'o'},
+    {btn::OPTIONS, hex(0x8d9ad6), '*'},      {btn::STAGE_SELECT, hex(0x6aa8e8), '#'},
+    {btn::CONFIRM_YES, hex(0xe8707c), 'v'},  {btn::CONFIRM_NO, hex(0x9aa3b5), 'x'},
+    {btn::NEXT_STAGE, hex(0x57b86a), '>'},   {btn::DAILY_PLAY, hex(0xf07f5a), '>'},
+    {btn::DAILY_EXPORT, hex(0x5aa9b8), 'd'},
 };
 
 void icon(cairo_t* cr, char kind, double x, double y) {

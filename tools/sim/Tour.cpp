@@ -340,8 +340,9 @@ void tourResults(Tour& t) {
     t.frames(5);
 }
 
-// The Daily page: today's battle, played and won, its best shown, then exported
-// (into the Downloads folder main points the tour's XDG_DOWNLOAD_DIR at).
+// The Daily page: today's battle played out as it goes (nothing mended, so the
+// exported replay verifies), its best shown, then exported (into the Downloads
+// folder main points the tour's XDG_DOWNLOAD_DIR at).
 void tourDaily(Tour& t) {
     t.game.returnToStageSelect();
     t.frames(5);
@@ -359,12 +360,11 @@ void tourDaily(Tour& t) {
         t.key(KEY_KP_1);
         t.frames(30);
     }
-    playTo(t, 420, 1.0);
+    playTo(t, 300);
     t.shot("daily-battle");
-    battle(t.game).battle.state.won = true;
-    for (int i = 0; i < 400 && t.game.currentScene() == SceneId::Battle; ++i) t.frame();
+    playTo(t, 20000);
     t.frames(230);
-    t.shot("daily-victory");
+    t.shot("daily-result");
     t.game.returnToStageSelect();
     t.frames(30);
     for (int i = 0; i < 8 && !onDaily(); ++i) t.activate(t.game.menu().getLayer(), btn::STAGES_NEXT);
