@@ -33,6 +33,8 @@ public:
     static constexpr int END_DELAY = 60;
     // Where the base stands; no ally is pushed or backs away behind it.
     static constexpr double BASE_X = 80.0;
+    // Where a flyer, over the enemies' stop line, hovers just past the hut.
+    static constexpr double FLYER_STOP_X = BASE_X + 40.0;
 
     explicit Battle(const BattleSetup& setup);
     // Back to the state the setup gives, as newly built.
@@ -80,6 +82,11 @@ public:
     // side its side, angle points at the target.
     void fireVolley(Character& unit, double angle, int side);
     void healAlliesInWindow(double x, double reach, double amount);
+    // A mender's pulse: heals every enemy but `self` whose x lies strictly inside
+    // x +- reach; how many it healed.
+    int healEnemiesInWindow(double x, double reach, double amount, const Character* self);
+    // The player's hut (the base), or null once it has gone.
+    const Character* hut() const;
     void boostAlliesInWindow(double x, double reach, double k);
 
     // This stage's enemy script for clock value t.
@@ -102,6 +109,8 @@ public:
 
     int stageNumber() const { return setup.stage; }
     bool doubleSpeed() const { return speedMode == 2; }
+    // What the player should see or hear of this frame: appended to `events`.
+    void tell(BattleEventKind kind, int subject = 0, int detail = 0) { events.push_back({kind, subject, detail}); }
 
     // The random choices of this battle, in the order the rules make them.
     RandomGenerator random;
@@ -126,7 +135,6 @@ public:
 
 private:
     void build();
-    void tell(BattleEventKind kind, int subject = 0) { events.push_back({kind, subject}); }
     void stepUnitsAndBullets();
     void resolveUpdate();
     void steerCamera();

@@ -69,6 +69,9 @@ void addTables(Fnv1a& h, const std::vector<const CharacterType*>& types) {
                        t->bulletType, t->reach, t->reachPerLevel, t->cost})
             addInt(h, v);
         for (double v : {t->attack, t->attackPerLevel, t->attackDivisor, t->speed}) h.add(v);
+        // The columns the first chapter's rows leave at nothing count for the later ones.
+        if (t->chapter != 1)
+            for (long v : {t->chapter, t->shield, t->offspring, t->offspringCount}) addInt(h, v);
     }
     for (const BulletKind& k : BULLET_KINDS) {
         addInt(h, k.kind);
@@ -119,12 +122,20 @@ std::uint64_t numberedStageRulesHash() {
 
 std::uint64_t rulesHashFor(const BattleSetup& setup) {
     const stage_script::Script script = setup.script();
-    auto met = [&](const CharacterType& t) {
+    // The types its battle can meet: the allies, the base, the kinds its script sends ...
+    auto sent = [&](const CharacterType& t) {
         if (t.id == unit::BASE || allyIndexOfType(t.id) >= 0) return true;
         for (int kind : script.kinds)
             if (kind == t.id) return true;
         for (const stage_script::Step& step : script.steps)
             if (step.centreKind == t.id) return true;
+        return false;
+    };
+    // ... and what those bring onto the field (a splitter's halves, a caller's little ones).
+    auto met = [&](const CharacterType& t) {
+        if (sent(t)) return true;
+        for (const CharacterType& other : CHARACTER_TYPES)
+            if (other.offspring == t.id && sent(other)) return true;
         return false;
     };
     Fnv1a h;

@@ -10,6 +10,12 @@ void addUnit(Fnv1a& d, const Character& c) {
     for (long v : {c.type, c.maxHp, c.reach, c.attackTimer, c.freezeFrames, c.regenFrames, c.hasteFrames,
                    c.invincibleFrames, static_cast<int>(c.essential)})
         d.add(v);
+    // What only the later chapters' kinds carry counts where a unit has any, so a
+    // battle without them digests as it always did.
+    if (c.shield != 0.0 || c.callsLeft != 0 || c.phase != 0 || c.spent) {
+        d.add(c.shield);
+        for (long v : {c.callsLeft, c.phase, static_cast<int>(c.spent)}) d.add(v);
+    }
 }
 }  // namespace
 
