@@ -69,6 +69,7 @@ protected:
     }
 
     DailyDate today;
+    long long now = NOON_2027_01_03;
     std::string offered, offeredBytes;
 };
 }  // namespace
@@ -135,6 +136,24 @@ TEST_F(DailyGameTest, AWonDailyBattleClearsNothingAndRetriesTheSameBattle) {
     frame(0, 0);
     ASSERT_EQ(game->currentScene(), SceneId::Battle);
     EXPECT_TRUE(game->getBattleScene()->battle.setup.random == dailyBattle(today).random);
+}
+
+// A battle started before midnight (UTC) and decided after it is the day's it
+// started on; the page then shows the new day, not yet played, the streak alive.
+TEST_F(DailyGameTest, ABattleCountsForTheDayItStartedOn) {
+    now = NOON_2027_01_03 + 12 * 3600 - 1;
+    game->daily().setClock([this] { return now; });
+    startDaily();
+    now += 3600;
+    playOut();
+    EXPECT_NE(game->daily().results().on(dayNumber(today)), nullptr);
+    EXPECT_EQ(game->daily().results().byDay.size(), 1u);
+    EXPECT_EQ(game->daily().streak(), 1) << "yesterday's day keeps the streak";
+    game->returnToStageSelect();
+    frame(0, 0);
+    openDailyPage();
+    EXPECT_EQ(game->menu().dailyShown().today, dailyDateAt(now));
+    EXPECT_FALSE(game->menu().dailyShown().best);
 }
 
 TEST(GameDaily, ADamagedFileIsKeptAsideSaidOnceAndNothingElseLost) {
