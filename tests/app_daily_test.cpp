@@ -160,7 +160,7 @@ TEST(GameDaily, ADamagedFileIsKeptAsideSaidOnceAndNothingElseLost) {
     const std::string folder = makeTempDir();
     writeFileBytes(folder + "/savedata", "the save's bytes");
     writeFileBytes(folder + "/stars.txt", "1 0 7\n");
-    writeFileBytes(folder + "/daily.txt", "2027-01-03 won 5400 81\n2027-02-29 won 1 1\n");
+    writeFileBytes(folder + "/daily.txt", "2027-01-03 won 5400 81 0\n2027-02-29 won 1 1 0\n");
     testing::internal::CaptureStderr();
     GameDaily daily(folder + "/savedata", [] { return NOON_2027_01_03; });
     const std::string said = testing::internal::GetCapturedStderr();
@@ -173,7 +173,7 @@ TEST(GameDaily, ADamagedFileIsKeptAsideSaidOnceAndNothingElseLost) {
     int kept = 0;
     for (const auto& entry : fs::directory_iterator(folder))
         if (entry.path().filename().string().rfind("daily.txt.damaged-", 0) == 0) {
-            EXPECT_EQ(readFileBytes(entry.path().string()), "2027-01-03 won 5400 81\n2027-02-29 won 1 1\n");
+            EXPECT_EQ(readFileBytes(entry.path().string()), "2027-01-03 won 5400 81 0\n2027-02-29 won 1 1 0\n");
             ++kept;
         }
     EXPECT_EQ(kept, 1);

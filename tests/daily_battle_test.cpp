@@ -99,7 +99,7 @@ long long day(const char* text) {
 
 TEST(DailyResults, TheDaysBestIsKept) {
     const DailyBest lossShort{false, 300, 0}, lossLong{false, 900, 0}, winSlow{true, 5000, 90}, winFast{true, 4000, 10},
-        winFastHealthier{true, 4000, 60};
+        winFastHealthier{true, 4000, 60}, waveFiveLong{false, 9000, 0, 5}, waveSixShort{false, 7000, 0, 6};
     struct Case {
         const char* what;
         std::vector<DailyBest> played;
@@ -111,6 +111,9 @@ TEST(DailyResults, TheDaysBestIsKept) {
         {"a win beats any loss", {lossLong, winSlow, lossLong}, winSlow},
         {"a quicker win, whatever the hut", {winSlow, winFast}, winFast},
         {"at the same time, the healthier hut", {winFast, winFastHealthier, winFast}, winFastHealthier},
+        {"endless: the later wave, however long the other held",
+         {waveFiveLong, waveSixShort, waveFiveLong},
+         waveSixShort},
     };
     for (const Case& c : cases) {
         DailyResults results;
@@ -172,20 +175,21 @@ TEST(DailyResults, OnlyWellFormedFilesReadAndWhatIsWrittenReadsBack) {
         std::string text;
         bool ok;
     };
-    const Case cases[] = {{"# daily\n2027-01-03 won 5400 81\n2027-01-04 lost 600 0\n", true},
+    const Case cases[] = {{"# daily\n2027-01-03 won 5400 81 0\n2027-01-04 lost 600 0 12\n", true},
                           {"", true},
-                          {"2027-01-03 won 0 100\n", true},
-                          {"2027-02-29 won 5400 81\n", false},
-                          {"2027-1-3 won 5400 81\n", false},
-                          {"2027-01-03 draw 5400 81\n", false},
-                          {"2027-01-03 won -1 81\n", false},
-                          {"2027-01-03 won 5400 101\n", false},
-                          {"2027-01-03 lost 5400 5\n", false},
-                          {"2027-01-03 won 99999999999 5\n", false},
-                          {"2027-01-03 won 5400\n", false},
-                          {"2027-01-03 won 5400 81 x\n", false},
-                          {"2027-01-03 won 5400 81\n2027-01-03 lost 60 0\n", false},
-                          {std::string("2027-01-03 won \0 81\n", 20), false}};
+                          {"2027-01-03 won 0 100 0\n", true},
+                          {"2027-02-29 won 5400 81 0\n", false},
+                          {"2027-1-3 won 5400 81 0\n", false},
+                          {"2027-01-03 draw 5400 81 0\n", false},
+                          {"2027-01-03 won -1 81 0\n", false},
+                          {"2027-01-03 won 5400 101 0\n", false},
+                          {"2027-01-03 lost 5400 5 0\n", false},
+                          {"2027-01-03 won 99999999999 5 0\n", false},
+                          {"2027-01-03 lost 5400 0 -1\n", false},
+                          {"2027-01-03 won 5400 81\n", false},
+                          {"2027-01-03 won 5400 81 0 x\n", false},
+                          {"2027-01-03 won 5400 81 0\n2027-01-03 lost 60 0 0\n", false},
+                          {std::string("2027-01-03 won \0 81 0\n", 22), false}};
     for (const Case& c : cases) {
         DailyResults results;
         results.byDay[1] = {};

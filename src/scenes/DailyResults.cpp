@@ -9,7 +9,9 @@
 
 namespace {
 constexpr int MAX_UPDATES = 1 << 24;  // past any battle a replay can hold, at double speed
-const char* const HEADER = "# Quenmire daily battles: date, won or lost, battle updates, the hut's health left in %\n";
+constexpr int MAX_WAVE = 1 << 20;
+const char* const HEADER =
+    "# Quenmire daily battles: date, won or lost, battle updates, the hut's health left in %, the wave reached\n";
 }  // namespace
 
 const DailyBest* DailyResults::on(long long day) const {
@@ -28,7 +30,7 @@ DailyBest dailyBestOf(const BattleResult& result) {
 
 bool betterDaily(const DailyBest& a, const DailyBest& than) {
     if (a.won != than.won) return a.won;
-    if (!a.won) return a.updates > than.updates;
+    if (!a.won) return a.wave != than.wave ? a.wave > than.wave : a.updates > than.updates;
     if (a.updates != than.updates) return a.updates < than.updates;
     return a.hutPercent > than.hutPercent;
 }
@@ -66,7 +68,8 @@ std::string formatDailyResults(const DailyResults& results) {
     std::string out = HEADER;
     for (const auto& [day, best] : results.byDay)
         out += formatDailyDate(dailyDateAt(day * 86400)) + (best.won ? " won " : " lost ") +
-               std::to_string(best.updates) + ' ' + std::to_string(best.hutPercent) + '\n';
+               std::to_string(best.updates) + ' ' + std::to_string(best.hutPercent) + ' ' + std::to_string(best.wave) +
+               '\n';
     return out;
 }
 
@@ -74,13 +77,14 @@ bool parseDailyResults(const std::string& text, DailyResults& results, std::stri
     DailyResults parsed;
     const bool whole = forEachDataLine(text, "a day's daily battle", error, [&](std::istringstream& fields) {
         std::string dateText, end, rest;
-        long updates = -1, hut = -1;
+        long updates = -1, hut = -1, wave = -1;
         DailyDate date;
-        const bool read = static_cast<bool>(fields >> dateText >> end >> updates >> hut) && !(fields >> rest);
+        const bool read = static_cast<bool>(fields >> dateText >> end >> updates >> hut >> wave) && !(fields >> rest);
         const bool sane = read && parseDailyDate(dateText, date) && (end == "won" || end == "lost") && updates >= 0 &&
-                          updates <= MAX_UPDATES && hut >= 0 && hut <= 100 && (end == "won" || hut == 0);
+                          updates <= MAX_UPDATES && hut >= 0 && hut <= 100 && (end == "won" || hut == 0) && wave >= 0 &&
+                          wave <= MAX_WAVE;
         if (!sane) return false;
-        const DailyBest best{end == "won", static_cast<int>(updates), static_cast<int>(hut)};
+        const DailyBest best{end == "won", static_cast<int>(updates), static_cast<int>(hut), static_cast<int>(wave)};
         return parsed.byDay.try_emplace(dayNumber(date), best).second;
     });
     if (!whole) return false;

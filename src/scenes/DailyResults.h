@@ -5,13 +5,15 @@
 #include "battle/BattleResult.h"
 
 // The player's daily battles: the best result of each day played, kept in
-// daily.txt beside the save, one line a day, "YYYY-MM-DD won|lost updates hut"
-// (hut: the hut's health left, in percent). A day counts as played once one
-// of its battles is decided, won or lost.
+// daily.txt beside the save, one line a day, "YYYY-MM-DD won|lost updates hut
+// wave" (hut: the hut's health left, in percent; wave: the wave an endless
+// battle reached, 0 for a stage's). A day counts as played once one of its
+// battles is decided, won or lost.
 struct DailyBest {
     bool won = false;
     int updates = 0;
     int hutPercent = 0;  // 0 to 100
+    int wave = 0;
     bool operator==(const DailyBest&) const = default;
 };
 
@@ -23,7 +25,8 @@ struct DailyResults {
 
 DailyBest dailyBestOf(const BattleResult& result);
 // A win beats a loss; a quicker win beats a slower one, and at the same time the
-// hut kept healthier; a loss that held out longer beats a shorter one.
+// hut kept healthier; of two losses the one that reached the later wave (an
+// endless battle's), then the one that held out longer.
 bool betterDaily(const DailyBest& a, const DailyBest& than);
 // Folds in a decided battle of that day; true when it is the day's new best.
 bool foldDaily(DailyResults& results, long long day, const DailyBest& best);
