@@ -98,6 +98,8 @@ TEST_F(DailyGameTest, PlayPlaysTheDaysBattleAndExportSendsAReplayThatVerifies) {
     ASSERT_NE(best, nullptr);
     EXPECT_EQ(best->won, game->getBattleScene()->battle.result().won);
     EXPECT_EQ(game->daily().streak(), 1);
+    frame(0, 0);
+    EXPECT_EQ(game->achievementDesk().book().won.count("daily_first"), 1u) << "the days in a row reach the goals";
     EXPECT_GE(save.getCandy(), candyBefore) << "it pays as any battle";
     for (int d = 0; d < 4; ++d) EXPECT_FALSE(save.isCleared(expected.stage - 1, d)) << "it clears none of the player's";
 

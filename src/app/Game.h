@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameAchievements.h"
 #include "app/GameDaily.h"
 #include "app/GameReplays.h"
 #include "app/GameStars.h"
@@ -16,6 +17,7 @@
 #include "battle/BattleResult.h"
 #include "battle/BattleSetup.h"
 #include "save/SaveData.h"
+#include "scenes/AchievementsScene.h"
 #include "scenes/MenuScene.h"
 
 class StageScene;
@@ -85,6 +87,10 @@ public:
     void showOptions();
     OptionsScene& options() { return *optionsScene; }
     const GameStars& starBook() const { return stars; }
+    // The achievements page over the menu, showing the book as it stands.
+    void showAchievements();
+    GameAchievements& achievementDesk() { return achievements; }
+    const AchievementsScene& achievementsPage() const { return *achievementPage; }
     // The daily battle's results and streak; where an exported replay goes
     // (the download folder unless told otherwise, as the browser's build is).
     GameDaily& daily() { return dailyBook; }
@@ -104,6 +110,10 @@ private:
     // What the replays follow of a scene's frame, and the way back from theirs.
     void followReplays();
     void followMenu();
+    // The achievements checked after the top scene's frame (src/app/GameAchievements.cpp's facts).
+    void followAchievements();
+    void checkAchievements(const BattleFacts* battle);
+    ScreenSpot toastSpot() const;
     const Layer& entryOf(int page) const;
     void popTop();
 
@@ -150,6 +160,8 @@ private:
     std::unique_ptr<GameReplays> replayDesk;
     std::unique_ptr<OptionsScene> optionsScene;
     GameStars stars;
+    GameAchievements achievements;
+    std::unique_ptr<AchievementsScene> achievementPage = std::make_unique<AchievementsScene>();
     GameDaily dailyBook;
     FileOffer fileOffer = offerInDownloads;
 };

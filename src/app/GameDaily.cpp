@@ -116,7 +116,7 @@ std::string GameDaily::exportToday(const FileOffer& offer) const {
 
 void GameDaily::startOver() {
     held = {};
-    if (file.writable) startPlayerTextFileOver(path, MAX_DAILY_BYTES, formatDailyResults(held));
+    startPlayerTextFileOver(path, MAX_DAILY_BYTES, file, formatDailyResults(held));
 }
 
 std::string GameDaily::takeNotice() { return std::exchange(notice, {}); }

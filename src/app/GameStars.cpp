@@ -40,7 +40,7 @@ unsigned GameStars::fold(const BattleResult& result, const StageGoal& goal) {
 
 void GameStars::startOver() {
     held = {};
-    if (file.writable) startPlayerTextFileOver(path, MAX_STARS_BYTES, formatStars(held));
+    startPlayerTextFileOver(path, MAX_STARS_BYTES, file, formatStars(held));
 }
 
 std::string GameStars::takeNotice() { return std::exchange(notice, {}); }

@@ -13,6 +13,7 @@
 #include "battle/Bullet.h"
 #include "battle/Character.h"
 #include "battle/Effect.h"
+#include "battle/EndlessWaves.h"
 #include "battle/HitCells.h"
 
 // One battle as a value: built from a setup, stepped once per drawn frame with
@@ -89,7 +90,7 @@ public:
     const Character* hut() const;
     void boostAlliesInWindow(double x, double reach, double k);
 
-    // This stage's enemy script for clock value t.
+    // This stage's enemy script for clock value t; an endless battle's waves.
     void runWaveScript(int t);
 
     // The player's commands, once per drawn frame in the first update pass.
@@ -125,6 +126,7 @@ public:
     double cameraX = 0.0;  // world x of the view's left edge, 0 to 1024
     int bossFrames = 0;    // updates since the boss was marked; times its patterns
     bool bossPresent = false;
+    endless::Run endless;  // an endless battle's waves (setup.endlessSeed); unused by a stage
     BattleState state;
     BattleTally tally;
     // What the player should hear or see of the last frame (or of the calls

@@ -13,6 +13,7 @@ void Battle::spawn(double x, double y, int type, int side) {
         ++tally.alliesSpawned[type];
     } else if (side == SIDE_ENEMY) {
         enemies.push_back(makeUnit(x, y, type, 0, setup.difficulty));
+        if (setup.endlessSeed) endless.strengthen(enemies.back());
         ++tally.enemiesSpawned[type];
     }
 }
@@ -71,9 +72,18 @@ void Battle::removeDead() {
         return fell;
     };
     sweep(allies, state.lost, SIDE_ALLY);
-    const int defeated = sweep(enemies, state.won, SIDE_ENEMY);
+    bool bossFell = false;
+    const int defeated = sweep(enemies, bossFell, SIDE_ENEMY);
     if (defeated > 0) tell(BattleEventKind::ENEMY_DEFEATED);
     tally.enemiesDefeated += defeated;
+    // A stage is won with its boss; an endless battle goes on to the next wave,
+    // and the next boss's patterns start from their beginning.
+    if (bossFell && setup.endlessSeed) {
+        bossPresent = false;
+        bossFrames = 0;
+    } else if (bossFell) {
+        state.won = true;
+    }
     if (falling.empty()) return;
     const std::vector<Fallen> fell = std::move(falling);
     falling.clear();

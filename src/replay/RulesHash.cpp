@@ -122,9 +122,16 @@ std::uint64_t numberedStageRulesHash() {
 
 std::uint64_t rulesHashFor(const BattleSetup& setup) {
     const stage_script::Script script = setup.script();
-    // The types its battle can meet: the allies, the base, the kinds its script sends ...
+    auto inEndless = [&](int id) {
+        if (!setup.endless()) return false;
+        for (auto kinds : {endless::footKinds(), endless::bossKinds()})
+            for (int kind : kinds)
+                if (kind == id) return true;
+        return false;
+    };
+    // The types its battle can meet: the allies, the base, the kinds its script (or the endless waves) sends ...
     auto sent = [&](const CharacterType& t) {
-        if (t.id == unit::BASE || allyIndexOfType(t.id) >= 0) return true;
+        if (t.id == unit::BASE || allyIndexOfType(t.id) >= 0 || inEndless(t.id)) return true;
         for (int kind : script.kinds)
             if (kind == t.id) return true;
         for (const stage_script::Step& step : script.steps)
@@ -142,6 +149,11 @@ std::uint64_t rulesHashFor(const BattleSetup& setup) {
     addTables(h, typesWanted(met));
     addFieldSize(h);
     addInt(h, static_cast<long>(scriptHash(script)));
+    if (setup.endless())
+        for (double v : {1.0 * endless::BOSS_EVERY, 1.0 * endless::GROUP_GAP, 1.0 * endless::FIRST_GROUP_AT,
+                         1.0 * endless::BREAK_UPDATES, 1.0 * endless::LONGEST_WAIT, endless::HP_GROWTH,
+                         endless::ATTACK_GROWTH, endless::SKILL_GAIN_CAP})
+            h.add(v);
     return h.value;
 }
 

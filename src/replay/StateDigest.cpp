@@ -26,6 +26,9 @@ void addBattleState(Fnv1a& d, const Battle& s) {
         d.add(v);
     for (int cooldown : b.skillCooldown) d.add(static_cast<long>(cooldown));
     d.add(s.cameraX);
+    // An endless battle's place in its waves; a stage's battle has none.
+    if (s.setup.endless())
+        for (long v : {s.endless.waveNumber(), s.endless.startedAt()}) d.add(v);
     for (const auto* list : {&s.allies, &s.enemies}) {
         d.add(static_cast<long>(list->size()));
         for (const Character& c : *list) addUnit(d, c);
