@@ -119,6 +119,33 @@ TEST_F(DailyGameTest, PlayPlaysTheDaysBattleAndExportSendsAReplayThatVerifies) {
     EXPECT_EQ(replay.result.updates, best->updates);
 }
 
+// About one day in four is an endless battle on the stage's field: the wave it
+// reached is its result, and its replay exports and verifies as a stage's does.
+TEST_F(DailyGameTest, AnEndlessDayKeepsTheWaveReachedAndItsReplayVerifies) {
+    now = NOON_2027_01_03;
+    while (!dailyBattle(dailyDateAt(now)).endless()) now += 86400;
+    game->daily().setClock([this] { return now; });
+    today = dailyDateAt(now);
+    startDaily();
+    ASSERT_TRUE(game->getBattleScene()->battle.setup.endless());
+    EXPECT_EQ(game->getBattleScene()->battle.setup.endlessChoice(), dailyBattle(today).endlessChoice());
+    playOut();  // with no summons the hut falls in the first waves
+    const DailyBest* best = game->daily().results().on(dayNumber(today));
+    ASSERT_NE(best, nullptr);
+    EXPECT_FALSE(best->won);
+    EXPECT_GE(best->wave, 1);
+    game->returnToStageSelect();
+    frame(0, 0);
+    openDailyPage();
+    press(btn::DAILY_EXPORT);
+    frame(0, 0);
+    Replay replay;
+    std::string error;
+    ASSERT_TRUE(decodeReplay(offeredBytes, replay, error)) << error;
+    const ReplayCheck check = verifyReplay(replay);
+    EXPECT_EQ(check.status, ReplayCheck::OK) << check.reason;
+}
+
 // A won day's battle is not the campaign's: no stage cleared, no stars, no next
 // stage; RETRY plays the day's battle again.
 TEST_F(DailyGameTest, AWonDailyBattleClearsNothingAndRetriesTheSameBattle) {

@@ -18,24 +18,30 @@ TEST(DailyBattle, EachDateGivesItsOwnBattleTheSameEveryRun) {
         const char* date;
         const char* json;
     };
+    // The levels are left out of the comparison: an ally the table gains adds one.
     const Known known[] = {
         {"2027-01-03",
-         R"({"date":"2027-01-03","stage":4,"difficulty":3,"seed":1730598696,"levels":{"tavi":24,"brisa":5,"oriel":5,"pimma":9,"dessa":16,"kova":14}})"},
+         R"({"date":"2027-01-03","stage":4,"difficulty":3,"seed":1730598696,"levels":{"tavi":5,"brisa":9,"oriel":16,"pimma":14,"dessa":6,"kova":8},"endless":null})"},
+        {"2027-01-06",
+         R"({"date":"2027-01-06","stage":4,"difficulty":2,"seed":428411422,"levels":{"tavi":19,"brisa":7,"oriel":17,"pimma":13,"dessa":10,"kova":9},"endless":540841622})"},
         {"2028-02-29",
-         R"({"date":"2028-02-29","stage":2,"difficulty":0,"seed":236683576,"levels":{"tavi":14,"brisa":8,"oriel":9,"pimma":16,"dessa":25,"kova":25}})"},
+         R"({"date":"2028-02-29","stage":2,"difficulty":0,"seed":236683576,"levels":{"tavi":9,"brisa":16,"oriel":25,"pimma":25,"dessa":23,"kova":15},"endless":null})"},
+    };
+    const auto withoutLevels = [](const std::string& json) {
+        const std::size_t from = json.find("\"levels\""), to = json.find("\"endless\"");
+        return json.substr(0, from) + json.substr(to);
     };
     for (const Known& k : known) {
         DailyDate date;
         ASSERT_TRUE(parseDailyDate(k.date, date)) << k.date;
         const std::string first = dailyJson(date);
-        EXPECT_EQ(first.substr(0, std::string(k.json).find("\"levels\"")),
-                  std::string(k.json).substr(0, std::string(k.json).find("\"levels\"")))
-            << k.date;
+        EXPECT_EQ(withoutLevels(first), withoutLevels(k.json)) << k.date;
         EXPECT_EQ(dailyJson(date), first) << k.date;
     }
     // A year of days: no two in a row alike, and the battles spread over the
-    // stages and difficulties.
+    // stages and difficulties, about one in DAILY_ENDLESS_ONE_IN endless.
     std::set<std::tuple<int, int>> kinds;
+    int endlessDays = 0;
     BattleSetup before = dailyBattle(dailyDateAt(0));
     for (long long day = 1; day < 366; ++day) {
         const BattleSetup setup = dailyBattle(dailyDateAt(day * 86400 + 1800000000LL));
@@ -45,9 +51,11 @@ TEST(DailyBattle, EachDateGivesItsOwnBattleTheSameEveryRun) {
             EXPECT_LE(level, DAILY_HIGHEST_LEVEL);
         }
         kinds.insert({setup.stage, setup.difficulty});
+        endlessDays += setup.endless() ? 1 : 0;
         before = setup;
     }
     EXPECT_EQ(kinds.size(), static_cast<std::size_t>(DAILY_STAGES * std::size(DIFFICULTY_SCALES)));
+    EXPECT_NEAR(endlessDays, 365 / DAILY_ENDLESS_ONE_IN, 365 / DAILY_ENDLESS_ONE_IN / 3);
 }
 
 TEST(DailyBattle, DatesReadOnlyAsRealDaysAndFollowTheClockInUtc) {

@@ -62,6 +62,8 @@ const Placement TYPED[] = {
     // the Daily page: the tray's lines, the levels, the card
     {"Today, %s (UTC)", &textbox::DAILY_LINE, "2027-12-31"},
     {"Stage %d: %s", &textbox::DAILY_STAGE, "Hask's Palace", 2},
+    {"Endless on %s", &textbox::DAILY_STAGE, "Hask's Palace"},
+    {"Your best today: wave %d after %s", &textbox::DAILY_CARD, "59:59", 3},
     {"Friends' levels today:", &textbox::DAILY_LINE},
     {"%s Lv %d", &textbox::DAILY_LEVEL_SMALL, "PIMMA|DESSA", 2},  // DAILY_LEVEL when it fits
     {"Not played yet today. Your best result of the day is kept.", &textbox::DAILY_CARD},

@@ -34,6 +34,8 @@ void addDailyButtons(Layer& layer) {
 
 std::string dailyBestText(const std::optional<DailyBest>& best) {
     if (!best) return tr("Not played yet today. Your best result of the day is kept.");
+    if (best->wave > 0)
+        return sentence(tr("Your best today: wave %d after %s"), best->wave, battleTime(best->updates).c_str());
     if (best->won)
         return sentence(tr("Your best today: won in %s, the hut at %d%%"), battleTime(best->updates).c_str(),
                         best->hutPercent);
@@ -51,7 +53,9 @@ void drawDailyPage(const DailyPageFacts& facts) {
         y += lines * shape.lineStep + TRAY_GAP;
     };
     tray(textbox::DAILY_LINE, TITLE_COLOUR, sentence(tr("Today, %s (UTC)"), formatDailyDate(facts.today).c_str()));
-    tray(textbox::DAILY_STAGE, INK, sentence(tr("Stage %d: %s"), setup.stage, tr(stage.name)));
+    tray(textbox::DAILY_STAGE, INK,
+         setup.endless() ? sentence(tr("Endless on %s"), tr(stage.name))
+                         : sentence(tr("Stage %d: %s"), setup.stage, tr(stage.name)));
     tray(textbox::DAILY_HINT, INK, tr(DIFFICULTY_ROWS[setup.difficulty].hint));
     tray(textbox::DAILY_LINE, TITLE_COLOUR, tr("Friends' levels today:"));
     // A name too long for its column at the tray's size is drawn a size smaller.

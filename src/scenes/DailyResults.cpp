@@ -25,6 +25,7 @@ DailyBest dailyBestOf(const BattleResult& result) {
     best.updates = std::clamp(result.updates, 0, MAX_UPDATES);
     const double share = result.hutMaxHp > 0 ? result.hutHp / result.hutMaxHp : 0.0;
     best.hutPercent = result.won ? std::clamp(static_cast<int>(share * 100), 0, 100) : 0;
+    best.wave = std::clamp(result.endlessWave, 0, MAX_WAVE);
     return best;
 }
 

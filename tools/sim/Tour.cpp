@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -29,6 +30,7 @@
 #include "save/SaveData.h"
 #include "save/Settings.h"
 #include "scenes/ClearScene.h"
+#include "scenes/DailyBattle.h"
 #include "scenes/GameOverScene.h"
 #include "scenes/MenuTables.h"
 #include "text/LanguageChoice.h"
@@ -398,6 +400,12 @@ void tourDaily(Tour& t) {
     t.moveTo(900, 120);
     t.frames(5);
     t.shot("daily-exported");
+    // A day that is an endless battle, as the page shows it.
+    long long day = std::time(nullptr);
+    while (!dailyBattle(dailyDateAt(day)).endless()) day += 86400;
+    t.game.daily().setClock([day] { return day; });
+    t.frames(5);
+    t.shot("daily-page-endless-day");
     t.game.returnToMenu();
     t.frames(5);
 }
