@@ -26,8 +26,8 @@ inline constexpr TextBox CUSTOM_PAGE_NOTE   {330,  8,    24,  fontsize::PX16};
 inline constexpr TextBox DAILY_LINE         {340,  1,    0,   fontsize::PX24};
 inline constexpr TextBox DAILY_STAGE        {340,  2,    36,  fontsize::PX32};
 inline constexpr TextBox DAILY_HINT         {340,  2,    28,  fontsize::PX24};
-inline constexpr TextBox DAILY_LEVEL        {168,  1,    0,   fontsize::PX24};
-inline constexpr TextBox DAILY_LEVEL_SMALL  {168,  1,    0,   fontsize::PX16};
+inline constexpr TextBox DAILY_LEVEL        {160,  1,    0,   fontsize::PX24};
+inline constexpr TextBox DAILY_LEVEL_SMALL  {160,  1,    0,   fontsize::PX16};
 inline constexpr TextBox DAILY_CARD         {STORY_CARD.right - 16 - STORY_TEXT_X, 2, 30, fontsize::PX24};
 inline constexpr TextBox DAILY_NOTE         {STORY_CARD.right - 16 - STORY_TEXT_X, 3, 20, fontsize::PX16};
 // Candy page.
