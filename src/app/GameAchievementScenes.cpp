@@ -23,6 +23,7 @@ void Game::followAchievements() {
 void Game::checkAchievements(const BattleFacts* battle) {
     AchievementFacts facts;
     facts.progress = GameAchievements::progressOf(save, stars.stars());
+    facts.progress.dailyStreak = dailyBook.longestStreak();
     facts.battle = battle;
     achievements.check(facts);
 }
