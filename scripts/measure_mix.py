@@ -9,6 +9,9 @@ full scale, overall and in the loudest second.
 
 --watch summons nothing: the stage's enemies walk up to the hut and hit it.
 
+--music-volume and --effects-volume (0 to 100) set the options' sliders for the
+run (by default the game's own defaults): 0 on one of them hears the other alone.
+
 --format is what the game opens the device with: f32 today (older builds: s16).
 
 Besides the peaks it reports what a player hears of single hits above 4 kHz (sox's
@@ -29,7 +32,7 @@ import time
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(REPO, "tests", "e2e"))
 from desktop import ANYWHERE, virtual_desktop  # noqa: E402
-from game_run import CANDY, DIFFICULTY, SAVE_INTS, Game, save_path, write_record  # noqa: E402
+from game_run import CANDY, DIFFICULTY, SAVE_INTS, Game, save_path, write_record, write_settings  # noqa: E402
 
 RATE, CHANNELS = 44100, 2
 ALLY_TYPES = (0, 3, 6, 9, 12, 15)  # tavi, brisa, pimma, dessa, kova, oriel: their levels' places
@@ -118,6 +121,8 @@ def main():
     parser.add_argument("--game", default=os.path.join(REPO, "build", "src", "quenmire"))
     parser.add_argument("--format", choices=["f32", "s16"], default="f32")
     parser.add_argument("--watch", action="store_true", help="summon nothing")
+    parser.add_argument("--music-volume", type=int)
+    parser.add_argument("--effects-volume", type=int)
     args = parser.parse_args()
 
     import tempfile
@@ -130,6 +135,10 @@ def main():
             record[ally] = args.level
         record[CANDY], record[DIFFICULTY] = 100, args.difficulty
         write_record(save_path(run), record)
+        volumes = {"music_volume": args.music_volume, "effects_volume": args.effects_volume}
+        volumes = {key: value for key, value in volumes.items() if value is not None}
+        if volumes:
+            write_settings(run, volumes)
         audio = os.path.join(run, "mix.raw")
         with virtual_desktop() as desk:
             env = dict(desk.env, SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=audio, XDG_DATA_HOME=run)
