@@ -64,7 +64,7 @@ TEST_F(StagePreviewTest, EveryStagesSettledPreviewAndStoryLieInsideTheirBoxes) {
         int page = 0, place = 0;
         for (int p = 0; p < static_cast<int>(pages.size()); ++p)
             for (int k = 0; k < static_cast<int>(pages[p].stages.size()); ++k)
-                if (!pages[p].custom && pages[p].stages[k] == stage - 1) page = p, place = k;
+                if (!pages[p].custom() && pages[p].stages[k] == stage - 1) page = p, place = k;
         game->menu().showStagePage(page);
         const TraySpot spot = stageButtonMiddle(place);
         frame(700, 150);  // away: the slide starts afresh
@@ -80,7 +80,9 @@ TEST_F(StagePreviewTest, EveryStagesSettledPreviewAndStoryLieInsideTheirBoxes) {
                 EXPECT_TRUE(inside(drawn, PREVIEW_WELL)) << "stage " << stage << ": " << show(drawn);
                 EXPECT_TRUE(inside(drawn, SCREEN_INSIDE)) << "stage " << stage << ": " << show(drawn);
             }
-            if (c.op != DrawCall::TEXT || c.text.empty() || story.find(c.text) == std::string::npos) continue;
+            // (the words on the buttons and medals are lettering, never the story's)
+            if (c.op != DrawCall::TEXT || c.lettering || c.text.empty() || story.find(c.text) == std::string::npos)
+                continue;
             ++storyLines;
             const ScreenBox drawn = {c.x, c.y, c.x + textWidth24(c.text), c.y + 24};
             EXPECT_TRUE(inside(drawn, STORY_CARD)) << "stage " << stage << ": " << c.text << " " << show(drawn);

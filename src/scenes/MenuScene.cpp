@@ -102,8 +102,12 @@ void MenuScene::addStageButtons() {
     const StagePage& page = pages[stagePage];
     for (std::size_t k = 0; k < page.stages.size(); ++k) {
         const TraySpot spot = stageButtonSpot(static_cast<int>(k));
-        const int id = page.custom ? btn::CUSTOM_STAGE + static_cast<int>(k) : STAGES[page.stages[k]].button;
-        menuLayer.addButton(spot.x, spot.y, id);
+        const int at = page.stages[k];
+        Button button =
+            makeButton(spot.x, spot.y, page.custom() ? btn::CUSTOM_STAGE + static_cast<int>(k) : STAGES[at].button);
+        button.plate = page.custom() ? StagePlate{0, shelf.stages[at]->file().name, false}
+                                   : StagePlate{at + 1, STAGES[at].name, true};
+        menuLayer.addButton(button);
     }
     menuLayer.addButton(846, 25, btn::CANDY_PAGE);
     if (pages.size() < 2) return;
@@ -122,7 +126,7 @@ void MenuScene::showStagePage(int page) {
 }
 
 const PlayerStage* MenuScene::playerStageOn(int button) const {
-    if (menuPage != PAGE_STAGES || !pages[stagePage].custom) return nullptr;
+    if (menuPage != PAGE_STAGES || !pages[stagePage].custom()) return nullptr;
     const std::vector<int>& on = pages[stagePage].stages;
     const int k = button - btn::CUSTOM_STAGE;
     if (k < 0 || k >= static_cast<int>(on.size())) return nullptr;
@@ -233,7 +237,7 @@ void MenuScene::drawStageSelect() {
     platform().drawImage(0, 0, texture(tag), true);
     drawPictureWords(textureRow(tag)->path, 0, 0);
     drawClearedMarks();
-    drawPlayerStageNames();
+    drawPlayerStageNote();
     drawStagePageName();
     platform().drawString(680, 36, rgb(68, 0, 0), font(fontsize::PX64), sentence(" %d", save.getCandy()));
     countHoverFrames();
@@ -246,26 +250,22 @@ void MenuScene::drawClearedMarks() {
         const TraySpot spot = stageButtonSpot(static_cast<int>(k));
         for (int d = 0; d < 4; ++d) {
             const ClearedMark& mark = CLEARED_MARKS[d];
-            const bool cleared =
-                page.custom ? playerStageCleared(*shelf.stages[page.stages[k]], d) : save.isCleared(page.stages[k], d);
+            const bool cleared = page.custom() ? playerStageCleared(*shelf.stages[page.stages[k]], d)
+                                               : save.isCleared(page.stages[k], d);
             const int id = cleared ? mark.clearedTexture : mark.beforeTexture;
-            platform().drawImage(mark.x + spot.x - STAGE_BUTTON_X, mark.y + spot.y - STAGE_BUTTON_Y, texture(id), true);
+            const int left = mark.x + spot.x - STAGE_BUTTON_X, top = mark.y + spot.y - STAGE_BUTTON_Y;
+            platform().drawImage(left, top, texture(id), true);
+            const PictureWords& words = CLEAR_MARK_WORDS;
+            drawWords(boxFor(words, tr(mark.mark)), left + words.x, top + words.y, words.centred,
+                      cleared ? words.look : BEFORE_MARK_LOOK, tr(mark.mark));
         }
     }
 }
 
-// A player's stage has no picture with its name: the name goes on its plain plate.
-// An empty Custom page says where the files go, and a file that did not read says why.
-void MenuScene::drawPlayerStageNames() {
+// An empty Custom page says where a player's stage files go, and a file that did not read says why.
+void MenuScene::drawPlayerStageNote() {
     const StagePage& page = pages[stagePage];
-    if (!page.custom) return;
-    for (std::size_t k = 0; k < page.stages.size(); ++k) {
-        const TraySpot spot = stageButtonSpot(static_cast<int>(k));
-        const std::string& name = shelf.stages[page.stages[k]]->file().name;
-        const int lines = std::min(linesInBox(textbox::STAGE_NAME, name), textbox::STAGE_NAME.lines);
-        drawTextBox(textbox::STAGE_NAME, spot.x + textbox::STAGE_NAME_X,
-                    spot.y + 50 - lines * textbox::STAGE_NAME.lineStep / 2 - 4, WHITE, name);
-    }
+    if (!page.custom()) return;
     if (page.stages.size() >= static_cast<std::size_t>(STAGE_TRAY_ROWS) ||
         stagePage + 1 != static_cast<int>(pages.size()))
         return;
@@ -281,7 +281,7 @@ void MenuScene::drawPlayerStageNames() {
 void MenuScene::drawStagePageName() {
     if (pages.size() < 2) return;
     const StagePage& page = pages[stagePage];
-    const std::string name = page.custom ? std::string(tr("Custom")) : sentence(tr("Chapter %d"), page.chapter);
+    const std::string name = page.custom() ? std::string(tr("Custom")) : sentence(tr("Chapter %d"), page.chapter);
     drawCaption(textbox::STAGE_PAGE_NAME, STAGE_PAGE_NAME_X + textbox::STAGE_PAGE_NAME.width / 2, STAGE_PAGE_NAME_Y,
                 rgb(70, 110, 170), WHITE, name);
 }
