@@ -12,6 +12,9 @@ full scale, overall and in the loudest second.
 --music-volume and --effects-volume (0 to 100) set the options' sliders for the
 run (by default the game's own defaults): 0 on one of them hears the other alone.
 
+--keep-audio FILE keeps what was heard as a WAV file (for sox's spectrogram, or
+the ears).
+
 --format is what the game opens the device with: f32 today (older builds: s16).
 
 Besides the peaks it reports what a player hears of single hits above 4 kHz (sox's
@@ -96,6 +99,16 @@ def high_band(raw_path, fmt, skip_bytes):
     return data
 
 
+def keep(raw_path, fmt, skip_bytes, wav_path):
+    """What was heard from `skip_bytes` on, as a WAV file."""
+    import subprocess
+    encoding = ["-e", "floating-point", "-b", "32"] if fmt == "f32" else ["-e", "signed", "-b", "16"]
+    with open(raw_path, "rb") as f:
+        f.seek(skip_bytes)
+        subprocess.run(["sox", "-t", "raw", *encoding, "-c", str(CHANNELS), "-r", str(RATE), "-", "-b", "16",
+                        wav_path], stdin=f, check=True)
+
+
 def onsets(band):
     """Median level, onset contrast and onsets per second of the high band."""
     window = RATE // 100
@@ -123,6 +136,7 @@ def main():
     parser.add_argument("--watch", action="store_true", help="summon nothing")
     parser.add_argument("--music-volume", type=int)
     parser.add_argument("--effects-volume", type=int)
+    parser.add_argument("--keep-audio", metavar="FILE")
     args = parser.parse_args()
 
     import tempfile
@@ -169,6 +183,8 @@ def main():
         at, times = ceiling_times(heard)
         print("limiter: %d samples at its ceiling, reached %d times (%.1f a minute)" %
               (at, times, times * 60.0 * RATE * CHANNELS / max(len(heard), 1)))
+        if args.keep_audio:
+            keep(audio, args.format, start, args.keep_audio)
         median, contrast, per_second = onsets(high_band(audio, args.format, start))
         print("above 4 kHz: median %.1f dB, onset contrast (p95 - median) %.1f dB, %.2f onsets a second" %
               (median, contrast, per_second))
