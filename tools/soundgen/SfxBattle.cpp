@@ -18,26 +18,20 @@ Mono summonRun(std::uint64_t seed, Voice voice, std::initializer_list<int> notes
     return m;
 }
 
-// The rush of wind and the ring that open every skill's cut-in. The ring's
-// hiss is short: a long one covers the field's hits for the whole cut-in.
+// The rush of wind and the ring that open every skill's cut-in.
 Mono cutInOpening(std::uint64_t seed) {
     Mono m = whoosh(seed, 300, 5000, 0.5);
     for (float& v : m) v *= 0.5f;
-    put(m, noise(seed + 1, Biquad::highPass(6000), 0.002, 0.08, 0.35), 0.4, 0.2f);
+    put(m, noise(seed + 1, Biquad::highPass(6000), 0.002, 0.25, 0.8), 0.4, 0.2f);
     return m;
 }
-
-// The edge the field's quick sounds start with: a few milliseconds of bright
-// noise and nothing bright after, so that over a full field each shot and hit
-// is heard apart, as a tick above the music and the rest.
-Mono edge(std::uint64_t seed) { return noise(seed, Biquad::highPass(5000), 0.0003, 0.003, 0.015); }
 
 }  // namespace
 
 Mono summonTavi() {
-    // Ice: two glassy notes and a frosty hiss.
+    // Ice: two glassy notes and a frosty hiss, brief enough to hear the field through.
     Mono m = summonRun(31, Voice::Glock, {88, 95}, 0.07, 0.15, 0.8f);
-    put(m, noise(32, Biquad::highPass(8000), 0.005, 0.08, 0.3), 0.05, 0.3f);
+    put(m, noise(32, Biquad::highPass(8000), 0.005, 0.03, 0.12), 0.05, 0.3f);
     cut(m, 0.6, 0.3);
     room(m, 0.25f);
     return m;
@@ -93,6 +87,13 @@ Mono summonRefused() {
     Biquad::lowPass(1200).run(m);
     return m;
 }
+
+namespace {
+// The edge the field's quick sounds start with: a few milliseconds of bright
+// noise and nothing bright after, so that over a full field each shot and hit
+// is heard apart, as a tick above the music and the rest.
+Mono edge(std::uint64_t seed) { return noise(seed, Biquad::highPass(5000), 0.0003, 0.003, 0.015); }
+}  // namespace
 
 Mono shotIce() { return layered(glide(2800, 2600, 0.08, 0.015), edge(41), 0.0, 0.4f); }
 
