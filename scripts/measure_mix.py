@@ -15,6 +15,9 @@ run (by default the game's own defaults): 0 on one of them hears the other alone
 --keep-audio FILE keeps what was heard as a WAV file (for sox's spectrogram, or
 the ears).
 
+At level 10 a stage is won in about 17 s of the run (double speed); what
+follows is the clear page. --seconds 16 hears the battle alone.
+
 --format is what the game opens the device with: f32 today (older builds: s16).
 
 Besides the peaks it reports what a player hears of single hits above 4 kHz (sox's
