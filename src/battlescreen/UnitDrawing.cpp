@@ -60,6 +60,7 @@ void drawUnitSprite(const Character& unit, const UnitPictures& pictures, double 
                          true);
 }
 
+namespace {
 // A boss past its first phase burns behind its picture, hotter in its last.
 void drawPhaseGlow(const Character& unit, double cameraX) {
     constexpr int GLOW_PER_PHASE = 45;
@@ -73,9 +74,25 @@ void drawPhaseGlow(const Character& unit, double cameraX) {
     p.setBlendMode(BLEND_NONE, 0);
 }
 
+// A chilled unit wears a pale frost over its picture while the chill lasts.
+constexpr unsigned CHILL_FROST = rgb(120, 190, 255);
+constexpr int CHILL_FROST_GLOW = 90;
+
+void drawChill(const Character& unit, double cameraX) {
+    if (!unit.isChilled() || !inView(static_cast<int>(unit.x - unit.width / 2 - cameraX), static_cast<int>(unit.width)))
+        return;
+    Platform& p = platform();
+    const int cx = static_cast<int>(unit.x - cameraX), cy = static_cast<int>(unit.y);
+    p.setBlendMode(BLEND_ADD, CHILL_FROST_GLOW);
+    p.drawEllipse(cx, cy, static_cast<int>(unit.width / 2), static_cast<int>(unit.height / 2), CHILL_FROST, true);
+    p.setBlendMode(BLEND_NONE, 0);
+}
+}  // namespace
+
 void drawUnit(const Character& unit, const UnitPictures& pictures, double cameraX) {
     if (unit.phase > 0) drawPhaseGlow(unit, cameraX);
     drawUnitSprite(unit, pictures, cameraX);
+    drawChill(unit, cameraX);
     drawGauge(unit, gaugeLeft(unit, cameraX), gaugeTop(unit));
     if (unit.shield > 0) drawShieldGauge(unit, gaugeLeft(unit, cameraX), gaugeTop(unit));
 }
