@@ -8,7 +8,6 @@
 #include "platform/Platform.h"
 
 namespace {
-constexpr unsigned BUBBLE_FILL = rgb(255, 252, 236);
 constexpr unsigned BUBBLE_INK = rgb(92, 58, 110);
 constexpr unsigned BUBBLE_TEXT = rgb(60, 34, 70);
 constexpr unsigned BUBBLE_SMALL_TEXT = rgb(150, 110, 150);
@@ -85,7 +84,7 @@ void FirstBattleHints::draw(bool padPlays) const {
         look.bottom += grown;
     Platform& p = platform();
     drawPointer(look);
-    p.drawBox(look.left, look.top, look.right, look.bottom, BUBBLE_FILL, true);
+    p.drawBox(look.left, look.top, look.right, look.bottom, BUBBLE_FILL_COLOUR, true);
     for (int i = 0; i < 3; ++i)
         p.drawBox(look.left + i, look.top + i, look.right - i, look.bottom - i, BUBBLE_INK, false);
     drawTextBox(*look.box, look.left + 16, look.top + 14, BUBBLE_TEXT, text);
