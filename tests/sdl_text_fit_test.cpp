@@ -20,6 +20,7 @@
 #include "assets/StageTable.h"
 #include "assets/TextBoxes.h"
 #include "base/AccessOptions.h"
+#include "battlescreen/FoeWords.h"
 #include "battlescreen/SkillTexts.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "scenes/CandyRows.h"
@@ -58,6 +59,24 @@ const Placement TYPED[] = {
     {"without a skill", &textbox::STAGE_GOAL},
     {"Chapter %d", &textbox::STAGE_PAGE_NAME, "", 2},
     {"Custom", &textbox::STAGE_PAGE_NAME},
+    {"Daily", &textbox::STAGE_PAGE_NAME},
+    // the Daily page: the tray's lines, the levels, the card
+    {"Today, %s (UTC)", &textbox::DAILY_LINE, "2027-12-31"},
+    {"Stage %d: %s", &textbox::DAILY_STAGE, "Hask's Palace", 2},
+    {"Endless on %s", &textbox::DAILY_STAGE, "Hask's Palace"},
+    {"Your best today: wave %d after %s", &textbox::DAILY_CARD, "59:59", 3},
+    {"Friends' levels today:", &textbox::DAILY_LINE},
+    {"%s Lv %d", &textbox::DAILY_LEVEL_SMALL, "PIMMA|DESSA", 2},  // DAILY_LEVEL when it fits
+    {"Not played yet today. Your best result of the day is kept.", &textbox::DAILY_CARD},
+    {"Your best today: won in %s, the hut at %d%%", &textbox::DAILY_CARD, "12:59", 3},
+    {"Your best today: lost after %s", &textbox::DAILY_CARD, "12:59"},
+    {"%d day played in a row", &textbox::DAILY_CARD},
+    {"Saved as %s. Anyone can check it with quenmire-sim --verify-replay.", &textbox::DAILY_NOTE,
+     "/home/player/Downloads/quenmire-daily-2027-01-03.qmrp"},
+    {"Your browser saves it as %s.", &textbox::DAILY_NOTE, "quenmire-daily-2027-01-03.qmrp"},
+    {"Play today's battle first: the replay of your best result is what is exported.", &textbox::DAILY_NOTE},
+    {"The replay could not be exported: %s", &textbox::DAILY_NOTE,
+     "cannot create /home/player/Downloads/quenmire-daily-2027-01-03.qmrp.tmp: No space left on device"},
     {"Stages of your own show here: put their files (a name ending in .stage) in this folder:", &textbox::CUSTOM_PAGE_NOTE},
     // the candy page
     {"Recruit friends and level them up!", &textbox::CANDY_CAPTION},
@@ -172,6 +191,10 @@ const Placement TYPED[] = {
     {"Your stars in %s could not be read (%s). The file is kept as %s, and new stars start afresh.", nullptr},
     {"Your stars in %s could not be read (%s). The file is left as it is, and no stars are written this session.", nullptr},
     {"Quenmire could not keep your stars: %s", nullptr},
+    {"Your daily battles in %s could not be read (%s). The file is kept as %s, and your days in a row start afresh.", nullptr},
+    {"Your daily battles in %s could not be read (%s). The file is left as it is, and no daily results are written this session.", nullptr},
+    {"Quenmire could not keep your daily battle's result: %s", nullptr},
+    {"Quenmire could not keep your daily battle's replay: %s", nullptr},
     {"This battle's replay cannot be kept: %s", nullptr},
     {"Quenmire cannot read its settings in %s (%s). ", nullptr},
     {"The game plays on, but leaves both files as they are and saves nothing to them.", nullptr},
@@ -203,6 +226,13 @@ std::vector<Placement> places() {
         out.push_back({mark.mark, &CLEAR_MARK_WORDS.box, "", 4, &CLEAR_MARK_WORDS});
     for (const PictureWords& words : PICTURE_WORDS) out.push_back({words.words, &words.box, "", 4, &words});
     for (const DifficultyRow& row : DIFFICULTY_ROWS) out.push_back({row.hint, &textbox::DIFFICULTY_HINT});
+    // the band naming a foe: its name over its line
+    for (const FoeWords& foe : FOE_WORDS) {
+        out.push_back({foe.name, &textbox::FOE_NAME});
+        out.push_back({foe.line, &textbox::FOE_LINE});
+        for (const char* phase : foe.phases)
+            if (phase) out.push_back({phase, &textbox::FOE_LINE});
+    }
     // An achievement's name on its cell and on the announcement's plate; what to do under it.
     for (const Achievement& row : ACHIEVEMENTS) {
         out.push_back({row.name, &textbox::ACHIEVEMENT_NAME});

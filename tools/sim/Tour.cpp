@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -24,6 +25,7 @@
 #include "assets/ButtonIds.h"
 #include "base/AccessOptions.h"
 #include "base/Input.h"
+#include "battle/CharacterTypes.h"
 #include "battlescreen/StageScene.h"
 #include "platform/FontFaces.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -33,6 +35,7 @@
 #include "save/Settings.h"
 #include "scenes/CandyRows.h"
 #include "scenes/ClearScene.h"
+#include "scenes/DailyBattle.h"
 #include "scenes/GameOverScene.h"
 #include "scenes/MenuTables.h"
 #include "text/LanguageChoice.h"
@@ -288,6 +291,56 @@ void tourBattles(Tour& t) {
     t.frames(5);
 }
 
+// The second chapter's foes on a field of their own: each kind as it is named,
+// then each boss's warning, its pattern, and its later phases' warnings and patterns.
+void tourFoes(Tour& t) {
+    t.game.startStage(2);
+    t.frames(10);
+    Battle& b = battle(t.game).battle;
+    b.state.frameCount = 2100;         // past the stage's own script: only these foes come
+    b.allies.front().maxHp = 1000000;  // a hut that outlasts every pattern
+    b.allies.front().hp = b.allies.front().maxHp;
+    for (double x : {260.0, 330.0}) b.spawn(x, 480, ALLIES[0].type, SIDE_ALLY);
+    const int kinds[] = {unit::MENDER, unit::SPLITTER, unit::SPLITLING, unit::SHIELD_BEARER,
+                         unit::FLYER,  unit::CALLER,   unit::RUSHER};
+    double x = 620;
+    for (int kind : kinds) {
+        b.spawn(x, kind == unit::FLYER ? 170 : 420 + (static_cast<int>(x) % 3) * 40, kind, SIDE_ENEMY);
+        b.enemies.back().speed = 0;  // standing still for the picture
+        x += 60;
+    }
+    t.frames(40);
+    t.shot("foes-named");
+    for (Character& e : b.enemies) e.speed = -1.5;
+    playTo(t, b.state.frameCount + 320, 1.0);
+    t.shot("foes-at-the-line");
+    for (int boss : {unit::SLEETMAW, unit::BRAMBLE, unit::GLOAMWICK}) {
+        const std::string name = findUnitType(boss)->name;
+        b.enemies.clear();
+        b.enemyBullets.clear();
+        b.spawn(900, 400, boss, SIDE_ENEMY);
+        b.events.clear();
+        b.markLastAsEssential(SIDE_ENEMY);
+        b.bossFrames = 0;
+        battle(t.game).foes.reset();
+        battle(t.game).foes.follow(b);  // marked outside a frame: the screen hears it here
+        t.frames(30);
+        t.shot("boss-" + name + "-warning");
+        playTo(t, b.state.frameCount + 150, 1.0);
+        t.shot("boss-" + name + "-pattern");
+        for (double share : {0.5, 0.2}) {
+            for (Character& e : b.enemies)
+                if (e.essential) e.hp = e.maxHp * share;
+            t.frames(30);
+            t.shot("boss-" + name + "-phase-" + std::to_string(share < 0.3 ? 3 : 2));
+            playTo(t, b.state.frameCount + 260, 1.0);
+            t.shot("boss-" + name + "-phase-" + std::to_string(share < 0.3 ? 3 : 2) + "-pattern");
+        }
+    }
+    t.game.returnToMenu();
+    t.frames(5);
+}
+
 void tourLoss(Tour& t) {
     // A loss.
     t.game.startStage(3);
@@ -371,6 +424,48 @@ void tourAchievements(Tour& t) {
     t.shot("back-from-achievements");
 }
 
+// The Daily page: today's battle played out as it goes (nothing mended, so the
+// exported replay verifies), its best shown, then exported (into the Downloads
+// folder main points the tour's XDG_DOWNLOAD_DIR at).
+void tourDaily(Tour& t) {
+    t.game.returnToStageSelect();
+    t.frames(5);
+    const auto onDaily = [&] {
+        return t.game.menu().stagePagesShown()[t.game.menu().stagePageShown()].kind == StagePageKind::DAILY;
+    };
+    for (int i = 0; i < 8 && !onDaily(); ++i) t.activate(t.game.menu().getLayer(), btn::STAGES_NEXT);
+    t.moveTo(900, 120);
+    t.frames(5);
+    t.shot("daily-page");
+    t.activate(t.game.menu().getLayer(), btn::DAILY_PLAY);
+    t.frames(100);
+    if (t.game.currentScene() != SceneId::Battle) return;
+    for (int i = 0; i < 4; ++i) {
+        t.key(KEY_KP_1);
+        t.frames(30);
+    }
+    playTo(t, 300);
+    t.shot("daily-battle");
+    playTo(t, 20000);
+    t.frames(230);
+    t.shot("daily-result");
+    t.game.returnToStageSelect();
+    t.frames(30);
+    for (int i = 0; i < 8 && !onDaily(); ++i) t.activate(t.game.menu().getLayer(), btn::STAGES_NEXT);
+    t.activate(t.game.menu().getLayer(), btn::DAILY_EXPORT);
+    t.moveTo(900, 120);
+    t.frames(5);
+    t.shot("daily-exported");
+    // A day that is an endless battle, as the page shows it.
+    long long day = std::time(nullptr);
+    while (!dailyBattle(dailyDateAt(day)).endless()) day += 86400;
+    t.game.daily().setClock([day] { return day; });
+    t.frames(5);
+    t.shot("daily-page-endless-day");
+    t.game.returnToMenu();
+    t.frames(5);
+}
+
 // The allies a later chapter brings: their candy rows while the chapter is
 // shut and once it opens, then both skills' cut-ins in a battle (one of them
 // the second version).
@@ -383,8 +478,18 @@ void tourLaterAllies(Tour& t) {
     for (int i = 0; i < ALLY_COUNT; ++i)
         if (ALLIES[i].chapter > 1 && first < 0) first = i;
     if (first < 0) return;
-    while (t.game.menu().getCandyPage() < candyPageOf(first))
-        if (!t.activate(t.game.menu().getLayer(), btn::CANDY_NEXT)) return;
+    // The pad goes up from the rows to the arrow (the focus's walk by the
+    // nearest step goes round it).
+    for (int turns = 0; t.game.menu().getCandyPage() < candyPageOf(first) && turns < CANDY_PAGES; ++turns) {
+        if (!t.usesPad()) {
+            t.activate(t.game.menu().getLayer(), btn::CANDY_NEXT);
+            continue;
+        }
+        for (int i = 0; i < 12 && t.game.menu().getLayer().hoveredButton() != btn::CANDY_NEXT; ++i)
+            t.press(i < 6 ? SDL_CONTROLLER_BUTTON_DPAD_UP : SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+        t.press(SDL_CONTROLLER_BUTTON_A);
+    }
+    if (t.game.menu().getCandyPage() != candyPageOf(first)) return;
     t.moveTo(300, candyRowBox(first).top + 40);
     t.frames(10);
     t.shot("candy-later-allies-locked");
@@ -471,6 +576,9 @@ int main(int argc, char** argv) {
     }
     writeSettings(folder, false, text == "large");
     accessOptions().largeText = text == "large";  // as the game's start applies settings.ini
+    // An exported replay goes into the tour's own folder, never the player's Downloads.
+    fs::create_directories(folder + "/Downloads");
+    ::setenv("XDG_DOWNLOAD_DIR", (folder + "/Downloads").c_str(), 1);
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     TourScreen sdl(folder + "/gamecontrollerdb.txt");
     setPlatform(&sdl);
@@ -494,9 +602,11 @@ int main(int argc, char** argv) {
         tourMenus(t);
         tourFirstBattle(t, folder);
         tourBattles(t);
+        tourFoes(t);
         tourLoss(t);
         tourResults(t);
         tourAchievements(t);
+        tourDaily(t);
         tourLaterAllies(t);
     }
     return 0;
