@@ -26,15 +26,13 @@ void Game::checkAchievements(const BattleFacts* battle) {
     AchievementFacts facts;
     facts.progress = GameAchievements::progressOf(save, stars.stars());
     facts.progress.dailyStreak = dailyBook.longestStreak();
-    facts.progress.dailyStreak = dailyBook.longestStreak();
     facts.battle = battle;
     achievements.check(facts);
 }
 
 // Where each page has room for the announcement: in a battle clear of the panel
-// and the lanes,
-// under the result's title, over the title's fuzzballs, the stage preview's top,
-// the candy shop's sweets, and else the top right, clear of the speaker.
+// and the lanes, under the result's title, over the title's fuzzballs, the stage
+// preview's top, the candy shop's sweets, and else the top right, clear of the speaker.
 ScreenSpot Game::toastSpot() const {
     constexpr int RIGHT = SCREEN_WIDTH - 10 - AchievementToast::WIDTH;
     switch (currentScene()) {
