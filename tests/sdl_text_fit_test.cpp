@@ -56,6 +56,8 @@ const Placement TYPED[] = {
     {"without a skill", &textbox::STAGE_GOAL},
     {"Chapter %d", &textbox::STAGE_PAGE_NAME},
     {"Custom", &textbox::STAGE_PAGE_NAME},
+    {"To open this chapter, win \"%s\", the last stage of chapter %d, on any difficulty.", &textbox::LOCKED_CHAPTER,
+     "Hask's Palace", 1},
     {"Stages of your own show here: put their files (a name ending in .stage) in this folder:", &textbox::CUSTOM_PAGE_NOTE},
     // the candy page
     {"Recruit friends and level them up!", &textbox::CANDY_CAPTION},

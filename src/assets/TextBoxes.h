@@ -17,6 +17,8 @@ inline constexpr int STAGE_NAME_X = 110;  // from the button's left
 // Stage select: the page's name between its turners, and what a Custom page says.
 inline constexpr TextBox STAGE_PAGE_NAME    {144,  1,    0,   fontsize::PX24};
 inline constexpr TextBox CUSTOM_PAGE_NOTE   {330,  8,    24,  fontsize::PX16};
+// Stage select: what opens a chapter, over its empty tray.
+inline constexpr TextBox LOCKED_CHAPTER     {240,  8,    34,  fontsize::PX24};
 // Candy page.
 inline constexpr TextBox DIFFICULTY_HINT    {440, 1,    0,   fontsize::PX24};
 inline constexpr TextBox CURRENT_DIFFICULTY {444, 1,    0,   fontsize::PX32};

@@ -26,6 +26,7 @@
 #include "battle/EffectList.h"
 #include "battlescreen/EffectDrawing.h"
 #include "replay/PersonalRecords.h"
+#include "save/ChapterGate.h"
 #include "save/SaveData.h"
 #include "scenes/CandyRows.h"
 #include "scenes/MenuTables.h"
@@ -98,9 +99,11 @@ void MenuScene::buildPage(int page) {
 }
 
 // The page's stages, one to a place, then the candy page's button and the page turners.
+// A chapter not open yet shows no stage to press, only how to open it.
 void MenuScene::addStageButtons() {
     const StagePage& page = pages[stagePage];
-    for (std::size_t k = 0; k < page.stages.size(); ++k) {
+    const std::size_t playable = pageLocked() ? 0 : page.stages.size();
+    for (std::size_t k = 0; k < playable; ++k) {
         const TraySpot spot = stageButtonSpot(static_cast<int>(k));
         const int id = page.custom ? btn::CUSTOM_STAGE + static_cast<int>(k) : STAGES[page.stages[k]].button;
         menuLayer.addButton(spot.x, spot.y, id);
@@ -232,7 +235,10 @@ void MenuScene::drawStageSelect() {
     const int tag = tex::DIFFICULTY_EASY + save.getDifficulty();
     platform().drawImage(0, 0, texture(tag), true);
     drawPictureWords(textureRow(tag)->path, 0, 0);
-    drawClearedMarks();
+    if (pageLocked())
+        drawLockedChapter();
+    else
+        drawClearedMarks();
     drawPlayerStageNames();
     drawStagePageName();
     platform().drawString(680, 36, rgb(68, 0, 0), font(fontsize::PX64), sentence(" %d", save.getCandy()));
@@ -276,6 +282,28 @@ void MenuScene::drawPlayerStageNames() {
     for (const std::string& error : shelf.errors) note += (note.empty() ? "" : "\n") + error;
     const TraySpot below = stageButtonSpot(static_cast<int>(page.stages.size()));
     drawTextBox(textbox::CUSTOM_PAGE_NOTE, below.x + 10, below.y + 6, rgb(60, 70, 110), note);
+}
+
+bool MenuScene::pageLocked() const {
+    const StagePage& page = pages[stagePage];
+    return !page.custom && !chapterOpen(save, page.chapter);
+}
+
+// Over the empty tray: what opens the chapter, naming the stage to win.
+void MenuScene::drawLockedChapter() {
+    const StagePage& page = pages[stagePage];
+    const Stage& gate = STAGES[lastStageOfChapter(STAGES, page.chapter - 1)];
+    const TraySpot top = stageButtonSpot(0);
+    Platform& p = platform();
+    p.drawBox(top.x, top.y, top.x + STAGE_BUTTON_W, top.y + STAGE_BUTTON_STEP * STAGE_TRAY_ROWS - 10, rgb(70, 110, 170),
+              true);
+    const std::string line = sentence(tr("To open this chapter, win \"%s\", the last stage of chapter %d, on any "
+                                         "difficulty."),
+                                      std::string(tr(gate.name)).c_str(), page.chapter - 1);
+    const int lines = std::min(linesInBox(textbox::LOCKED_CHAPTER, line), textbox::LOCKED_CHAPTER.lines);
+    drawTextBox(textbox::LOCKED_CHAPTER, top.x + (STAGE_BUTTON_W - textbox::LOCKED_CHAPTER.width) / 2,
+                top.y + (STAGE_BUTTON_STEP * STAGE_TRAY_ROWS - 10 - lines * textbox::LOCKED_CHAPTER.lineStep) / 2,
+                WHITE, line);
 }
 
 void MenuScene::drawStagePageName() {

@@ -62,6 +62,9 @@ private:
     void drawStageSelect();
     void addStageButtons();
     void drawStagePageName();
+    // The page shown is of a chapter the player has not opened yet.
+    bool pageLocked() const;
+    void drawLockedChapter();
     void drawPlayerStageNames();
     bool playerStageCleared(const PlayerStage& stage, int difficulty) const;
     // The row of the stage whose button this is, the game's or the player's; null for none.
