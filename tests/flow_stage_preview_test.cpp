@@ -64,7 +64,7 @@ TEST_F(StagePreviewTest, EveryStagesSettledPreviewAndStoryLieInsideTheirBoxes) {
         int page = 0, place = 0;
         for (int p = 0; p < static_cast<int>(pages.size()); ++p)
             for (int k = 0; k < static_cast<int>(pages[p].stages.size()); ++k)
-                if (!pages[p].custom && pages[p].stages[k] == stage - 1) page = p, place = k;
+                if (!pages[p].custom() && pages[p].stages[k] == stage - 1) page = p, place = k;
         game->menu().showStagePage(page);
         const TraySpot spot = stageButtonMiddle(place);
         frame(700, 150);  // away: the slide starts afresh

@@ -105,7 +105,7 @@ void MenuScene::addStageButtons() {
     const std::size_t playable = pageLocked() ? 0 : page.stages.size();
     for (std::size_t k = 0; k < playable; ++k) {
         const TraySpot spot = stageButtonSpot(static_cast<int>(k));
-        const int id = page.custom ? btn::CUSTOM_STAGE + static_cast<int>(k) : STAGES[page.stages[k]].button;
+        const int id = page.custom() ? btn::CUSTOM_STAGE + static_cast<int>(k) : STAGES[page.stages[k]].button;
         menuLayer.addButton(spot.x, spot.y, id);
     }
     menuLayer.addButton(846, 25, btn::CANDY_PAGE);
@@ -125,7 +125,7 @@ void MenuScene::showStagePage(int page) {
 }
 
 const PlayerStage* MenuScene::playerStageOn(int button) const {
-    if (menuPage != PAGE_STAGES || !pages[stagePage].custom) return nullptr;
+    if (menuPage != PAGE_STAGES || !pages[stagePage].custom()) return nullptr;
     const std::vector<int>& on = pages[stagePage].stages;
     const int k = button - btn::CUSTOM_STAGE;
     if (k < 0 || k >= static_cast<int>(on.size())) return nullptr;
@@ -252,8 +252,8 @@ void MenuScene::drawClearedMarks() {
         const TraySpot spot = stageButtonSpot(static_cast<int>(k));
         for (int d = 0; d < 4; ++d) {
             const ClearedMark& mark = CLEARED_MARKS[d];
-            const bool cleared =
-                page.custom ? playerStageCleared(*shelf.stages[page.stages[k]], d) : save.isCleared(page.stages[k], d);
+            const bool cleared = page.custom() ? playerStageCleared(*shelf.stages[page.stages[k]], d)
+                                               : save.isCleared(page.stages[k], d);
             const int id = cleared ? mark.clearedTexture : mark.beforeTexture;
             platform().drawImage(mark.x + spot.x - STAGE_BUTTON_X, mark.y + spot.y - STAGE_BUTTON_Y, texture(id), true);
         }
@@ -264,7 +264,7 @@ void MenuScene::drawClearedMarks() {
 // An empty Custom page says where the files go, and a file that did not read says why.
 void MenuScene::drawPlayerStageNames() {
     const StagePage& page = pages[stagePage];
-    if (!page.custom) return;
+    if (!page.custom()) return;
     for (std::size_t k = 0; k < page.stages.size(); ++k) {
         const TraySpot spot = stageButtonSpot(static_cast<int>(k));
         const std::string& name = shelf.stages[page.stages[k]]->file().name;
@@ -309,7 +309,7 @@ void MenuScene::drawLockedChapter() {
 void MenuScene::drawStagePageName() {
     if (pages.size() < 2) return;
     const StagePage& page = pages[stagePage];
-    const std::string name = page.custom ? std::string(tr("Custom")) : sentence(tr("Chapter %d"), page.chapter);
+    const std::string name = page.custom() ? std::string(tr("Custom")) : sentence(tr("Chapter %d"), page.chapter);
     drawCaption(textbox::STAGE_PAGE_NAME, STAGE_PAGE_NAME_X + textbox::STAGE_PAGE_NAME.width / 2, STAGE_PAGE_NAME_Y,
                 rgb(70, 110, 170), WHITE, name);
 }

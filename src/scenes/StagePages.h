@@ -5,24 +5,33 @@
 #include "assets/StageTable.h"
 #include "scenes/MenuTables.h"
 
-// The stage select's pages: each chapter's stages in play order, a page of
-// STAGE_TRAY_ROWS at a time, then the pages of the player's own stages ("Custom"),
-// at least one, which says where their files go. Every place on a page follows
-// from these counts (stageButtonSpot gives a page's k-th place).
-struct StagePage {
-    bool custom = false;
-    int chapter = 0;          // a chapter's page: its number
-    std::vector<int> stages;  // indices into STAGES, or into the player's stages
+// What a page of the stage select holds.
+enum class StagePageKind {
+    CHAPTER,  // a chapter's stages
+    CUSTOM,   // the player's own stages
+    ENDLESS,  // the endless battle: a field and the start
 };
 
-inline std::vector<StagePage> stagePages(int playerStages) {
+// The stage select's pages: each chapter's stages in play order, a page of
+// STAGE_TRAY_ROWS at a time, then the pages of the player's own stages ("Custom"),
+// at least one, which says where their files go, then the endless page once it
+// is open. Every place on a page follows from these counts (stageButtonSpot
+// gives a page's k-th place).
+struct StagePage {
+    StagePageKind kind = StagePageKind::CHAPTER;
+    int chapter = 0;          // a chapter's page: its number
+    std::vector<int> stages;  // indices into STAGES, or into the player's stages
+    bool custom() const { return kind == StagePageKind::CUSTOM; }
+};
+
+inline std::vector<StagePage> stagePages(int playerStages, bool endlessOpen = false) {
     std::vector<StagePage> pages;
     for (int chapter = 1; chapter <= chapterCount(); ++chapter) {
         std::vector<int> in;
         for (int i = 0; i < STAGE_COUNT; ++i)
             if (STAGES[i].chapter == chapter) in.push_back(i);
         for (std::size_t at = 0; at < in.size(); at += STAGE_TRAY_ROWS) {
-            StagePage page{false, chapter, {}};
+            StagePage page{StagePageKind::CHAPTER, chapter, {}};
             page.stages.assign(in.begin() + static_cast<long>(at),
                                in.begin() + static_cast<long>(std::min(in.size(), at + STAGE_TRAY_ROWS)));
             pages.push_back(std::move(page));
@@ -30,9 +39,10 @@ inline std::vector<StagePage> stagePages(int playerStages) {
     }
     int at = 0;
     do {
-        StagePage page{true, 0, {}};
+        StagePage page{StagePageKind::CUSTOM, 0, {}};
         for (int k = 0; k < STAGE_TRAY_ROWS && at < playerStages; ++k) page.stages.push_back(at++);
         pages.push_back(std::move(page));
     } while (at < playerStages);
+    if (endlessOpen) pages.push_back({StagePageKind::ENDLESS, 0, {}});
     return pages;
 }
