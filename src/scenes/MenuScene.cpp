@@ -286,7 +286,7 @@ void MenuScene::drawPlayerStageNames() {
 
 bool MenuScene::pageLocked() const {
     const StagePage& page = pages[stagePage];
-    return !page.custom && !chapterOpen(save, page.chapter);
+    return page.kind == StagePageKind::CHAPTER && !chapterOpen(save, page.chapter);
 }
 
 // Over the empty tray: what opens the chapter, naming the stage to win.
