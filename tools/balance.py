@@ -41,7 +41,20 @@ def counts(build):
     out = subprocess.run([os.path.join(build, "tools", "sim", "quenmire-sim"), "--counts"], capture_output=True,
                          text=True, check=True).stdout
     found = json.loads(out)
-    return found["stages"], found["allies"], found.get("allyNames", [])
+    return found["stages"], found["allies"], found.get("allyNames", []), found.get("chapters", [1] * found["stages"])
+
+
+def chapter_spans(chapter_of_stage):
+    """(chapter, first stage, last stage, held to the curve) for each chapter, in play order.
+    The first chapter keeps its rules as they are: its order of difficulty is
+    reported, not held; every later one is tuned to the curve."""
+    spans = []
+    for stage, chapter in enumerate(chapter_of_stage, start=1):
+        if spans and spans[-1][0] == chapter:
+            spans[-1] = (chapter, spans[-1][1], stage, chapter > 1)
+        else:
+            spans.append((chapter, stage, stage, chapter > 1))
+    return spans
 
 
 def cell(args, build, stage, difficulty, level, allies):
@@ -216,10 +229,8 @@ def main():
     args.campaign_seeds = 2 if args.quick else 5
     levels = QUICK_LEVELS if args.quick else FULL_LEVELS
     build = os.path.abspath(args.build)
-    stages, allies, names = counts(build)
-    # The first chapter keeps its rules as they are: its order of difficulty is
-    # reported, not held.
-    chapters = [(1, 1, stages, False)]
+    stages, allies, names, chapter_of_stage = counts(build)
+    chapters = chapter_spans(chapter_of_stage)
     grid = [(s, d, l) for s in range(1, stages + 1) for d in range(len(DIFFICULTIES)) for l in levels]
     with ThreadPoolExecutor(max_workers=args.jobs) as pool:
         cells = list(pool.map(lambda g: cell(args, build, *g, allies), grid))
