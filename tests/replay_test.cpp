@@ -208,7 +208,7 @@ TEST_F(ReplayTest, DamagedAndHostileFilesAreRefusedWithTheirReason) {
           std::to_string(REPLAY_FORMAT_VERSION) + ")")},
         {"more allies than the table's, sealed", withByte(setup + 2, static_cast<char>(ALLY_COUNT + 1), true),
          "the ally count"},
-        {"a stage kind of 7, sealed", withByte(stage, 7, true), "damaged: the stage's kind 7 is outside 0 to 1"},
+        {"a stage kind of 7, sealed", withByte(stage, 7, true), "damaged: the stage's kind 7 is outside 0 to 2"},
         {"a stage the game lacks, sealed", withByte(lastOfName, 'Z', true), "a stage this game does not have"},
         {"speed 3, sealed", withByte(setup + 1, 3, true), "damaged: the speed 3 is outside 1 to 2"},
         {"a huge command count, sealed", sealed(body), "damaged: the command count is more than the file holds"},

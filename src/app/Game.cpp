@@ -22,7 +22,8 @@
 Game::Game(const std::string& savePath)
     : save(savePath), menuScene(std::make_unique<MenuScene>(save, playerStagesFolderBeside(savePath))),
       replayDesk(std::make_unique<GameReplays>(savePath, [] { return static_cast<long long>(std::time(nullptr)); })),
-      optionsScene(std::make_unique<OptionsScene>(save)), stars(savePath) {
+      optionsScene(std::make_unique<OptionsScene>(save)), stars(savePath),
+      achievements(savePath, [] { return static_cast<long long>(std::time(nullptr)); }) {
     save.load();
     TextureHandler::getInstance().loadAll();
     menuScene->showRecords(&replayDesk->records());
@@ -49,6 +50,7 @@ void Game::frame() {
 void Game::keepProgress() {
     if (const std::string notice = replayDesk->takeNotice(); !notice.empty()) platform().showMessageBox(notice);
     if (const std::string notice = stars.takeNotice(); !notice.empty()) platform().showMessageBox(notice);
+    if (const std::string notice = achievements.takeNotice(); !notice.empty()) platform().showMessageBox(notice);
     save.saveIfChanged();
     const std::string why = save.takeAutosaveFailure();
     if (why.empty() || saveFailureShown) return;
@@ -67,7 +69,9 @@ void Game::runScene() {
     scene.frame();
     followReplays();
     answerScene(scene);
+    followAchievements();
     if (fade.running()) fade.draw();
+    achievements.toast.frame(toastSpot());
     drawSpeaker();
     if (fade.running() && fade.over()) {
         fade.stop();
@@ -109,10 +113,12 @@ void Game::answerScene(Scene& scene) {
         if (optionsScene->takeStartedOver()) {
             replayDesk->startOver();
             stars.startOver();
+            achievements.startOver();
         }
         if (scene.isDone()) popTop();
         break;
     case SceneId::Playback:
+    case SceneId::Achievements:
         if (scene.isDone()) popTop();
         break;
     }
@@ -159,6 +165,8 @@ Scene& Game::sceneOf(SceneId id) const {
         return replayDesk->playback;
     case SceneId::Options:
         return *optionsScene;
+    case SceneId::Achievements:
+        return *achievementPage;
     case SceneId::Menu:
         break;
     }
@@ -270,6 +278,10 @@ void Game::finishBattle() {
     const BattleResult result = battleScene->battle.result();
     takeBackFromBattle();
     const SceneId next = prepareResult(result);
+    if (const BattleStats* stats = replayDesk->battleStats(); stats && result.playerStage.empty()) {
+        const BattleFacts facts = battleFacts(result, stats->hutLowest, stats->samples.front().hutHp);
+        checkAchievements(&facts);
+    }
     save.saveIfChanged();
     save.waitForWrites();
     replayDesk->battleEnded(*battleScene);

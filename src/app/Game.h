@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameAchievements.h"
 #include "app/GameReplays.h"
 #include "app/GameStars.h"
 #include "app/LaunchFade.h"
@@ -15,6 +16,7 @@
 #include "battle/BattleResult.h"
 #include "battle/BattleSetup.h"
 #include "save/SaveData.h"
+#include "scenes/AchievementsScene.h"
 #include "scenes/MenuScene.h"
 
 class StageScene;
@@ -84,6 +86,10 @@ public:
     void showOptions();
     OptionsScene& options() { return *optionsScene; }
     const GameStars& starBook() const { return stars; }
+    // The achievements page over the menu, showing the book as it stands.
+    void showAchievements();
+    GameAchievements& achievementDesk() { return achievements; }
+    const AchievementsScene& achievementsPage() const { return *achievementPage; }
     GameReplays& replays() { return *replayDesk; }
 
 private:
@@ -99,6 +105,10 @@ private:
     // What the replays follow of a scene's frame, and the way back from theirs.
     void followReplays();
     void followMenu();
+    // The achievements checked after the top scene's frame (src/app/GameAchievements.cpp's facts).
+    void followAchievements();
+    void checkAchievements(const BattleFacts* battle);
+    ScreenSpot toastSpot() const;
     const Layer& entryOf(int page) const;
     void popTop();
 
@@ -142,4 +152,6 @@ private:
     std::unique_ptr<GameReplays> replayDesk;
     std::unique_ptr<OptionsScene> optionsScene;
     GameStars stars;
+    GameAchievements achievements;
+    std::unique_ptr<AchievementsScene> achievementPage = std::make_unique<AchievementsScene>();
 };

@@ -18,8 +18,11 @@ struct PictureWords {
     bool centred;
     int pressDrop;  // how far a pressed button's face, and so its words, sink
     TextLook look;
-    // The font for words the box cannot hold in its own (a longer language's), or -1.
+    // The font for words the box cannot hold in its own (a longer language's), or -1,
+    // and the lines (and their step) the box takes in it when more than its own.
     int smaller = -1;
+    int smallerLines = 0;
+    int smallerStep = 0;
 };
 
 namespace wordlook {
@@ -88,6 +91,7 @@ inline constexpr PictureWords PICTURE_WORDS[] = {
     {"r/flow_next.png", N_("NEXT STAGE"), {150, 1, 0, fontsize::PX24}, 100 + 16, faceMiddleY(56), true, PRESS, wordlook::LABEL, fontsize::PX16},
     {"r/flow_no.png", N_("NO"), {150, 1, 0, fontsize::PX24}, 100 + 16, faceMiddleY(56), true, PRESS, wordlook::LABEL, fontsize::PX16},
     {"r/replays.png", N_("REPLAYS"), {124, 1, 0, fontsize::PX24}, 85 + 14, faceMiddleY(56), true, PRESS, wordlook::LABEL, fontsize::PX16},
+    {"r/achievements.png", N_("ACHIEVEMENTS"), {140, 1, 0, fontsize::PX24}, 95 + 22, faceMiddleY(56), true, PRESS, wordlook::LABEL, fontsize::PX16},
     {"r/watch_replay.png", N_("WATCH REPLAY"), {160, 1, 0, fontsize::PX24}, 110 + 17, faceMiddleY(56), true, PRESS, wordlook::LABEL, fontsize::PX16},
     {"r/show_stats.png", N_("STATISTICS"), {198, 1, 0, fontsize::PX24}, 110, faceMiddleY(56), true, PRESS, wordlook::LABEL, fontsize::PX16},
     {"r/replay_start.png", N_("PLAY"), {150, 1, 0, fontsize::PX24}, 100 + 14, faceMiddleY(56), true, PRESS, wordlook::LABEL, fontsize::PX16},
@@ -96,12 +100,19 @@ inline constexpr PictureWords PICTURE_WORDS[] = {
 };
 // clang-format on
 
+// An ally's summon card: its name (the ally row's label, in the language) on the
+// plate along the card's foot, which stays where it is when the card is pressed.
+inline constexpr PictureWords CARD_LABEL_WORDS{
+    "", nullptr, {76, 1, 0, fontsize::PX16}, 48, 83, true, 0, {wordlook::WHITE, wordlook::INK, 1}, fontsize::PX12};
+
 // The box the words are drawn in: the row's, or at its smaller font when they need
 // more lines than the row's box holds (at the normal size whatever the text size:
 // a plate does not grow).
 TextBox boxFor(const PictureWords& row, std::string_view words);
 
-// Whether the picture has words of its own to draw.
+// Whether the picture has words of its own to draw (a row above, or an ally's card).
 bool hasPictureWords(std::string_view image);
 // Every row of the picture drawn at (left, top); a pressed button's sink below them.
 void drawPictureWords(std::string_view image, int left, int top, bool pressed = false);
+// One row's layout with these words (a stage's name, an ally's), on the picture at (left, top).
+void drawPictureWords(const PictureWords& row, std::string_view words, int left, int top, bool pressed);

@@ -37,6 +37,7 @@ void Battle::build() {
     cameraX = 0.0;
     bossFrames = 0;
     bossPresent = false;
+    if (setup.endlessSeed) endless.start(*setup.endlessSeed);
 }
 
 void Battle::frame(const BattleCommands& commands) {
@@ -94,6 +95,7 @@ BattleResult Battle::result() const {
     out.difficulty = setup.difficulty;
     // A battle both won and lost counts as lost.
     out.won = state.won && !state.lost;
+    if (setup.endless()) out.endlessWave = endless.waveNumber();
     out.updates = state.frameCount;
     out.speed = speedMode;
     for (const Character& ally : allies)

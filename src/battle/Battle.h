@@ -13,6 +13,7 @@
 #include "battle/Bullet.h"
 #include "battle/Character.h"
 #include "battle/Effect.h"
+#include "battle/EndlessWaves.h"
 #include "battle/HitCells.h"
 
 // One battle as a value: built from a setup, stepped once per drawn frame with
@@ -33,6 +34,8 @@ public:
     static constexpr int END_DELAY = 60;
     // Where the base stands; no ally is pushed or backs away behind it.
     static constexpr double BASE_X = 80.0;
+    // Where a flyer, over the enemies' stop line, hovers just past the hut.
+    static constexpr double FLYER_STOP_X = BASE_X + 40.0;
 
     explicit Battle(const BattleSetup& setup);
     // Back to the state the setup gives, as newly built.
@@ -80,9 +83,14 @@ public:
     // side its side, angle points at the target.
     void fireVolley(Character& unit, double angle, int side);
     void healAlliesInWindow(double x, double reach, double amount);
+    // A mender's pulse: heals every enemy but `self` whose x lies strictly inside
+    // x +- reach; how many it healed.
+    int healEnemiesInWindow(double x, double reach, double amount, const Character* self);
+    // The player's hut (the base), or null once it has gone.
+    const Character* hut() const;
     void boostAlliesInWindow(double x, double reach, double k);
 
-    // This stage's enemy script for clock value t.
+    // This stage's enemy script for clock value t; an endless battle's waves.
     void runWaveScript(int t);
 
     // The player's commands, once per drawn frame in the first update pass.
@@ -102,6 +110,8 @@ public:
 
     int stageNumber() const { return setup.stage; }
     bool doubleSpeed() const { return speedMode == 2; }
+    // What the player should see or hear of this frame: appended to `events`.
+    void tell(BattleEventKind kind, int subject = 0, int detail = 0) { events.push_back({kind, subject, detail}); }
 
     // The random choices of this battle, in the order the rules make them.
     RandomGenerator random;
@@ -116,6 +126,7 @@ public:
     double cameraX = 0.0;  // world x of the view's left edge, 0 to 1024
     int bossFrames = 0;    // updates since the boss was marked; times its patterns
     bool bossPresent = false;
+    endless::Run endless;  // an endless battle's waves (setup.endlessSeed); unused by a stage
     BattleState state;
     BattleTally tally;
     // What the player should hear or see of the last frame (or of the calls
@@ -126,7 +137,6 @@ public:
 
 private:
     void build();
-    void tell(BattleEventKind kind, int subject = 0) { events.push_back({kind, subject}); }
     void stepUnitsAndBullets();
     void resolveUpdate();
     void steerCamera();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/Behaviours.h"
 #include "battle/CharacterIds.h"
 #include "battle/EffectIds.h"
 #include "battle/EffectList.h"
@@ -21,7 +22,11 @@ void Battle::resolveBehaviour() {
     const Character frontEnemy = nearestTo(0, SIDE_ENEMY);
     for (std::size_t i = 0, n = allies.size(); i < n; ++i) actOnTarget(allies, i, frontEnemy, SIDE_ALLY);
     const Character enemyTarget = nearestTo(VIEW_WIDTH, SIDE_ALLY);
-    for (std::size_t i = 0, n = enemies.size(); i < n; ++i) actOnTarget(enemies, i, enemyTarget, SIDE_ENEMY);
+    const Character* theHut = hut();
+    for (std::size_t i = 0, n = enemies.size(); i < n; ++i) {
+        const bool flies = enemies[i].behaviour && enemies[i].behaviour->flies && theHut;
+        actOnTarget(enemies, i, flies ? *theHut : enemyTarget, SIDE_ENEMY);
+    }
 }
 
 // A frozen unit's tick does not advance; a tick spent out of reach fires nothing.
@@ -55,7 +60,8 @@ void Battle::moveCharacters() {
     for (Character& enemy : enemies) {
         if (enemy.isFrozen()) continue;
         enemy.move();
-        if (enemy.x < ENEMY_STOP_X) enemy.x = ENEMY_STOP_X;
+        const double stop = enemy.behaviour && enemy.behaviour->flies ? FLYER_STOP_X : ENEMY_STOP_X;
+        if (enemy.x < stop) enemy.x = stop;
     }
 }
 
@@ -65,6 +71,18 @@ void Battle::healAlliesInWindow(double x, double reach, double amount) {
         ally.heal(amount);
         addEffect(effects, ally.x, ally.y, fx::HEAL);
     }
+}
+
+int Battle::healEnemiesInWindow(double x, double reach, double amount, const Character* self) {
+    int healed = 0;
+    for (int i : collectInWindow(x, reach, SIDE_ENEMY)) {
+        Character& enemy = enemies[static_cast<std::size_t>(i)];
+        if (&enemy == self) continue;
+        enemy.heal(amount);
+        addEffect(effects, enemy.x, enemy.y, fx::HEAL);
+        ++healed;
+    }
+    return healed;
 }
 
 void Battle::boostAlliesInWindow(double x, double reach, double k) {

@@ -8,6 +8,7 @@
 #include "battle/EffectIds.h"
 #include "battle/EffectList.h"
 #include "battle/HitBox.h"
+#include "battle/Shield.h"
 
 namespace {
 // The cells hold whole numbers only so far out; a unit past that (pushed off
@@ -103,6 +104,12 @@ bool Battle::hitThroughCells(std::vector<Character>& units, const std::vector<Bu
 void Battle::applyHit(Character& unit, const Bullet& bullet) {
     addEffect(effects, bullet.x, bullet.y, fx::HIT);
     double damage = bullet.power * unit.damageTakenFactor * (unit.freezeFrames > 0 ? 2 : 1);
+    if (shieldStops(unit, bullet)) {
+        // The shield takes the blow whole and braces: no push.
+        unit.shield -= damage;
+        tell(unit.shield > 0 ? BattleEventKind::SHIELD_BLOCKED : BattleEventKind::SHIELD_BROKEN, unit.type);
+        return;
+    }
     const double hpBefore = unit.hp;
     unit.takeDamage(damage);
     tally.addDamage(bullet.shooter, hpBefore, unit.hp);

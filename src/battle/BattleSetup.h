@@ -1,9 +1,12 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "assets/AllyTable.h"
 #include "assets/StageTable.h"
+#include "battle/EndlessSetup.h"
 #include "battle/PlayerStage.h"
 #include "base/RandomGenerator.h"
 
@@ -17,6 +20,9 @@ struct BattleSetup {
     // Ally levels in the ally table's order; 0 is not recruited.
     std::array<int, ALLY_COUNT> levels = startingLevels();
     RandomGenerator::State random = RandomGenerator(1).state();  // the generator as the battle starts
+    // An endless battle's seed: its waves come from it (EndlessWaves.h), and
+    // stage is only its field. None for a stage's battle.
+    std::optional<std::uint32_t> endlessSeed;
 
     // The level of an ally type, 0 for any other type.
     int levelOf(int type) const {
@@ -26,7 +32,18 @@ struct BattleSetup {
     }
     // The row of the stage played, the game's or the player's.
     const Stage& stageInfo() const { return playerStage ? playerStage->row() : stageRow(stage); }
-    stage_script::Script script() const { return stageInfo().script; }
+    // The stage's script; an endless battle's waves are made as it goes, so it has none.
+    stage_script::Script script() const { return endlessSeed ? stage_script::Script{} : stageInfo().script; }
+    bool endless() const { return endlessSeed.has_value(); }
+    // The endless choice this setup plays (meaningful only when endless()).
+    EndlessSetup endlessChoice() const { return {endlessSeed.value_or(0), stage, difficulty}; }
+    // Makes this an endless battle of that choice.
+    void playEndless(const EndlessSetup& choice) {
+        playerStage.reset();
+        stage = choice.field;
+        difficulty = choice.difficulty;
+        endlessSeed = choice.seed;
+    }
     bool skillUpgraded(int type) const { return isSkillUpgradedAt(levelOf(type)); }
     // An ally's card and skill are on the panel: always for the first two, otherwise once recruited.
     bool onPanel(int allyIndex) const { return ALLIES[allyIndex].recruited || levels[allyIndex] != 0; }

@@ -13,6 +13,7 @@ void Battle::spawn(double x, double y, int type, int side) {
         ++tally.alliesSpawned[type];
     } else if (side == SIDE_ENEMY) {
         enemies.push_back(makeUnit(x, y, type, 0, setup.difficulty));
+        if (setup.endlessSeed) endless.strengthen(enemies.back());
         ++tally.enemiesSpawned[type];
     }
 }
@@ -21,7 +22,7 @@ void Battle::markLastAsEssential(int side) {
     if (side == SIDE_ENEMY) {
         enemies.back().essential = true;
         bossPresent = true;
-        tell(BattleEventKind::BOSS_ARRIVED);
+        tell(BattleEventKind::BOSS_ARRIVED, enemies.back().type);
     } else {
         allies.back().essential = true;
     }
@@ -43,6 +44,12 @@ std::vector<int> Battle::collectInWindow(double centre, double halfWidth, double
     return found;
 }
 
+const Character* Battle::hut() const {
+    for (const Character& ally : allies)
+        if (ally.type == unit::BASE) return &ally;
+    return nullptr;
+}
+
 void Battle::updateAll(std::vector<Character>& list) {
     for (std::size_t i = 0; i < list.size(); ++i) list[i].update();
 }
@@ -52,20 +59,31 @@ void Battle::updateAll(std::vector<Character>& list) {
 void Battle::removeDead() {
     // One stable pass: the survivors keep their order, as erasing each dead
     // unit in turn would leave them, without moving the tail for every death.
+    // A unit that used itself up leaves too, neither fallen nor defeated.
     auto sweep = [this](std::vector<Character>& list, bool& flag, int side) {
-        const std::size_t before = list.size();
+        int fell = 0;
         std::erase_if(list, [&](const Character& unit) {
-            if (!unit.isDead()) return false;
+            if (!unit.isDead()) return unit.spent;
             if (unit.essential) flag = true;
             if (unit.behaviour && unit.behaviour->fall) falling.push_back({unit, side});
+            ++fell;
             return true;
         });
-        return list.size() != before;
+        return fell;
     };
     sweep(allies, state.lost, SIDE_ALLY);
-    const std::size_t enemiesBefore = enemies.size();
-    if (sweep(enemies, state.won, SIDE_ENEMY)) tell(BattleEventKind::ENEMY_DEFEATED);
-    tally.enemiesDefeated += static_cast<int>(enemiesBefore - enemies.size());
+    bool bossFell = false;
+    const int defeated = sweep(enemies, bossFell, SIDE_ENEMY);
+    if (defeated > 0) tell(BattleEventKind::ENEMY_DEFEATED);
+    tally.enemiesDefeated += defeated;
+    // A stage is won with its boss; an endless battle goes on to the next wave,
+    // and the next boss's patterns start from their beginning.
+    if (bossFell && setup.endlessSeed) {
+        bossPresent = false;
+        bossFrames = 0;
+    } else if (bossFell) {
+        state.won = true;
+    }
     if (falling.empty()) return;
     const std::vector<Fallen> fell = std::move(falling);
     falling.clear();

@@ -53,4 +53,9 @@ void runStageScript(Battle& battle, const Script& script, int t) {
     }
 }
 
-void Battle::runWaveScript(int t) { runStageScript(*this, setup.script(), t); }
+void Battle::runWaveScript(int t) {
+    if (setup.endlessSeed)
+        endless.step(*this, t);
+    else
+        runStageScript(*this, setup.script(), t);
+}

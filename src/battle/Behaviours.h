@@ -19,10 +19,13 @@ struct Character;
 // hooks beside the others (BattleVolleys.cpp, BossPatterns.cpp, or a file of its
 // own), append its row to BEHAVIOURS under a new name, and name it in a type row.
 // The rows' order is part of the rules' hash (replays): append, never reorder.
+//   flies: it passes over the front line: it walks on past the enemies' stop
+//         line to the hut and aims at the hut alone (Battle::resolveBehaviour).
 struct Behaviour {
     std::string_view name;
     void (*fire)(Battle& battle, Character& unit, double angle, int side);
     void (*fall)(Battle& battle, const Character& unit, int side) = nullptr;
+    bool flies = false;
 };
 
 // P = attack * attackFactor * powerFactor, E = attack * attackFactor, A = attack,
@@ -40,23 +43,39 @@ void velk(Battle&, Character&, double, int);
 void hask(Battle&, Character&, double, int);
 void trudi(Battle&, Character&, double, int);
 void aimed(Battle&, Character&, double, int);  // one bullet at the target, power E
+// The second chapter's kinds (FoeBehaviours.cpp) and bosses (MireBosses.cpp).
+void mend(Battle&, Character&, double, int);            // heals the others of its side in reach by E, no bullet
+void splitApart(Battle&, const Character&, int);        // falls into its row's offspring, side by side
+void callLittleOnes(Battle&, Character&, double, int);  // calls one of its offspring, while it has calls left
+void rush(Battle&, Character&, double, int);            // one bullet at the target, power E, and it is spent
+void sleetmaw(Battle&, Character&, double, int);        // three phases by health thirds (BossPhases.h)
+void bramble(Battle&, Character&, double, int);
+void gloamwick(Battle&, Character&, double, int);
 }  // namespace hook
 
 // clang-format off
 inline constexpr Behaviour BEHAVIOURS[] = {
-    // name             fire                fall
-    {"aimed_boosted",   hook::aimedBoosted},
-    {"ring_of_32",      hook::ringOf32},
-    {"heal_in_reach",   hook::healInReach},
-    {"boost_in_reach",  hook::boostInReach},
-    {"three_rows",      hook::threeRows},
-    {"fan_downward",    hook::fanDownward},
-    {"fairy_ring",      hook::fairyRing},
-    {"gorm",            hook::gorm},
-    {"velk",            hook::velk},
-    {"hask",            hook::hask},
-    {"trudi",           hook::trudi},
-    {"aimed",           hook::aimed},
+    // name               fire                  fall              flies
+    {"aimed_boosted",     hook::aimedBoosted},
+    {"ring_of_32",        hook::ringOf32},
+    {"heal_in_reach",     hook::healInReach},
+    {"boost_in_reach",    hook::boostInReach},
+    {"three_rows",        hook::threeRows},
+    {"fan_downward",      hook::fanDownward},
+    {"fairy_ring",        hook::fairyRing},
+    {"gorm",              hook::gorm},
+    {"velk",              hook::velk},
+    {"hask",              hook::hask},
+    {"trudi",             hook::trudi},
+    {"aimed",             hook::aimed},
+    {"mends",             hook::mend},
+    {"splits",            hook::aimed,          hook::splitApart},
+    {"flies_to_the_hut",  hook::aimed,          nullptr,          true},
+    {"calls",             hook::callLittleOnes},
+    {"rushes",            hook::rush},
+    {"sleetmaw",          hook::sleetmaw},
+    {"bramble",           hook::bramble},
+    {"gloamwick",         hook::gloamwick},
 };
 // clang-format on
 

@@ -45,6 +45,11 @@ struct Character {
     int maxHp = 0;
     double attack = 0.0;
     const Behaviour* behaviour = nullptr;  // its type row's (Behaviours.h); none shoots plainly
+    // What some kinds carry beyond the first chapter's numbers (all 0 for theirs).
+    double shield = 0.0;  // stops bullets from the front while above 0
+    int callsLeft = 0;    // a caller's calls still to make
+    int phase = 0;        // a boss's phase: 0, then 1 and 2 as its health falls by thirds
+    bool spent = false;   // used itself up (a rusher on its hit): leaves undefeated
 
     Character() = default;
     Character(double x, double y, int type) : x(x), y(y), type(type) {}

@@ -27,6 +27,19 @@ inline constexpr int KEDAMA3_TOUGH = 147;
 inline constexpr int MOB_FAIRY_2 = 149;
 inline constexpr int MOB_FAIRY_3 = 151;
 inline constexpr int MOB_BIG = 153;
+
+// The second chapter's kinds, each with a behaviour of its own (FoeBehaviours.cpp),
+// and its bosses (MireBosses.cpp).
+inline constexpr int MENDER = 100;
+inline constexpr int SPLITTER = 101;
+inline constexpr int SPLITLING = 102;  // a splitter's halves
+inline constexpr int SHIELD_BEARER = 103;
+inline constexpr int FLYER = 104;
+inline constexpr int CALLER = 105;
+inline constexpr int RUSHER = 106;
+inline constexpr int SLEETMAW = 110;
+inline constexpr int BRAMBLE = 111;
+inline constexpr int GLOAMWICK = 112;
 }  // namespace unit
 
 // Sides: the list a unit or bullet belongs to.

@@ -41,6 +41,12 @@ struct CharacterType {
     int frameWidth = ALLY_CELL, frameHeight = ALLY_CELL;
     // The chapter that brought it: the replays' rules hash counts the first's.
     int chapter = 1;
+    // A shield's own hit points: it stops bullets from the front until spent.
+    int shield = 0;
+    // The kind it brings onto the field (a splitter's halves, a caller's little
+    // ones) and how many: the halves it falls into, the most it calls.
+    int offspring = -1;
+    int offspringCount = 0;
 
     // Frames of its animation: an ally's sheet's cells, else one per file.
     constexpr unsigned frameCount() const {
@@ -76,6 +82,18 @@ inline constexpr CharacterType OTHER_TYPES[] = {
     {unit::VELK,                 UnitKind::ENEMY, "velk",                 {"r/velk.png"},                                                              800,  0, 1.0,   0.0, 1.0, -1.0, 0,   0,  shot::RED,              1600, 0,  0, "velk",            180, 200},
     {unit::TRUDI,                UnitKind::ENEMY, "trudi",                {"r/trudi.png"},                                                             1000, 0, 7.0,   0.0, 1.0, -1.0, 0,   0,  shot::RED,              1900, 0,  0, "trudi",           180, 200},
     {unit::HASK,                 UnitKind::ENEMY, "hask",                 {"r/hask.png"},                                                              2000, 0, 7.0,   0.0, 1.0, -1.0, 0,   0,  shot::RED,              1500, 0,  0, "hask",            180, 200},
+    // The second chapter's. A mender's attack is what it heals per pulse; a caller fires nothing.
+    // id                        kind             name                    images                                                                       hp    /L attack /L   div  speed interval/L  bullet                  reach /L  cost behaviour           frame w, h  chapter shield offspring         count
+    {unit::MENDER,               UnitKind::ENEMY, "mender",               {"r/mender1.png", "r/mender2.png", "r/mender3.png"},                         40,   0, 2.0,   0.0, 1.0, -0.6, 30,  0,  shot::RED,              420,  0,  0, "mends",            64,  64, 2,      0,     -1,               0},
+    {unit::SPLITTER,             UnitKind::ENEMY, "splitter",             {"r/splitter1.png", "r/splitter2.png", "r/splitter3.png"},                   60,   0, 8.0,   0.0, 1.0, -0.8, 50,  0,  shot::RED,              500,  0,  0, "splits",           72,  72, 2,      0,     unit::SPLITLING,  2},
+    {unit::SPLITLING,            UnitKind::ENEMY, "splitling",            {"r/splitling1.png", "r/splitling2.png", "r/splitling3.png"},                12,   0, 5.0,   0.0, 1.0, -1.6, 40,  0,  shot::RED,              400,  0,  0, "aimed",            44,  44, 2},
+    {unit::SHIELD_BEARER,        UnitKind::ENEMY, "shield_bearer",        {"r/shield_bearer1.png", "r/shield_bearer2.png", "r/shield_bearer3.png"},    40,   0, 7.0,   0.0, 1.0, -0.6, 60,  0,  shot::ORANGE,           450,  0,  0, "aimed",            72,  72, 2,      60},
+    {unit::FLYER,                UnitKind::ENEMY, "flyer",                {"r/flyer1.png", "r/flyer2.png", "r/flyer3.png"},                            15,   0, 6.0,   0.0, 1.0, -1.5, 30,  0,  shot::PURPLE,           160,  0,  0, "flies_to_the_hut", 56,  56, 2},
+    {unit::CALLER,               UnitKind::ENEMY, "caller",               {"r/caller1.png", "r/caller2.png", "r/caller3.png"},                         50,   0, 0.0,   0.0, 1.0, -0.4, 150, 0,  shot::RED,              900,  0,  0, "calls",            72,  72, 2,      0,     unit::KEDAMA1,    4},
+    {unit::RUSHER,               UnitKind::ENEMY, "rusher",               {"r/rusher1.png", "r/rusher2.png", "r/rusher3.png"},                         10,   0, 30.0,  0.0, 1.0, -4.0, 0,   0,  shot::RED_ACCELERATING, 70,   0,  0, "rushes",           56,  56, 2},
+    {unit::SLEETMAW,             UnitKind::ENEMY, "sleetmaw",             {"r/sleetmaw.png"},                                                          1600, 0, 6.0,   0.0, 1.0, -0.8, 0,   0,  shot::CYAN,             1600, 0,  0, "sleetmaw",        180, 200, 2},
+    {unit::BRAMBLE,              UnitKind::ENEMY, "bramble",              {"r/bramble.png"},                                                           2400, 0, 7.0,   0.0, 1.0, -0.6, 0,   0,  shot::ORANGE,           1600, 0,  0, "bramble",         180, 200, 2},
+    {unit::GLOAMWICK,            UnitKind::ENEMY, "gloamwick",            {"r/gloamwick.png"},                                                         3000, 0, 7.0,   0.0, 1.0, -0.7, 0,   0,  shot::PURPLE,           1600, 0,  0, "gloamwick",       180, 200, 2,      0,     unit::FLYER,      6},
 };
 // clang-format on
 

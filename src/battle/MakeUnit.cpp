@@ -17,6 +17,7 @@ constexpr bool everyTypeFitsItsTables() {
         if (row.frameCount() < 1 || row.frameCount() > MAX_UNIT_FRAMES) return false;
         if (behaviourIndex(row.behaviour) < 0) return false;
         if (!hasRow(BULLET_KINDS, &BulletKind::kind, row.bulletType)) return false;
+        if (row.offspring >= 0 && !findUnitType(row.offspring)) return false;
     }
     return true;
 }
@@ -45,6 +46,8 @@ void setNumbers(Character& c, const CharacterType& row, int level) {
     c.reach = grownByLevel(row.reach, row.reachPerLevel, level);
     c.cost = row.cost;
     c.behaviour = behaviourNamed(row.behaviour);
+    c.shield = row.shield;
+    c.callsLeft = row.offspringCount;
 }
 
 void scaleByDifficulty(Character& c, int difficulty) {
@@ -52,6 +55,7 @@ void scaleByDifficulty(Character& c, int difficulty) {
     c.speed *= scale.speed;
     c.maxHp = static_cast<int>(c.hp * scale.hp);
     c.hp = c.maxHp;
+    c.shield = static_cast<int>(c.shield * scale.hp);  // as tough as the bearer
     c.attackFactor *= scale.attackFactor;
 }
 }  // namespace

@@ -31,6 +31,13 @@ std::optional<SoundId> soundOf(const BattleEvent& event) {
     case BattleEventKind::SKILL_FIRED:
         if (ally) return ally->sounds.skill;
         return std::nullopt;
+    case BattleEventKind::FOE_ACTED:
+        return std::nullopt;
+    case BattleEventKind::SHIELD_BLOCKED:
+    case BattleEventKind::SHIELD_BROKEN:
+        return SoundId::Hit;
+    case BattleEventKind::BOSS_PHASE:
+        return SoundId::BossArrives;
     }
     return std::nullopt;
 }

@@ -14,8 +14,10 @@
 // player's stage's whole text); versions 1 and 2 named the five-stage game's
 // stage by number. Version 2 writes how many allies' levels its setup holds;
 // version 1 held the six of the first game, the first rows of the ally table.
+// Version 4 adds the endless battle: its field by name and its seed.
 // Every version is read still.
-inline constexpr int REPLAY_FORMAT_VERSION = 3;
+inline constexpr int REPLAY_FORMAT_VERSION = 4;
+inline constexpr int FIRST_ENDLESS_FORMAT = 4;
 inline constexpr int FIRST_FORMAT_ALLY_COUNT = FIRST_CHAPTER_ALLY_COUNT;
 inline constexpr int LAST_NUMBERED_STAGE_FORMAT = 2;
 // A checkpoint closes the first frame whose update count reaches each multiple of this.

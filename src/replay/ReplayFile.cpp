@@ -13,6 +13,7 @@ namespace {
 constexpr char MAGIC[4] = {'Q', 'M', 'R', 'P'};
 constexpr int DIFFICULTIES = 4;
 constexpr std::size_t CHECKSUM_BYTES = 8;
+constexpr int STAGE_KIND_GAMES = 0, STAGE_KIND_PLAYERS = 1, STAGE_KIND_ENDLESS = 2;
 
 enum CommandFlag : unsigned {
     HAS_CARD = 1,
@@ -189,13 +190,15 @@ void readNumberedStage(Reader& r, Replay& replay) {
 
 // The stage by its file's name, as the game has it now; a player's stage from the text the replay carries.
 void readNamedStage(Reader& r, Replay& replay) {
-    const bool players = r.u8In(0, 1, "the stage's kind") == 1;
+    const int kind = r.u8In(0, replay.formatVersion >= FIRST_ENDLESS_FORMAT ? STAGE_KIND_ENDLESS : STAGE_KIND_PLAYERS,
+                            "the stage's kind");
     replay.stageFile = readName(r, "the stage's file name");
     replay.stageHash = r.fixed(8, "the stage's hash");
     if (!r.ok()) return;
-    if (!players) {
+    if (kind != STAGE_KIND_PLAYERS) {
         replay.setup.stage = stageNamed(replay.stageFile);
         if (replay.setup.stage == 0) r.fail("plays " + replay.stageFile + ", a stage this game does not have");
+        if (kind == STAGE_KIND_ENDLESS) replay.setup.endlessSeed = static_cast<std::uint32_t>(r.fixed(4, "the seed"));
         return;
     }
     const int length = r.varintIn(1, static_cast<long>(stage_limits::FILE_BYTES), "the stage file's length");
@@ -236,7 +239,7 @@ std::string encodeReplay(const Replay& replay) {
     w.fixed(replay.rulesHash, 8);
 
     const BattleSetup& s = replay.setup;
-    w.u8(s.playerStage ? 1 : 0);
+    w.u8(s.playerStage ? STAGE_KIND_PLAYERS : s.endless() ? STAGE_KIND_ENDLESS : STAGE_KIND_GAMES);
     w.u8(static_cast<unsigned>(replay.stageFile.size()));
     for (char c : replay.stageFile) w.u8(static_cast<unsigned char>(c));
     w.fixed(replay.stageHash, 8);
@@ -244,6 +247,7 @@ std::string encodeReplay(const Replay& replay) {
         w.varint(static_cast<std::uint32_t>(s.playerStage->text().size()));
         for (char c : s.playerStage->text()) w.u8(static_cast<unsigned char>(c));
     }
+    if (s.endlessSeed) w.fixed(*s.endlessSeed, 4);
     w.u8(static_cast<unsigned>(s.difficulty));
     w.u8(static_cast<unsigned>(s.speed));
     w.varint(static_cast<std::uint32_t>(s.levels.size()));

@@ -8,11 +8,14 @@
 // the closing checksum:
 //   header     "QMRP", format version (u16), game version (u8 length, at most
 //              32 printable ASCII bytes), rules hash (u64)
-//   stage      format 3: kind (u8: 0 the game's, 1 a player's), the stage
-//              file's name (u8 length, at most 100 printable ASCII bytes;
-//              the game's without ".stage"), its script's hash (u64), and
-//              for a player's stage the file's text (varint length, at most
-//              the stage reader's limit, then the bytes);
+//   stage      formats 3 and 4: kind (u8: 0 the game's, 1 a player's, and
+//              from format 4, 2 an endless battle on a game's stage's field),
+//              the stage file's name (u8 length, at most 100 printable ASCII
+//              bytes; the game's without ".stage"), its script's hash (u64;
+//              an endless battle's is the empty script's), for a player's
+//              stage the file's text (varint length, at most the stage
+//              reader's limit, then the bytes), for an endless battle its
+//              seed (u32);
 //              formats 1 and 2: the five-stage game's stage number (u8, 1 to 5)
 //   setup      difficulty, speed (u8 each), the allies' levels (format 1: six;
 //              later: their count, varint, then each, varint), the

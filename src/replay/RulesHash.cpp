@@ -69,6 +69,9 @@ void addTables(Fnv1a& h, const std::vector<const CharacterType*>& types) {
                        t->bulletType, t->reach, t->reachPerLevel, t->cost})
             addInt(h, v);
         for (double v : {t->attack, t->attackPerLevel, t->attackDivisor, t->speed}) h.add(v);
+        // The columns the first chapter's rows leave at nothing count for the later ones.
+        if (t->chapter != 1)
+            for (long v : {t->chapter, t->shield, t->offspring, t->offspringCount}) addInt(h, v);
     }
     for (const BulletKind& k : BULLET_KINDS) {
         addInt(h, k.kind);
@@ -119,18 +122,38 @@ std::uint64_t numberedStageRulesHash() {
 
 std::uint64_t rulesHashFor(const BattleSetup& setup) {
     const stage_script::Script script = setup.script();
-    auto met = [&](const CharacterType& t) {
-        if (t.id == unit::BASE || allyIndexOfType(t.id) >= 0) return true;
+    auto inEndless = [&](int id) {
+        if (!setup.endless()) return false;
+        for (auto kinds : {endless::footKinds(), endless::bossKinds()})
+            for (int kind : kinds)
+                if (kind == id) return true;
+        return false;
+    };
+    // The types its battle can meet: the allies, the base, the kinds its script (or the endless waves) sends ...
+    auto sent = [&](const CharacterType& t) {
+        if (t.id == unit::BASE || allyIndexOfType(t.id) >= 0 || inEndless(t.id)) return true;
         for (int kind : script.kinds)
             if (kind == t.id) return true;
         for (const stage_script::Step& step : script.steps)
             if (step.centreKind == t.id) return true;
         return false;
     };
+    // ... and what those bring onto the field (a splitter's halves, a caller's little ones).
+    auto met = [&](const CharacterType& t) {
+        if (sent(t)) return true;
+        for (const CharacterType& other : CHARACTER_TYPES)
+            if (other.offspring == t.id && sent(other)) return true;
+        return false;
+    };
     Fnv1a h;
     addTables(h, typesWanted(met));
     addFieldSize(h);
     addInt(h, static_cast<long>(scriptHash(script)));
+    if (setup.endless())
+        for (double v : {1.0 * endless::BOSS_EVERY, 1.0 * endless::GROUP_GAP, 1.0 * endless::FIRST_GROUP_AT,
+                         1.0 * endless::BREAK_UPDATES, 1.0 * endless::LONGEST_WAIT, endless::HP_GROWTH,
+                         endless::ATTACK_GROWTH, endless::SKILL_GAIN_CAP})
+            h.add(v);
     return h.value;
 }
 

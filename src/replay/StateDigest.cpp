@@ -10,6 +10,12 @@ void addUnit(Fnv1a& d, const Character& c) {
     for (long v : {c.type, c.maxHp, c.reach, c.attackTimer, c.freezeFrames, c.regenFrames, c.hasteFrames,
                    c.invincibleFrames, static_cast<int>(c.essential)})
         d.add(v);
+    // What only the later chapters' kinds carry counts where a unit has any, so a
+    // battle without them digests as it always did.
+    if (c.shield != 0.0 || c.callsLeft != 0 || c.phase != 0 || c.spent) {
+        d.add(c.shield);
+        for (long v : {c.callsLeft, c.phase, static_cast<int>(c.spent)}) d.add(v);
+    }
 }
 }  // namespace
 
@@ -20,6 +26,9 @@ void addBattleState(Fnv1a& d, const Battle& s) {
         d.add(v);
     for (int cooldown : b.skillCooldown) d.add(static_cast<long>(cooldown));
     d.add(s.cameraX);
+    // An endless battle's place in its waves; a stage's battle has none.
+    if (s.setup.endless())
+        for (long v : {s.endless.waveNumber(), s.endless.startedAt()}) d.add(v);
     for (const auto* list : {&s.allies, &s.enemies}) {
         d.add(static_cast<long>(list->size()));
         for (const Character& c : *list) addUnit(d, c);

@@ -65,7 +65,7 @@ private:
     // The page shown is of a chapter the player has not opened yet.
     bool pageLocked() const;
     void drawLockedChapter();
-    void drawPlayerStageNames();
+    void drawPlayerStageNote();
     bool playerStageCleared(const PlayerStage& stage, int difficulty) const;
     // The row of the stage whose button this is, the game's or the player's; null for none.
     const Stage* stageOnButton(int button) const;

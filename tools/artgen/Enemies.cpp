@@ -444,6 +444,19 @@ void addEnemies(Registry& reg) {
         reg.add("r/mob_stealth" + std::to_string(f + 1) + ".png",
                 [f](cairo_t* cr, int w, int h) { drawFairy(cr, w, h, f, true); });
     }
+    addFuzzSet(reg, "mender", "", Fuzz{.body = hex(0x9be3b8), .eyes = Eyes::Cute}, 301);
+    addFuzzSet(reg, "splitter", "", Fuzz{.body = hex(0xf0a05a), .bumps = 12, .bump = 0.2, .eyes = Eyes::Angry}, 302);
+    addFuzzSet(reg, "splitling", "", Fuzz{.body = hex(0xf6c08e), .bumps = 10, .bump = 0.18}, 303);
+    addFuzzSet(reg, "shield_bearer", "", Fuzz{.body = hex(0x8a93a8), .eyes = Eyes::Angry}, 304);
+    addFuzzSet(reg, "flyer", "", Fuzz{.body = hex(0xb7e0ff), .eyes = Eyes::Sly, .wings = true}, 305);
+    addFuzzSet(reg, "caller", "", Fuzz{.body = hex(0xe0b0ff), .eyes = Eyes::Glowing}, 306);
+    addFuzzSet(reg, "rusher", "", Fuzz{.body = hex(0xff5f5f), .bumps = 18, .bump = 0.2, .eyes = Eyes::Angry}, 307);
+    const auto boss = [&](const char* path, Fuzz look, std::uint64_t seed) {
+        reg.add(path, [look, seed](cairo_t* cr, int w, int h) { fuzzSprite(cr, w, h, look, 0, seed); });
+    };
+    boss("r/sleetmaw.png", Fuzz{.body = hex(0xcfeeff), .bumps = 30, .eyes = Eyes::Angry, .crown = true}, 310);
+    boss("r/bramble.png", Fuzz{.body = hex(0x6f8f4a), .bumps = 14, .bump = 0.24, .eyes = Eyes::Glowing}, 311);
+    boss("r/gloamwick.png", Fuzz{.body = hex(0x5b4a8a), .eyes = Eyes::Glowing, .crown = true}, 312);
     reg.add("r/gorm.png", drawGorm);
     reg.add("r/velk.png", drawVelk);
     reg.add("r/trudi.png", drawTrudi);

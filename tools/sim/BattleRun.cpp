@@ -16,6 +16,7 @@ BattleSetup BattleRunSetup::battleSetup() const {
     out.speed = speed;
     out.levels = levels;
     out.random = RandomGenerator(seed).state();
+    if (endlessSeed) out.playEndless({*endlessSeed, stage, difficulty});
     return out;
 }
 
@@ -40,6 +41,7 @@ BattleOutcome runBattle(const BattleRunSetup& setup, BattlePlayer* player, const
     out.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 
     out.updates = battle.state.frameCount;
+    out.wave = battle.result().endlessWave;
     const BattleTally& tally = battle.tally;
     out.enemiesSpawned = tally.enemiesSpawned;
     for (const auto& [type, count] : tally.enemiesSpawned) out.enemiesTotal += count;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "assets/AllyTable.h"
@@ -25,6 +26,8 @@ struct BattleRunSetup {
     // Ally levels in the ally table's order; the allies recruited from the
     // start have at least 1.
     std::array<int, ALLY_COUNT> levels = startingLevels();
+    // An endless battle's seed: its waves on the field of stage, instead of the stage.
+    std::optional<std::uint32_t> endlessSeed;
     long maxUpdates = 20000;  // battle updates, two per frame at double speed
     bool keepGoing = false;   // ignore the end of the battle, run every update
 
@@ -44,6 +47,7 @@ using FrameObserver = std::function<void(const StageScene& stage, long frame)>;
 
 struct BattleOutcome {
     std::string result = "none";  // "won", "lost" or "none"
+    int wave = 0;                 // an endless battle: the wave it reached
     long updates = 0;
     long frames = 0;
     std::map<int, int> enemiesSpawned;  // by type id

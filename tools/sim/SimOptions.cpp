@@ -37,6 +37,8 @@ std::string simUsage() {
            "Runs battles headless and prints one JSON object per battle per line.\n"
            "  --stage N          stage, 1 to the stage table's last (1)\n"
            "  --stage-file FILE  play the stage this stage file describes instead\n"
+           "  --endless SEED     play the endless battle of that seed (0 to 4294967295) on the\n"
+           "                     field of --stage, until the hut falls (or --max-updates)\n"
            "  --check-stage FILE...  read the stage files instead of running battles: exits 0\n"
            "                     when every one reads, 1 with the first error (file and line)\n"
            "  --difficulty D     0 EASY, 1 NORMAL, 2 HARD, 3 LUNATIC (0)\n"
@@ -159,7 +161,8 @@ bool parseSimOptions(const std::vector<std::string>& args, SimOptions& options, 
                                 name == "--levels" || name == "--player" || name == "--max-updates" ||
                                 name == "--runs" || name == "--run-dir" || name == "--shot-every" ||
                                 name == "--shot-dir" || name == "--record" || name == "--layout-json" ||
-                                name == "--stage-file" || name == "--campaign" || name == "--daily";
+                                name == "--stage-file" || name == "--campaign" || name == "--daily" ||
+                                name == "--endless";
         if (!takesValue) {
             error = "unknown argument '" + name + "'";
             return false;
@@ -198,6 +201,11 @@ bool parseSimOptions(const std::vector<std::string>& args, SimOptions& options, 
         } else if (name == "--max-updates") {
             ok = parseLong(text, 0, LONG_MAX, options.battle.maxUpdates);
             expected = "a count of 0 or more";
+        } else if (name == "--endless") {
+            unsigned endlessSeed = 0;
+            ok = parseLong(text, 0, UINT_MAX, endlessSeed);
+            options.battle.endlessSeed = endlessSeed;
+            expected = "0 to 4294967295";
         } else if (name == "--daily") {
             DailyDate date;
             ok = parseDailyDate(text, date);
@@ -242,6 +250,10 @@ bool parseSimOptions(const std::vector<std::string>& args, SimOptions& options, 
     }
     if ((options.shotEvery > 0) != !options.shotDir.empty()) {
         error = "--shot-every and --shot-dir go together";
+        return false;
+    }
+    if (options.battle.endlessSeed && !options.stageFile.empty()) {
+        error = "--endless plays on a field of the game's stages (--stage), not a stage file";
         return false;
     }
     if (seed + options.runs - 1 > static_cast<long long>(UINT_MAX)) {

@@ -28,8 +28,9 @@ std::string formatReport(const SimOptions& options, unsigned seed, const BattleO
     const double perSecond = o.wallMs > 0 ? o.updates / (o.wallMs / 1000.0) : 0.0;
     std::ostringstream out;
     out << "{\"stage\":" << b.stage << ",\"difficulty\":" << b.difficulty << ",\"seed\":" << seed
-        << ",\"speed\":" << b.speed << ",\"player\":\"" << options.player << "\",\"result\":\"" << o.result
-        << "\",\"updates\":" << o.updates << ",\"frames\":" << o.frames
+        << ",\"speed\":" << b.speed << ",\"player\":\"" << options.player << "\",\"result\":\"" << o.result << "\"";
+    if (b.endlessSeed) out << ",\"endless\":" << *b.endlessSeed << ",\"wave\":" << o.wave;
+    out << ",\"updates\":" << o.updates << ",\"frames\":" << o.frames
         << ",\"enemiesSpawned\":" << countsByType(o.enemiesSpawned) << ",\"enemiesTotal\":" << o.enemiesTotal
         << ",\"alliesSummoned\":" << countsByType(o.alliesSummoned) << ",\"skillsFired\":" << o.skillsFired
         << ",\"peakUnits\":" << o.peakUnits << ",\"peakBullets\":" << o.peakBullets

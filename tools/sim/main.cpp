@@ -77,6 +77,10 @@ std::string replayName(const BattleRunSetup& setup, const BattleOutcome& outcome
         return file.substr(0, file.rfind('.')) + "-d" + std::to_string(setup.difficulty) + "-seed" +
                std::to_string(setup.seed) + "-" + outcome.result + ".qmr";
     }
+    if (setup.endlessSeed)
+        return "endless" + std::to_string(*setup.endlessSeed) + "-field" + std::to_string(setup.stage) + "-d" +
+               std::to_string(setup.difficulty) + "-seed" + std::to_string(setup.seed) + "-wave" +
+               std::to_string(outcome.wave) + ".qmr";
     return "stage" + std::to_string(setup.stage) + "-d" + std::to_string(setup.difficulty) + "-seed" +
            std::to_string(setup.seed) + "-" + outcome.result + ".qmr";
 }
