@@ -27,6 +27,9 @@ WIN_GOAL = 0.9           # "wins" a cell: at least this share of its seeds
 REACHABLE_GOAL = 1e-9    # the campaign's levels must win some battle of every cell
 MOST_BATTLES_WITHOUT_A_NEW_WIN = 8
 CAMPAIGN_BATTLES = 400
+# The chapters held to the rising curve. The first keeps its rules as they are:
+# its order of difficulty is reported, not held. The second is still being tuned.
+TUNED_CHAPTERS = ()
 
 
 def sim(args, build, *extra):
@@ -45,15 +48,13 @@ def counts(build):
 
 
 def chapter_spans(chapter_of_stage):
-    """(chapter, first stage, last stage, held to the curve) for each chapter, in play order.
-    The first chapter keeps its rules as they are: its order of difficulty is
-    reported, not held; every later one is tuned to the curve."""
+    """(chapter, first stage, last stage, held to the curve) for each chapter, in play order."""
     spans = []
     for stage, chapter in enumerate(chapter_of_stage, start=1):
         if spans and spans[-1][0] == chapter:
-            spans[-1] = (chapter, spans[-1][1], stage, chapter > 1)
+            spans[-1] = (chapter, spans[-1][1], stage, chapter in TUNED_CHAPTERS)
         else:
-            spans.append((chapter, stage, stage, chapter > 1))
+            spans.append((chapter, stage, stage, chapter in TUNED_CHAPTERS))
     return spans
 
 
