@@ -20,6 +20,7 @@
 #include "assets/StageTable.h"
 #include "assets/TextBoxes.h"
 #include "base/AccessOptions.h"
+#include "battlescreen/FoeWords.h"
 #include "battlescreen/SkillTexts.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "scenes/CandyRows.h"
@@ -65,6 +66,8 @@ const Placement TYPED[] = {
     {"Recruit friends and level them up!", &textbox::CANDY_CAPTION},
     {"Difficulty: %s", &textbox::CURRENT_DIFFICULTY, "LUNATIC"},
     {"Recruit for 10 candy", &textbox::CANDY_ROW_LEVEL},
+    {"Opens in chapter two", &textbox::CANDY_ROW_LEVEL},
+    {"Win chapter one's last stage first", &textbox::CANDY_ROW_ROLE},
     {"Lv: %2d  next level: %3lld", &textbox::CANDY_ROW_LEVEL},
     {"Skill  %s", &textbox::SKILL_TIP_NAME, "Mirrowen"},
     // the battle
@@ -203,6 +206,13 @@ std::vector<Placement> places() {
         out.push_back({mark.mark, &CLEAR_MARK_WORDS.box, "", 4, &CLEAR_MARK_WORDS});
     for (const PictureWords& words : PICTURE_WORDS) out.push_back({words.words, &words.box, "", 4, &words});
     for (const DifficultyRow& row : DIFFICULTY_ROWS) out.push_back({row.hint, &textbox::DIFFICULTY_HINT});
+    // the band naming a foe: its name over its line
+    for (const FoeWords& foe : FOE_WORDS) {
+        out.push_back({foe.name, &textbox::FOE_NAME});
+        out.push_back({foe.line, &textbox::FOE_LINE});
+        for (const char* phase : foe.phases)
+            if (phase) out.push_back({phase, &textbox::FOE_LINE});
+    }
     // An achievement's name on its cell and on the announcement's plate; what to do under it.
     for (const Achievement& row : ACHIEVEMENTS) {
         out.push_back({row.name, &textbox::ACHIEVEMENT_NAME});

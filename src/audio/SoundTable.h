@@ -39,6 +39,18 @@ enum class SoundId : int {
     SkillOriel,
     SpeedSwitch,
     WaveWarning,
+    // the second chapter's foes and bosses
+    FoeMend,
+    FoeSplit,
+    FoeShieldBlock,
+    FoeShieldBreak,
+    FoeSwoop,
+    FoeCall,
+    FoeRush,
+    BossSleetmaw,
+    BossBramble,
+    BossGloamwick,
+    BossPhase,
     // results
     WinJingle,
     LoseJingle,
@@ -46,6 +58,11 @@ enum class SoundId : int {
     LevelUp,
     // the badge of an achievement won, shown as it comes
     AchievementWon,
+    // the second chapter's allies: summon and skill
+    SummonMorro,
+    SkillMorro,
+    SummonNeva,
+    SkillNeva,
     Count
 };
 
@@ -134,11 +151,26 @@ inline constexpr SoundFile SOUND_FILES[] = {
     {SoundId::SkillOriel,         "r/sound/skill_oriel.wav",         false},
     {SoundId::SpeedSwitch,        "r/sound/speed_switch.wav",        false},
     {SoundId::WaveWarning,        "r/sound/wave_warning.wav",        false},
+    {SoundId::FoeMend,            "r/sound/foe_mend.wav",            false},
+    {SoundId::FoeSplit,           "r/sound/foe_split.wav",           false},
+    {SoundId::FoeShieldBlock,     "r/sound/foe_shield_block.wav",    true},
+    {SoundId::FoeShieldBreak,     "r/sound/foe_shield_break.wav",    false},
+    {SoundId::FoeSwoop,           "r/sound/foe_swoop.wav",           false},
+    {SoundId::FoeCall,            "r/sound/foe_call.wav",            false},
+    {SoundId::FoeRush,            "r/sound/foe_rush.wav",            false},
+    {SoundId::BossSleetmaw,       "r/sound/boss_sleetmaw.wav",       false},
+    {SoundId::BossBramble,        "r/sound/boss_bramble.wav",        false},
+    {SoundId::BossGloamwick,      "r/sound/boss_gloamwick.wav",      false},
+    {SoundId::BossPhase,          "r/sound/boss_phase.wav",          false},
     {SoundId::WinJingle,          "r/sound/win_jingle.wav",          false},
     {SoundId::LoseJingle,         "r/sound/lose_jingle.wav",         false},
     {SoundId::CandyTick,          "r/sound/candy_tick.wav",          true},
     {SoundId::LevelUp,            "r/sound/level_up.wav",            false},
     {SoundId::AchievementWon,     "r/sound/achievement_won.wav",     false},
+    {SoundId::SummonMorro,        "r/sound/summon_morro.wav",        false},
+    {SoundId::SkillMorro,         "r/sound/skill_morro.wav",         false},
+    {SoundId::SummonNeva,         "r/sound/summon_neva.wav",         false},
+    {SoundId::SkillNeva,          "r/sound/skill_neva.wav",          false},
 };
 
 inline constexpr MusicFile MUSIC_FILES[] = {

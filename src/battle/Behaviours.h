@@ -47,10 +47,13 @@ void aimed(Battle&, Character&, double, int);  // one bullet at the target, powe
 void mend(Battle&, Character&, double, int);            // heals the others of its side in reach by E, no bullet
 void splitApart(Battle&, const Character&, int);        // falls into its row's offspring, side by side
 void callLittleOnes(Battle&, Character&, double, int);  // calls one of its offspring, while it has calls left
+void swoop(Battle&, Character&, double, int);           // one bullet at the target (a flyer's: the hut), power E
 void rush(Battle&, Character&, double, int);            // one bullet at the target, power E, and it is spent
 void sleetmaw(Battle&, Character&, double, int);        // three phases by health thirds (BossPhases.h)
 void bramble(Battle&, Character&, double, int);
 void gloamwick(Battle&, Character&, double, int);
+void chillInReach(Battle&, Character&, double,
+                  int);  // the frost-caller: chills the enemies in reach, then one bullet at power P
 }  // namespace hook
 
 // clang-format off
@@ -70,12 +73,15 @@ inline constexpr Behaviour BEHAVIOURS[] = {
     {"aimed",             hook::aimed},
     {"mends",             hook::mend},
     {"splits",            hook::aimed,          hook::splitApart},
-    {"flies_to_the_hut",  hook::aimed,          nullptr,          true},
+    {"flies_to_the_hut",  hook::swoop,          nullptr,          true},
     {"calls",             hook::callLittleOnes},
     {"rushes",            hook::rush},
     {"sleetmaw",          hook::sleetmaw},
     {"bramble",           hook::bramble},
     {"gloamwick",         hook::gloamwick},
+    // The guard shoots plainly; its row's name is what the hits look for (BattleCover.cpp).
+    {"guard",             hook::aimedBoosted},
+    {"chill_in_reach",    hook::chillInReach},
 };
 // clang-format on
 
@@ -96,3 +102,5 @@ constexpr const Behaviour* behaviourNamed(std::string_view name) {
 // A unit without a behaviour of its own shoots at its target.
 static_assert(behaviourIndex("aimed") >= 0);
 inline constexpr const Behaviour* PLAIN_BEHAVIOUR = &BEHAVIOURS[behaviourIndex("aimed")];
+static_assert(behaviourIndex("guard") >= 0);
+inline constexpr const Behaviour* GUARD_BEHAVIOUR = &BEHAVIOURS[behaviourIndex("guard")];

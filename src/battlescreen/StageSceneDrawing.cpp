@@ -81,6 +81,7 @@ void StageScene::drawAids() const {
         drawHutGauge(hutHp, hutMaxHp);
         drawScriptProgress(timetable(), state.frameCount);
         if (warningShown(timetable(), state.frameCount)) drawWaveWarning(state.frameCount);
+        foes.draw();
         // the pause menu has the screen to itself; a hint's own pause shows the hint
         if (!battle.paused || hintHolds) hints.draw(Input::getInstance().padPlays());
     }

@@ -37,7 +37,7 @@ def _button_layout():
 
 
 _LAYOUT_NAMES = ("ANYWHERE", "CANDY_PAGE", "BACK", "PAUSE", "STAGE_1", "STAGES_PREVIOUS", "STAGES_NEXT", "TAVI_PORTRAIT", "ORIEL_PORTRAIT", "NORMAL",
-                 "FIRST_CARD", "TAVI_SKILL",
+                 "FIRST_CARD", "TAVI_SKILL", "ACHIEVEMENTS",
                  "SAVE_INTS", "SAVE_CANDY", "SAVE_DIFFICULTY")
 _layout = None
 

@@ -10,6 +10,7 @@
 #include "battlescreen/BattleAids.h"
 #include "battlescreen/StageScene.h"
 #include "save/SaveData.h"
+#include "scenes/AchievementGrid.h"
 #include "scenes/MenuScene.h"
 #include "scenes/MenuTables.h"
 #include "scenes/NewBattle.h"
@@ -32,6 +33,7 @@ constexpr Place CANDY[] = {{"BACK", btn::BACK},
                            {"NORMAL", btn::NORMAL}};
 constexpr Place PANEL[] = {{"FIRST_CARD", ALLIES[0].card}, {"TAVI_SKILL", allyOfType(unit::TAVI)->skillButton}};
 constexpr Place TOP_BAR[] = {{"PAUSE", PAUSE_BUTTON}};
+constexpr Place STAGE_SELECT_WAYS[] = {{"ACHIEVEMENTS", btn::ACHIEVEMENTS}};
 
 template <std::size_t N>
 void addPlaces(std::string& json, const Layer& layer, const Place (&places)[N]) {
@@ -56,6 +58,9 @@ std::string layoutJson() {
     addPlaces(json, menu.getLayer(), TITLE);
     menu.buildPage(PAGE_STAGES);
     addPlaces(json, menu.getLayer(), STAGE_SELECT);
+    Layer ways;  // Game's own, over the stage select
+    ways.addButton(achievement_grid::ENTRY_X, achievement_grid::ENTRY_Y, btn::ACHIEVEMENTS);
+    addPlaces(json, ways, STAGE_SELECT_WAYS);
     menu.buildPage(PAGE_CANDY);
     addPlaces(json, menu.getLayer(), CANDY);
     const StageScene battle(newBattleSetup(save, 1, 1, RandomGenerator(1).state()));

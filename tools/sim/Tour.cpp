@@ -24,6 +24,7 @@
 #include "assets/ButtonIds.h"
 #include "base/AccessOptions.h"
 #include "base/Input.h"
+#include "battle/CharacterTypes.h"
 #include "battlescreen/StageScene.h"
 #include "platform/FontFaces.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -31,6 +32,7 @@
 #include "save/SaveData.h"
 #include "save/SettingKeys.h"
 #include "save/Settings.h"
+#include "scenes/CandyRows.h"
 #include "scenes/ClearScene.h"
 #include "scenes/GameOverScene.h"
 #include "scenes/MenuTables.h"
@@ -287,6 +289,56 @@ void tourBattles(Tour& t) {
     t.frames(5);
 }
 
+// The second chapter's foes on a field of their own: each kind as it is named,
+// then each boss's warning, its pattern, and its later phases' warnings and patterns.
+void tourFoes(Tour& t) {
+    t.game.startStage(2);
+    t.frames(10);
+    Battle& b = battle(t.game).battle;
+    b.state.frameCount = 2100;         // past the stage's own script: only these foes come
+    b.allies.front().maxHp = 1000000;  // a hut that outlasts every pattern
+    b.allies.front().hp = b.allies.front().maxHp;
+    for (double x : {260.0, 330.0}) b.spawn(x, 480, ALLIES[0].type, SIDE_ALLY);
+    const int kinds[] = {unit::MENDER, unit::SPLITTER, unit::SPLITLING, unit::SHIELD_BEARER,
+                         unit::FLYER,  unit::CALLER,   unit::RUSHER};
+    double x = 620;
+    for (int kind : kinds) {
+        b.spawn(x, kind == unit::FLYER ? 170 : 420 + (static_cast<int>(x) % 3) * 40, kind, SIDE_ENEMY);
+        b.enemies.back().speed = 0;  // standing still for the picture
+        x += 60;
+    }
+    t.frames(40);
+    t.shot("foes-named");
+    for (Character& e : b.enemies) e.speed = -1.5;
+    playTo(t, b.state.frameCount + 320, 1.0);
+    t.shot("foes-at-the-line");
+    for (int boss : {unit::SLEETMAW, unit::BRAMBLE, unit::GLOAMWICK}) {
+        const std::string name = findUnitType(boss)->name;
+        b.enemies.clear();
+        b.enemyBullets.clear();
+        b.spawn(900, 400, boss, SIDE_ENEMY);
+        b.events.clear();
+        b.markLastAsEssential(SIDE_ENEMY);
+        b.bossFrames = 0;
+        battle(t.game).foes.reset();
+        battle(t.game).foes.follow(b);  // marked outside a frame: the screen hears it here
+        t.frames(30);
+        t.shot("boss-" + name + "-warning");
+        playTo(t, b.state.frameCount + 150, 1.0);
+        t.shot("boss-" + name + "-pattern");
+        for (double share : {0.5, 0.2}) {
+            for (Character& e : b.enemies)
+                if (e.essential) e.hp = e.maxHp * share;
+            t.frames(30);
+            t.shot("boss-" + name + "-phase-" + std::to_string(share < 0.3 ? 3 : 2));
+            playTo(t, b.state.frameCount + 260, 1.0);
+            t.shot("boss-" + name + "-phase-" + std::to_string(share < 0.3 ? 3 : 2) + "-pattern");
+        }
+    }
+    t.game.returnToMenu();
+    t.frames(5);
+}
+
 void tourLoss(Tour& t) {
     // A loss.
     t.game.startStage(3);
@@ -370,6 +422,53 @@ void tourAchievements(Tour& t) {
     t.shot("back-from-achievements");
 }
 
+// The allies a later chapter brings: their candy rows while the chapter is
+// shut and once it opens, then both skills' cut-ins in a battle (one of them
+// the second version).
+void tourLaterAllies(Tour& t) {
+    t.game.returnToMenu();
+    t.frames(5);
+    t.game.menu().buildPage(PAGE_CANDY);
+    t.frames(5);
+    int first = -1;
+    for (int i = 0; i < ALLY_COUNT; ++i)
+        if (ALLIES[i].chapter > 1 && first < 0) first = i;
+    if (first < 0) return;
+    while (t.game.menu().getCandyPage() < candyPageOf(first))
+        if (!t.activate(t.game.menu().getLayer(), btn::CANDY_NEXT)) return;
+    t.moveTo(300, candyRowBox(first).top + 40);
+    t.frames(10);
+    t.shot("candy-later-allies-locked");
+    SaveData& save = t.game.saveData();
+    for (int s = 0; s < STAGE_COUNT; ++s)
+        if (s + 1 == STAGE_COUNT || STAGES[s + 1].chapter != STAGES[s].chapter) save.setCleared(s, 0);
+    save.addCandy(400);
+    for (int i = first; i < ALLY_COUNT; ++i)
+        for (int level = i == first ? SKILL_UPGRADE_LEVEL : 3; save.get(ALLIES[i].type) < level;)
+            if (!buyNextLevel(save, ALLIES[i].type)) break;
+    t.moveTo(300, candyRowBox(ALLY_COUNT - 1).top + 40);
+    t.frames(10);
+    t.shot("candy-later-allies-open");
+    t.game.startStage(3);
+    t.frames(80);
+    for (int i = first; i < ALLY_COUNT; ++i) {
+        battle(t.game).battle.state.magic = 2000;
+        battle(t.game).battle.summonAlly(ALLIES[i].type, 10 * (i - first));
+        t.frames(4);
+    }
+    t.frames(400);
+    t.shot("battle-later-allies");
+    for (int i = first; i < ALLY_COUNT; ++i) {
+        battle(t.game).battle.state.magic = 2000;
+        t.key(Input::getInstance().bindings().keyOf(skillAction(i)));
+        t.frames(22);
+        t.shot(std::string("cut-in-") + ALLIES[i].name);
+        t.frames(60);
+    }
+    t.game.returnToMenu();
+    t.frames(5);
+}
+
 int usage() {
     std::fprintf(
         stderr,
@@ -412,9 +511,11 @@ int main(int argc, char** argv) {
     {
         SaveData save(folder + "/savedata");
         save.setDefaults();
-        // The second ally a level short of its skill's second version.
+        // The second ally a level short of its skill's second version; a later
+        // chapter's allies wait for it.
         for (const Ally& ally : ALLIES)
-            for (int l = save.get(ally.type); l < (&ally == &ALLIES[1] ? 9 : 12); ++l) save.levelUp(ally.type);
+            for (int l = save.get(ally.type); ally.chapter == 1 && l < (&ally == &ALLIES[1] ? 9 : 12); ++l)
+                save.levelUp(ally.type);
         save.addCandy(40);
         save.setCleared(0, 0);
         save.save();
@@ -444,9 +545,11 @@ int main(int argc, char** argv) {
         tourMenus(t);
         tourFirstBattle(t, folder);
         tourBattles(t);
+        tourFoes(t);
         tourLoss(t);
         tourResults(t);
         tourAchievements(t);
+        tourLaterAllies(t);
     }
     return 0;
 }

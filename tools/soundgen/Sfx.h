@@ -49,12 +49,29 @@ Mono skillKova();
 Mono skillOriel();
 Mono speedSwitch();
 Mono waveWarning();
+// the second chapter's foes and bosses (SfxFoes.cpp)
+Mono foeMend();
+Mono foeSplit();
+Mono foeShieldBlock();
+Mono foeShieldBreak();
+Mono foeSwoop();
+Mono foeCall();
+Mono foeRush();
+Mono bossSleetmaw();
+Mono bossBramble();
+Mono bossGloamwick();
+Mono bossPhase();
 // results
 Mono winJingle();
 Mono loseJingle();
 Mono candyTick();
 Mono levelUp();
 Mono achievementWon();
+// the allies of a later chapter (SfxLaterAllies.cpp)
+Mono summonMorro();
+Mono skillMorro();
+Mono summonNeva();
+Mono skillNeva();
 }  // namespace sfx
 
 }  // namespace soundgen
