@@ -17,6 +17,7 @@
 #include "battle/BattleSetup.h"
 #include "save/SaveData.h"
 #include "scenes/AchievementsScene.h"
+#include "scenes/EndingScene.h"
 #include "scenes/MenuScene.h"
 
 class StageScene;
@@ -88,6 +89,10 @@ public:
     const GameStars& starBook() const { return stars; }
     // The achievements page over the menu, showing the book as it stands.
     void showAchievements();
+    // A chapter's ending, over the menu.
+    void showEnding(int chapter);
+    int endingAfterWin(int stage) const;
+    const EndingScene& endingPage() const { return *ending; }
     GameAchievements& achievementDesk() { return achievements; }
     const AchievementsScene& achievementsPage() const { return *achievementPage; }
     GameReplays& replays() { return *replayDesk; }
@@ -154,4 +159,6 @@ private:
     GameStars stars;
     GameAchievements achievements;
     std::unique_ptr<AchievementsScene> achievementPage = std::make_unique<AchievementsScene>();
+    std::unique_ptr<EndingScene> ending = std::make_unique<EndingScene>();
+    int endingDue = 0;  // the chapter whose ending follows the result page shown
 };

@@ -17,15 +17,22 @@ constexpr int lastStageOfChapter(std::span<const Stage> stages, int chapter) {
     return last;
 }
 
-// The rule over any list of stages whose cleared marks the save holds by index.
-inline bool chapterOpenAmong(std::span<const Stage> stages, const SaveData& save, int chapter) {
-    if (lastStageOfChapter(stages, chapter) < 0) return false;
-    if (chapter == 1) return true;
-    const int gate = lastStageOfChapter(stages, chapter - 1);
-    if (gate < 0) return false;
+// Whether the chapter's last stage is won on some difficulty (its ending seen),
+// over any list of stages whose cleared marks the save holds by index.
+inline bool chapterWonAmong(std::span<const Stage> stages, const SaveData& save, int chapter) {
+    const int last = lastStageOfChapter(stages, chapter);
+    if (last < 0) return false;
     for (int difficulty = 0; difficulty < save_layout::DIFFICULTIES; ++difficulty)
-        if (save.isCleared(gate, difficulty)) return true;
+        if (save.isCleared(last, difficulty)) return true;
     return false;
 }
+
+// The gate over any such list.
+inline bool chapterOpenAmong(std::span<const Stage> stages, const SaveData& save, int chapter) {
+    if (lastStageOfChapter(stages, chapter) < 0) return false;
+    return chapter == 1 || chapterWonAmong(stages, save, chapter - 1);
+}
+
+inline bool chapterWon(const SaveData& save, int chapter) { return chapterWonAmong(STAGES, save, chapter); }
 
 inline bool chapterOpen(const SaveData& save, int chapter) { return chapterOpenAmong(STAGES, save, chapter); }

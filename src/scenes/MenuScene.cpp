@@ -29,6 +29,7 @@
 #include "save/ChapterGate.h"
 #include "save/SaveData.h"
 #include "scenes/CandyRows.h"
+#include "scenes/ChapterEndings.h"
 #include "scenes/MenuTables.h"
 
 namespace {
@@ -112,6 +113,9 @@ void MenuScene::addStageButtons() {
                                      : StagePlate{at + 1, STAGES[at].name, true};
         menuLayer.addButton(button);
     }
+    // Once a chapter's last stage is won, its ending can be seen again from its pages.
+    if (page.kind == StagePageKind::CHAPTER && chapterEnding(page.chapter) && chapterWon(save, page.chapter))
+        menuLayer.addButton(ENDING_BUTTON_X, ENDING_BUTTON_Y, btn::ENDING);
     menuLayer.addButton(846, 25, btn::CANDY_PAGE);
     if (pages.size() < 2) return;
     menuLayer.addButton(STAGE_PAGE_PREVIOUS_X, STAGE_PAGE_TURNER_Y, btn::STAGES_PREVIOUS);
@@ -185,6 +189,10 @@ void MenuScene::handleMenuClick(int clicked) {
         for (const auto& stage : shelf.stages)
             if (stage.get() == player) chosenPlayer = stage;
         play(SoundId::StageChosen);
+    }
+    if (clicked == btn::ENDING) {
+        play(SoundId::UiClick);
+        chosenEnding = pages[stagePage].chapter;
     }
     if (clicked == btn::STAGES_PREVIOUS || clicked == btn::STAGES_NEXT) {
         play(SoundId::UiClick);

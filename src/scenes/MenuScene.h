@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assets/Layer.h"
@@ -34,6 +35,8 @@ public:
     // The stage (1 to STAGE_COUNT) clicked in the last frame, PLAYER_STAGE_CHOSEN
     // for one of the player's, or 0; taking it clears it.
     int takeChosenStage();
+    // The chapter whose ending the player asked to see again, or 0; taking it clears it.
+    int takeChosenEnding() { return std::exchange(chosenEnding, 0); }
     // The player's stage clicked last.
     std::shared_ptr<const PlayerStage> chosenPlayerStage() const { return chosenPlayer; }
     // The records whose wins mark the player's stages cleared (the game's own are in the save).
@@ -85,6 +88,7 @@ private:
     int menuPage = 0;
     int candyPage = 0;  // the candy page's page of allies, kept while the menu runs
     int chosenStage = 0;
+    int chosenEnding = 0;
     int hoverFrames = 0;
     int lastHovered = -1;  // the button under the mouse last frame, for the hover tick
     CandyNews candyNews;   // the last purchase's, while it shows
