@@ -26,7 +26,8 @@ Game::Game(const std::string& savePath)
     : save(savePath), menuScene(std::make_unique<MenuScene>(save, playerStagesFolderBeside(savePath))),
       replayDesk(std::make_unique<GameReplays>(savePath, [] { return static_cast<long long>(std::time(nullptr)); })),
       optionsScene(std::make_unique<OptionsScene>(save)), stars(savePath),
-      achievements(savePath, [] { return static_cast<long long>(std::time(nullptr)); }) {
+      achievements(savePath, [] { return static_cast<long long>(std::time(nullptr)); }),
+      dailyBook(savePath, [] { return static_cast<long long>(std::time(nullptr)); }) {
     save.load();
     TextureHandler::getInstance().loadAll();
     menuScene->showRecords(&replayDesk->records());
@@ -54,6 +55,7 @@ void Game::keepProgress() {
     if (const std::string notice = replayDesk->takeNotice(); !notice.empty()) platform().showMessageBox(notice);
     if (const std::string notice = stars.takeNotice(); !notice.empty()) platform().showMessageBox(notice);
     if (const std::string notice = achievements.takeNotice(); !notice.empty()) platform().showMessageBox(notice);
+    if (const std::string notice = dailyBook.takeNotice(); !notice.empty()) platform().showMessageBox(notice);
     save.saveIfChanged();
     const std::string why = save.takeAutosaveFailure();
     if (why.empty() || saveFailureShown) return;
@@ -69,6 +71,7 @@ void Game::runScene() {
     handleSoundControls();
     Scene& scene = sceneOf(currentScene());
     if (currentScene() == SceneId::Clear || currentScene() == SceneId::GameOver) replayDesk->resultPanel.closeOnBack();
+    if (currentScene() == SceneId::Menu) followDaily();
     scene.frame();
     followReplays();
     answerScene(scene);
@@ -94,6 +97,7 @@ void Game::answerScene(Scene& scene) {
             if (stage == PLAYER_STAGE_CHOSEN) playerStage = menuScene->chosenPlayerStage();
             fade.choose(stage);
         }
+        if (menuScene->takeDailyExport()) menuScene->showDailyNote(dailyBook.exportToday(fileOffer));
         break;
     case SceneId::Battle:
         keepHintsSeen();
@@ -122,6 +126,7 @@ void Game::answerScene(Scene& scene) {
             replayDesk->startOver();
             stars.startOver();
             achievements.startOver();
+            dailyBook.startOver();
         }
         if (scene.isDone()) popTop();
         break;
@@ -153,7 +158,7 @@ void Game::answerRequest(SceneRequest request) {
         showOptions();
         break;
     case SceneRequest::NextStage:
-        if (lastStage < STAGE_COUNT) {
+        if (isStageNumber(lastStage) && lastStage < STAGE_COUNT) {
             lastStage += 1;
             retryStage();
         }
@@ -215,17 +220,20 @@ void Game::returnToStageSelect() { pending.push_back({SceneChange::Kind::Pop, Sc
 
 // The result scenes are made on first use and kept; each takes the result and
 // draws from the game's generator.
+// The daily battle pays as any battle but is not the campaign's: it clears no
+// stage and earns no stars, since its allies are the day's and not the player's.
 SceneId Game::prepareResult(const BattleResult& result) {
     endingDue = 0;
+    const bool campaign = lastStage != DAILY_CHOSEN;
     if (result.won) {
         endingDue = endingAfterWin(result.stage);
         if (!clearScene) clearScene = std::make_unique<ClearScene>(save);
-        clearScene->setResult(result, random);
-        clearScene->payStars(stars.fold(result, stageGoal(result.stage)));
+        clearScene->setResult(result, random, campaign);
+        if (campaign) clearScene->payStars(stars.fold(result, stageGoal(result.stage)));
         return SceneId::Clear;
     }
     if (!gameOverScene) gameOverScene = std::make_unique<GameOverScene>(save);
-    gameOverScene->setResult(result, random);
+    gameOverScene->setResult(result, random, campaign);
     return SceneId::GameOver;
 }
 
@@ -269,6 +277,7 @@ void Game::applySceneChanges() {
 void Game::enter(const SceneChange& change) {
     if (change.id == SceneId::Menu) return;
     if (change.id == SceneId::Battle) {
+        if (change.stage == DAILY_CHOSEN) dailyDate = dailyBook.today();
         battleScene = std::make_unique<StageScene>(nextBattleSetup(change.stage));
         battleScene->pauseMenu.offerOptions(true);
         battleScene->hints.start(FirstBattleHints::wanted(change.stage, hintsWanted(settingsPath(save.getPath()))));
@@ -293,7 +302,13 @@ void Game::leaveTop() {
 // Every battle starts from the save's difficulty and levels of this moment and
 // the generator where the last draw left it.
 // A player's stage plays from the file as it was read when chosen (a retry too).
+// The daily battle is the day's alone, at the speed the player last chose.
 BattleSetup Game::nextBattleSetup(int stage) const {
+    if (stage == DAILY_CHOSEN) {
+        BattleSetup setup = dailyBattle(dailyDate);
+        setup.speed = speedMode;
+        return setup;
+    }
     if (stage != PLAYER_STAGE_CHOSEN) return newBattleSetup(save, stage, speedMode, random.state());
     BattleSetup setup = newBattleSetup(save, 0, speedMode, random.state());
     setup.playerStage = playerStage;
@@ -315,7 +330,15 @@ void Game::finishBattle() {
     save.saveIfChanged();
     save.waitForWrites();
     replayDesk->battleEnded(*battleScene);
+    if (lastStage == DAILY_CHOSEN) dailyBook.fold(dailyDate, result, replayDesk->lastReplay());
     pending.push_back({SceneChange::Kind::Replace, next, 0});
+}
+
+// The daily page shows today's battle with the player's best of it and the days in a row.
+void Game::followDaily() {
+    const DailyDate today = dailyBook.today();
+    const DailyBest* best = dailyBook.results().on(dayNumber(today));
+    menuScene->showDaily(today, best ? std::optional<DailyBest>(*best) : std::nullopt, dailyBook.streak());
 }
 
 // A battle decided but still in its end delay plays the rest of it unseen, with

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/GameAchievements.h"
+#include "app/GameDaily.h"
 #include "app/GameReplays.h"
 #include "app/GameStars.h"
 #include "app/LaunchFade.h"
@@ -95,6 +96,10 @@ public:
     const EndingScene& endingPage() const { return *ending; }
     GameAchievements& achievementDesk() { return achievements; }
     const AchievementsScene& achievementsPage() const { return *achievementPage; }
+    // The daily battle's results and streak; where an exported replay goes
+    // (the download folder unless told otherwise, as the browser's build is).
+    GameDaily& daily() { return dailyBook; }
+    void setFileOffer(FileOffer offer) { fileOffer = std::move(offer); }
     GameReplays& replays() { return *replayDesk; }
 
 private:
@@ -138,6 +143,7 @@ private:
     void keepHintsSeen();
     void answerRequest(SceneRequest request);
     BattleSetup nextBattleSetup(int stage) const;
+    void followDaily();
 
     SaveData save;
     std::unique_ptr<MenuScene> menuScene;  // the bottom of the stack, always there
@@ -148,7 +154,9 @@ private:
 
     RandomGenerator random;
     int speedMode = 1;  // chosen in a battle, kept for the next one
-    int lastStage = 1;  // the stage of the battle running or last played; PLAYER_STAGE_CHOSEN for one of the player's
+    int lastStage = 1;  // the stage of the battle running or last played; PLAYER_STAGE_CHOSEN for one of the player's,
+                        // DAILY_CHOSEN for the daily
+    DailyDate dailyDate;                             // the day of the daily battle running or last played
     std::shared_ptr<const PlayerStage> playerStage;  // the player's stage chosen last
     // The battle scene is made when a stage starts; the result scenes on first use.
     std::unique_ptr<StageScene> battleScene;
@@ -161,4 +169,6 @@ private:
     std::unique_ptr<AchievementsScene> achievementPage = std::make_unique<AchievementsScene>();
     std::unique_ptr<EndingScene> ending = std::make_unique<EndingScene>();
     int endingDue = 0;  // the chapter whose ending follows the result page shown
+    GameDaily dailyBook;
+    FileOffer fileOffer = offerInDownloads;
 };

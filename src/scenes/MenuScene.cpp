@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "base/Easing.h"
 #include "base/FindRow.h"
@@ -72,6 +73,15 @@ int MenuScene::takeChosenStage() {
     return stage;
 }
 
+void MenuScene::showDaily(const DailyDate& today, std::optional<DailyBest> best, int streak) {
+    if (!(today == daily.today)) daily.note.clear();
+    daily.today = today;
+    daily.best = best;
+    daily.streak = streak;
+}
+
+bool MenuScene::takeDailyExport() { return std::exchange(dailyExportAsked, false); }
+
 void MenuScene::buildPage(int page) {
     Input::getInstance().pageChanged();
     menuLayer.clear();
@@ -84,6 +94,7 @@ void MenuScene::buildPage(int page) {
         stagePage = std::min(stagePage, static_cast<int>(pages.size()) - 1);
     }
     menuPage = page;
+    daily.note.clear();
     if (page == PAGE_TITLE) {
         menuLayer.addFixedImage(SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2, TITLE_IMAGE);
         menuLayer.addButton(0, 0, btn::FULL_SCREEN);
@@ -103,6 +114,7 @@ void MenuScene::buildPage(int page) {
 // A chapter not open yet shows no stage to press, only how to open it.
 void MenuScene::addStageButtons() {
     const StagePage& page = pages[stagePage];
+    if (page.kind == StagePageKind::DAILY) addDailyButtons(menuLayer);
     const std::size_t playable = pageLocked() ? 0 : page.stages.size();
     for (std::size_t k = 0; k < playable; ++k) {
         const TraySpot spot = stageButtonSpot(static_cast<int>(k));
@@ -125,6 +137,7 @@ void MenuScene::addStageButtons() {
 void MenuScene::showStagePage(int page) {
     const int n = static_cast<int>(pages.size());
     stagePage = ((page % n) + n) % n;
+    daily.note.clear();
     if (menuPage == PAGE_STAGES) {
         menuLayer.clear();
         menuLayer.addFixedImage(SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2, STAGE_SELECT_IMAGE);
@@ -183,6 +196,14 @@ void MenuScene::handleMenuClick(int clicked) {
     if (stageOfButton(clicked) != 0) {
         chosenStage = stageOfButton(clicked);
         play(SoundId::StageChosen);
+    }
+    if (clicked == btn::DAILY_PLAY) {
+        chosenStage = DAILY_CHOSEN;
+        play(SoundId::StageChosen);
+    }
+    if (clicked == btn::DAILY_EXPORT) {
+        dailyExportAsked = true;
+        play(SoundId::UiClick);
     }
     if (const PlayerStage* player = playerStageOn(clicked)) {
         chosenStage = PLAYER_STAGE_CHOSEN;
@@ -243,8 +264,10 @@ void MenuScene::addClickRing() {
     if (input.getLeft() == 1) addEffect(menuEffects, input.getMouseX(), input.getMouseY(), fx::CLICK_RING);
 }
 
+// The Daily page's banner is the day's difficulty, not the player's.
 void MenuScene::drawStageSelect() {
-    const int tag = tex::DIFFICULTY_EASY + save.getDifficulty();
+    const bool onDaily = pages[stagePage].kind == StagePageKind::DAILY;
+    const int tag = tex::DIFFICULTY_EASY + (onDaily ? dailyBattle(daily.today).difficulty : save.getDifficulty());
     platform().drawImage(0, 0, texture(tag), true);
     drawPictureWords(textureRow(tag)->path, 0, 0);
     if (pageLocked())
@@ -255,7 +278,10 @@ void MenuScene::drawStageSelect() {
     drawStagePageName();
     platform().drawString(680, 36, rgb(68, 0, 0), font(fontsize::PX64), sentence(" %d", save.getCandy()));
     countHoverFrames();
-    drawStagePreview();
+    if (onDaily)
+        drawDailyPage(daily);
+    else
+        drawStagePreview();
 }
 
 void MenuScene::drawClearedMarks() {
@@ -317,7 +343,9 @@ void MenuScene::drawLockedChapter() {
 void MenuScene::drawStagePageName() {
     if (pages.size() < 2) return;
     const StagePage& page = pages[stagePage];
-    const std::string name = page.custom() ? std::string(tr("Custom")) : sentence(tr("Chapter %d"), page.chapter);
+    const std::string name = page.custom()                       ? std::string(tr("Custom"))
+                             : page.kind == StagePageKind::DAILY ? std::string(tr("Daily"))
+                                                                 : sentence(tr("Chapter %d"), page.chapter);
     drawCaption(textbox::STAGE_PAGE_NAME, STAGE_PAGE_NAME_X + textbox::STAGE_PAGE_NAME.width / 2, STAGE_PAGE_NAME_Y,
                 rgb(70, 110, 170), WHITE, name);
 }

@@ -8,14 +8,17 @@
 #include "base/Scene.h"
 #include "battle/Effect.h"
 #include "scenes/CandyRows.h"
+#include "scenes/DailyPage.h"
 #include "scenes/PlayerStageShelf.h"
 #include "scenes/StagePages.h"
 
 class SaveData;
 struct PersonalRecords;
 
-// What takeChosenStage reports for one of the player's own stages (chosenPlayerStage says which).
+// What takeChosenStage reports for one of the player's own stages (chosenPlayerStage says which),
+// and for the daily battle.
 inline constexpr int PLAYER_STAGE_CHOSEN = -1;
+inline constexpr int DAILY_CHOSEN = -2;
 
 // The menu: the title page, the stage select and the candy page. It reads and
 // changes the save record it is given (candy, levels, difficulty) and reports
@@ -33,10 +36,17 @@ public:
     std::optional<ScreenSpot> speakerSpot() const override;
 
     // The stage (1 to STAGE_COUNT) clicked in the last frame, PLAYER_STAGE_CHOSEN
-    // for one of the player's, or 0; taking it clears it.
+    // for one of the player's, DAILY_CHOSEN for the daily battle, or 0; taking it clears it.
     int takeChosenStage();
     // The chapter whose ending the player asked to see again, or 0; taking it clears it.
     int takeChosenEnding() { return std::exchange(chosenEnding, 0); }
+    // What the Daily page shows of today: Game tells it before each frame.
+    void showDaily(const DailyDate& today, std::optional<DailyBest> best, int streak);
+    // EXPORT clicked in the last frame; taking it clears it. The page then shows
+    // what the export said until the player leaves it or the day changes.
+    bool takeDailyExport();
+    void showDailyNote(std::string note) { daily.note = std::move(note); }
+    const DailyPageFacts& dailyShown() const { return daily; }
     // The player's stage clicked last.
     std::shared_ptr<const PlayerStage> chosenPlayerStage() const { return chosenPlayer; }
     // The records whose wins mark the player's stages cleared (the game's own are in the save).
@@ -99,4 +109,6 @@ private:
     int stagePage = 0;  // kept when the menu comes back, so a player returns to the page they left
     std::shared_ptr<const PlayerStage> chosenPlayer;
     const PersonalRecords* shownRecords = nullptr;
+    DailyPageFacts daily;
+    bool dailyExportAsked = false;
 };
