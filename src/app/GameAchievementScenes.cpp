@@ -24,6 +24,7 @@ void Game::checkAchievements(const BattleFacts* battle) {
     AchievementFacts facts;
     facts.progress = GameAchievements::progressOf(save, stars.stars());
     facts.progress.dailyStreak = dailyBook.longestStreak();
+    facts.progress.dailyStreak = dailyBook.longestStreak();
     facts.battle = battle;
     achievements.check(facts);
 }
