@@ -91,7 +91,7 @@ const Placement TYPED[] = {
     {"the Quenmire developers", &textbox::CREDIT_WHO}, {"artgen, our own painter on Cairo", &textbox::CREDIT_WHO},
     {"soundgen, our own synthesiser, in Ogg Vorbis", &textbox::CREDIT_WHO},
     {"SDL, Cairo and libvorbis", &textbox::CREDIT_WHO},
-    {"Fonts: %s", &textbox::CREDIT_WHO, "MotoyaLMaru, Comfortaa, NanumSquareRound, WenQuanYi Micro Hei"},
+    {"Fonts: %s", &textbox::CREDIT_FONTS, "MotoyaLMaru, Comfortaa, NanumSquareRound, WenQuanYi Micro Hei"},
     {"Click, Enter or A: back to the stage select", &textbox::CREDIT_WHO},
     // the candy page
     {"Recruit friends and level them up!", &textbox::CANDY_CAPTION},

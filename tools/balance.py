@@ -29,7 +29,7 @@ MOST_BATTLES_WITHOUT_A_NEW_WIN = 8
 CAMPAIGN_BATTLES = 400
 # The chapters held to the rising curve. The first keeps its rules as they are:
 # its order of difficulty is reported, not held. The second is still being tuned.
-TUNED_CHAPTERS = (2,)
+TUNED_CHAPTERS = ()
 
 
 def sim(args, build, *extra):

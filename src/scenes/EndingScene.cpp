@@ -87,7 +87,7 @@ void EndingScene::draw() const {
         drawCaption(textbox::CREDIT_WHO, SCREEN_WIDTH / 2, y + ROLL_STEP - 8, WHITE, RIM, tr(line.who));
         y += 2 * ROLL_STEP;
     }
-    drawCaption(textbox::CREDIT_WHO, SCREEN_WIDTH / 2, y, WHITE, RIM, sentence(tr("Fonts: %s"), fontNames().c_str()));
+    drawCaption(textbox::CREDIT_FONTS, SCREEN_WIDTH / 2, y, WHITE, RIM, sentence(tr("Fonts: %s"), fontNames().c_str()));
     const int thanksY = std::max(y + ROLL_STEP * 2, SCREEN_HEIGHT / 2);
     drawCaption(textbox::ENDING_TITLE, SCREEN_WIDTH / 2, thanksY, GOLD, RIM, tr("Thank you for playing!"));
     if (frames >= rollFrames())
