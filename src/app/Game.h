@@ -18,6 +18,7 @@
 #include "battle/BattleSetup.h"
 #include "save/SaveData.h"
 #include "scenes/AchievementsScene.h"
+#include "scenes/EndingScene.h"
 #include "scenes/MenuScene.h"
 
 class StageScene;
@@ -89,6 +90,10 @@ public:
     const GameStars& starBook() const { return stars; }
     // The achievements page over the menu, showing the book as it stands.
     void showAchievements();
+    // A chapter's ending, over the menu.
+    void showEnding(int chapter);
+    int endingAfterWin(int stage) const;
+    const EndingScene& endingPage() const { return *ending; }
     GameAchievements& achievementDesk() { return achievements; }
     const AchievementsScene& achievementsPage() const { return *achievementPage; }
     // The daily battle's results and streak; where an exported replay goes
@@ -162,6 +167,8 @@ private:
     GameStars stars;
     GameAchievements achievements;
     std::unique_ptr<AchievementsScene> achievementPage = std::make_unique<AchievementsScene>();
+    std::unique_ptr<EndingScene> ending = std::make_unique<EndingScene>();
+    int endingDue = 0;  // the chapter whose ending follows the result page shown
     GameDaily dailyBook;
     FileOffer fileOffer = offerInDownloads;
 };
