@@ -128,10 +128,12 @@ def on_candy_page(exe, art, desk, candy):
         write_save(os.path.join(run, "savedata"), candy)
         with shown_game(exe, run, desk) as game:
             desk.wait_first_frame(game, timeout=30, poll=0.1)
+            # A press within a few frames of a page change reaches nothing on the
+            # new page; on a busy machine those frames are slow, so the waits leave room.
             desk.tap(ANYWHERE)
-            time.sleep(0.15)
+            time.sleep(0.6)
             desk.tap(CANDY_PAGE)
-            time.sleep(0.3)
+            time.sleep(0.8)
             yield run, game
 
 
