@@ -22,10 +22,11 @@
 Game::Game(const std::string& savePath)
     : save(savePath), menuScene(std::make_unique<MenuScene>(save, playerStagesFolderBeside(savePath))),
       replayDesk(std::make_unique<GameReplays>(savePath, [] { return static_cast<long long>(std::time(nullptr)); })),
-      optionsScene(std::make_unique<OptionsScene>(save)), stars(savePath) {
+      optionsScene(std::make_unique<OptionsScene>(save)), stars(savePath), endless(savePath) {
     save.load();
     TextureHandler::getInstance().loadAll();
     menuScene->showRecords(&replayDesk->records());
+    menuScene->showEndlessRecords(&endless.records());
 }
 
 // Quitting mid-battle keeps the battle so far as an unfinished replay; the
@@ -49,6 +50,7 @@ void Game::frame() {
 void Game::keepProgress() {
     if (const std::string notice = replayDesk->takeNotice(); !notice.empty()) platform().showMessageBox(notice);
     if (const std::string notice = stars.takeNotice(); !notice.empty()) platform().showMessageBox(notice);
+    if (const std::string notice = endless.takeNotice(); !notice.empty()) platform().showMessageBox(notice);
     save.saveIfChanged();
     const std::string why = save.takeAutosaveFailure();
     if (why.empty() || saveFailureShown) return;
@@ -84,6 +86,7 @@ void Game::answerScene(Scene& scene) {
     case SceneId::Menu:
         if (const int stage = menuScene->takeChosenStage()) {
             if (stage == PLAYER_STAGE_CHOSEN) playerStage = menuScene->chosenPlayerStage();
+            if (stage == ENDLESS_CHOSEN) endlessChosen = menuScene->chosenEndless();
             fade.choose(stage);
         }
         break;
@@ -109,6 +112,7 @@ void Game::answerScene(Scene& scene) {
         if (optionsScene->takeStartedOver()) {
             replayDesk->startOver();
             stars.startOver();
+            endless.startOver();
         }
         if (scene.isDone()) popTop();
         break;
@@ -135,7 +139,7 @@ void Game::answerRequest(SceneRequest request) {
         showOptions();
         break;
     case SceneRequest::NextStage:
-        if (lastStage < STAGE_COUNT) {
+        if (lastStage >= 1 && lastStage < STAGE_COUNT) {
             lastStage += 1;
             retryStage();
         }
@@ -187,6 +191,10 @@ SceneId Game::prepareResult(const BattleResult& result) {
         return SceneId::Clear;
     }
     if (!gameOverScene) gameOverScene = std::make_unique<GameOverScene>(save);
+    if (result.endlessWave > 0) {
+        const bool record = endless.fold(result);
+        gameOverScene->showEndlessRecord(endless.bestEndlessWave(result.difficulty), record);
+    }
     gameOverScene->setResult(result, random);
     return SceneId::GameOver;
 }
@@ -231,6 +239,8 @@ void Game::applySceneChanges() {
 void Game::enter(const SceneChange& change) {
     if (change.id == SceneId::Menu) return;
     if (change.id == SceneId::Battle) {
+        // Each endless battle (a retry too) has waves of its own.
+        if (change.stage == ENDLESS_CHOSEN) endlessChosen.seed = static_cast<std::uint32_t>(random.next());
         battleScene = std::make_unique<StageScene>(nextBattleSetup(change.stage));
         battleScene->pauseMenu.offerOptions(true);
         battleScene->hints.start(FirstBattleHints::wanted(change.stage, hintsWanted(settingsPath(save.getPath()))));
@@ -256,6 +266,11 @@ void Game::leaveTop() {
 // the generator where the last draw left it.
 // A player's stage plays from the file as it was read when chosen (a retry too).
 BattleSetup Game::nextBattleSetup(int stage) const {
+    if (stage == ENDLESS_CHOSEN) {
+        BattleSetup setup = newBattleSetup(save, endlessChosen.field, speedMode, random.state());
+        setup.playEndless(endlessChosen);
+        return setup;
+    }
     if (stage != PLAYER_STAGE_CHOSEN) return newBattleSetup(save, stage, speedMode, random.state());
     BattleSetup setup = newBattleSetup(save, 0, speedMode, random.state());
     setup.playerStage = playerStage;

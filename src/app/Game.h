@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameEndless.h"
 #include "app/GameReplays.h"
 #include "app/GameStars.h"
 #include "app/LaunchFade.h"
@@ -84,6 +85,8 @@ public:
     void showOptions();
     OptionsScene& options() { return *optionsScene; }
     const GameStars& starBook() const { return stars; }
+    // The endless battle's records: bestEndlessWave(difficulty) is the furthest wave reached.
+    const GameEndless& endlessBook() const { return endless; }
     GameReplays& replays() { return *replayDesk; }
 
 private:
@@ -142,4 +145,6 @@ private:
     std::unique_ptr<GameReplays> replayDesk;
     std::unique_ptr<OptionsScene> optionsScene;
     GameStars stars;
+    GameEndless endless;
+    EndlessSetup endlessChosen;  // the endless battle chosen last; its seed is drawn as each one starts
 };

@@ -26,6 +26,7 @@
 #include "platform/FontFaces.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlVirtualPad.h"
+#include "save/ChapterGate.h"
 #include "save/SaveData.h"
 #include "save/Settings.h"
 #include "scenes/ClearScene.h"
@@ -340,6 +341,57 @@ void tourResults(Tour& t) {
     t.frames(5);
 }
 
+// The endless page locked, then open once the first chapter is won; its
+// battle at wave 1 and at wave 20 (the rules played on undrawn to it, the hut
+// held, a card and a skill pressed in turn), and its result.
+void tourEndless(Tour& t) {
+    t.game.returnToStageSelect();
+    t.frames(10);
+    const auto& pages = t.game.menu().stagePagesShown();
+    int endlessPage = 0;
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        if (pages[i].kind == StagePageKind::ENDLESS) endlessPage = static_cast<int>(i);
+    t.game.menu().showStagePage(endlessPage);
+    t.frames(5);
+    t.shot("endless-locked");
+    t.game.saveData().setCleared(lastStageOfChapter(STAGES, 1), 0);
+    t.game.menu().showStagePage(endlessPage);
+    t.frames(5);
+    const Button* start = t.game.menu().getLayer().find(btn::ENDLESS_START);
+    if (!start) return;
+    t.moveTo(static_cast<int>(start->x + start->width / 2), static_cast<int>(start->y + start->height / 2));
+    t.frames(70);
+    t.shot("endless-page");
+    t.activate(t.game.menu().getLayer(), btn::ENDLESS_START);
+    t.frames(120);
+    if (t.game.currentScene() != SceneId::Battle) return;
+    for (int i = 0; i < 6; ++i) {
+        t.key(KEY_KP_1);
+        t.frames(20);
+    }
+    t.frames(200);
+    t.shot("endless-wave-1");
+    Battle& b = battle(t.game).battle;
+    for (int n = 0; n < 200000 && b.endless.waveNumber() < 20; ++n) {
+        BattleCommands c;
+        if (n % 30 == 0) c.card = (n / 30) % ALLY_COUNT;
+        if (n % 600 == 300) c.skill = (n / 600) % ALLY_COUNT;
+        b.allies.front().hp = 1e9;  // wave 20's volleys outdo the hut's health in one frame
+        b.frame(c);
+    }
+    for (int i = 0; i < 30; ++i) {
+        b.allies.front().hp = b.allies.front().maxHp;
+        t.frame();
+    }
+    t.shot("endless-wave-" + std::to_string(b.endless.waveNumber()));
+    b.allies.front().hp = 0;
+    for (int i = 0; i < 400 && t.game.currentScene() == SceneId::Battle; ++i) t.frame();
+    t.frames(60);
+    t.shot("endless-result");
+    t.game.returnToMenu();
+    t.frames(5);
+}
+
 int usage() {
     std::fprintf(stderr, "usage: quenmire-tour --run-dir DIR --out DIR [--lang CODE] [--input mouse|pad]\n");
     return 2;
@@ -409,6 +461,7 @@ int main(int argc, char** argv) {
         tourBattles(t);
         tourLoss(t);
         tourResults(t);
+        tourEndless(t);
     }
     return 0;
 }
