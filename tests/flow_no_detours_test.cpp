@@ -19,6 +19,7 @@ protected:
     std::vector<ImageStub> images() const override {
         std::vector<ImageStub> stubs = SCENE_IMAGES;
         stubs.push_back({"r/replays.png", 170, 56});
+        stubs.push_back({"r/achievements.png", 190, 56});
         stubs.push_back({buttonRow(btn::SHOW_STATS)->normal, 220, 56});
         return stubs;
     }
@@ -103,7 +104,7 @@ TEST_F(NoDetoursTest, APadPressRightAfterAPageChangePressesNothing) {
     EXPECT_TRUE(game->launchFade().running() || game->currentScene() != SceneId::Menu) << "once the page stands, it is";
 }
 
-// BACK from the options or replays page goes to the menu's page it was opened on.
+// BACK from the options, replays or achievements page goes to the menu's page it was opened on.
 // With the guard on: the title page's click turns its page and opens the entry alike.
 TEST_F(NoDetoursTest, BackReturnsToThePageItCameFrom) {
     Input::getInstance().setClickGuard(Input::CLICK_GUARD_FRAMES);
@@ -115,6 +116,7 @@ TEST_F(NoDetoursTest, BackReturnsToThePageItCameFrom) {
     const Case cases[] = {
         {PAGE_STAGES, btn::OPTIONS, SceneId::Options},
         {PAGE_STAGES, btn::REPLAYS, SceneId::Replays},
+        {PAGE_STAGES, btn::ACHIEVEMENTS, SceneId::Achievements},
         {PAGE_TITLE, btn::OPTIONS, SceneId::Options},
         {PAGE_TITLE, btn::REPLAYS, SceneId::Replays},
     };

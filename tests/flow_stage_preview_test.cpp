@@ -80,7 +80,9 @@ TEST_F(StagePreviewTest, EveryStagesSettledPreviewAndStoryLieInsideTheirBoxes) {
                 EXPECT_TRUE(inside(drawn, PREVIEW_WELL)) << "stage " << stage << ": " << show(drawn);
                 EXPECT_TRUE(inside(drawn, SCREEN_INSIDE)) << "stage " << stage << ": " << show(drawn);
             }
-            if (c.op != DrawCall::TEXT || c.text.empty() || story.find(c.text) == std::string::npos) continue;
+            // (the words on the buttons and medals are lettering, never the story's)
+            if (c.op != DrawCall::TEXT || c.lettering || c.text.empty() || story.find(c.text) == std::string::npos)
+                continue;
             ++storyLines;
             const ScreenBox drawn = {c.x, c.y, c.x + textWidth24(c.text), c.y + 24};
             EXPECT_TRUE(inside(drawn, STORY_CARD)) << "stage " << stage << ": " << c.text << " " << show(drawn);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/FuzzAchievements.h"
 #include "fuzz/FuzzCatalogue.h"
 #include "fuzz/FuzzReplay.h"
 #include "fuzz/FuzzSession.h"
@@ -94,4 +95,18 @@ TEST(FuzzCases, EveryStageCorpusInputIsReadSafely) {
         }
     }
     EXPECT_GT(inputs, 5) << "no stage corpus";
+}
+
+// The achievements file's seed corpus: a later version's ids, days that are none,
+// an id twice, odd spacing.
+TEST(FuzzCases, EveryAchievementsCorpusInputIsReadSafely) {
+    int inputs = 0;
+    const std::filesystem::path corpus = std::filesystem::path(QUENMIRE_SOURCE_DIR) / "tests/fuzz/achievements_corpus";
+    for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+        const std::string bytes = readFileBytes(entry.path().string());
+        EXPECT_EQ(runAchievementsFuzz(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), "")
+            << entry.path();
+        ++inputs;
+    }
+    EXPECT_GT(inputs, 0) << "no corpus in " << corpus;
 }

@@ -217,10 +217,10 @@ TEST_F(MenuTest, StageSelectShowsDifficultyPictureMarksAndCandy) {
     std::vector<DrawCall> images = callsOf(DrawCall::IMAGE);
     // The page picture, a button per stage of the first page, the candy page's
     // and the page turners, then the difficulty picture and four marks per
-    // stage; last, the ways to the replays and options pages.
+    // stage; last, the ways to the replays, options and achievements pages.
     const std::vector<StagePage>& pages = game->menu().stagePagesShown();
     const std::size_t onPage = pages[0].stages.size(), turners = pages.size() > 1 ? 2u : 0u;
-    ASSERT_EQ(images.size(), 1u + onPage + 1u + turners + 1u + 4u * onPage + 2u);
+    ASSERT_EQ(images.size(), 1u + onPage + 1u + turners + 1u + 4u * onPage + 3u);
     const std::size_t label = 2u + onPage + turners;
     EXPECT_EQ(images[label].file, "r/tex_hard.png");
     EXPECT_EQ(images[label].x, 0);

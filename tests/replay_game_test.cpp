@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "scenes/Achievements.h"
 #include "app/Game.h"
 #include "assets/ButtonIds.h"
 #include "base/Input.h"
@@ -107,6 +108,10 @@ protected:
 // verifies, and plays back through the game with the same sounds in the same
 // frames and the same last screen.
 TEST_F(ReplayGameTest, APlayedBattleIsRecordedAndPlaysBackAsItWasPlayed) {
+    // Every achievement won before: their announcements are the game's, not the battle's.
+    AchievementBook won;
+    for (const Achievement& row : ACHIEVEMENTS) won.won[row.id] = {2027, 1, 1};
+    writeFileBytes(folder + "/achievements.txt", formatAchievements(won));
     Game game(file);
     game.startStage(1);
     game.frame();

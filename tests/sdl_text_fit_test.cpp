@@ -12,9 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "assets/AchievementTable.h"
 #include "assets/FontHandler.h"
 #include "assets/PadLegend.h"
 #include "assets/PictureWords.h"
+#include "assets/StagePlateWords.h"
 #include "assets/StageTable.h"
 #include "assets/TextBoxes.h"
 #include "base/AccessOptions.h"
@@ -122,6 +124,14 @@ const Placement TYPED[] = {
     {"big wave", &textbox::RESULT_GRAPH_KEY},
     {"boss", &textbox::RESULT_GRAPH_KEY},
     {"%d s", &textbox::RESULT_GRAPH_TIME},
+    // achievements: the page, a cell's day won, the announcement and the file's notices
+    {"ACHIEVEMENTS  %d / %d", &textbox::ACHIEVEMENTS_TITLE, "", 2},
+    {"Won on %s", &textbox::ACHIEVEMENT_LINE, "2027-12-31"},
+    {"YYYY-MM-DD", &textbox::ACHIEVEMENT_LINE},
+    {"Achievement won!", &textbox::ACHIEVEMENT_TOAST_HEAD},
+    {"Your achievements in %s could not be read (%s). The file is kept as %s, and achievements are won afresh.", nullptr},
+    {"Your achievements in %s could not be read (%s). The file is left as it is, and no achievements are written this session.", nullptr},
+    {"Quenmire could not keep your achievements: %s", nullptr},
     // replays
     {"REPLAYS  (%d)", &textbox::REPLAYS_TITLE},
     {"No battle recorded yet.", &textbox::REPLAYS_EMPTY},
@@ -200,10 +210,21 @@ std::vector<Placement> places() {
     std::vector<Placement> out(std::begin(TYPED), std::end(TYPED));
     for (const Stage& stage : STAGES) {
         out.push_back({stage.story, &textbox::STAGE_STORY});
-        out.push_back({stage.name, &textbox::STAGE_NAME});
+        out.push_back({stage.name, &STAGE_NAME_WORDS.box, "", 4, &STAGE_NAME_WORDS});
     }
+    // the stage buttons' numbers, as many digits as the table's count has
+    out.push_back({STAGE_HEADING_WORDS.words, &STAGE_HEADING_WORDS.box, "",
+                   static_cast<int>(std::to_string(STAGE_COUNT).size()), &STAGE_HEADING_WORDS});
+    for (const ClearedMark& mark : CLEARED_MARKS)
+        out.push_back({mark.mark, &CLEAR_MARK_WORDS.box, "", 4, &CLEAR_MARK_WORDS});
     for (const PictureWords& words : PICTURE_WORDS) out.push_back({words.words, &words.box, "", 4, &words});
     for (const DifficultyRow& row : DIFFICULTY_ROWS) out.push_back({row.hint, &textbox::DIFFICULTY_HINT});
+    // An achievement's name on its cell and on the announcement's plate; what to do under it.
+    for (const Achievement& row : ACHIEVEMENTS) {
+        out.push_back({row.name, &textbox::ACHIEVEMENT_NAME});
+        out.push_back({row.name, &textbox::ACHIEVEMENT_TOAST_NAME});
+        out.push_back({row.howTo, &textbox::ACHIEVEMENT_LINE});
+    }
     // A language's English name is never drawn: its plate shows the name its own
     // catalogue gives, which the language plates' check below measures.
     for (const LanguageRow& row : LANGUAGES) out.push_back({row.english, nullptr});

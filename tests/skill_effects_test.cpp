@@ -129,7 +129,8 @@ TEST_F(SkillTest, RepeatedFirings) {
 }
 
 // Skill damage stops only at invincibility, and a unit it kills leaves with
-// the dead; skills on an empty field still show their cut-in.
+// the dead; skills on an empty field still show their cut-in. The tally keeps
+// the most enemies one skill hit.
 TEST_F(SkillTest, SkillDamageAndAnEmptyField) {
     SaveData save;
     setLevel(save, unit::TAVI, 10);
@@ -140,6 +141,10 @@ TEST_F(SkillTest, SkillDamageAndAnEmptyField) {
     EXPECT_DOUBLE_EQ(f.enemy().hp, 1000);
     f.scene.removeDead();
     EXPECT_EQ(f.scene.enemies.size(), 1u);
+    EXPECT_EQ(f.scene.tally.mostHitBySkill, 1) << "the invincible enemy is not hit";
+    for (int i = 0; i < 3; ++i) f.scene.spawn(960 + i, 500, unit::KEDAMA1, SIDE_ENEMY);
+    f.scene.activateSkill(unit::TAVI);
+    EXPECT_EQ(f.scene.tally.mostHitBySkill, 3) << "the most of one sweep";
 
     Battle empty(savedSetup(save, 1));
     empty.allies.clear();
@@ -147,6 +152,7 @@ TEST_F(SkillTest, SkillDamageAndAnEmptyField) {
     empty.activateSkill(99);
     ASSERT_EQ(empty.effects.size(), 1u);
     EXPECT_EQ(empty.effects[0].id, allyOfType(unit::ORIEL)->cutInEffect);
+    EXPECT_EQ(empty.tally.mostHitBySkill, 0);
 }
 
 // The skill button needs strictly more than 100 magic, spends none and rests

@@ -22,7 +22,8 @@
 Game::Game(const std::string& savePath)
     : save(savePath), menuScene(std::make_unique<MenuScene>(save, playerStagesFolderBeside(savePath))),
       replayDesk(std::make_unique<GameReplays>(savePath, [] { return static_cast<long long>(std::time(nullptr)); })),
-      optionsScene(std::make_unique<OptionsScene>(save)), stars(savePath), endless(savePath) {
+      optionsScene(std::make_unique<OptionsScene>(save)), stars(savePath), endless(savePath),
+      achievements(savePath, [] { return static_cast<long long>(std::time(nullptr)); }) {
     save.load();
     TextureHandler::getInstance().loadAll();
     menuScene->showRecords(&replayDesk->records());
@@ -51,6 +52,7 @@ void Game::keepProgress() {
     if (const std::string notice = replayDesk->takeNotice(); !notice.empty()) platform().showMessageBox(notice);
     if (const std::string notice = stars.takeNotice(); !notice.empty()) platform().showMessageBox(notice);
     if (const std::string notice = endless.takeNotice(); !notice.empty()) platform().showMessageBox(notice);
+    if (const std::string notice = achievements.takeNotice(); !notice.empty()) platform().showMessageBox(notice);
     save.saveIfChanged();
     const std::string why = save.takeAutosaveFailure();
     if (why.empty() || saveFailureShown) return;
@@ -69,7 +71,9 @@ void Game::runScene() {
     scene.frame();
     followReplays();
     answerScene(scene);
+    followAchievements();
     if (fade.running()) fade.draw();
+    achievements.toast.frame(toastSpot());
     drawSpeaker();
     if (fade.running() && fade.over()) {
         fade.stop();
@@ -113,10 +117,12 @@ void Game::answerScene(Scene& scene) {
             replayDesk->startOver();
             stars.startOver();
             endless.startOver();
+            achievements.startOver();
         }
         if (scene.isDone()) popTop();
         break;
     case SceneId::Playback:
+    case SceneId::Achievements:
         if (scene.isDone()) popTop();
         break;
     }
@@ -163,6 +169,8 @@ Scene& Game::sceneOf(SceneId id) const {
         return replayDesk->playback;
     case SceneId::Options:
         return *optionsScene;
+    case SceneId::Achievements:
+        return *achievementPage;
     case SceneId::Menu:
         break;
     }
@@ -285,6 +293,10 @@ void Game::finishBattle() {
     const BattleResult result = battleScene->battle.result();
     takeBackFromBattle();
     const SceneId next = prepareResult(result);
+    if (const BattleStats* stats = replayDesk->battleStats(); stats && result.playerStage.empty()) {
+        const BattleFacts facts = battleFacts(result, stats->hutLowest, stats->samples.front().hutHp);
+        checkAchievements(&facts);
+    }
     save.saveIfChanged();
     save.waitForWrites();
     replayDesk->battleEnded(*battleScene);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/GameEndless.h"
+#include "app/GameAchievements.h"
 #include "app/GameReplays.h"
 #include "app/GameStars.h"
 #include "app/LaunchFade.h"
@@ -16,6 +17,7 @@
 #include "battle/BattleResult.h"
 #include "battle/BattleSetup.h"
 #include "save/SaveData.h"
+#include "scenes/AchievementsScene.h"
 #include "scenes/MenuScene.h"
 
 class StageScene;
@@ -87,6 +89,10 @@ public:
     const GameStars& starBook() const { return stars; }
     // The endless battle's records: bestEndlessWave(difficulty) is the furthest wave reached.
     const GameEndless& endlessBook() const { return endless; }
+    // The achievements page over the menu, showing the book as it stands.
+    void showAchievements();
+    GameAchievements& achievementDesk() { return achievements; }
+    const AchievementsScene& achievementsPage() const { return *achievementPage; }
     GameReplays& replays() { return *replayDesk; }
 
 private:
@@ -102,6 +108,10 @@ private:
     // What the replays follow of a scene's frame, and the way back from theirs.
     void followReplays();
     void followMenu();
+    // The achievements checked after the top scene's frame (src/app/GameAchievements.cpp's facts).
+    void followAchievements();
+    void checkAchievements(const BattleFacts* battle);
+    ScreenSpot toastSpot() const;
     const Layer& entryOf(int page) const;
     void popTop();
 
@@ -147,4 +157,6 @@ private:
     GameStars stars;
     GameEndless endless;
     EndlessSetup endlessChosen;  // the endless battle chosen last; its seed is drawn as each one starts
+    GameAchievements achievements;
+    std::unique_ptr<AchievementsScene> achievementPage = std::make_unique<AchievementsScene>();
 };

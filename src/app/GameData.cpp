@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "assets/AchievementTable.h"
 #include "assets/ButtonTable.h"
 #include "assets/PageImages.h"
 #include "assets/StageTable.h"
@@ -28,6 +29,10 @@ std::vector<std::string> gameImages() {
     for (const CharacterType& type : CHARACTER_TYPES)
         for (const char* image : type.images) add(image);
     for (const ClearColumn& column : CLEAR_COLUMNS) add(column.portrait);
+    for (const Achievement& row : ACHIEVEMENTS) {
+        add(row.badge);
+        add(row.badgeLocked);
+    }
     return paths;
 }
 

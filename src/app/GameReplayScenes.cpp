@@ -25,6 +25,7 @@ void Game::followReplays() {
     case SceneId::Replays:
     case SceneId::Playback:
     case SceneId::Options:
+    case SceneId::Achievements:
         break;
     }
 }
@@ -42,7 +43,7 @@ void Game::followMenu() {
     }
     entryOf(shown).draw();
     const int clicked = aimed != PAGE_CANDY ? entryOf(aimed).clickedButton() : -1;
-    if (clicked != btn::REPLAYS && clicked != btn::OPTIONS) return;
+    if (clicked != btn::REPLAYS && clicked != btn::OPTIONS && clicked != btn::ACHIEVEMENTS) return;
     // The title page's click turned the menu too; the way back leads to the title.
     if (shown != aimed) {
         menuScene->buildPage(aimed);
@@ -50,6 +51,7 @@ void Game::followMenu() {
     }
     if (clicked == btn::REPLAYS) showReplays();
     if (clicked == btn::OPTIONS) showOptions();
+    if (clicked == btn::ACHIEVEMENTS) showAchievements();
 }
 
 const Layer& Game::entryOf(int page) const {

@@ -44,12 +44,15 @@ public:
     bool recordsTroubled() const { return !recordsFile.problem.empty(); }
     const PersonalRecords& records() const { return personal; }
     const std::optional<Replay>& lastReplay() const { return last; }
+    // The statistics of the battle being recorded, null between battles.
+    const BattleStats* battleStats() const { return stats.get(); }
 
     ResultPanel resultPanel;
     ReplaysScene replaysPage;
     PlaybackScene playback;
     // The way to the replays page over the title page and the stage select,
-    // each where its page has room.
+    // each where its page has room; the stage select's also leads to the
+    // achievements and the options.
     Layer titleEntry;
     Layer stagesEntry;
     int menuPageShown = 0;  // the menu's page as the last frame showed it

@@ -43,6 +43,7 @@ void Game::chooseMusic() {
     switch (currentScene()) {
     case SceneId::Menu:
     case SceneId::Replays:
+    case SceneId::Achievements:
         sound.playMusic(MusicId::Title);
         break;
     case SceneId::Options:

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "assets/StageTable.h"
-#include "platform/FileRead.h"
 #include "replay/AtomicFile.h"
 #include "text/Text.h"
 
@@ -41,12 +40,7 @@ unsigned GameStars::fold(const BattleResult& result, const StageGoal& goal) {
 
 void GameStars::startOver() {
     held = {};
-    if (!file.writable) return;
-    std::string error;
-    const FileRead old = readFileUpTo(path, MAX_STARS_BYTES);
-    if (old.outcome == FileRead::Outcome::READ && !writeFileAtomically(path + ".bak", old.bytes, error))
-        std::fprintf(stderr, "quenmire: %s\n", error.c_str());
-    if (!writeFileAtomically(path, formatStars(held), error)) std::fprintf(stderr, "quenmire: %s\n", error.c_str());
+    startPlayerTextFileOver(path, MAX_STARS_BYTES, file, formatStars(held));
 }
 
 std::string GameStars::takeNotice() { return std::exchange(notice, {}); }

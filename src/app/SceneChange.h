@@ -5,8 +5,9 @@
 // to come back to the menu.
 // The replays page is pushed over the menu, a playback over the page or a
 // result scene, and each is popped to uncover what it covered. The options page
-// is pushed over the menu or a paused battle and popped the same way.
-enum class SceneId { Menu, Battle, Clear, GameOver, Replays, Playback, Options };
+// is pushed over the menu or a paused battle and popped the same way, the
+// achievements page over the menu.
+enum class SceneId { Menu, Battle, Clear, GameOver, Replays, Playback, Options, Achievements };
 
 // A change of the stack asked for during a frame and applied between frames,
 // so the scene that asked finishes its frame first.

@@ -31,8 +31,9 @@ void Button::draw() const {
     int image = normal;
     if (isMouseOver()) image = Input::getInstance().getLeft() > 0 ? pressed : hover;
     platform().drawImage(static_cast<int>(x), static_cast<int>(y), image, true);
-    if (!words.empty())
-        drawPictureWords(words, static_cast<int>(x), static_cast<int>(y), image == pressed && image != normal);
+    const bool sunk = image == pressed && image != normal;
+    if (!words.empty()) drawPictureWords(words, static_cast<int>(x), static_cast<int>(y), sunk);
+    if (plate) drawStagePlate(*plate, static_cast<int>(x), static_cast<int>(y), sunk);
 }
 
 Button makeButton(double x, double y, int id) {

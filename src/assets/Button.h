@@ -1,5 +1,8 @@
 #pragma once
+#include <optional>
 #include <string>
+
+#include "assets/StagePlateWords.h"
 
 // An image button placed by its top-left corner. The hit box is the normal
 // image's size; a button whose normal image failed has an empty box.
@@ -12,7 +15,8 @@ struct Button {
     int id = -1;
     int pressed = -1;
     int hover = -1;
-    std::string words;  // its normal image's path when words stand on it (PictureWords.h)
+    std::string words;                // its normal image's path when words stand on it (PictureWords.h)
+    std::optional<StagePlate> plate;  // a stage button's number and name
 
     Button() = default;
     Button(double x, double y, const std::string& normalPath, const std::string& pressedPath,

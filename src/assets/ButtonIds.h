@@ -87,6 +87,10 @@ inline constexpr int OPT_TAB_ACCESS = 314;
 // The access tab's three switches: fewer flashes, larger text, a clearer focus ring.
 inline constexpr int OPT_ACCESS = 315;  // to 317
 inline constexpr int OPT_ACCESS_ROWS = 3;
+// Achievements: the way in from the stage select and the page's turners.
+inline constexpr int ACHIEVEMENTS = 470;
+inline constexpr int ACHIEVEMENTS_PREVIOUS = 471;
+inline constexpr int ACHIEVEMENTS_NEXT = 472;
 // One plate per row of the language table (text/Languages.h), in its order, on a
 // range of their own.
 inline constexpr int OPT_LANGUAGE = 400;

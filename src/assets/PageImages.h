@@ -20,9 +20,13 @@ inline constexpr const char* REPLAYS_PAGE_IMAGE = "r/replays_page.png";
 inline constexpr const char* OPTIONS_PAGE_IMAGE = "r/options_page.png";
 inline constexpr const char* SLIDER_TRACK_IMAGE = "r/slider_track.png";
 inline constexpr const char* SLIDER_KNOB_IMAGE = "r/slider_knob.png";
+// The achievements page and the plate an achievement is announced on.
+inline constexpr const char* ACHIEVEMENTS_PAGE_IMAGE = "r/achievements_page.png";
+inline constexpr const char* ACHIEVEMENT_TOAST_IMAGE = "r/achievement_toast.png";
 
 inline constexpr const char* PAGE_IMAGES[] = {
-    TITLE_IMAGE,        STAGE_SELECT_IMAGE, CANDY_PAGE_IMAGE,  CANDY_ICON_IMAGE,  CLEAR_IMAGE,
-    GAME_OVER_IMAGE,    PANEL_BACK_IMAGE,   PANEL_END_IMAGE,   STATS_PANEL_IMAGE, REPLAYS_PAGE_IMAGE,
-    OPTIONS_PAGE_IMAGE, SLIDER_TRACK_IMAGE, SLIDER_KNOB_IMAGE, PAD_LEGEND_IMAGE,
+    TITLE_IMAGE,       STAGE_SELECT_IMAGE, CANDY_PAGE_IMAGE,        CANDY_ICON_IMAGE,
+    CLEAR_IMAGE,       GAME_OVER_IMAGE,    PANEL_BACK_IMAGE,        PANEL_END_IMAGE,
+    STATS_PANEL_IMAGE, REPLAYS_PAGE_IMAGE, OPTIONS_PAGE_IMAGE,      SLIDER_TRACK_IMAGE,
+    SLIDER_KNOB_IMAGE, PAD_LEGEND_IMAGE,   ACHIEVEMENTS_PAGE_IMAGE, ACHIEVEMENT_TOAST_IMAGE,
 };

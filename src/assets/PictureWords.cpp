@@ -10,6 +10,10 @@ TextBox boxFor(const PictureWords& row, std::string_view words) {
     if (row.smaller < 0 || linesOfWords(row.box, words) <= row.box.lines) return row.box;
     TextBox smaller = row.box;
     smaller.font = row.smaller;
+    if (row.smallerLines > row.box.lines) {
+        smaller.lines = row.smallerLines;
+        smaller.lineStep = row.smallerStep;
+    }
     return smaller;
 }
 

@@ -10,10 +10,13 @@ namespace textbox {
 // Stage select: the story under the sliding preview.
 inline constexpr TextBox STAGE_GOAL         {STORY_CARD.right - 16 - STORY_TEXT_X, 1, 0, fontsize::PX16};
 inline constexpr TextBox STAGE_STORY        {STORY_CARD.right - 16 - STORY_TEXT_X, 4, STORY_LINE_STEP, fontsize::PX24};
-// Stage select: a stage's name on its plain button (a player's stage has no picture of its
-// own), right of where a record goes.
+// Stage select: a stage's name on its button, under its number (StagePlateWords.h); a
+// player's stage's on its plain plate, right of where a record goes.
+inline constexpr TextBox STAGE_BUTTON_NAME  {160,  1,    0,   fontsize::PX24};
 inline constexpr TextBox STAGE_NAME         {160,  3,    26,  fontsize::PX24};
 inline constexpr int STAGE_NAME_X = 110;  // from the button's left
+// Stage select: a difficulty's mark on its medal beside a stage's button.
+inline constexpr TextBox CLEAR_MARK         {22,   1,    0,   fontsize::PX16};
 // Stage select: the page's name between its turners, and what a Custom page says.
 inline constexpr TextBox STAGE_PAGE_NAME    {144,  1,    0,   fontsize::PX24};
 inline constexpr TextBox CUSTOM_PAGE_NOTE   {330,  8,    24,  fontsize::PX16};
@@ -56,6 +59,15 @@ inline constexpr TextBox RESULT_GRAPH_KEY   {130, 1,    0,   fontsize::PX16};  /
 inline constexpr TextBox RESULT_GRAPH_TIME  {60,  1,    0,   fontsize::PX16};  // under the time axis' ticks
 inline constexpr TextBox RECORD_LINE        {700, 1,    0,   fontsize::PX24};
 inline constexpr TextBox STAGE_RECORD       {110, 1,    0,   fontsize::PX16};
+// Achievements: the page's title and page count, a cell's name and its line under
+// it (the day won or what to do, as wide as the cell's text), the announcement's
+// heading and name beside its badge.
+inline constexpr TextBox ACHIEVEMENTS_TITLE {600, 1,    0,   fontsize::PX32};
+inline constexpr TextBox ACHIEVEMENTS_PAGE  {120, 1,    0,   fontsize::PX24};
+inline constexpr TextBox ACHIEVEMENT_NAME   {340, 1,    0,   fontsize::PX24};
+inline constexpr TextBox ACHIEVEMENT_LINE   {340, 2,    22,  fontsize::PX16};
+inline constexpr TextBox ACHIEVEMENT_TOAST_HEAD {300, 1, 0,  fontsize::PX16};
+inline constexpr TextBox ACHIEVEMENT_TOAST_NAME {300, 1, 0,  fontsize::PX24};
 // Replays.
 inline constexpr TextBox REPLAYS_TITLE      {600, 1,    0,   fontsize::PX32};
 inline constexpr TextBox REPLAYS_EMPTY      {800, 1,    0,   fontsize::PX24};

@@ -44,6 +44,8 @@ enum class SoundId : int {
     LoseJingle,
     CandyTick,
     LevelUp,
+    // the badge of an achievement won, shown as it comes
+    AchievementWon,
     Count
 };
 
@@ -113,6 +115,7 @@ inline constexpr SoundFile SOUND_FILES[] = {
     {SoundId::LoseJingle,         "r/sound/lose_jingle.wav",         false},
     {SoundId::CandyTick,          "r/sound/candy_tick.wav",          true},
     {SoundId::LevelUp,            "r/sound/level_up.wav",            false},
+    {SoundId::AchievementWon,     "r/sound/achievement_won.wav",     false},
 };
 
 inline constexpr MusicFile MUSIC_FILES[] = {

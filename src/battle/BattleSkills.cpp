@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "base/FindRow.h"
 #include "base/SafeMath.h"
 #include "battle/Battle.h"
@@ -12,11 +14,14 @@ constexpr double CUT_IN_X = 0.0, CUT_IN_Y = 400.0;
 // Skill damage is plain: only invincibility stops it; freezing and the
 // unit's factors play no part. The tally credits it to the skill's ally.
 void damageEach(std::vector<Character>& units, int amount, BattleTally& tally, int type) {
+    int hit = 0;
     for (Character& unit : units) {
         const double hpBefore = unit.hp;
         unit.takeDamage(amount);
         tally.addDamage(type, hpBefore, unit.hp);
+        if (hpBefore > 0 && unit.hp < hpBefore) ++hit;
     }
+    tally.mostHitBySkill = std::max(tally.mostHitBySkill, hit);
 }
 }  // namespace
 

@@ -10,7 +10,8 @@ struct BattleTally {
     std::map<int, int> enemiesSpawned;  // by type id
     long bulletsFired = 0;
     int skillsFired = 0;
-    int refusals = 0;  // cards and skill buttons pressed in vain
+    int mostHitBySkill = 0;  // the most enemies one skill took hit points from
+    int refusals = 0;        // cards and skill buttons pressed in vain
     int enemiesDefeated = 0;
     long magicSpent = 0;  // tenths, on summons
     // Hit points taken from the other side by each unit type's bullets and

@@ -4,6 +4,7 @@
 
 #include "platform/FileRead.h"
 #include "platform/KeepAside.h"
+#include "replay/AtomicFile.h"
 
 bool forEachDataLine(const std::string& text, const char* what, std::string& error,
                      const std::function<bool(std::istringstream& words)>& line) {
@@ -51,4 +52,14 @@ PlayerTextFile loadPlayerTextFile(const std::string& path, std::size_t limit, co
                  file.writable ? ("the file is kept as " + file.keptAs).c_str()
                                : "it is left as it is, and none are written this session");
     return file;
+}
+
+void startPlayerTextFileOver(const std::string& path, std::size_t limit, const PlayerTextFile& file,
+                             const std::string& emptied) {
+    if (!file.writable) return;
+    std::string error;
+    const FileRead old = readFileUpTo(path, limit);
+    if (old.outcome == FileRead::Outcome::READ && !writeFileAtomically(path + ".bak", old.bytes, error))
+        std::fprintf(stderr, "quenmire: %s\n", error.c_str());
+    if (!writeFileAtomically(path, emptied, error)) std::fprintf(stderr, "quenmire: %s\n", error.c_str());
 }

@@ -24,5 +24,10 @@ struct PlayerTextFile {
 // refused and never written over; one that parse refuses, or that is too large,
 // is kept aside as <name>.damaged-<date> before anything new replaces it. Either
 // way one line on stderr says that `what` starts empty and why.
+// Progress erased: the file as it was kept as <name>.bak, then `emptied` written in
+// its place; a file the game may not write over is left as it is. Failures go to stderr.
+void startPlayerTextFileOver(const std::string& path, std::size_t limit, const PlayerTextFile& file,
+                             const std::string& emptied);
+
 PlayerTextFile loadPlayerTextFile(const std::string& path, std::size_t limit, const char* what,
                                   const std::function<bool(const std::string& text, std::string& error)>& parse);

@@ -104,8 +104,12 @@ void MenuScene::addStageButtons() {
     if (page.kind == StagePageKind::ENDLESS) addEndlessButtons();
     for (std::size_t k = 0; k < page.stages.size(); ++k) {
         const TraySpot spot = stageButtonSpot(static_cast<int>(k));
-        const int id = page.custom() ? btn::CUSTOM_STAGE + static_cast<int>(k) : STAGES[page.stages[k]].button;
-        menuLayer.addButton(spot.x, spot.y, id);
+        const int at = page.stages[k];
+        Button button =
+            makeButton(spot.x, spot.y, page.custom() ? btn::CUSTOM_STAGE + static_cast<int>(k) : STAGES[at].button);
+        button.plate = page.custom() ? StagePlate{0, shelf.stages[at]->file().name, false}
+                                   : StagePlate{at + 1, STAGES[at].name, true};
+        menuLayer.addButton(button);
     }
     menuLayer.addButton(846, 25, btn::CANDY_PAGE);
     if (pages.size() < 2) return;
@@ -237,7 +241,7 @@ void MenuScene::drawStageSelect() {
     platform().drawImage(0, 0, texture(tag), true);
     drawPictureWords(textureRow(tag)->path, 0, 0);
     drawClearedMarks();
-    drawPlayerStageNames();
+    drawPlayerStageNote();
     drawStagePageName();
     if (pages[stagePage].kind == StagePageKind::ENDLESS) drawEndlessPage();
     platform().drawString(680, 36, rgb(68, 0, 0), font(fontsize::PX64), sentence(" %d", save.getCandy()));
@@ -254,23 +258,19 @@ void MenuScene::drawClearedMarks() {
             const bool cleared = page.custom() ? playerStageCleared(*shelf.stages[page.stages[k]], d)
                                                : save.isCleared(page.stages[k], d);
             const int id = cleared ? mark.clearedTexture : mark.beforeTexture;
-            platform().drawImage(mark.x + spot.x - STAGE_BUTTON_X, mark.y + spot.y - STAGE_BUTTON_Y, texture(id), true);
+            const int left = mark.x + spot.x - STAGE_BUTTON_X, top = mark.y + spot.y - STAGE_BUTTON_Y;
+            platform().drawImage(left, top, texture(id), true);
+            const PictureWords& words = CLEAR_MARK_WORDS;
+            drawWords(boxFor(words, tr(mark.mark)), left + words.x, top + words.y, words.centred,
+                      cleared ? words.look : BEFORE_MARK_LOOK, tr(mark.mark));
         }
     }
 }
 
-// A player's stage has no picture with its name: the name goes on its plain plate.
-// An empty Custom page says where the files go, and a file that did not read says why.
-void MenuScene::drawPlayerStageNames() {
+// An empty Custom page says where a player's stage files go, and a file that did not read says why.
+void MenuScene::drawPlayerStageNote() {
     const StagePage& page = pages[stagePage];
     if (!page.custom()) return;
-    for (std::size_t k = 0; k < page.stages.size(); ++k) {
-        const TraySpot spot = stageButtonSpot(static_cast<int>(k));
-        const std::string& name = shelf.stages[page.stages[k]]->file().name;
-        const int lines = std::min(linesInBox(textbox::STAGE_NAME, name), textbox::STAGE_NAME.lines);
-        drawTextBox(textbox::STAGE_NAME, spot.x + textbox::STAGE_NAME_X,
-                    spot.y + 50 - lines * textbox::STAGE_NAME.lineStep / 2 - 4, WHITE, name);
-    }
     if (page.stages.size() >= static_cast<std::size_t>(STAGE_TRAY_ROWS) ||
         stagePage + 1 != static_cast<int>(pages.size()))
         return;

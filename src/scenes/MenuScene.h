@@ -71,7 +71,7 @@ private:
     void drawStageSelect();
     void addStageButtons();
     void drawStagePageName();
-    void drawPlayerStageNames();
+    void drawPlayerStageNote();
     bool playerStageCleared(const PlayerStage& stage, int difficulty) const;
     // The row of the stage whose button this is, the game's or the player's; null for none.
     const Stage* stageOnButton(int button) const;

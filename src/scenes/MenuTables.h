@@ -1,6 +1,8 @@
 #pragma once
 #include "assets/ButtonIds.h"
 #include "assets/TextureIds.h"
+#include "assets/PictureWords.h"
+#include "assets/TextBoxes.h"
 #include "platform/Screen.h"
 #include "text/Text.h"
 
@@ -46,20 +48,32 @@ constexpr TraySpot stageButtonMiddle(int index) {
     return {stageButtonSpot(index).x + STAGE_BUTTON_W / 2, stageButtonSpot(index).y + STAGE_BUTTON_H / 2};
 }
 
-// The four cleared marks beside each stage button, one per difficulty.
+// The four cleared marks beside each stage button, one per difficulty: a medal with
+// the difficulty's mark, which the game writes on its disc in the player's language.
 struct ClearedMark {
     int clearedTexture;  // texture id once cleared at that difficulty
     int beforeTexture;   // texture id before
     int x;
-    int y;  // for stage 1; a further stage's moves with its button
+    int y;             // for stage 1; a further stage's moves with its button
+    const char* mark;  // in English; tr gives the player's language
 };
 inline constexpr ClearedMark CLEARED_MARKS[4] = {
-    // cleared               before                     x    y
-    {tex::CLEARED_EASY, tex::NOT_CLEARED_EASY, 318, 200},
-    {tex::CLEARED_NORMAL, tex::NOT_CLEARED_NORMAL, 350, 200},
-    {tex::CLEARED_HARD, tex::NOT_CLEARED_HARD, 318, 240},
-    {tex::CLEARED_LUNATIC, tex::NOT_CLEARED_LUNATIC, 350, 240},
+    // TRANSLATORS: EASY's mark on a medal beside a stage's button: one letter or two.
+    {tex::CLEARED_EASY, tex::NOT_CLEARED_EASY, 318, 200, N_("E")},
+    // TRANSLATORS: NORMAL's mark on a medal beside a stage's button: one letter or two.
+    {tex::CLEARED_NORMAL, tex::NOT_CLEARED_NORMAL, 350, 200, N_("N")},
+    // TRANSLATORS: HARD's mark on a medal beside a stage's button: one letter or two.
+    {tex::CLEARED_HARD, tex::NOT_CLEARED_HARD, 318, 240, N_("H")},
+    // TRANSLATORS: LUNATIC's mark on a medal beside a stage's button: one letter or two.
+    {tex::CLEARED_LUNATIC, tex::NOT_CLEARED_LUNATIC, 350, 240, N_("L")},
 };
+// A mark's words on its medal: the middle of the disc from the picture's top-left,
+// light on a cleared medal's dark disc (the row's look), dark on the pale one of a
+// stage not cleared yet; each thickened by a rim of its own colour, so that its
+// strokes reach their full colour.
+inline constexpr PictureWords CLEAR_MARK_WORDS{
+    "", nullptr, textbox::CLEAR_MARK, 15, 16, true, 0, {rgb(255, 255, 255), rgb(255, 255, 255), 1}, fontsize::PX12};
+inline constexpr TextLook BEFORE_MARK_LOOK{rgb(72, 76, 112), rgb(72, 76, 112), 1};
 
 // Candy page: the allies' rows are laid out in CandyRows.h.
 

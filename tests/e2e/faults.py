@@ -185,7 +185,9 @@ def check_kills(exe, art, desk, runs, seed, budget):
             if delay > KEPT_AFTER and record[TAVI] != 3:
                 fail("run %d: killed %.2f s after the purchase, which is lost" % (attempt, delay))
             kept += record[TAVI] == 3
-            expected = ("data", "savedata", "savedata.tmp", "quenmire.lock", "stderr.txt")
+            # (10000 candy wins an achievement, kept in a file of its own)
+            expected = ("data", "savedata", "savedata.tmp", "quenmire.lock", "stderr.txt", "achievements.txt",
+                        "achievements.txt.tmp")
             leftovers = [n for n in os.listdir(run) if n not in expected]
             if leftovers:
                 fail("run %d: unexpected files %s" % (attempt, leftovers))

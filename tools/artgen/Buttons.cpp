@@ -32,15 +32,7 @@ void stageButton(cairo_t* cr, int w, int h, int stage, ButtonState s) {
     setRgb(cr, kInk);
     cairo_set_line_width(cr, 1.4);
     cairo_stroke(cr);
-    double cx = tx + tw + (f.x + f.w - tx - tw) / 2;
-    std::string label = "STAGE " + std::to_string(stage);
-    text(cr, label, cx, f.y + f.h * 0.38,
-         {.size = 30, .fill = kWhite, .outline = kInk, .outlineWidth = 2.6, .shadow = true});
-    text(cr, stageName(stage), cx, f.y + f.h * 0.76,
-         {.size = 15,
-          .fill = lighten(stageColour(stage), 0.85),
-          .outline = darken(stageColour(stage), 0.5),
-          .outlineWidth = 1.6});
+    // right of the window the game writes the stage's number and name, in the player's language
 }
 
 // A player's stage: a plain plate, its name drawn over its right part by the
@@ -139,11 +131,12 @@ void difficultyTag(cairo_t* cr, int, int h, int d) {
     }
 }
 
-// Cleared: a bright medal with the difficulty's initial. Not yet: a faint outline.
+// Cleared: a bright medal round a dark disc in the difficulty's colour. Not yet: a
+// faint outline round a pale one. The game writes the difficulty's mark on the disc
+// (light on the dark one, dark on the pale one), in the player's language.
 void clearMark(cairo_t* cr, int w, int h, int d, bool cleared) {
     Rgb c = difficultyColour(d);
     double cx = w / 2.0;
-    const char initial[] = {difficultyName(d)[0], 0};
     if (cleared) {
         // ribbon tails
         for (int side = 0; side < 2; ++side) {
@@ -157,14 +150,13 @@ void clearMark(cairo_t* cr, int w, int h, int d, bool cleared) {
             cairo_close_path(cr);
             fillInk(cr, darken(c, 0.15), 1.2);
         }
-        star(cr, cx, 16, 14.5, 9.5, 8, 0);
+        star(cr, cx, 16, 14.5, 10.5, 8, 0);
         fillInkVertical(cr, 2, 30, hex(0xfff3a0), hex(0xf2b72c), 1.6);
-        ellipse(cr, cx, 16, 9, 9);
-        fillInkVertical(cr, 7, 25, lighten(c, 0.3), c, 1.4);
-        text(cr, initial, cx, 16.5, {.size = 12, .fill = kWhite, .outline = kInk, .outlineWidth = 1.2});
+        ellipse(cr, cx, 16, 10.5, 10.5);
+        fillInk(cr, darken(c, 0.42), 1.2);
     } else {
-        star(cr, cx, 16, 14.5, 9.5, 8, 0);
-        setRgb(cr, kWhite, 0.35);
+        star(cr, cx, 16, 14.5, 10.5, 8, 0);
+        setRgb(cr, kWhite, 0.55);
         cairo_fill_preserve(cr);
         setRgb(cr, hex(0x8a8aa8), 0.8);
         cairo_set_line_width(cr, 1.4);
@@ -172,7 +164,6 @@ void clearMark(cairo_t* cr, int w, int h, int d, bool cleared) {
         cairo_set_dash(cr, dash, 2, 0);
         cairo_stroke(cr);
         cairo_set_dash(cr, nullptr, 0, 0);
-        text(cr, initial, cx, 16.5, {.size = 12, .fill = hex(0x9a9ab4)});
     }
 }
 

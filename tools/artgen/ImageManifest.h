@@ -6,6 +6,7 @@
 #include <array>
 #include <string_view>
 
+#include "assets/AchievementTable.h"
 #include "assets/AllyTable.h"
 #include "assets/PadLegend.h"
 #include "assets/StageTable.h"
@@ -138,6 +139,12 @@ inline constexpr std::array kPlainImages = {
     ManifestImage{"r/replays_next.png",            64,   50},
     ManifestImage{"r/replays_next_c.png",          64,   50},
     ManifestImage{"r/replays_next_m.png",          64,   50},
+    // Achievements: the way in from the stage select, the page, the announcement's plate.
+    ManifestImage{"r/achievements.png", 190, 56},
+    ManifestImage{"r/achievements_c.png", 190, 56},
+    ManifestImage{"r/achievements_m.png", 190, 56},
+    ManifestImage{"r/achievements_page.png",     1024,  768},
+    ManifestImage{"r/achievement_toast.png",      400,   76},
     ManifestImage{"r/replay_start.png",           200,   56},
     ManifestImage{"r/replay_start_c.png",         200,   56},
     ManifestImage{"r/replay_start_m.png",         200,   56},
@@ -253,10 +260,14 @@ inline constexpr auto kUnitImages = [] {
     return images;
 }();
 
-// Every image: the plain ones, the units' frames, then each ally's, then each stage's.
+// Each achievement's badge and its silhouette, as its row names them.
+inline constexpr int kBadgeSize = ACHIEVEMENT_BADGE_SIZE;
+inline constexpr int kBadgeImageCount = 2;
+
+// Every image: the plain ones, the units' frames, then each ally's, each stage's, each achievement's.
 inline constexpr auto kImages = [] {
-    std::array<ManifestImage,
-               kPlainImages.size() + kUnitImageCount + kAllyImageCount * ALLY_COUNT + kStageImageCount * STAGE_COUNT>
+    std::array<ManifestImage, kPlainImages.size() + kUnitImageCount + kAllyImageCount * ALLY_COUNT +
+                                  kStageImageCount * STAGE_COUNT + kBadgeImageCount * ACHIEVEMENT_COUNT>
         all{};
     std::size_t at = 0;
     for (const ManifestImage& image : kPlainImages) all[at++] = image;
@@ -266,6 +277,10 @@ inline constexpr auto kImages = [] {
     for (const Stage& stage : STAGES) {
         all[at++] = {stage.background, 2048, 768};
         for (const char* button : stage.buttonImages) all[at++] = {button, kStageButtonWidth, kStageButtonHeight};
+    }
+    for (const Achievement& row : ACHIEVEMENTS) {
+        all[at++] = {row.badge, kBadgeSize, kBadgeSize};
+        all[at++] = {row.badgeLocked, kBadgeSize, kBadgeSize};
     }
     return all;
 }();

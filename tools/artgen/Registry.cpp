@@ -32,6 +32,7 @@ Registry buildRegistry() {
     addReplayButtons(reg);
     addOptionsWidgets(reg);
     addPadLegend(reg);
+    addBadges(reg);
     return reg;
 }
 

@@ -39,6 +39,7 @@ void addIcon(Registry& reg);            // the window and desktop icon
 void addReplayButtons(Registry& reg);   // replays page, playback, result pages
 void addOptionsWidgets(Registry& reg);  // options page: backdrop, plates, slider
 void addPadLegend(Registry& reg);       // the pad's layout on the controls page
+void addBadges(Registry& reg);          // achievements: badges, their page and announcement
 
 Registry buildRegistry();
 

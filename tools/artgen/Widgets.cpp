@@ -97,11 +97,6 @@ Rgb difficultyColour(int d) {
     return c[d];
 }
 
-std::string_view difficultyName(int d) {
-    static const std::string_view n[] = {"EASY", "NORMAL", "HARD", "LUNATIC"};
-    return n[d];
-}
-
 std::string_view difficultyKey(int d) {
     static const std::string_view n[] = {"easy", "normal", "hard", "lunatic"};
     return n[d];
@@ -109,7 +104,7 @@ std::string_view difficultyKey(int d) {
 
 namespace {
 // The stage buttons' colour, one row per stage of the game's own, keyed by its
-// file's name (data/stages/<file>.stage); the name on the button is the file's.
+// file's name (data/stages/<file>.stage); the game writes the name on the button.
 struct StageLook {
     std::string_view file;
     Rgb colour;
@@ -122,7 +117,5 @@ static_assert(everyStageHasRow(kStageLooks, &StageLook::file), "a colour per sta
 }  // namespace
 
 Rgb stageColour(int stage) { return findStageRow(kStageLooks, &StageLook::file, stage).colour; }
-
-std::string_view stageName(int stage) { return stageRow(stage).name; }
 
 }  // namespace artgen

@@ -37,8 +37,7 @@ void buttonLabel(cairo_t* cr, const ButtonFace& f, std::string_view label, doubl
 
 // The difficulty colours, EASY to LUNATIC.
 Rgb difficultyColour(int d);
-std::string_view difficultyName(int d);  // "EASY" ...
-std::string_view difficultyKey(int d);   // "easy" ...
+std::string_view difficultyKey(int d);  // "easy" ...
 
 // A generator's row for each stage of the game's own is keyed by the stage's file
 // name: every stage has one, checked when artgen builds.
@@ -59,9 +58,8 @@ constexpr const Row& findStageRow(const Table& table, std::string_view Row::*fil
     return table[0];
 }
 
-// The stage colours and names shown on the stage buttons, stage 1 to STAGE_COUNT.
+// The stage buttons' colours, stage 1 to STAGE_COUNT.
 Rgb stageColour(int stage);
-std::string_view stageName(int stage);
 
 // Draws battlefield n (1 to STAGE_COUNT) at the origin, 2048 x 768: its scenery, without the readout rail.
 void drawStage(cairo_t* cr, int stage);

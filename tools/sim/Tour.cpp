@@ -311,7 +311,10 @@ void tourResults(Tour& t) {
         battle(t.game).battle.allies.front().hp = battle(t.game).battle.allies.front().maxHp * 0.4;
         t.frame();
     }
-    t.frames(230);
+    // The first win's achievement, announced as the page opens.
+    t.frames(24);
+    t.shot("victory-achievement-announced");
+    t.frames(206);
     if (t.usesPad()) t.press(SDL_CONTROLLER_BUTTON_DPAD_DOWN), t.press(SDL_CONTROLLER_BUTTON_DPAD_UP);
     t.shot("victory");
     t.activate(t.game.replays().resultPanel.getLayer(), btn::SHOW_STATS);
@@ -392,6 +395,29 @@ void tourEndless(Tour& t) {
     t.frames(5);
 }
 
+void tourAchievements(Tour& t) {
+    // One won in the middle of a battle: a skill's sweep of 25 (set on the tally,
+    // which the battle never reads), announced under the lanes once those won before are all told.
+    for (int i = 0; i < 3000 && t.game.achievementDesk().toast.showing(); ++i) t.frame();
+    t.game.startStage(1);
+    t.frames(120);
+    battle(t.game).battle.tally.mostHitBySkill = 25;
+    t.frames(30);
+    t.shot("achievement-in-battle");
+    t.game.returnToStageSelect();
+    t.frames(240);
+    // The page from the stage select's button, its next page, and back.
+    t.activate(t.game.replays().stagesEntry, btn::ACHIEVEMENTS);
+    t.frames(10);
+    t.shot("achievements-page");
+    t.activate(t.game.achievementsPage().getLayer(), btn::ACHIEVEMENTS_NEXT);
+    t.frames(5);
+    t.shot("achievements-page-2");
+    t.back();
+    t.frames(10);
+    t.shot("back-from-achievements");
+}
+
 int usage() {
     std::fprintf(stderr, "usage: quenmire-tour --run-dir DIR --out DIR [--lang CODE] [--input mouse|pad]\n");
     return 2;
@@ -462,6 +488,7 @@ int main(int argc, char** argv) {
         tourLoss(t);
         tourResults(t);
         tourEndless(t);
+        tourAchievements(t);
     }
     return 0;
 }

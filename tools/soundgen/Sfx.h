@@ -54,6 +54,7 @@ Mono winJingle();
 Mono loseJingle();
 Mono candyTick();
 Mono levelUp();
+Mono achievementWon();
 }  // namespace sfx
 
 }  // namespace soundgen

@@ -40,6 +40,7 @@ constexpr SfxRecipe kRecipes[] = {
     {SoundId::LoseJingle,         sfx::loseJingle,         -4.0},
     {SoundId::CandyTick,          sfx::candyTick,         -11.0},
     {SoundId::LevelUp,            sfx::levelUp,            -4.0},
+    {SoundId::AchievementWon,     sfx::achievementWon,     -4.0},
 };
 // clang-format on
 static_assert(std::size(kRecipes) == SOUND_COUNT, "a recipe per sound");

@@ -48,4 +48,17 @@ Mono levelUp() {
     return m;
 }
 
+Mono achievementWon() {
+    // A badge pinned on: two quick bell steps up a fourth, then a bright
+    // fifth ringing over a soft pad, short enough not to cover the battle.
+    Mono m;
+    put(m, note(Voice::Bell, 86, 0.12), 0.0, 0.6f);
+    put(m, note(Voice::Bell, 91, 0.12), 0.09, 0.65f);
+    for (int tone : {91, 98}) put(m, note(Voice::Glock, tone, 0.6), 0.2, 0.45f);
+    for (int tone : {67, 74, 79}) put(m, note(Voice::Pad, tone, 0.6), 0.2, 0.3f);
+    put(m, renderDrum(Drum::Triangle, 1.0f, 84), 0.2, 0.4f);
+    room(m, 0.35f);
+    return m;
+}
+
 }  // namespace soundgen::sfx

@@ -1,0 +1,300 @@
+// Achievements: every row's condition holds at its number and not just short of
+// it, each is won and announced once, and achievements.txt is read strictly,
+// keeps a later version's ids and is never lost.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+
+#include "app/GameAchievements.h"
+#include "assets/AllyTable.h"
+#include "battle/CharacterIds.h"
+#include "scenes/AchievementGrid.h"
+#include "scenes/AchievementToast.h"
+#include "scenes/Achievements.h"
+#include "support/Fixtures.h"
+#include "support/Headless.h"
+#include "base/SoundPlayer.h"
+
+namespace {
+// Facts that meet a row's condition at `amount` (a win for the battle kinds);
+// a kind's fixture given one less than its number (or a loss, or a second kind
+// of ally) falls just short.
+using Fixture = std::function<void(AchievementFacts&, BattleFacts&, int amount)>;
+
+const std::map<AchieveKind, Fixture>& fixtures() {
+    static const std::map<AchieveKind, Fixture> table = {
+        {AchieveKind::WIN, [](AchievementFacts&, BattleFacts& b, int amount) { b.won = amount >= 0; }},
+        {AchieveKind::WIN_AT_DIFFICULTY,
+         [](AchievementFacts&, BattleFacts& b, int amount) {
+             b.won = true;
+             b.difficulty = amount;
+         }},
+        {AchieveKind::CHAPTER_WON,
+         [](AchievementFacts& f, BattleFacts&, int amount) { f.progress.chaptersWon = {amount}; }},
+        {AchieveKind::CHAPTER_WON_LUNATIC,
+         [](AchievementFacts& f, BattleFacts&, int amount) { f.progress.chaptersLunatic = {amount}; }},
+        {AchieveKind::CHAPTER_OPEN,
+         [](AchievementFacts& f, BattleFacts&, int amount) { f.progress.chaptersOpen = {amount}; }},
+        {AchieveKind::ALLIES_RECRUITED,
+         [](AchievementFacts& f, BattleFacts&, int amount) { f.progress.alliesRecruited = amount; }},
+        {AchieveKind::ALLY_LEVEL,
+         [](AchievementFacts& f, BattleFacts&, int amount) { f.progress.highestLevel = amount; }},
+        {AchieveKind::STAGE_ALL_STARS,
+         [](AchievementFacts& f, BattleFacts&, int amount) { f.progress.stageWithAllStars = amount >= 0; }},
+        {AchieveKind::STARS_HELD, [](AchievementFacts& f, BattleFacts&, int amount) { f.progress.starsHeld = amount; }},
+        {AchieveKind::WIN_UNHURT,
+         [](AchievementFacts&, BattleFacts& b, int amount) {
+             b.won = true;
+             b.hutUnhurt = amount >= 0;
+         }},
+        {AchieveKind::WIN_HUT_BELOW,
+         [](AchievementFacts&, BattleFacts& b, int amount) {
+             b.won = true;
+             b.hutShare = amount >= 0 ? (amount - 0.5) / 100.0 : 1.0;
+         }},
+        {AchieveKind::WIN_ONE_KIND,
+         [](AchievementFacts&, BattleFacts& b, int amount) {
+             b.won = true;
+             b.allyKinds = amount >= 0 ? 1 : 2;
+         }},
+        {AchieveKind::WIN_NO_SKILL,
+         [](AchievementFacts&, BattleFacts& b, int amount) {
+             b.won = true;
+             b.skillsFired = amount >= 0 ? 0 : 1;
+         }},
+        {AchieveKind::WIN_FEW_SUMMONS,
+         [](AchievementFacts&, BattleFacts& b, int amount) {
+             b.won = true;
+             b.summons = amount >= 0 ? amount : 1000;
+         }},
+        {AchieveKind::WIN_WITHIN,
+         [](AchievementFacts&, BattleFacts& b, int amount) {
+             b.won = true;
+             b.updates = amount >= 0 ? amount * 60 : 1000000;
+         }},
+        {AchieveKind::SKILL_HITS, [](AchievementFacts&, BattleFacts& b, int amount) { b.mostHitBySkill = amount; }},
+        {AchieveKind::ENEMIES_IN_BATTLE,
+         [](AchievementFacts&, BattleFacts& b, int amount) { b.enemiesDefeated = amount; }},
+        {AchieveKind::SUMMONS_IN_BATTLE, [](AchievementFacts&, BattleFacts& b, int amount) { b.summons = amount; }},
+        {AchieveKind::CANDY_HELD, [](AchievementFacts& f, BattleFacts&, int amount) { f.progress.candy = amount; }},
+        {AchieveKind::LOSS, [](AchievementFacts&, BattleFacts& b, int amount) { b.lost = amount >= 0; }},
+        {AchieveKind::ENDLESS_WAVE,
+         [](AchievementFacts& f, BattleFacts&, int amount) { f.progress.endlessBestWave = amount; }},
+        {AchieveKind::DAILY_STREAK,
+         [](AchievementFacts& f, BattleFacts&, int amount) { f.progress.dailyStreak = amount; }},
+    };
+    return table;
+}
+
+// The number a row names, as its fixture reads it.
+int numberOf(const Achievement& row) {
+    if (row.kind == AchieveKind::ALLIES_RECRUITED && row.amount == 0) return ALLY_COUNT;
+    return row.amount;
+}
+
+// A fixture's "just short": one less for a count, the other side of a yes or no.
+int shortOf(const Achievement& row) {
+    switch (row.kind) {
+    case AchieveKind::WIN:
+    case AchieveKind::STAGE_ALL_STARS:
+    case AchieveKind::WIN_UNHURT:
+    case AchieveKind::WIN_ONE_KIND:
+    case AchieveKind::WIN_NO_SKILL:
+    case AchieveKind::LOSS:
+    case AchieveKind::WIN_FEW_SUMMONS:
+    case AchieveKind::WIN_WITHIN:
+    case AchieveKind::WIN_HUT_BELOW:
+        return -1;
+    case AchieveKind::CHAPTER_WON:
+    case AchieveKind::CHAPTER_WON_LUNATIC:
+    case AchieveKind::CHAPTER_OPEN:
+        return numberOf(row) + 1;  // another chapter
+    default:
+        return numberOf(row) - 1;
+    }
+}
+
+bool meets(const Achievement& row, int amount) {
+    AchievementFacts facts;
+    BattleFacts battle;
+    fixtures().at(row.kind)(facts, battle, amount);
+    facts.battle = &battle;
+    return achieved(row, facts);
+}
+
+}  // namespace
+
+TEST(Achievements, EveryRowIsWonAtItsNumberAndNotJustShort) {
+    for (const Achievement& row : ACHIEVEMENTS) {
+        ASSERT_TRUE(fixtures().count(row.kind)) << row.id << ": its kind has no fixture here";
+        EXPECT_TRUE(meets(row, numberOf(row))) << row.id;
+        EXPECT_FALSE(meets(row, shortOf(row))) << row.id;
+    }
+    EXPECT_GE(ACHIEVEMENT_COUNT, 24);
+}
+
+// What a battle's result says, the hut left out of the summons and the kinds.
+TEST(Achievements, ABattlesFactsComeFromItsResult) {
+    BattleResult r;
+    r.won = false;
+    r.hutMaxHp = 1000;
+    r.hutHp = 0;
+    r.tally.alliesSpawned = {{unit::BASE, 1}, {ALLIES[0].type, 4}, {ALLIES[1].type, 0}};
+    r.tally.mostHitBySkill = 12;
+    BattleFacts lost = battleFacts(r, 0, 1000);
+    EXPECT_TRUE(lost.lost);
+    EXPECT_EQ(lost.summons, 4);
+    EXPECT_EQ(lost.allyKinds, 1);
+    EXPECT_EQ(lost.mostHitBySkill, 12);
+    EXPECT_FALSE(lost.hutUnhurt);
+
+    r.won = true;
+    r.hutHp = 1000;
+    const BattleFacts unhurt = battleFacts(r, 1000, 1000);
+    EXPECT_FALSE(unhurt.lost);
+    EXPECT_TRUE(unhurt.hutUnhurt);
+    EXPECT_DOUBLE_EQ(unhurt.hutShare, 1.0);
+    EXPECT_FALSE(battleFacts(r, 999, 1000).hutUnhurt) << "healed back to full, but it was hit";
+}
+
+TEST(Achievements, EachIsWonOnceOnTheDayItWas) {
+    AchievementBook book;
+    AchievementFacts facts;
+    facts.progress.candy = 1 << 20;
+    const DailyDate first{2027, 1, 3}, later{2027, 2, 1};
+    const std::vector<const Achievement*> fresh = foldAchievements(book, facts, first);
+    ASSERT_EQ(fresh.size(), 1u);
+    EXPECT_EQ(fresh[0]->kind, AchieveKind::CANDY_HELD);
+    EXPECT_TRUE(foldAchievements(book, facts, later).empty()) << "announced once";
+    ASSERT_NE(book.dateOf(*fresh[0]), nullptr);
+    EXPECT_EQ(*book.dateOf(*fresh[0]), first);
+}
+
+TEST(Achievements, TheFileReadsWhatItWroteAndKeepsALaterVersionsIds) {
+    AchievementBook book;
+    book.won[ACHIEVEMENTS[0].id] = {2027, 1, 3};
+    book.won["a_later_versions_row"] = {2031, 12, 31};
+    AchievementBook read;
+    std::string error;
+    ASSERT_TRUE(parseAchievements(formatAchievements(book), read, error)) << error;
+    EXPECT_EQ(read.won, book.won);
+}
+
+TEST(Achievements, OnlyWellFormedLinesRead) {
+    const std::string id = ACHIEVEMENTS[0].id;
+    struct Case {
+        std::string text;
+        bool ok;
+    };
+    const Case cases[] = {{"", true},
+                          {"# comment\n\n" + id + " 2027-01-03\n", true},
+                          {id + " 2027-02-29\n", false},
+                          {id + " 2027-1-3\n", false},
+                          {id + "\n", false},
+                          {id + " 2027-01-03 x\n", false},
+                          {id + " 2027-01-03\n" + id + " 2027-01-04\n", false},
+                          {"Not_An_Id 2027-01-03\n", false},
+                          {std::string("first\0win 2027-01-03\n", 21), false}};
+    for (const Case& c : cases) {
+        AchievementBook book;
+        book.won["kept_on_refusal"] = {};
+        std::string error;
+        EXPECT_EQ(parseAchievements(c.text, book, error), c.ok) << c.text;
+        if (!c.ok) {
+            EXPECT_NE(error.find("line"), std::string::npos) << c.text;
+            EXPECT_TRUE(book.won.count("kept_on_refusal")) << "a refused text changes nothing";
+        }
+    }
+}
+
+// A damaged achievements.txt is kept aside as it was and said once; what is won
+// next starts a file of its own; the other files beside the save are untouched.
+TEST(Achievements, ADamagedFileIsKeptAsideAndSaidOnce) {
+    const std::string folder = makeTempDir();
+    writeFileBytes(folder + "/achievements.txt", "first_win yesterday\n");
+    writeFileBytes(folder + "/stars.txt", "1 0 1\n");
+    testing::internal::CaptureStderr();
+    GameAchievements game(folder + "/savedata", [] { return 1767225600LL; });  // 2026-01-01
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(game.troubled());
+    EXPECT_NE(game.takeNotice().find("achievements.txt"), std::string::npos);
+    EXPECT_EQ(game.takeNotice(), "") << "said once";
+    int kept = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename().string().rfind("achievements.txt.damaged-", 0) == 0) {
+            ++kept;
+            EXPECT_EQ(readFileBytes(entry.path().string()), "first_win yesterday\n");
+        }
+    EXPECT_EQ(kept, 1);
+    EXPECT_EQ(readFileBytes(folder + "/stars.txt"), "1 0 1\n");
+
+    AchievementFacts facts;
+    facts.progress.candy = 1 << 20;
+    game.check(facts);
+    AchievementBook written;
+    std::string error;
+    ASSERT_TRUE(parseAchievements(readFileBytes(folder + "/achievements.txt"), written, error)) << error;
+    ASSERT_EQ(written.won.size(), 1u);
+    EXPECT_EQ(written.won.begin()->second, (DailyDate{2026, 1, 1}));
+}
+
+// A file the game cannot read (here a folder at its path) is never written over.
+TEST(Achievements, AnUnreadableFileIsLeftAlone) {
+    const std::string folder = makeTempDir();
+    std::filesystem::create_directory(folder + "/achievements.txt");
+    testing::internal::CaptureStderr();
+    GameAchievements game(folder + "/savedata", [] { return 0LL; });
+    testing::internal::GetCapturedStderr();
+    AchievementFacts facts;
+    facts.progress.candy = 1 << 20;
+    game.check(facts);
+    EXPECT_EQ(game.toast.waitingCount(), 1) << "still announced";
+    EXPECT_TRUE(std::filesystem::is_directory(folder + "/achievements.txt"));
+}
+
+// Two won at once are announced one after the other, each with its sound once.
+TEST(Achievements, EachAnnouncementShowsOnceWithItsSound) {
+    resetGameState();
+    AchievementToast toast;
+    toast.announce(ACHIEVEMENTS[0]);
+    toast.announce(ACHIEVEMENTS[1]);
+    headless().sounds.clear();
+    std::vector<const Achievement*> seen;
+    for (int f = 0; f < 3 * AchievementToast::SHOWN_FRAMES; ++f) {
+        if (toast.showing() && (seen.empty() || seen.back() != toast.showing())) seen.push_back(toast.showing());
+        SoundPlayer::getInstance().beginFrame();
+        toast.frame({600, 600});
+    }
+    EXPECT_EQ(seen, (std::vector<const Achievement*>{&ACHIEVEMENTS[0], &ACHIEVEMENTS[1]}));
+    int sounds = 0;
+    for (const SoundCall& call : headless().sounds)
+        sounds += call.op == SoundCall::EFFECT && call.id == static_cast<int>(SoundId::AchievementWon) ? 1 : 0;
+    EXPECT_EQ(sounds, 2);
+    EXPECT_EQ(toast.showing(), nullptr);
+}
+
+// The page's cells tile its tray, never overlap, and its pages hold every row once.
+TEST(Achievements, ThePagesCellsFollowFromTheirCounts) {
+    using namespace achievement_grid;
+    std::vector<int> shownOn(ACHIEVEMENT_COUNT, 0);
+    for (int page = 0; page < PAGES; ++page)
+        for (int place = 0; place < PER_PAGE && firstOnPage(page) + place < ACHIEVEMENT_COUNT; ++place) {
+            ++shownOn[firstOnPage(page) + place];
+            EXPECT_EQ(pageOf(firstOnPage(page) + place), page);
+        }
+    EXPECT_EQ(shownOn, std::vector<int>(ACHIEVEMENT_COUNT, 1));
+    for (int a = 0; a < PER_PAGE; ++a) {
+        const Cell c = cellAt(a);
+        EXPECT_GE(c.x, TRAY_X);
+        EXPECT_GE(c.y, TRAY_Y);
+        EXPECT_LE(c.x + CELL_W, TRAY_X + TRAY_W);
+        EXPECT_LE(c.y + CELL_H, TRAY_Y + TRAY_H);
+        for (int b = 0; b < a; ++b) {
+            const Cell d = cellAt(b);
+            EXPECT_TRUE(c.x >= d.x + CELL_W || d.x >= c.x + CELL_W || c.y >= d.y + CELL_H || d.y >= c.y + CELL_H)
+                << a << " over " << b;
+        }
+    }
+}
