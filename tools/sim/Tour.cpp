@@ -375,17 +375,23 @@ void tourEndless(Tour& t) {
     t.frames(200);
     t.shot("endless-wave-1");
     Battle& b = battle(t.game).battle;
+    // The hut held far past its health (a heal fills it to its full health, and
+    // wave 20's volleys outdo that in one frame), then given back its own.
+    const int hutHp = b.allies.front().maxHp;
     for (int n = 0; n < 200000 && b.endless.waveNumber() < 20; ++n) {
         BattleCommands c;
         if (n % 30 == 0) c.card = (n / 30) % ALLY_COUNT;
         if (n % 600 == 300) c.skill = (n / 600) % ALLY_COUNT;
-        b.allies.front().hp = 1e9;  // wave 20's volleys outdo the hut's health in one frame
+        b.allies.front().hp = b.allies.front().maxHp = 1000000000;
         b.frame(c);
     }
-    for (int i = 0; i < 30; ++i) {
-        b.allies.front().hp = b.allies.front().maxHp;
-        t.frame();
-    }
+    std::printf("endless: wave %d after %d updates, lost %d\n", b.endless.waveNumber(), b.state.frameCount,
+                static_cast<int>(b.state.lost));
+    t.frames(20);
+    // For the picture the hut has its own health again, the shots about to reach it gone.
+    b.allies.front().maxHp = hutHp;
+    b.allies.front().hp = hutHp;
+    std::erase_if(b.enemyBullets, [](const Bullet& shot) { return shot.x < 400; });
     t.shot("endless-wave-" + std::to_string(b.endless.waveNumber()));
     b.allies.front().hp = 0;
     for (int i = 0; i < 400 && t.game.currentScene() == SceneId::Battle; ++i) t.frame();
