@@ -230,7 +230,8 @@ std::vector<Placement> places() {
     for (const LanguageRow& row : LANGUAGES) out.push_back({row.english, nullptr});
     for (const Ally& ally : ALLIES) {
         out.push_back({ally.role, &textbox::CANDY_ROW_ROLE});
-        out.push_back({ally.label, &textbox::CANDY_ROW_LEVEL});  // its name, above its level line
+        out.push_back({ally.label, &textbox::CANDY_ROW_LEVEL});                        // its name, above its level line
+        out.push_back({ally.label, &CARD_LABEL_WORDS.box, "", 4, &CARD_LABEL_WORDS});  // on its summon card
     }
     // A skill's name in the cut-in (the widest place it goes); its text in the candy
     // page's tip and in the cut-in, in a larger font: both must hold it.

@@ -11,10 +11,10 @@ namespace {
 constexpr int THICKNESS = 100;
 }  // namespace
 
-const int FontHandler::SIZES[fontsize::COUNT] = {16, 32, 48, 64, 24, 12, 80, 96, 40};  // by index
+const int FontHandler::SIZES[fontsize::COUNT] = {16, 32, 48, 64, 24, 12, 80, 96, 40, 20};  // by index
 // Larger text grows what is read; the titles are large enough already, and the
 // panel's small labels fill their buttons.
-const int FontHandler::LARGE_SIZES[fontsize::COUNT] = {20, 38, 56, 72, 29, 12, 80, 96, 40};
+const int FontHandler::LARGE_SIZES[fontsize::COUNT] = {20, 38, 56, 72, 29, 12, 80, 96, 40, 24};
 
 static_assert(fontsize::PX16 == 0 && fontsize::PX32 == 1 && fontsize::PX48 == 2 && fontsize::PX64 == 3 &&
               fontsize::PX24 == 4);

@@ -17,7 +17,9 @@ inline constexpr int PX12 = 5;
 inline constexpr int PX80 = 6;
 inline constexpr int PX96 = 7;
 inline constexpr int PX40 = 8;
-inline constexpr int COUNT = 9;
+// A long stage name on its button, in two lines.
+inline constexpr int PX20 = 9;
+inline constexpr int COUNT = 10;
 }  // namespace fontsize
 
 // The game's faces at five sizes; callers pass a font index, never a size. A font draws

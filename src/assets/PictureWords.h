@@ -100,12 +100,19 @@ inline constexpr PictureWords PICTURE_WORDS[] = {
 };
 // clang-format on
 
+// An ally's summon card: its name (the ally row's label, in the language) on the
+// plate along the card's foot, which stays where it is when the card is pressed.
+inline constexpr PictureWords CARD_LABEL_WORDS{
+    "", nullptr, {76, 1, 0, fontsize::PX16}, 48, 83, true, 0, {wordlook::WHITE, wordlook::INK, 1}, fontsize::PX12};
+
 // The box the words are drawn in: the row's, or at its smaller font when they need
 // more lines than the row's box holds (at the normal size whatever the text size:
 // a plate does not grow).
 TextBox boxFor(const PictureWords& row, std::string_view words);
 
-// Whether the picture has words of its own to draw.
+// Whether the picture has words of its own to draw (a row above, or an ally's card).
 bool hasPictureWords(std::string_view image);
 // Every row of the picture drawn at (left, top); a pressed button's sink below them.
 void drawPictureWords(std::string_view image, int left, int top, bool pressed = false);
+// One row's layout with these words (a stage's name, an ally's), on the picture at (left, top).
+void drawPictureWords(const PictureWords& row, std::string_view words, int left, int top, bool pressed);

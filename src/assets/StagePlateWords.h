@@ -17,13 +17,13 @@ struct StagePlate {
 
 // clang-format off
 // A name one line long at its size; a longer one in two of a smaller size, whose
-// capitals still stand 12 pixels or more.
+// capitals still stand well over 12 pixels.
 inline constexpr PictureWords STAGE_HEADING_WORDS{
-    "", N_("STAGE %d"), {158, 1, 0, fontsize::PX32}, 190, 40, true, PRESS,
+    "", N_("STAGE %d"), {170, 1, 0, fontsize::PX32}, 184, 37, true, PRESS,
     {wordlook::WHITE, wordlook::INK, 3, true}, fontsize::PX24};
 inline constexpr PictureWords STAGE_NAME_WORDS{
-    "", nullptr, textbox::STAGE_BUTTON_NAME, 190, 74, true, PRESS, {wordlook::PAPER, wordlook::INK, 2},
-    fontsize::PX16, 2, 18};
+    "", nullptr, textbox::STAGE_BUTTON_NAME, 184, 72, true, PRESS, {wordlook::PAPER, wordlook::INK, 2},
+    fontsize::PX20, 2, 19};
 inline constexpr PictureWords PLAYER_STAGE_NAME_WORDS{
     "", nullptr, textbox::STAGE_NAME, textbox::STAGE_NAME_X, 46, false, PRESS, {wordlook::PAPER, wordlook::INK, 2}};
 // clang-format on

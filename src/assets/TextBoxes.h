@@ -12,7 +12,7 @@ inline constexpr TextBox STAGE_GOAL         {STORY_CARD.right - 16 - STORY_TEXT_
 inline constexpr TextBox STAGE_STORY        {STORY_CARD.right - 16 - STORY_TEXT_X, 4, STORY_LINE_STEP, fontsize::PX24};
 // Stage select: a stage's name on its button, under its number (StagePlateWords.h); a
 // player's stage's on its plain plate, right of where a record goes.
-inline constexpr TextBox STAGE_BUTTON_NAME  {160,  1,    0,   fontsize::PX24};
+inline constexpr TextBox STAGE_BUTTON_NAME  {172,  1,    0,   fontsize::PX24};
 inline constexpr TextBox STAGE_NAME         {160,  3,    26,  fontsize::PX24};
 inline constexpr int STAGE_NAME_X = 110;  // from the button's left
 // Stage select: a difficulty's mark on its medal beside a stage's button.

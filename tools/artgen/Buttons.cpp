@@ -16,7 +16,7 @@ namespace {
 void stageButton(cairo_t* cr, int w, int h, int stage, ButtonState s) {
     ButtonFace f = drawButtonBody(cr, w, h, stageColour(stage), s, 18);
     // a window onto the stage itself
-    double tx = f.x + 9, ty = f.y + 8, tw = 92, th = f.h - 16;
+    double tx = f.x + 9, ty = f.y + 8, tw = 78, th = f.h - 16;
     isolated(cr, [&] {
         roundedRect(cr, tx, ty, tw, th, 10);
         cairo_clip(cr);

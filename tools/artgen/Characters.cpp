@@ -801,7 +801,7 @@ AllyInfo allyInfo(const Ally& a) {
     };
     // clang-format on
     for (const AllyLook& row : looks)
-        if (row.name == a.name) return {a.name, a.label, row.look};
+        if (row.name == a.name) return {a.name, row.look};
     throw std::runtime_error(std::string("no look for the ally ") + a.name + " (tools/artgen/Characters.cpp)");
 }
 

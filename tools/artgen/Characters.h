@@ -46,8 +46,7 @@ void drawChibi(cairo_t* cr, const Look& look, const Pose& pose);
 // An ally is the game's row (assets/AllyTable.h), which names its files; how it
 // looks is the art's own, found by the ally's name.
 struct AllyInfo {
-    std::string_view key;    // file stem: "tavi"
-    std::string_view label;  // shown on cards: "TAVI"
+    std::string_view key;  // file stem: "tavi"
     Look look;
 };
 // Stops the generator with the ally's name when it has no look here.

@@ -111,11 +111,9 @@ void summonCard(cairo_t* cr, int w, int h, const Ally& a, ButtonState s) {
         p.face = s == ButtonState::Pressed ? Face::Joy : Face::Smile;
         drawChibi(cr, info.look, p);
     });
-    // name plate
+    // name plate: the game writes the ally's name on it, in the player's language
     roundedRect(cr, x + 4, y + ch - 24, cw - 8, 20, 8);
     fillInk(cr, darken(c, 0.35), 1.6);
-    text(cr, info.label, x + cw / 2, y + ch - 14,
-         {.size = fitSize(cr, info.label, 15, cw - 16), .fill = kWhite, .outline = kInk, .outlineWidth = 1.2});
     roundedRect(cr, x, y, cw, ch, 12);
     setRgb(cr, s == ButtonState::Pressed ? lighten(c, 0.3) : kWhite);
     cairo_set_line_width(cr, 2.5);

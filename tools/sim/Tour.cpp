@@ -2,9 +2,10 @@
 // backend offscreen), with the mouse or with a pad (SDL's virtual joystick),
 // in one language, writing a screenshot at each page a reviewer looks at.
 //
-//   quenmire-tour --run-dir build/run --out shots --lang ja --input pad
+//   quenmire-tour --run-dir build/run --out shots --lang ja --input pad [--text large]
 //
-// Screenshots are <out>/<lang>-<input>-<NN>-<name>.png. The progress it plays
+// Screenshots are <out>/<lang>-<input>-<NN>-<name>.png (<lang>-<input>-large-... with
+// the larger text). The progress it plays
 // on lives in a folder of its own under <out>, made afresh.
 #include <SDL.h>
 
@@ -21,6 +22,7 @@
 #include "app/Game.h"
 #include "assets/AllyTable.h"
 #include "assets/ButtonIds.h"
+#include "base/AccessOptions.h"
 #include "base/Input.h"
 #include "battlescreen/StageScene.h"
 #include "platform/FontFaces.h"
@@ -28,6 +30,7 @@
 #include "platform/sdl/SdlVirtualPad.h"
 #include "save/ChapterGate.h"
 #include "save/SaveData.h"
+#include "save/SettingKeys.h"
 #include "save/Settings.h"
 #include "scenes/ClearScene.h"
 #include "scenes/GameOverScene.h"
@@ -187,10 +190,11 @@ void playTo(Tour& t, int update, double holdHut = 0) {
     }
 }
 
-void writeSettings(const std::string& folder, bool hints) {
+void writeSettings(const std::string& folder, bool hints, std::optional<bool> largeText = std::nullopt) {
     Settings s;
     s.load(folder + "/settings.ini");
     s.setInt("hints", hints ? 1 : 0);
+    if (largeText) s.setInt(setting::LARGE_TEXT, *largeText ? 1 : 0);
     s.save(folder + "/settings.ini");
 }
 
@@ -425,13 +429,15 @@ void tourAchievements(Tour& t) {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: quenmire-tour --run-dir DIR --out DIR [--lang CODE] [--input mouse|pad]\n");
+    std::fprintf(
+        stderr,
+        "usage: quenmire-tour --run-dir DIR --out DIR [--lang CODE] [--input mouse|pad] [--text normal|large]\n");
     return 2;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string runDir = ".", out, lang = "en", input = "mouse";
+    std::string runDir = ".", out, lang = "en", input = "mouse", text = "normal";
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string a = argv[i];
         if (a == "--run-dir")
@@ -442,14 +448,18 @@ int main(int argc, char** argv) {
             lang = argv[i + 1];
         else if (a == "--input")
             input = argv[i + 1];
+        else if (a == "--text")
+            text = argv[i + 1];
         else
             return usage();
     }
     const std::optional<Language> language = languageOfCode(lang);
-    if (out.empty() || !language || lang != codeOfLanguage(*language) || (input != "mouse" && input != "pad"))
+    if (out.empty() || !language || lang != codeOfLanguage(*language) || (input != "mouse" && input != "pad") ||
+        (text != "normal" && text != "large"))
         return usage();
+    const std::string run = lang + "-" + input + (text == "large" ? "-large" : "");
     out = fs::absolute(out).string();
-    const std::string folder = out + "/progress-" + lang + "-" + input;
+    const std::string folder = out + "/progress-" + run;
     fs::remove_all(folder);
     fs::create_directories(folder);
     if (::chdir(runDir.c_str()) != 0) {
@@ -467,7 +477,8 @@ int main(int argc, char** argv) {
         save.setCleared(0, 0);
         save.save();
     }
-    writeSettings(folder, false);
+    writeSettings(folder, false, text == "large");
+    accessOptions().largeText = text == "large";  // as the game's start applies settings.ini
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     TourScreen sdl(folder + "/gamecontrollerdb.txt");
     setPlatform(&sdl);
@@ -487,7 +498,7 @@ int main(int argc, char** argv) {
                 return 1;
             }
         }
-        Tour t(sdl, game, pad.get(), out + "/" + lang + "-" + input + "-");
+        Tour t(sdl, game, pad.get(), out + "/" + run + "-");
         tourMenus(t);
         tourFirstBattle(t, folder);
         tourBattles(t);
