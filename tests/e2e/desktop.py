@@ -37,8 +37,8 @@ def _button_layout():
 
 
 _LAYOUT_NAMES = ("ANYWHERE", "CANDY_PAGE", "BACK", "PAUSE", "STAGE_1", "STAGES_PREVIOUS", "STAGES_NEXT", "TAVI_PORTRAIT", "ORIEL_PORTRAIT", "NORMAL",
-                 "FIRST_CARD", "TAVI_SKILL",
-                 "SAVE_INTS", "SAVE_CANDY", "SAVE_DIFFICULTY")
+                 "FIRST_CARD", "TAVI_SKILL", "ENDLESS_FIELD", "ENDLESS_START",
+                 "SAVE_INTS", "SAVE_CANDY", "SAVE_DIFFICULTY", "SAVE_FIRST_CHAPTER_WON")
 _layout = None
 
 
