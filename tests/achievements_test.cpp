@@ -7,7 +7,12 @@
 #include <functional>
 #include <map>
 
+#include "app/Game.h"
 #include "app/GameAchievements.h"
+#include "battlescreen/StageScene.h"
+#include "replay/StateDigest.h"
+#include "save/HintSettings.h"
+#include "save/SoundSettings.h"
 #include "assets/AllyTable.h"
 #include "battle/CharacterIds.h"
 #include "scenes/AchievementGrid.h"
@@ -137,10 +142,8 @@ TEST(Achievements, EveryRowIsWonAtItsNumberAndNotJustShort) {
 
 // What a battle's result says, the hut left out of the summons and the kinds.
 TEST(Achievements, ABattlesFactsComeFromItsResult) {
-    BattleResult r;
+    BattleResult r;  // lost: the fallen hut has left the field, so the result has none
     r.won = false;
-    r.hutMaxHp = 1000;
-    r.hutHp = 0;
     r.tally.alliesSpawned = {{unit::BASE, 1}, {ALLIES[0].type, 4}, {ALLIES[1].type, 0}};
     r.tally.mostHitBySkill = 12;
     BattleFacts lost = battleFacts(r, 0, 1000);
@@ -151,7 +154,7 @@ TEST(Achievements, ABattlesFactsComeFromItsResult) {
     EXPECT_FALSE(lost.hutUnhurt);
 
     r.won = true;
-    r.hutHp = 1000;
+    r.hutHp = r.hutMaxHp = 1000;
     const BattleFacts unhurt = battleFacts(r, 1000, 1000);
     EXPECT_FALSE(unhurt.lost);
     EXPECT_TRUE(unhurt.hutUnhurt);
@@ -275,6 +278,20 @@ TEST(Achievements, EachAnnouncementShowsOnceWithItsSound) {
     EXPECT_EQ(toast.showing(), nullptr);
 }
 
+// A crowd (a first run over an old save) is told quicker, each still once.
+TEST(Achievements, ACrowdOfAnnouncementsGoesQuicker) {
+    resetGameState();
+    AchievementToast toast;
+    for (int i = 0; i < 4; ++i) toast.announce(ACHIEVEMENTS[i]);
+    int frames = 0;
+    while (toast.showing() && frames < 10 * AchievementToast::SHOWN_FRAMES) {
+        toast.frame({600, 600});
+        ++frames;
+    }
+    EXPECT_EQ(frames, 2 * AchievementToast::QUEUED_FRAMES + 2 * AchievementToast::SHOWN_FRAMES)
+        << "the first two with two or more behind them, the last two at the full time";
+}
+
 // The page's cells tile its tray, never overlap, and its pages hold every row once.
 TEST(Achievements, ThePagesCellsFollowFromTheirCounts) {
     using namespace achievement_grid;
@@ -297,4 +314,43 @@ TEST(Achievements, ThePagesCellsFollowFromTheirCounts) {
                 << a << " over " << b;
         }
     }
+}
+
+// In a game: what is won is announced once, over the battle, and the battle goes
+// on update for update as it would with nothing to announce.
+TEST(Achievements, AnAnnouncementOverABattleChangesNothingOfIt) {
+    resetGameState();
+    std::vector<std::uint64_t> digests[2];
+    int announced = 0, shownInBattle = 0;
+    for (int run = 0; run < 2; ++run) {
+        headless().sounds.clear();
+        const std::string folder = makeTempDir();
+        saveHintsWanted(settingsPath(folder + "/savedata"), false);
+        if (run == 0) {  // every achievement won before: nothing to announce
+            AchievementBook won;
+            for (const Achievement& row : ACHIEVEMENTS) won.won[row.id] = {2027, 1, 1};
+            writeFileBytes(folder + "/achievements.txt", formatAchievements(won));
+        }
+        Game game(folder + "/savedata");
+        game.randomGenerator().reseed(5);
+        game.saveData().addCandy(5000);
+        game.startStage(1);
+        game.frame();
+        for (int f = 0; f < 600 && game.currentScene() == SceneId::Battle; ++f) {
+            game.frame();
+            if (game.currentScene() != SceneId::Battle) break;
+            digests[run].push_back(battleDigest(game.getBattleScene()->battle));
+            if (run == 1 && game.achievementDesk().toast.showing()) ++shownInBattle;
+        }
+        if (run == 1) {
+            for (const SoundCall& call : headless().sounds)
+                announced += call.op == SoundCall::EFFECT && call.id == static_cast<int>(SoundId::AchievementWon);
+            ASSERT_EQ(game.achievementDesk().book().won.size(), 1u);
+            EXPECT_EQ(game.achievementDesk().book().won.begin()->first, "candy_1000");
+        }
+    }
+    EXPECT_EQ(announced, 1) << "told once, though its facts hold every frame";
+    EXPECT_GT(shownInBattle, 0) << "announced over the battle";
+    ASSERT_GT(digests[0].size(), 100u);
+    EXPECT_EQ(digests[0], digests[1]);
 }

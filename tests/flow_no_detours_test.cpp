@@ -19,7 +19,7 @@ protected:
     std::vector<ImageStub> images() const override {
         std::vector<ImageStub> stubs = SCENE_IMAGES;
         stubs.push_back({"r/replays.png", 170, 56});
-        stubs.push_back({"r/achievements.png", 190, 56});
+        stubs.push_back({"r/achievements.png", 216, 56});
         stubs.push_back({buttonRow(btn::SHOW_STATS)->normal, 220, 56});
         return stubs;
     }

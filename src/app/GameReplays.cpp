@@ -32,7 +32,7 @@ GameReplays::GameReplays(const std::string& savePath, std::function<long long()>
     titleEntry.addButton(24, 88, btn::OPTIONS);
     stagesEntry.addButton(681, 708, btn::REPLAYS);
     stagesEntry.addButton(470, 708, btn::OPTIONS);
-    stagesEntry.addButton(810, 110, btn::ACHIEVEMENTS);
+    stagesEntry.addButton(788, 110, btn::ACHIEVEMENTS);
 }
 
 GameReplays::~GameReplays() = default;

@@ -91,7 +91,7 @@ inline constexpr PictureWords PICTURE_WORDS[] = {
     {"r/flow_next.png", N_("NEXT STAGE"), {150, 1, 0, fontsize::PX24}, 100 + 16, faceMiddleY(56), true, PRESS, wordlook::LABEL, fontsize::PX16},
     {"r/flow_no.png", N_("NO"), {150, 1, 0, fontsize::PX24}, 100 + 16, faceMiddleY(56), true, PRESS, wordlook::LABEL, fontsize::PX16},
     {"r/replays.png", N_("REPLAYS"), {124, 1, 0, fontsize::PX24}, 85 + 14, faceMiddleY(56), true, PRESS, wordlook::LABEL, fontsize::PX16},
-    {"r/achievements.png", N_("ACHIEVEMENTS"), {140, 1, 0, fontsize::PX24}, 95 + 22, faceMiddleY(56), true, PRESS, wordlook::LABEL, fontsize::PX16},
+    {"r/achievements.png", N_("ACHIEVEMENTS"), {164, 1, 0, fontsize::PX24}, 128, faceMiddleY(56), true, PRESS, wordlook::LABEL, fontsize::PX16},
     {"r/watch_replay.png", N_("WATCH REPLAY"), {160, 1, 0, fontsize::PX24}, 110 + 17, faceMiddleY(56), true, PRESS, wordlook::LABEL, fontsize::PX16},
     {"r/show_stats.png", N_("STATISTICS"), {198, 1, 0, fontsize::PX24}, 110, faceMiddleY(56), true, PRESS, wordlook::LABEL, fontsize::PX16},
     {"r/replay_start.png", N_("PLAY"), {150, 1, 0, fontsize::PX24}, 100 + 14, faceMiddleY(56), true, PRESS, wordlook::LABEL, fontsize::PX16},

@@ -20,15 +20,18 @@ static_assert(WORDS_X + textbox::ACHIEVEMENT_TOAST_NAME.width <= AchievementToas
 
 void AchievementToast::frame(ScreenSpot rest) {
     if (waiting.empty()) return;
-    if (shownFor == 0) SoundPlayer::getInstance().play(SoundId::AchievementWon);
+    if (shownFor == 0) {
+        SoundPlayer::getInstance().play(SoundId::AchievementWon);
+        length = waiting.size() > 2 ? QUEUED_FRAMES : SHOWN_FRAMES;
+    }
     draw(rest);
-    if (++shownFor < SHOWN_FRAMES) return;
+    if (++shownFor < length) return;
     waiting.pop_front();
     shownFor = 0;
 }
 
 int AchievementToast::plateX(int restX) const {
-    const int in = std::max(std::min({shownFor, SHOWN_FRAMES - 1 - shownFor, SLIDE_FRAMES}), 0);
+    const int in = std::max(std::min({shownFor, length - 1 - shownFor, SLIDE_FRAMES}), 0);
     return restX + (SCREEN_WIDTH - restX) * (SLIDE_FRAMES - in) / SLIDE_FRAMES;
 }
 

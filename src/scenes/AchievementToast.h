@@ -12,6 +12,7 @@
 class AchievementToast {
 public:
     static constexpr int SHOWN_FRAMES = 210;        // each announcement's time on screen
+    static constexpr int QUEUED_FRAMES = 100;       // its time while two or more wait behind it (a first run's crowd)
     static constexpr int SLIDE_FRAMES = 12;         // its way in, and out again
     static constexpr int WIDTH = 400, HEIGHT = 76;  // the plate's picture
 
@@ -30,4 +31,5 @@ private:
     void draw(ScreenSpot rest) const;
     std::deque<const Achievement*> waiting;
     int shownFor = 0;  // frames the front one has been on screen
+    int length = 0;    // the front one's time on screen, set as it comes
 };

@@ -55,7 +55,7 @@ bool battleAchieved(const Achievement& row, const BattleFacts& b) {
 BattleFacts battleFacts(const BattleResult& result, double hutLowest, double hutAtStart) {
     BattleFacts facts;
     facts.won = result.won;
-    facts.lost = !result.won && result.hutMaxHp > 0 && result.hutHp <= 0;
+    facts.lost = !result.won;  // a fallen hut has left the field, and the result has no hut to read
     facts.difficulty = result.difficulty;
     facts.updates = result.updates;
     facts.summons = summonsOf(result);

@@ -39,8 +39,8 @@ struct BattleFacts {
     double hutShare = 0.0;   // the hut's health at the end over its full health
 };
 
-// A battle's facts from its result (so far) and the hut's lowest health seen
-// against its health at the start.
+// A decided battle's facts from its result and the hut's lowest health seen
+// against its health at the start (a battle still going is neither won nor lost).
 BattleFacts battleFacts(const BattleResult& result, double hutLowest, double hutAtStart);
 
 struct AchievementFacts {

@@ -140,9 +140,9 @@ inline constexpr std::array kPlainImages = {
     ManifestImage{"r/replays_next_c.png",          64,   50},
     ManifestImage{"r/replays_next_m.png",          64,   50},
     // Achievements: the way in from the stage select, the page, the announcement's plate.
-    ManifestImage{"r/achievements.png", 190, 56},
-    ManifestImage{"r/achievements_c.png", 190, 56},
-    ManifestImage{"r/achievements_m.png", 190, 56},
+    ManifestImage{"r/achievements.png", 216, 56},
+    ManifestImage{"r/achievements_c.png", 216, 56},
+    ManifestImage{"r/achievements_m.png", 216, 56},
     ManifestImage{"r/achievements_page.png",     1024,  768},
     ManifestImage{"r/achievement_toast.png",      400,   76},
     ManifestImage{"r/replay_start.png",           200,   56},
