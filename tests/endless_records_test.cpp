@@ -4,9 +4,11 @@
 // page through the battle to its result.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/GameEndless.h"
+#include "assets/AchievementTable.h"
 #include "battlescreen/StageScene.h"
 #include "menu_game_fixture.h"
 #include "replay/EndlessRecords.h"
@@ -191,4 +193,21 @@ TEST_F(EndlessGameTest, TheStartPlatePlaysAnEndlessBattleAndKeepsItsRecord) {
     std::string error;
     ASSERT_TRUE(parseEndless(readFileBytes(endlessPathBeside(game->saveData().getPath())), written, error)) << error;
     EXPECT_EQ(written.bestWave(1), 1);
+}
+
+// The furthest wave kept beside the save is what the endless achievements read,
+// at any difficulty: those up to it are won, those past it not.
+TEST_F(EndlessGameTest, TheEndlessRecordsWinTheEndlessAchievements) {
+    int reached = 0;
+    for (const Achievement& row : ACHIEVEMENTS)
+        if (row.kind == AchieveKind::ENDLESS_WAVE) reached = std::max(reached, row.amount);
+    ASSERT_GT(reached, 1) << "the table has endless achievements";
+    writeFileBytes(endlessPathBeside(game->saveData().getPath()), "2 " + std::to_string(reached - 1) + " 5000\n");
+    game.reset();
+    game.emplace();
+    frame(700, 150);
+    for (const Achievement& row : ACHIEVEMENTS)
+        if (row.kind == AchieveKind::ENDLESS_WAVE) {
+            EXPECT_EQ(game->achievementDesk().book().dateOf(row) != nullptr, row.amount <= reached - 1) << row.id;
+        }
 }
