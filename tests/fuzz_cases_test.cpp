@@ -11,6 +11,7 @@
 
 #include "fuzz/FuzzAchievements.h"
 #include "fuzz/FuzzCatalogue.h"
+#include "fuzz/FuzzEndless.h"
 #include "fuzz/FuzzReplay.h"
 #include "fuzz/FuzzSession.h"
 #include "fuzz/FuzzStage.h"
@@ -105,6 +106,19 @@ TEST(FuzzCases, EveryAchievementsCorpusInputIsReadSafely) {
     for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
         const std::string bytes = readFileBytes(entry.path().string());
         EXPECT_EQ(runAchievementsFuzz(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), "")
+            << entry.path();
+        ++inputs;
+    }
+    EXPECT_GT(inputs, 0) << "no corpus in " << corpus;
+}
+
+// The endless records' seed corpus: two difficulties, one twice, the bounds, odd spacing.
+TEST(FuzzCases, EveryEndlessCorpusInputIsReadSafely) {
+    int inputs = 0;
+    const std::filesystem::path corpus = std::filesystem::path(QUENMIRE_SOURCE_DIR) / "tests/fuzz/endless_corpus";
+    for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+        const std::string bytes = readFileBytes(entry.path().string());
+        EXPECT_EQ(runEndlessFuzz(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), "")
             << entry.path();
         ++inputs;
     }
