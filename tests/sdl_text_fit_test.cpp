@@ -136,6 +136,7 @@ const Placement TYPED[] = {
     {"REPLAYS  (%d)", &textbox::REPLAYS_TITLE},
     {"No battle recorded yet.", &textbox::REPLAYS_EMPTY},
     {"STAGE %d  %-8s %-10s %6s   %s", &textbox::REPLAY_ROW, "LUNATIC|unfinished|12:34.5|2026-12-19 15:04", 2},
+    {"ENDLESS  %-8s %-10s %6s   %s", &textbox::REPLAY_ROW, "LUNATIC|unfinished|12:34.5|2026-12-19 15:04"},
     {"damaged file  %s", &textbox::REPLAY_ROW, "2026-12-19 15:04"},
     {"KEPT", &textbox::REPLAY_KEPT},
     {"WON", &textbox::REPLAY_ROW}, {"LOST", &textbox::REPLAY_ROW}, {"unfinished", &textbox::REPLAY_ROW},

@@ -401,7 +401,16 @@ void tourEndless(Tour& t) {
     for (int i = 0; i < 400 && t.game.currentScene() == SceneId::Battle; ++i) t.frame();
     t.frames(60);
     t.shot("endless-result");
+    // A retry is another endless battle (the one above ran undrawn, so it kept
+    // no replay): left after a while, its replay shows on the replays page.
+    t.game.retryStage();
+    t.frames(300);
     t.game.returnToMenu();
+    t.frames(5);
+    t.game.showReplays();
+    t.frames(10);
+    t.shot("replays-page-endless");
+    t.back();
     t.frames(5);
 }
 
