@@ -146,11 +146,19 @@ TEST(Achievements, ABattlesFactsComeFromItsResult) {
     r.won = false;
     r.tally.alliesSpawned = {{unit::BASE, 1}, {ALLIES[0].type, 4}, {ALLIES[1].type, 0}};
     r.tally.mostHitBySkill = 12;
+    r.endlessWave = 31;
     BattleFacts lost = battleFacts(r, 0, 1000);
     EXPECT_TRUE(lost.lost);
     EXPECT_EQ(lost.summons, 4);
     EXPECT_EQ(lost.allyKinds, 1);
     EXPECT_EQ(lost.mostHitBySkill, 12);
+    EXPECT_EQ(lost.endlessWave, 31);
+    AchievementFacts during;  // an endless battle's waves count as it reaches them, before any record
+    during.battle = &lost;
+    for (const Achievement& row : ACHIEVEMENTS)
+        if (row.kind == AchieveKind::ENDLESS_WAVE) {
+            EXPECT_EQ(achieved(row, during), row.amount <= 31) << row.id;
+        }
     EXPECT_FALSE(lost.hutUnhurt);
 
     r.won = true;

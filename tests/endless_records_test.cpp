@@ -12,7 +12,7 @@
 #include "battlescreen/StageScene.h"
 #include "menu_game_fixture.h"
 #include "replay/EndlessRecords.h"
-#include "save/ChapterGate.h"
+#include "scenes/EndlessChoice.h"
 #include "save/SaveData.h"
 #include "scenes/BattleRewards.h"
 #include "scenes/GameOverScene.h"
@@ -162,7 +162,7 @@ protected:
 TEST_F(EndlessGameTest, ThePageIsLockedUntilTheFirstChapterIsWon) {
     toEndlessPage();
     EXPECT_EQ(game->menu().getLayer().find(btn::ENDLESS_START), nullptr);
-    game->saveData().setCleared(lastStageOfChapter(STAGES, 1), 3);
+    game->saveData().setCleared(endlessGateStage(), 3);
     game->menu().showStagePage(endlessPage());
     EXPECT_NE(game->menu().getLayer().find(btn::ENDLESS_START), nullptr);
 }
@@ -170,7 +170,7 @@ TEST_F(EndlessGameTest, ThePageIsLockedUntilTheFirstChapterIsWon) {
 // The page's field and difficulty are the battle's; the fallen hut leads to
 // the result, which keeps the record beside the save.
 TEST_F(EndlessGameTest, TheStartPlatePlaysAnEndlessBattleAndKeepsItsRecord) {
-    game->saveData().setCleared(lastStageOfChapter(STAGES, 1), 0);
+    game->saveData().setCleared(endlessGateStage(), 0);
     toEndlessPage();
     clickButton(btn::ENDLESS_FIELD);
     const int field = game->menu().endlessFieldShown();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "menu_game_fixture.h"
+#include "save/ChapterGate.h"
 #include "save/SaveData.h"
 #include "scenes/CandyRows.h"
 #include "scenes/MenuTables.h"
@@ -40,6 +41,12 @@ protected:
         return false;
     }
 };
+
+// Every chapter open: the last stage of each chapter but the last won.
+void openEveryChapter(SaveData& save) {
+    for (int i = 0; i < STAGE_COUNT; ++i)
+        if (i + 1 == STAGE_COUNT || STAGES[i + 1].chapter != STAGES[i].chapter) save.setCleared(i, 0);
+}
 }  // namespace
 
 TEST_F(CandyRowsTest, RowsAreApartAndHoldTheirPortraits) {
@@ -75,6 +82,7 @@ TEST_F(CandyRowsTest, AClickAnywhereOnARowBuysThatAlly) {
         for (int x : {row.right - 10, row.left + CANDY_TEXT_DX + 20, row.left + CANDY_PORTRAIT_DX + 40}) {
             save.setDefaults();
             save.addCandy(100);
+            openEveryChapter(save);
             const int level = save.get(ALLIES[i].type);
             click(x, row.top + 40);
             EXPECT_EQ(save.get(ALLIES[i].type), level + 1) << "row " << i << " at x " << x;
@@ -93,6 +101,7 @@ TEST_F(CandyRowsTest, AClickAnywhereOnARowBuysThatAlly) {
 TEST_F(CandyRowsTest, EachRowNamesItsAllyAndRoleAndTheHoveredOneShowsItsSkill) {
     SaveData& save = game->saveData();
     for (int level = 0; level < 10; ++level) save.levelUp(ALLIES[1].type);  // brisa at 11: second skill
+    openEveryChapter(save);
     for (int i = 0; i < ALLY_COUNT; ++i) {
         showPage(candyPageOf(i));
         frame(700, 150);
@@ -113,6 +122,59 @@ TEST_F(CandyRowsTest, EachRowNamesItsAllyAndRoleAndTheHoveredOneShowsItsSkill) {
                 EXPECT_LE(c.y2, 768) << "the tip stays on the screen";
             }
     }
+}
+
+// An ally of a later chapter is recruited only once its chapter is open: until
+// then its row says when and how it opens, and a click spends nothing and says
+// it again; the last stage of the chapter before, won on any difficulty, opens it.
+TEST_F(CandyRowsTest, ALaterChaptersAllyWaitsForItsChapter) {
+    SaveData& save = game->saveData();
+    // Both rows may say the same while locked: any of the draws inside the row.
+    const auto saysInside = [](const std::string& text, const CandyRowBox& box) {
+        for (const DrawCall& c : headless().calls)
+            if (c.op == DrawCall::TEXT && c.text == text && box.left <= c.x && c.x < box.right && box.top <= c.y &&
+                c.y < box.bottom)
+                return true;
+        return false;
+    };
+    int later = 0;
+    for (int i = 0; i < ALLY_COUNT; ++i) {
+        const Ally& ally = ALLIES[i];
+        if (ally.chapter == 1) continue;
+        ++later;
+        SCOPED_TRACE(ally.name);
+        save.setDefaults();
+        save.addCandy(100);
+        showPage(candyPageOf(i));
+        const CandyRowBox row = candyRowBox(i);
+        frame(700, 150);
+        EXPECT_TRUE(saysInside("Opens in chapter two", row));
+        EXPECT_TRUE(saysInside("Win chapter one's last stage first", row));
+        EXPECT_FALSE(saysInside(ally.role, row));
+        const int candy = save.getCandy();
+        click(row.right - 10, row.top + 40);
+        EXPECT_EQ(save.get(ally.type), 0);
+        EXPECT_EQ(save.getCandy(), candy) << "nothing spent";
+        EXPECT_FALSE(drawn("Not enough candy: 0 more needed")) << "the refusal says why";
+        int lastBefore = -1;
+        for (int s = 0; s < STAGE_COUNT; ++s)
+            if (STAGES[s].chapter == ally.chapter - 1) lastBefore = s;
+        ASSERT_GE(lastBefore, 0);
+        for (int d = 0; d < save_layout::DIFFICULTIES; ++d) {
+            save.setDefaults();
+            save.addCandy(candy - save.getCandy());
+            if (lastBefore > 0) save.setCleared(lastBefore - 1, d);
+            EXPECT_FALSE(chapterOpen(save, ally.chapter)) << "a stage before the last opens nothing";
+            save.setCleared(lastBefore, d);
+            EXPECT_TRUE(chapterOpen(save, ally.chapter)) << "difficulty " << d;
+        }
+        frame(700, 150);
+        EXPECT_TRUE(saysInside("Recruit for 10 candy", row));
+        click(row.right - 10, row.top + 40);
+        EXPECT_EQ(save.get(ally.type), 1);
+        EXPECT_EQ(save.getCandy(), candy - static_cast<int>(levelPrice(0)));
+    }
+    EXPECT_GT(later, 0) << "the table has allies of a later chapter";
 }
 
 // The arrows show only towards a page there is, and the page number with them.

@@ -36,6 +36,8 @@ std::vector<ImageStub> optionsImages() {
     for (int id : {btn::OPT_MUTE, btn::OPT_KEY_ROW, btn::OPT_TAB_GENERAL, btn::OPT_START_OVER, btn::OPT_LANGUAGE})
         stubs.push_back({buttonRow(id)->normal, id == btn::OPT_KEY_ROW ? 410 : 200, id == btn::OPT_KEY_ROW ? 38 : 46});
     stubs.push_back({"r/replays.png", 170, 56});
+    // The controls tab's page arrows, once the actions are more than a page holds.
+    for (int id : {btn::OPT_KEYS_PREVIOUS, btn::OPT_KEYS_NEXT}) stubs.push_back({buttonRow(id)->normal, 64, 50});
     return stubs;
 }
 
@@ -371,8 +373,8 @@ TEST(KeyPlateLayout, AnyCountOfActionsPagesWithoutOverlap) {
                 const KeyPlateSpot a = keyPlateSpot(p);
                 EXPECT_GE(a.x, 0);
                 EXPECT_LE(a.x + w, SCREEN_WIDTH) << actions << " " << p;
-                EXPECT_GE(a.y, KEY_PAGE_ARROWS_Y + 50) << "under the tabs and arrows";
                 EXPECT_LE(a.y + h, DEFAULTS_Y) << actions << " " << p;
+                EXPECT_LE(a.y + h, KEY_PAGE_ARROWS_Y) << "over the arrows";
                 for (int q = 0; q < p; ++q) {
                     const KeyPlateSpot b = keyPlateSpot(q);
                     EXPECT_TRUE(a.x >= b.x + w || b.x >= a.x + w || a.y >= b.y + h || b.y >= a.y + h)

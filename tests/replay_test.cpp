@@ -5,8 +5,10 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 
 #include "PanelGreedyPlayer.h"
+#include "PanelSmartPlayer.h"
 #include "ReplayRun.h"
 #include "battle_fixture.h"
 #include "replay/GameVersion.h"
@@ -241,6 +243,32 @@ TEST_F(ReplayTest, TheSetupHoldsItsAllyCountAndFewerReadAsNotRecruited) {
     EXPECT_EQ(read.setup.levels.back(), 0) << "the ally past the count is not recruited";
     for (int i = 0; i + 1 < ALLY_COUNT; ++i) EXPECT_EQ(read.setup.levels[i], replay.setup.levels[i]) << i;
     EXPECT_EQ(read.commands, replay.commands);
+}
+
+// A battle with a later chapter's allies on the panel holds their levels, and
+// its playback, their cards and skills included, verifies.
+TEST_F(ReplayTest, ABattleWithTheLaterAlliesVerifies) {
+    BattleRunSetup setup;
+    setup.stage = 2;
+    setup.seed = 3;
+    for (int i = FIRST_CHAPTER_ALLY_COUNT; i < ALLY_COUNT; ++i) setup.levels[i] = SKILL_UPGRADE_LEVEL + i;
+    PanelSmartPlayer player;
+    const Replay replay = recordBattle(setup, &player).replay;
+    std::set<int> cards, skills;
+    for (const ReplayCommand& c : replay.commands) {
+        cards.insert(c.commands.card);
+        skills.insert(c.commands.skill);
+    }
+    for (int i = FIRST_CHAPTER_ALLY_COUNT; i < ALLY_COUNT; ++i) {
+        EXPECT_TRUE(cards.count(i)) << ALLIES[i].name << " was summoned";
+        EXPECT_TRUE(skills.count(i)) << ALLIES[i].name << "'s skill was fired";
+    }
+    Replay back;
+    std::string error;
+    ASSERT_TRUE(decodeReplay(encodeReplay(replay), back, error)) << error;
+    EXPECT_EQ(back.setup.levels, replay.setup.levels);
+    const ReplayCheck check = verifyReplay(back);
+    EXPECT_EQ(check.status, ReplayCheck::OK) << check.reason;
 }
 
 TEST_F(ReplayTest, FilesAreWrittenWholeAndReadBack) {

@@ -9,6 +9,7 @@
 #include "assets/FontHandler.h"
 #include "menu_art_folder.h"
 #include "save/SaveData.h"
+#include "scenes/ClearColumns.h"
 #include "scenes/ClearScene.h"
 #include "scenes/ResultLayout.h"
 #include "support/SpokenLanguage.h"
@@ -182,7 +183,7 @@ TEST_F(ClearTest, LevelLinesAppearOneAfterAnother) {
     EXPECT_EQ(lineCounts[199], 2);
     const DrawCall* brisa = findText("Lv 20 ");
     ASSERT_NE(brisa, nullptr);
-    EXPECT_EQ(brisa->x, 190);
+    EXPECT_EQ(brisa->x, CLEAR_COLUMNS[1].x - 30);
     EXPECT_EQ(brisa->y, 550);
     EXPECT_EQ(brisa->colour, rgb(68, 68, 68));
     EXPECT_EQ(brisa->font, FontHandler::getInstance().get(0));

@@ -73,6 +73,8 @@ const Placement TYPED[] = {
     {"Recruit friends and level them up!", &textbox::CANDY_CAPTION},
     {"Difficulty: %s", &textbox::CURRENT_DIFFICULTY, "LUNATIC"},
     {"Recruit for 10 candy", &textbox::CANDY_ROW_LEVEL},
+    {"Opens in chapter two", &textbox::CANDY_ROW_LEVEL},
+    {"Win chapter one's last stage first", &textbox::CANDY_ROW_ROLE},
     {"Lv: %2d  next level: %3lld", &textbox::CANDY_ROW_LEVEL},
     {"Skill  %s", &textbox::SKILL_TIP_NAME, "Mirrowen"},
     // the battle

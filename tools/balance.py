@@ -88,8 +88,12 @@ def check(report, chapters):
             if any(b < a - slack for a, b in zip(rates, rates[1:])):
                 broken.append("stage %d %s: the win rate falls as levels rise: %s" % (s, DIFFICULTIES[d], rates))
     reached = max((m["lowestLevel"] for r in report["campaign"] for m in r["milestones"]), default=0)
+    # A cell a campaign won is won at a level it reaches, whatever the grid's steps.
+    campaign_won = {(m["stage"], m["difficulty"]) for r in report["campaign"] for m in r["milestones"] if m["stage"]}
     for s in range(1, stages + 1):
         for d in range(len(DIFFICULTIES)):
+            if (s, d) in campaign_won:
+                continue
             low = smallest_winning(cells, s, d, REACHABLE_GOAL)
             if low is None or low > max(reached, min(report["levels"])):
                 broken.append("stage %d %s: no level the campaign reaches (%d) wins any of its battles"

@@ -9,6 +9,7 @@
 #include "platform/FileRead.h"
 #include "replay/ReplayFile.h"
 #include "replay/ReplayShelf.h"
+#include "scenes/AchievementGrid.h"
 #include "text/Text.h"
 
 namespace {
@@ -32,7 +33,7 @@ GameReplays::GameReplays(const std::string& savePath, std::function<long long()>
     titleEntry.addButton(24, 88, btn::OPTIONS);
     stagesEntry.addButton(681, 708, btn::REPLAYS);
     stagesEntry.addButton(470, 708, btn::OPTIONS);
-    stagesEntry.addButton(788, 110, btn::ACHIEVEMENTS);
+    stagesEntry.addButton(achievement_grid::ENTRY_X, achievement_grid::ENTRY_Y, btn::ACHIEVEMENTS);
 }
 
 GameReplays::~GameReplays() = default;

@@ -27,6 +27,8 @@ inline constexpr int PIMMA = 6;
 inline constexpr int DESSA = 9;
 inline constexpr int KOVA = 12;
 inline constexpr int ORIEL = 15;
+inline constexpr int MORRO = 48;
+inline constexpr int NEVA = 51;
 }  // namespace unit
 
 // What an ally does when its attack tick finds a target in reach.
@@ -35,6 +37,8 @@ enum class AllyAttack {
     Ring,   // a ring of bullets all round
     Heal,   // heals the allies in reach, no bullet
     Boost,  // raises the power of the allies in reach, no bullet
+    Guard,  // one bullet at the target; takes the hits meant for the allies close behind (BattleCover.cpp)
+    Chill,  // chills every enemy in reach, then one bullet at the target (BattleChill.cpp)
 };
 
 // What its skill does over the whole field: two passes, the amounts' `first`
@@ -46,6 +50,8 @@ enum class SkillKind {
     Toughen,     // damage-taken factor of each ally / invincible updates set
     Reach,       // reach factor of each ally / damage to each enemy
     Strengthen,  // attack factor of each ally / damage to each enemy
+    Repel,       // knock-back added to each enemy / damage to each enemy
+    Chill,       // chill updates each enemy has at least / damage to each enemy
 };
 
 struct SkillStep {
@@ -104,6 +110,7 @@ struct Ally {
     int cutInEffect;  // effect kind of the cut-in
     AllyImages images;
     AllySounds sounds;
+    int chapter = 1;  // the chapter that must be open before the candy page recruits it
 };
 
 // clang-format off
@@ -164,6 +171,25 @@ inline constexpr Ally ALLIES[] = {
      {"r/kova.png", "r/kova1.png", "r/candy_row_kova.png",
       {"r/summon_kova.png", "r/summon_kova_c.png", "r/summon_kova_m.png"}, {"r/card_kova.png", "r/card_kova_a.png"}},
      {SoundId::SummonKova, SoundId::SkillKova}},
+    // The second chapter's two: recruited once it opens.
+    {unit::MORRO, "morro", N_("MORRO"), N_("Takes the hits meant for those behind"), false,
+     {300, 10, 5.0,  0.5,  4.0, 1.5,  30,  0,      shot::RED_ACCELERATING,  AllyAttack::Guard,  200, 0,   120},
+     {SkillKind::Repel, {{40, 5}, {70, 30}}, {N_("Brandholt"), N_("Torrmund")},
+      {N_("(Pushes every enemy back and hits them all)"),
+       N_("(Pushes every enemy far back and hits them all hard)")}},
+     520, 522, 524, 350, 351, 520,
+     {"r/morro.png", "r/morro1.png", "r/candy_row_morro.png",
+      {"r/summon_morro.png", "r/summon_morro_c.png", "r/summon_morro_m.png"}, {"r/card_morro.png", "r/card_morro_a.png"}},
+     {SoundId::SummonMorro, SoundId::SkillMorro}, 2},
+    {unit::NEVA, "neva", N_("NEVA"), N_("Slows the enemies in her reach"), false,
+     {60,  4,  4.0,  0.4,  4.0, 1.8,  40,  0,      shot::ICE,               AllyAttack::Chill,  450, 0,   100},
+     {SkillKind::Chill, {{600, 5}, {900, 30}}, {N_("Hrimeth"), N_("Nivarre")},
+      {N_("(Every enemy slowed for 10 s, then hit)"),
+       N_("(Every enemy slowed for 15 s, then hit hard)")}},
+     521, 523, 525, 352, 353, 521,
+     {"r/neva.png", "r/neva1.png", "r/candy_row_neva.png",
+      {"r/summon_neva.png", "r/summon_neva_c.png", "r/summon_neva_m.png"}, {"r/card_neva.png", "r/card_neva_a.png"}},
+     {SoundId::SummonNeva, SoundId::SkillNeva}, 2},
 };
 // clang-format on
 

@@ -46,6 +46,11 @@ enum class SoundId : int {
     LevelUp,
     // the badge of an achievement won, shown as it comes
     AchievementWon,
+    // the second chapter's allies: summon and skill
+    SummonMorro,
+    SkillMorro,
+    SummonNeva,
+    SkillNeva,
     Count
 };
 
@@ -116,6 +121,10 @@ inline constexpr SoundFile SOUND_FILES[] = {
     {SoundId::CandyTick,          "r/sound/candy_tick.wav",          true},
     {SoundId::LevelUp,            "r/sound/level_up.wav",            false},
     {SoundId::AchievementWon,     "r/sound/achievement_won.wav",     false},
+    {SoundId::SummonMorro,        "r/sound/summon_morro.wav",        false},
+    {SoundId::SkillMorro,         "r/sound/skill_morro.wav",         false},
+    {SoundId::SummonNeva,         "r/sound/summon_neva.wav",         false},
+    {SoundId::SkillNeva,          "r/sound/skill_neva.wav",          false},
 };
 
 inline constexpr MusicFile MUSIC_FILES[] = {

@@ -25,7 +25,8 @@
 // Files: Battle.cpp (building, update order, camera, end), BattleCommandStep.cpp,
 // BattleUnits.cpp (the unit lists), BattleBullets.cpp, BattleBehaviour.cpp
 // (targets, walking), BattleVolleys.cpp and BossPatterns.cpp (the behaviours'
-// hooks, Behaviours.h), BattleWaves.cpp with Stage1Waves.cpp to Stage5Waves.cpp,
+// hooks, Behaviours.h), BattleCover.cpp and BattleChill.cpp (the guard's and the
+// frost-caller's rules), BattleWaves.cpp with Stage1Waves.cpp to Stage5Waves.cpp,
 // BattleSkills.cpp.
 class Battle {
 public:
@@ -144,6 +145,9 @@ private:
     void hitUnits(std::vector<Character>& units, std::vector<Bullet>& bullets);
     bool hitEveryPair(std::vector<Character>& units, const std::vector<Bullet>& bullets);
     bool hitThroughCells(std::vector<Character>& units, const std::vector<Bullet>& bullets);
+    // Who takes a hit on the unit: a guard close in front of it, or the unit (BattleCover.cpp).
+    void findGuards(const std::vector<Character>& units);
+    Character& takerOfHit(std::vector<Character>& units, Character& unit);
 
     struct Fallen {
         Character unit;
@@ -153,5 +157,6 @@ private:
     std::vector<char> bulletUsed;  // scratch of hitUnits, kept to save allocations
     HitCells hitCells;
     std::vector<std::uint32_t> hitSlots;
-    int firingType = -1;  // the unit type whose volley is being fired, for the tally
+    std::vector<std::size_t> guards;  // scratch of hitUnits: the guards among the units hit
+    int firingType = -1;              // the unit type whose volley is being fired, for the tally
 };

@@ -29,10 +29,11 @@ void Battle::resolveBehaviour() {
     }
 }
 
-// A frozen unit's tick does not advance; a tick spent out of reach fires nothing.
-// A hasted unit gets a second tick.
+// A frozen unit's tick does not advance, nor a chilled one's every other update;
+// a tick spent out of reach fires nothing. A hasted unit gets a second tick.
 void Battle::actOnTarget(std::vector<Character>& list, std::size_t at, const Character& target, int side) {
     auto unit = [&]() -> Character& { return list[at]; };
+    if (unit().tickHeldByChill()) return;
     auto inReach = [&] { return unit().currentReach() >= std::fabs(target.x - unit().x); };
     auto aim = [&] { return std::atan2(target.y - unit().y, target.x - unit().x); };
     if (!unit().isFrozen() && unit().attackReady() && inReach()) fireVolley(unit(), aim(), side);

@@ -45,12 +45,14 @@ void Battle::resolveHits() {
     hitUnits(enemies, allyBullets);
 }
 
-// A bullet is used up by the first unit, in list order, whose box holds it.
+// A bullet is used up by the first unit, in list order, whose box holds it
+// (the hit itself may land on a guard that covers that unit).
 // Marking used bullets and closing the list up once afterwards leaves the same
 // bullets in the same order as erasing each at once, without moving the tail of
 // a long list for every hit.
 void Battle::hitUnits(std::vector<Character>& units, std::vector<Bullet>& bullets) {
     bulletUsed.assign(bullets.size(), 0);
+    findGuards(units);
     const bool anyHit = units.size() * bullets.size() > HitCells::FEW_PAIRS && unitsFitCells(units) &&
                                 hitCells.build(bullets, HIT_HALF_WIDTH, HIT_HALF_HEIGHT)
                             ? hitThroughCells(units, bullets)
@@ -70,7 +72,7 @@ bool Battle::hitEveryPair(std::vector<Character>& units, const std::vector<Bulle
     for (Character& unit : units) {
         for (std::size_t j = 0; j < bullets.size(); ++j) {
             if (bulletUsed[j] || !inHitBox(unit, bullets[j])) continue;
-            applyHit(unit, bullets[j]);
+            applyHit(takerOfHit(units, unit), bullets[j]);
             bulletUsed[j] = 1;
             anyHit = true;
         }
@@ -92,7 +94,7 @@ bool Battle::hitThroughCells(std::vector<Character>& units, const std::vector<Bu
                   [&](std::uint32_t a, std::uint32_t b) { return hitCells.indexAt(a) < hitCells.indexAt(b); });
         for (std::uint32_t slot : hitSlots) {
             const std::uint32_t j = hitCells.indexAt(slot);
-            applyHit(unit, bullets[j]);
+            applyHit(takerOfHit(units, unit), bullets[j]);
             bulletUsed[j] = 1;
             hitCells.useUp(slot);
         }

@@ -65,6 +65,14 @@ void Battle::activateSkill(int type) {
         for (Character& ally : allies) ally.multiplyAttackFactor(step.first);
         damageEach(enemies, step.second, tally, type);
         break;
+    case SkillKind::Repel:
+        for (Character& enemy : enemies) enemy.addKnockback(step.first);
+        damageEach(enemies, step.second, tally, type);
+        break;
+    case SkillKind::Chill:
+        for (Character& enemy : enemies) enemy.chillFor(static_cast<int>(step.first));
+        damageEach(enemies, step.second, tally, type);
+        break;
     }
     if (setup.endless()) endless::capSkillGains(allies, setup);
     addEffect(effects, CUT_IN_X, CUT_IN_Y, cutIn->id);

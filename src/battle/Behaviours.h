@@ -51,6 +51,8 @@ void rush(Battle&, Character&, double, int);            // one bullet at the tar
 void sleetmaw(Battle&, Character&, double, int);        // three phases by health thirds (BossPhases.h)
 void bramble(Battle&, Character&, double, int);
 void gloamwick(Battle&, Character&, double, int);
+void chillInReach(Battle&, Character&, double,
+                  int);  // the frost-caller: chills the enemies in reach, then one bullet at power P
 }  // namespace hook
 
 // clang-format off
@@ -76,6 +78,9 @@ inline constexpr Behaviour BEHAVIOURS[] = {
     {"sleetmaw",          hook::sleetmaw},
     {"bramble",           hook::bramble},
     {"gloamwick",         hook::gloamwick},
+    // The guard shoots plainly; its row's name is what the hits look for (BattleCover.cpp).
+    {"guard",             hook::aimedBoosted},
+    {"chill_in_reach",    hook::chillInReach},
 };
 // clang-format on
 
@@ -96,3 +101,5 @@ constexpr const Behaviour* behaviourNamed(std::string_view name) {
 // A unit without a behaviour of its own shoots at its target.
 static_assert(behaviourIndex("aimed") >= 0);
 inline constexpr const Behaviour* PLAIN_BEHAVIOUR = &BEHAVIOURS[behaviourIndex("aimed")];
+static_assert(behaviourIndex("guard") >= 0);
+inline constexpr const Behaviour* GUARD_BEHAVIOUR = &BEHAVIOURS[behaviourIndex("guard")];

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/Chill.h"
+
 namespace {
 constexpr double FIELD_RIGHT_LIMIT = 2000.0;
 constexpr double REGEN_PER_UPDATE = 2.0;
@@ -34,12 +36,16 @@ void Character::update() {
     countDown(freezeFrames);
     countDown(hasteFrames);
     countDown(regenFrames);
+    countDown(chillFrames);
 }
 
 void Character::move() {
-    x += std::cos(heading) * speed;
-    y += std::sin(heading) * speed;
+    const double pace = isChilled() ? speed * CHILLED_PACE : speed;
+    x += std::cos(heading) * pace;
+    y += std::sin(heading) * pace;
 }
+
+bool Character::tickHeldByChill() const { return chillFrames % CHILL_HELD_TICK == 1; }
 
 bool Character::attackReady() {
     int t = attackTimer;

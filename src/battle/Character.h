@@ -30,6 +30,7 @@ struct Character {
     int freezeFrames = 0;  // frozen: no animation, walking or attack tick
     int regenFrames = 0;   // regains 2 hit points per update
     int hasteFrames = 0;   // attack tick runs twice per update
+    int chillFrames = 0;   // chilled: walks slower, its attack tick held now and then (battle/Chill.h)
     double attackFactor = 1.0;
     double damageTakenFactor = 1.0;
     double reachFactor = 1.0;
@@ -60,6 +61,11 @@ struct Character {
     void move();
     bool isFrozen() const { return freezeFrames > 0; }
     bool isHasted() const { return hasteFrames > 0; }
+    bool isChilled() const { return chillFrames > 0; }
+    // A chill never adds up: it lasts at least this long from now.
+    void chillFor(int updates) { chillFrames = updates > chillFrames ? updates : chillFrames; }
+    // Whether this update's attack tick is held by a chill (battle/Chill.h).
+    bool tickHeldByChill() const;
     bool isDead() const { return hp <= 0; }
     bool attackReady();
     void takeDamage(double amount);

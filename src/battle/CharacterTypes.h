@@ -108,6 +108,10 @@ constexpr std::string_view allyBehaviour(AllyAttack attack) {
         return "heal_in_reach";
     case AllyAttack::Boost:
         return "boost_in_reach";
+    case AllyAttack::Guard:
+        return "guard";
+    case AllyAttack::Chill:
+        return "chill_in_reach";
     }
     return "aimed_boosted";
 }

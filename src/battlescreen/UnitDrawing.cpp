@@ -60,8 +60,25 @@ void drawUnitSprite(const Character& unit, const UnitPictures& pictures, double 
                          true);
 }
 
+namespace {
+// A chilled unit wears a pale frost over its picture while the chill lasts.
+constexpr unsigned CHILL_FROST = rgb(120, 190, 255);
+constexpr int CHILL_FROST_GLOW = 90;
+
+void drawChill(const Character& unit, double cameraX) {
+    if (!unit.isChilled() || !inView(static_cast<int>(unit.x - unit.width / 2 - cameraX), static_cast<int>(unit.width)))
+        return;
+    Platform& p = platform();
+    const int cx = static_cast<int>(unit.x - cameraX), cy = static_cast<int>(unit.y);
+    p.setBlendMode(BLEND_ADD, CHILL_FROST_GLOW);
+    p.drawEllipse(cx, cy, static_cast<int>(unit.width / 2), static_cast<int>(unit.height / 2), CHILL_FROST, true);
+    p.setBlendMode(BLEND_NONE, 0);
+}
+}  // namespace
+
 void drawUnit(const Character& unit, const UnitPictures& pictures, double cameraX) {
     drawUnitSprite(unit, pictures, cameraX);
+    drawChill(unit, cameraX);
     drawGauge(unit, gaugeLeft(unit, cameraX), gaugeTop(unit));
 }
 

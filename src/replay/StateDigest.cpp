@@ -16,6 +16,7 @@ void addUnit(Fnv1a& d, const Character& c) {
         d.add(c.shield);
         for (long v : {c.callsLeft, c.phase, static_cast<int>(c.spent)}) d.add(v);
     }
+    if (c.chillFrames != 0) d.add(static_cast<long>(c.chillFrames));
 }
 }  // namespace
 

@@ -5,6 +5,8 @@
 // columns and rows a page, in table order, as many pages as the table needs.
 // Every place follows from these counts and the tray's box.
 namespace achievement_grid {
+// The stage select's way in, its button's top-left corner (right of the chapters' pager).
+inline constexpr int ENTRY_X = 788, ENTRY_Y = 110;
 inline constexpr int TRAY_X = 24, TRAY_Y = 96, TRAY_W = 976, TRAY_H = 580;  // the page's art draws it here
 inline constexpr int COLUMNS = 2, ROWS = 4;
 inline constexpr int PER_PAGE = COLUMNS * ROWS;

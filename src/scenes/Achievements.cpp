@@ -66,6 +66,7 @@ BattleFacts battleFacts(const BattleResult& result, double hutLowest, double hut
     facts.skillsFired = result.tally.skillsFired;
     facts.mostHitBySkill = result.tally.mostHitBySkill;
     facts.enemiesDefeated = result.tally.enemiesDefeated;
+    facts.endlessWave = result.endlessWave;
     facts.hutUnhurt = hutAtStart > 0 && hutLowest >= hutAtStart;
     facts.hutShare = result.hutMaxHp > 0 ? std::max(result.hutHp, 0.0) / result.hutMaxHp : 0.0;
     return facts;
@@ -90,8 +91,8 @@ bool achieved(const Achievement& row, const AchievementFacts& facts) {
         return p.starsHeld >= row.amount;
     case AchieveKind::CANDY_HELD:
         return p.candy >= row.amount;
-    case AchieveKind::ENDLESS_WAVE:
-        return p.endlessBestWave >= row.amount;
+    case AchieveKind::ENDLESS_WAVE:  // the record, or the wave this battle has reached
+        return p.endlessBestWave >= row.amount || (facts.battle && facts.battle->endlessWave >= row.amount);
     case AchieveKind::DAILY_STREAK:
         return p.dailyStreak >= row.amount;
     default:

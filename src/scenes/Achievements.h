@@ -19,7 +19,7 @@ struct ProgressFacts {
     std::vector<int> chaptersWon;      // every stage won, at any difficulty
     std::vector<int> chaptersLunatic;  // every stage won at LUNATIC
     std::vector<int> chaptersOpen;
-    int endlessBestWave = 0;  // over every difficulty
+    int endlessBestWave = 0;  // the record over every difficulty
     int dailyStreak = 0;      // the most days in a row played
 };
 
@@ -35,6 +35,7 @@ struct BattleFacts {
     int skillsFired = 0;
     int mostHitBySkill = 0;
     int enemiesDefeated = 0;
+    int endlessWave = 0;     // an endless battle's wave reached, 0 for a stage
     bool hutUnhurt = false;  // the hut never below its starting health
     double hutShare = 0.0;   // the hut's health at the end over its full health
 };

@@ -9,6 +9,7 @@
 #include "assets/TextBoxes.h"
 #include "battle/MakeUnit.h"
 #include "platform/Platform.h"
+#include "save/ChapterGate.h"
 #include "save/SaveData.h"
 #include "text/Text.h"
 
@@ -28,6 +29,10 @@ constexpr unsigned TIP_FILL = rgb(58, 34, 70), TIP_INK = rgb(255, 216, 74);
 constexpr unsigned TIP_NAME = rgb(255, 236, 160), TIP_TEXT = rgb(255, 255, 255);
 
 int font(int index) { return FontHandler::getInstance().get(index); }
+
+// A locked row says when it opens and how, in place of its price and role.
+constexpr const char* LOCKED_LINE = N_("Opens in chapter two");
+constexpr const char* HOW_TO_OPEN = N_("Win chapter one's last stage first");
 
 void drawSkillTip(const SaveData& save, int row) {
     const Ally& ally = ALLIES[row];
@@ -78,7 +83,8 @@ void drawNews(const CandyNews& news) {
         p.setBlendMode(BLEND_NONE, 0);
         for (int i = 0; i < 3; ++i) p.drawBox(b.left + i, b.top + i, b.right - i, b.bottom - i, REFUSED_RED, false);
         drawTextBox(textbox::CANDY_ROW_ROLE, b.left + CANDY_TEXT_DX, b.top + CANDY_ROLE_DY, NEWS_TEXT,
-                    sentence(tr("Not enough candy: %lld more needed"), news.short_));
+                    news.locked ? std::string(tr(HOW_TO_OPEN))
+                                : sentence(tr("Not enough candy: %lld more needed"), news.short_));
     } else {
         drawTextBox(textbox::CANDY_ROW_ROLE, b.left + CANDY_TEXT_DX, b.top + CANDY_ROLE_DY, LEVEL_TEN_TEXT,
                     sentence(tr("Lv %d! New skill: %s"), SKILL_UPGRADE_LEVEL, tr(ally.skill.name[1])));
@@ -92,11 +98,15 @@ void drawRow(const SaveData& save, int i, bool newsShown) {
     const CandyRowBox b = candyRowBox(i);
     const int x = b.left + CANDY_TEXT_DX;
     const int level = save.get(ally.type);
-    const std::string line = level == 0 ? std::string(tr("Recruit for 10 candy"))
-                                        : sentence(tr("Lv: %2d  next level: %3lld"), level, levelPrice(level));
+    const bool locked = level == 0 && !recruitOpen(save, ally);
+    const std::string line = locked       ? std::string(tr(LOCKED_LINE))
+                             : level == 0 ? std::string(tr("Recruit for 10 candy"))
+                                          : sentence(tr("Lv: %2d  next level: %3lld"), level, levelPrice(level));
     p.drawString(x, b.top + CANDY_NAME_DY, NAME_COLOUR, font(fontsize::PX24), tr(ally.label));
     drawTextBox(textbox::CANDY_ROW_LEVEL, x, b.top + CANDY_LEVEL_DY, LEVEL_COLOUR, line);
-    if (!newsShown) drawTextBox(textbox::CANDY_ROW_ROLE, x, b.top + CANDY_ROLE_DY, ROLE_COLOUR, tr(ally.role));
+    if (!newsShown)
+        drawTextBox(textbox::CANDY_ROW_ROLE, x, b.top + CANDY_ROLE_DY, ROLE_COLOUR,
+                    tr(locked ? HOW_TO_OPEN : ally.role));
 }
 
 bool newsOver(const CandyNews& news, int row) { return news.row == row && news.framesLeft > 0; }
@@ -136,7 +146,11 @@ LevelChange nextLevelChange(int type, int level) {
             now.attackInterval, next.attackInterval, now.reach,  next.reach};
 }
 
+bool recruitOpen(const SaveData& save, const Ally& ally) { return chapterOpen(save, ally.chapter); }
+
 bool buyNextLevel(SaveData& save, int type) {
+    const Ally* ally = allyOfType(type);
+    if (save.get(type) == 0 && ally && !recruitOpen(save, *ally)) return false;
     const long long price = levelPrice(save.get(type));
     if (save.getCandy() < price) return false;
     save.addCandy(static_cast<int>(-price));

@@ -63,6 +63,7 @@ struct CandyNews {
     int framesLeft = 0;
     bool refused = false;
     long long short_ = 0;  // candy still missing, for a refused one
+    bool locked = false;   // refused because the ally's chapter is not open yet
 };
 inline constexpr int CANDY_NEWS_FRAMES = 150;
 
@@ -84,6 +85,9 @@ LevelChange nextLevelChange(int type, int level);
 // (beyond any candy count for the largest levels, never wrapping).
 inline constexpr int RECRUIT_PRICE = 10;
 constexpr long long levelPrice(int level) { return level == 0 ? RECRUIT_PRICE : 3LL * level; }
+// Whether the ally can be recruited now: its chapter is open (save/ChapterGate.h).
+bool recruitOpen(const SaveData& save, const Ally& ally);
 // A purchase of the ally's next level (its recruitment at level 0): false, and
-// nothing changed, when the candy does not reach the price.
+// nothing changed, when the candy does not reach the price or the ally's
+// chapter is not open yet.
 bool buyNextLevel(SaveData& save, int type);

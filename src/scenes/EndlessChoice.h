@@ -3,13 +3,20 @@
 #include "save/ChapterGate.h"
 #include "save/SaveData.h"
 
+// The index in STAGES of the first chapter's last stage, whose win opens the endless battle.
+constexpr int endlessGateStage() {
+    int last = 0;
+    for (int i = 0; i < STAGE_COUNT; ++i)
+        if (STAGES[i].chapter == 1) last = i;
+    return last;
+}
+
 // The endless battle opens as the second chapter does: once the first
 // chapter's last stage is won on any difficulty.
 inline bool endlessOpen(const SaveData& save) {
     if (chapterCount() >= 2) return chapterOpen(save, 2);
-    const int gate = lastStageOfChapter(STAGES, 1);
     for (int difficulty = 0; difficulty < save_layout::DIFFICULTIES; ++difficulty)
-        if (save.isCleared(gate, difficulty)) return true;
+        if (save.isCleared(endlessGateStage(), difficulty)) return true;
     return false;
 }
 

@@ -165,7 +165,7 @@ void MenuScene::buyLevel(int type) {
     play(bought ? SoundId::CandySpent : SoundId::PurchaseRefused);
     const int row = static_cast<int>(findRow(ALLIES, &Ally::type, type) - ALLIES);
     if (!bought)
-        candyNews = {row, CANDY_NEWS_FRAMES, true, lacking};
+        candyNews = {row, CANDY_NEWS_FRAMES, true, lacking, level == 0 && !recruitOpen(save, ALLIES[row])};
     else if (level + 1 == SKILL_UPGRADE_LEVEL)
         candyNews = {row, CANDY_NEWS_FRAMES, false, 0};
 }

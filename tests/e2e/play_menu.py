@@ -4,7 +4,7 @@
 Starts Xvfb on a free display, runs the game with a fresh player's folder that
 holds a save with 100 candy, and walks through the title page, the stage select and the
 candy page (recruit oriel, buy a level of tavi, choose NORMAL), back to the
-stage select, into stage 1 and some summons, and checks the window's icon.
+stage select, the achievements page and back (three allies won one), into stage 1 and some summons, and checks the window's icon.
 Then it ends the game with SIGTERM, which the game treats like closing its
 window, and checks the bytes of the save file. Screenshots of every step go to --shots.
 
@@ -17,7 +17,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import (ANYWHERE, BACK, CANDY_PAGE, FIRST_CARD, NORMAL, ORIEL_PORTRAIT, STAGE_1,  # noqa: E402
+from desktop import (ACHIEVEMENTS, ANYWHERE, BACK, CANDY_PAGE, FIRST_CARD, NORMAL, ORIEL_PORTRAIT, STAGE_1,  # noqa: E402
                      TAVI_PORTRAIT, fail, virtual_desktop)
 from game_run import (BRISA, CANDY, DIFFICULTY, ORIEL, TAVI, Game, player_folder, read_save, save_path,  # noqa: E402
                       walk_arguments)
@@ -58,6 +58,12 @@ def walk(desk, shots_seen):
     shot("candy_spent")
     desk.click(BACK)
     shot("stage_select_again")
+    # Recruiting oriel made three allies: an achievement, on its page with today's date.
+    desk.click(ACHIEVEMENTS)
+    shot("achievements")
+    desk.xdotool("key", "--window", desk.window, "Escape")
+    time.sleep(0.4)
+    shot("stage_select_after_achievements")
     desk.click(STAGE_1)
     time.sleep(0.4)
     shot("fade")
@@ -75,7 +81,8 @@ def walk(desk, shots_seen):
 def check_pages_differ(shots_seen):
     signatures = dict(shots_seen)
     for a, b in [("title", "stage_select"), ("stage_select", "stage_preview"), ("stage_select", "candy_page"),
-                 ("candy_page", "candy_spent"), ("stage_select_again", "battle")]:
+                 ("candy_page", "candy_spent"), ("stage_select_again", "battle"),
+                 ("stage_select_again", "achievements")]:
         if signatures[a] == signatures[b]:
             fail("the screens '%s' and '%s' are identical" % (a, b))
 
@@ -101,6 +108,11 @@ def main():
         for index, value in expected.items():
             if record[index] != value:
                 fail("savedata[%d] is %d, expected %d" % (index, record[index], value))
+        achievements = os.path.join(os.path.dirname(save_path(run)), "achievements.txt")
+        won = open(achievements).read() if os.path.isfile(achievements) else ""
+        today = time.strftime("%Y-%m-%d", time.gmtime())
+        if "three_allies " + today not in won:
+            fail("achievements.txt holds no three_allies won today (%s): %r" % (today, won[-200:]))
         others = [i for i in range(100) if i not in (TAVI, BRISA, ORIEL) and record[i] != 0]
         if others or any(record[100:120]):
             fail("savedata changed levels or cleared marks it should not have")

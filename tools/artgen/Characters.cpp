@@ -601,6 +601,46 @@ void drawGearFront(cairo_t* cr, const Look& L, const Pose& p, const Frame& f) {
         inked(cr, darken(L.gearColour, 0.1), p);
         break;
     }
+    case Gear::Helmet: {
+        // a round cap of hammered metal with a brim and a short crest on top
+        cairo_new_path(cr);
+        cairo_arc(cr, hx, hy - 1, kHeadR + 2.5, M_PI * 1.02, M_PI * 1.98);
+        cairo_close_path(cr);
+        fillInkVertical(cr, hy - kHeadR - 3, hy, lighten(L.gearColour, 0.35), L.gearColour, p.ink);
+        cairo_new_path(cr);
+        cairo_move_to(cr, hx - kHeadR - 4, hy - 1);
+        cairo_line_to(cr, hx + kHeadR + 4, hy - 1);
+        setRgb(cr, kInk);
+        cairo_set_line_width(cr, 4 + p.ink);
+        cairo_stroke_preserve(cr);
+        setRgb(cr, L.accent);
+        cairo_set_line_width(cr, 4);
+        cairo_stroke(cr);
+        cairo_new_path(cr);
+        cairo_move_to(cr, hx - 5, hy - kHeadR - 2);
+        cairo_curve_to(cr, hx - 2 - p.sway, hy - kHeadR - 12, hx + 6 - p.sway, hy - kHeadR - 12, hx + 7,
+                       hy - kHeadR - 1);
+        cairo_close_path(cr);
+        inked(cr, L.accent, p);
+        break;
+    }
+    case Gear::Earmuffs: {
+        // a band over the head and a fluffy muff over each ear
+        cairo_new_path(cr);
+        cairo_arc(cr, hx, hy + 1, kHeadR + 1, M_PI * 1.12, M_PI * 1.88);
+        setRgb(cr, kInk);
+        cairo_set_line_width(cr, 3 + p.ink);
+        cairo_stroke_preserve(cr);
+        setRgb(cr, L.accent);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        for (int side = 0; side < 2; ++side) {
+            const double ex = side == 0 ? hx - kHeadR + 1 : hx + kHeadR - 1;
+            ellipse(cr, ex, hy + 2, 6.5, 7.5);
+            fillInkVertical(cr, hy - 6, hy + 10, kWhite, L.gearColour, p.ink);
+        }
+        break;
+    }
     case Gear::None:
         break;
     }
@@ -642,8 +682,10 @@ void drawHand(cairo_t* cr, const Look& L, const Pose& p, const Frame& f) {
     case Held::StarWand:
     case Held::MoonWand:
     case Held::IceScepter:
-    case Held::StormStaff: {
-        double len = (L.held == Held::IceScepter || L.held == Held::StormStaff) ? 28 : 18;
+    case Held::StormStaff:
+    case Held::SnowflakeWand: {
+        double len =
+            (L.held == Held::IceScepter || L.held == Held::StormStaff || L.held == Held::SnowflakeWand) ? 28 : 18;
         top = ay - len;
         cairo_new_path(cr);
         cairo_move_to(cr, ax - 1, ay + 7);
@@ -678,6 +720,27 @@ void drawHand(cairo_t* cr, const Look& L, const Pose& p, const Frame& f) {
             cairo_line_to(cr, tx - 5, ty - 4);
             cairo_close_path(cr);
             fillInkVertical(cr, ty - 14, ty + 3, hex(0xffffff), hex(0x7fcaff), p.ink);
+        } else if (L.held == Held::SnowflakeWand) {
+            // six arms, each with a twig either side
+            cairo_new_path(cr);
+            for (int k = 0; k < 6; ++k) {
+                const double a = k * M_PI / 3 + 0.26, c = std::cos(a), sn = std::sin(a);
+                cairo_move_to(cr, tx, ty - 4);
+                cairo_line_to(cr, tx + 9 * c, ty - 4 + 9 * sn);
+                for (int d : {-1, 1}) {
+                    cairo_move_to(cr, tx + 5.5 * c, ty - 4 + 5.5 * sn);
+                    cairo_line_to(cr, tx + 5.5 * c + 3 * std::cos(a + d * 0.9),
+                                  ty - 4 + 5.5 * sn + 3 * std::sin(a + d * 0.9));
+                }
+            }
+            setRgb(cr, kInk);
+            cairo_set_line_width(cr, 2 + p.ink * 1.6);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_stroke_preserve(cr);
+            setRgb(cr, hex(0xdff4ff));
+            cairo_set_line_width(cr, 2);
+            cairo_stroke(cr);
+            glow(cr, tx, ty - 4, 10, hex(0xbfe9ff), 0.6);
         } else {
             glow(cr, tx, ty - 3, 12, hex(0xfff27a), 0.7);
             ellipse(cr, tx, ty - 3, 5, 5);
@@ -696,6 +759,18 @@ void drawHand(cairo_t* cr, const Look& L, const Pose& p, const Frame& f) {
         setRgb(cr, hex(0xff5c93));
         cairo_fill(cr);
         break;
+    case Held::TowerShield: {
+        // a tall shield before the body, with a rim and a boss in its middle
+        roundedRect(cr, ax - 8, ay - 17, 19, 31, 6);
+        fillInkVertical(cr, ay - 17, ay + 14, lighten(L.gearColour, 0.3), darken(L.gearColour, 0.15), p.ink);
+        roundedRect(cr, ax - 5, ay - 14, 13, 25, 4);
+        setRgb(cr, L.accent);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        ellipse(cr, ax + 1.5, ay - 1.5, 3.5, 3.5);
+        fillInk(cr, L.accent, p.ink * 0.8);
+        return;  // the shield hides the hand that holds it
+    }
     case Held::Trumpet: {
         cairo_new_path(cr);
         cairo_move_to(cr, ax - 2, ay - 1);
@@ -798,6 +873,13 @@ AllyInfo allyInfo(const Ally& a) {
          {.outfit = hex(0xf0585a), .hair = hex(0x8c3b2e), .accent = hex(0xffcf4a), .gearColour = hex(0xffffff),
           .eye = hex(0xb8322f), .gear = Gear::Headband, .held = Held::Mitten,
           .hairStyle = Hair::Spiky}},
+        {"morro",
+         {.outfit = hex(0x8a6a4a), .hair = hex(0x3a2a22), .accent = hex(0xffc94a), .gearColour = hex(0x9aa7b8),
+          .eye = hex(0x5a3a1e), .gear = Gear::Helmet, .held = Held::TowerShield, .hairStyle = Hair::Ponytail}},
+        {"neva",
+         {.outfit = hex(0xb9dcf5), .hair = hex(0xe8f3ff), .accent = hex(0x5f8fd6), .gearColour = hex(0xdbefff),
+          .eye = hex(0x3f6fb8), .gear = Gear::Earmuffs, .back = Back::Cape, .held = Held::SnowflakeWand,
+          .hairStyle = Hair::Long}},
     };
     // clang-format on
     for (const AllyLook& row : looks)

@@ -10,9 +10,35 @@
 
 namespace artgen {
 
-enum class Gear { None, CatHood, Sprout, SunCrown, BunnyEars, WitchHat, Headband, Halo, IceCrown, FairyBow };
+enum class Gear {
+    None,
+    CatHood,
+    Sprout,
+    SunCrown,
+    BunnyEars,
+    WitchHat,
+    Headband,
+    Halo,
+    IceCrown,
+    FairyBow,
+    Helmet,
+    Earmuffs
+};
 enum class Back { None, Cape, AngelWings, FairyWings, StormCloud };
-enum class Held { None, Snowball, LeafStaff, StarWand, HeartShield, MoonWand, Mitten, Trumpet, IceScepter, StormStaff };
+enum class Held {
+    None,
+    Snowball,
+    LeafStaff,
+    StarWand,
+    HeartShield,
+    MoonWand,
+    Mitten,
+    Trumpet,
+    IceScepter,
+    StormStaff,
+    TowerShield,
+    SnowflakeWand
+};
 enum class Hair { Bob, Long, Twintails, Ponytail, Spiky };
 enum class Face { Smile, Joy, Determined, Angry, Smug, Sad };
 

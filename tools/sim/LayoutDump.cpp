@@ -9,8 +9,9 @@
 #include "assets/TextureHandler.h"
 #include "battlescreen/BattleAids.h"
 #include "battlescreen/StageScene.h"
-#include "save/ChapterGate.h"
+#include "scenes/EndlessChoice.h"
 #include "save/SaveData.h"
+#include "scenes/AchievementGrid.h"
 #include "scenes/MenuScene.h"
 #include "scenes/MenuTables.h"
 #include "scenes/NewBattle.h"
@@ -34,6 +35,7 @@ constexpr Place CANDY[] = {{"BACK", btn::BACK},
 constexpr Place PANEL[] = {{"FIRST_CARD", ALLIES[0].card}, {"TAVI_SKILL", allyOfType(unit::TAVI)->skillButton}};
 constexpr Place TOP_BAR[] = {{"PAUSE", PAUSE_BUTTON}};
 constexpr Place ENDLESS[] = {{"ENDLESS_FIELD", btn::ENDLESS_FIELD}, {"ENDLESS_START", btn::ENDLESS_START}};
+constexpr Place STAGE_SELECT_WAYS[] = {{"ACHIEVEMENTS", btn::ACHIEVEMENTS}};
 
 template <std::size_t N>
 void addPlaces(std::string& json, const Layer& layer, const Place (&places)[N]) {
@@ -58,10 +60,13 @@ std::string layoutJson() {
     addPlaces(json, menu.getLayer(), TITLE);
     menu.buildPage(PAGE_STAGES);
     addPlaces(json, menu.getLayer(), STAGE_SELECT);
+    Layer ways;  // Game's own, over the stage select
+    ways.addButton(achievement_grid::ENTRY_X, achievement_grid::ENTRY_Y, btn::ACHIEVEMENTS);
+    addPlaces(json, ways, STAGE_SELECT_WAYS);
     menu.buildPage(PAGE_CANDY);
     addPlaces(json, menu.getLayer(), CANDY);
     // The endless page as it stands once the first chapter is won.
-    const int gate = lastStageOfChapter(STAGES, 1);
+    const int gate = endlessGateStage();
     save.setCleared(gate, 0);
     menu.buildPage(PAGE_STAGES);
     for (std::size_t i = 0; i < menu.stagePagesShown().size(); ++i)

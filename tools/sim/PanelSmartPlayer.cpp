@@ -8,6 +8,8 @@
 #include "battlescreen/StageScene.h"
 
 namespace {
+constexpr int GUARD_CROWD = 2;  // enemies on the field before a guard is worth its price
+
 bool offered(const StageScene& stage, int button) {
     return findRow(stage.panelLayer.getButtons(), &Button::id, button) != nullptr;
 }
@@ -32,7 +34,7 @@ Field readField(const Battle& battle) {
         }
         f.anyoneHurt = f.anyoneHurt || ally.hp < ally.maxHp;
         const Ally* row = findRow(ALLIES, &Ally::type, ally.type);
-        if (row && (row->numbers.attackKind == AllyAttack::Aimed || row->numbers.attackKind == AllyAttack::Ring))
+        if (row && row->numbers.attackKind != AllyAttack::Heal && row->numbers.attackKind != AllyAttack::Boost)
             ++f.shooters;
     }
     return f;
@@ -48,6 +50,10 @@ double want(const Ally& ally, const Field& field) {
         return field.anyoneHurt ? 2.5 : 0.5;
     case AllyAttack::Boost:
         return field.shooters >= 3 ? 2.0 : 0.5;
+    case AllyAttack::Guard:
+        return field.enemies >= GUARD_CROWD ? 2.8 : 1.0;
+    case AllyAttack::Chill:
+        return field.enemies >= PanelSmartPlayer::SKILL_CROWD || field.bossOut ? 2.6 : 1.0;
     }
     return 0.0;
 }

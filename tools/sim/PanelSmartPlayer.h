@@ -9,8 +9,9 @@
 //   3. a card, keeping the magic a skill needs (it fires only above that) once
 //      any skill is at most SKILL_SOON updates from ready: the card the field
 //      needs most, scored by what the ally does (shooters first, one healer
-//      once anyone is hurt, one booster once three shooters stand) against how
-//      many of it stand already; the cheaper on a tie;
+//      once anyone is hurt, one booster once three shooters stand, a guard
+//      before all once two enemies are out, a frost-caller against a crowd or
+//      the boss) against how many of it stand already; the cheaper on a tie;
 //   4. else nothing.
 class PanelSmartPlayer : public PanelGreedyPlayer {
 public:

@@ -28,10 +28,11 @@
 #include "platform/FontFaces.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlVirtualPad.h"
-#include "save/ChapterGate.h"
+#include "scenes/EndlessChoice.h"
 #include "save/SaveData.h"
 #include "save/SettingKeys.h"
 #include "save/Settings.h"
+#include "scenes/CandyRows.h"
 #include "scenes/ClearScene.h"
 #include "scenes/GameOverScene.h"
 #include "scenes/MenuTables.h"
@@ -361,7 +362,7 @@ void tourEndless(Tour& t) {
     t.game.menu().showStagePage(endlessPage);
     t.frames(5);
     t.shot("endless-locked");
-    t.game.saveData().setCleared(lastStageOfChapter(STAGES, 1), 0);
+    t.game.saveData().setCleared(endlessGateStage(), 0);
     t.game.menu().showStagePage(endlessPage);
     t.frames(5);
     const Button* start = t.game.menu().getLayer().find(btn::ENDLESS_START);
@@ -437,6 +438,53 @@ void tourAchievements(Tour& t) {
     t.shot("back-from-achievements");
 }
 
+// The allies a later chapter brings: their candy rows while the chapter is
+// shut and once it opens, then both skills' cut-ins in a battle (one of them
+// the second version).
+void tourLaterAllies(Tour& t) {
+    t.game.returnToMenu();
+    t.frames(5);
+    t.game.menu().buildPage(PAGE_CANDY);
+    t.frames(5);
+    int first = -1;
+    for (int i = 0; i < ALLY_COUNT; ++i)
+        if (ALLIES[i].chapter > 1 && first < 0) first = i;
+    if (first < 0) return;
+    while (t.game.menu().getCandyPage() < candyPageOf(first))
+        if (!t.activate(t.game.menu().getLayer(), btn::CANDY_NEXT)) return;
+    t.moveTo(300, candyRowBox(first).top + 40);
+    t.frames(10);
+    t.shot("candy-later-allies-locked");
+    SaveData& save = t.game.saveData();
+    for (int s = 0; s < STAGE_COUNT; ++s)
+        if (s + 1 == STAGE_COUNT || STAGES[s + 1].chapter != STAGES[s].chapter) save.setCleared(s, 0);
+    save.addCandy(400);
+    for (int i = first; i < ALLY_COUNT; ++i)
+        for (int level = i == first ? SKILL_UPGRADE_LEVEL : 3; save.get(ALLIES[i].type) < level;)
+            if (!buyNextLevel(save, ALLIES[i].type)) break;
+    t.moveTo(300, candyRowBox(ALLY_COUNT - 1).top + 40);
+    t.frames(10);
+    t.shot("candy-later-allies-open");
+    t.game.startStage(3);
+    t.frames(80);
+    for (int i = first; i < ALLY_COUNT; ++i) {
+        battle(t.game).battle.state.magic = 2000;
+        battle(t.game).battle.summonAlly(ALLIES[i].type, 10 * (i - first));
+        t.frames(4);
+    }
+    t.frames(400);
+    t.shot("battle-later-allies");
+    for (int i = first; i < ALLY_COUNT; ++i) {
+        battle(t.game).battle.state.magic = 2000;
+        t.key(Input::getInstance().bindings().keyOf(skillAction(i)));
+        t.frames(22);
+        t.shot(std::string("cut-in-") + ALLIES[i].name);
+        t.frames(60);
+    }
+    t.game.returnToMenu();
+    t.frames(5);
+}
+
 int usage() {
     std::fprintf(
         stderr,
@@ -479,9 +527,11 @@ int main(int argc, char** argv) {
     {
         SaveData save(folder + "/savedata");
         save.setDefaults();
-        // The second ally a level short of its skill's second version.
+        // The second ally a level short of its skill's second version; a later
+        // chapter's allies wait for it.
         for (const Ally& ally : ALLIES)
-            for (int l = save.get(ally.type); l < (&ally == &ALLIES[1] ? 9 : 12); ++l) save.levelUp(ally.type);
+            for (int l = save.get(ally.type); ally.chapter == 1 && l < (&ally == &ALLIES[1] ? 9 : 12); ++l)
+                save.levelUp(ally.type);
         save.addCandy(40);
         save.setCleared(0, 0);
         save.save();
@@ -515,6 +565,7 @@ int main(int argc, char** argv) {
         tourResults(t);
         tourEndless(t);
         tourAchievements(t);
+        tourLaterAllies(t);
     }
     return 0;
 }

@@ -55,6 +55,11 @@ Mono loseJingle();
 Mono candyTick();
 Mono levelUp();
 Mono achievementWon();
+// the allies of a later chapter (SfxLaterAllies.cpp)
+Mono summonMorro();
+Mono skillMorro();
+Mono summonNeva();
+Mono skillNeva();
 }  // namespace sfx
 
 }  // namespace soundgen

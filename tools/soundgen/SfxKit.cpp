@@ -110,4 +110,11 @@ void echo(Mono& m, double delay, float feedback, float wet) {
     }
 }
 
+Mono cutInOpening(std::uint64_t seed) {
+    Mono m = whoosh(seed, 300, 5000, 0.5);
+    for (float& v : m) v *= 0.5f;
+    put(m, noise(seed + 1, Biquad::highPass(6000), 0.002, 0.25, 0.8), 0.4, 0.2f);
+    return m;
+}
+
 }  // namespace soundgen::sfx

@@ -42,4 +42,7 @@ void cut(Mono& m, double seconds, double fade);
 void room(Mono& m, float wet, float size = 0.8f);
 void echo(Mono& m, double delay, float feedback, float wet);
 
+// The rush of wind and the ring that open every skill's cut-in.
+Mono cutInOpening(std::uint64_t seed);
+
 }  // namespace soundgen::sfx

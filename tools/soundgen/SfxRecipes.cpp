@@ -41,6 +41,10 @@ constexpr SfxRecipe kRecipes[] = {
     {SoundId::CandyTick,          sfx::candyTick,         -11.0},
     {SoundId::LevelUp,            sfx::levelUp,            -4.0},
     {SoundId::AchievementWon,     sfx::achievementWon,     -4.0},
+    {SoundId::SummonMorro,        sfx::summonMorro,        -5.0},
+    {SoundId::SkillMorro,         sfx::skillMorro,         -3.0},
+    {SoundId::SummonNeva,         sfx::summonNeva,         -5.0},
+    {SoundId::SkillNeva,          sfx::skillNeva,          -3.0},
 };
 // clang-format on
 static_assert(std::size(kRecipes) == SOUND_COUNT, "a recipe per sound");
