@@ -108,7 +108,7 @@ void MenuScene::addStageButtons() {
         Button button =
             makeButton(spot.x, spot.y, page.custom() ? btn::CUSTOM_STAGE + static_cast<int>(k) : STAGES[at].button);
         button.plate = page.custom() ? StagePlate{0, shelf.stages[at]->file().name, false}
-                                   : StagePlate{at + 1, STAGES[at].name, true};
+                                     : StagePlate{at + 1, STAGES[at].name, true};
         menuLayer.addButton(button);
     }
     menuLayer.addButton(846, 25, btn::CANDY_PAGE);
