@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "base/Easing.h"
@@ -11,7 +12,10 @@
 #include "battle/BulletKinds.h"
 #include "battle/CharacterTypes.h"
 #include "battle/PlayerStage.h"
+#include "PanelGreedyPlayer.h"
+#include "ReplayRun.h"
 #include "battle_fixture.h"
+#include "replay/ReplayVerify.h"
 
 namespace {
 const CharacterType& row(int type) { return *findUnitType(type); }
@@ -163,6 +167,28 @@ TEST_F(BattleFoes, AFlyerIgnoresTheLineAndHitsTheHut) {
     EXPECT_GE(battle.enemies[0].x, Battle::FLYER_STOP_X);
 }
 
+// The line holds under a flyer: an ally neither backs away from it nor falls
+// silent when it cannot reach it (it keeps to the front on the ground), and an
+// ally that reaches it shoots it.
+TEST_F(BattleFoes, TheLineHoldsUnderAFlyerAndWhoReachesItShootsIt) {
+    Battle battle = stageBattle("  spawn kedama_black 1100 450\n");
+    addEnemy(battle, 150, 200, unit::FLYER);
+    const int tavi = ALLIES[0].type;
+    Character& forward = addAlly(battle, 900, 450, tavi);
+    ASSERT_LE(battle.enemies[0].x - 900, forward.currentReach()) << "the ground front in its reach";
+    ASSERT_GT(900 + forward.currentReach() / 2, 150.0) << "a flyer it would back away from";
+    addAlly(battle, 300, 450, tavi);  // reaches the flyer
+    battle.moveCharacters();
+    EXPECT_DOUBLE_EQ(battle.allies[1].x, 900);
+
+    for (int i = 0; i <= findUnitType(tavi)->interval; ++i) battle.resolveBehaviour();
+    ASSERT_EQ(battle.allyBullets.size(), 2u);
+    for (const Bullet& b : battle.allyBullets) {
+        SCOPED_TRACE(b.x);
+        EXPECT_EQ(std::cos(b.heading) > 0, b.x == 900) << "the forward one at the ground, the other back at the flyer";
+    }
+}
+
 // A caller calls one little one on each tick in reach, and no more than its row allows.
 TEST_F(BattleFoes, ACallersSummonsAreBounded) {
     const CharacterType& caller = row(unit::CALLER);
@@ -243,4 +269,25 @@ TEST_F(BattleFoes, EachBossFiresMoreInEachPhase) {
         EXPECT_GT(fired[1], fired[0]);
         EXPECT_GT(fired[2], fired[1]);
     }
+}
+
+// A battle of every new kind and boss plays again the same from its replay,
+// the kinds they call onto the field included.
+TEST_F(BattleFoes, ABattleOfTheNewKindsVerifiesFromItsReplay) {
+    const std::string text =
+        "name \"Mire\"\nbackground stage2\nmusic stage2\nboss-music stage2_boss\n"
+        "every 90 before 900\n  spawn mender|splitter|shield_bearer|flyer|caller|rusher 1300 150..500\n"
+        "at 300\n  spawn sleetmaw 1500 300\n  spawn bramble 1600 450\n"
+        "at 600\n  spawn gloamwick 2048 400 boss\n";
+    std::string error;
+    BattleRunSetup setup;
+    setup.stage = 0;
+    setup.difficulty = 1;
+    setup.maxUpdates = 3000;
+    setup.playerStage = PlayerStage::read(text, "mire.stage", error);
+    ASSERT_TRUE(setup.playerStage) << error;
+    PanelGreedyPlayer player;
+    const Replay recorded = recordBattle(setup, &player).replay;
+    const ReplayCheck check = verifyReplay(recorded);
+    EXPECT_EQ(check.status, ReplayCheck::OK) << check.reason;
 }

@@ -20,6 +20,7 @@
 #include "assets/StageTable.h"
 #include "assets/TextBoxes.h"
 #include "base/AccessOptions.h"
+#include "battlescreen/FoeWords.h"
 #include "battlescreen/SkillTexts.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "scenes/CandyRows.h"
@@ -222,6 +223,13 @@ std::vector<Placement> places() {
         out.push_back({mark.mark, &CLEAR_MARK_WORDS.box, "", 4, &CLEAR_MARK_WORDS});
     for (const PictureWords& words : PICTURE_WORDS) out.push_back({words.words, &words.box, "", 4, &words});
     for (const DifficultyRow& row : DIFFICULTY_ROWS) out.push_back({row.hint, &textbox::DIFFICULTY_HINT});
+    // the band naming a foe: its name over its line
+    for (const FoeWords& foe : FOE_WORDS) {
+        out.push_back({foe.name, &textbox::FOE_NAME});
+        out.push_back({foe.line, &textbox::FOE_LINE});
+        for (const char* phase : foe.phases)
+            if (phase) out.push_back({phase, &textbox::FOE_LINE});
+    }
     // An achievement's name on its cell and on the announcement's plate; what to do under it.
     for (const Achievement& row : ACHIEVEMENTS) {
         out.push_back({row.name, &textbox::ACHIEVEMENT_NAME});

@@ -37,6 +37,8 @@ inline constexpr TextBox MAGIC_READOUT      {326, 1,    0,   fontsize::PX48};
 inline constexpr TextBox WAVE_WARNING       {712, 1,    0,   fontsize::PX48};
 inline constexpr TextBox ENDLESS_WAVE       {150, 1,    0,   fontsize::PX24};  // an endless battle's wave, left of what comes next
 inline constexpr TextBox ENDLESS_NEXT       {80,  1,    0,   fontsize::PX16};
+inline constexpr TextBox FOE_NAME           {900, 1,    0,   fontsize::PX32};  // the band naming a foe
+inline constexpr TextBox FOE_LINE           {960, 1,    0,   fontsize::PX24};
 inline constexpr TextBox PAUSE_TITLE        {620, 1,    0,   fontsize::PX64};
 inline constexpr TextBox PAUSE_KEY          {380, 1,    0,   fontsize::PX24};
 inline constexpr TextBox PAUSE_QUESTION     {700, 1,    0,   fontsize::PX32};

@@ -47,6 +47,7 @@ void aimed(Battle&, Character&, double, int);  // one bullet at the target, powe
 void mend(Battle&, Character&, double, int);            // heals the others of its side in reach by E, no bullet
 void splitApart(Battle&, const Character&, int);        // falls into its row's offspring, side by side
 void callLittleOnes(Battle&, Character&, double, int);  // calls one of its offspring, while it has calls left
+void swoop(Battle&, Character&, double, int);           // one bullet at the target (a flyer's: the hut), power E
 void rush(Battle&, Character&, double, int);            // one bullet at the target, power E, and it is spent
 void sleetmaw(Battle&, Character&, double, int);        // three phases by health thirds (BossPhases.h)
 void bramble(Battle&, Character&, double, int);
@@ -72,7 +73,7 @@ inline constexpr Behaviour BEHAVIOURS[] = {
     {"aimed",             hook::aimed},
     {"mends",             hook::mend},
     {"splits",            hook::aimed,          hook::splitApart},
-    {"flies_to_the_hut",  hook::aimed,          nullptr,          true},
+    {"flies_to_the_hut",  hook::swoop,          nullptr,          true},
     {"calls",             hook::callLittleOnes},
     {"rushes",            hook::rush},
     {"sleetmaw",          hook::sleetmaw},

@@ -91,9 +91,9 @@ inline constexpr CharacterType OTHER_TYPES[] = {
     {unit::FLYER,                UnitKind::ENEMY, "flyer",                {"r/flyer1.png", "r/flyer2.png", "r/flyer3.png"},                            15,   0, 6.0,   0.0, 1.0, -1.5, 30,  0,  shot::PURPLE,           160,  0,  0, "flies_to_the_hut", 56,  56, 2},
     {unit::CALLER,               UnitKind::ENEMY, "caller",               {"r/caller1.png", "r/caller2.png", "r/caller3.png"},                         50,   0, 0.0,   0.0, 1.0, -0.4, 150, 0,  shot::RED,              900,  0,  0, "calls",            72,  72, 2,      0,     unit::KEDAMA1,    4},
     {unit::RUSHER,               UnitKind::ENEMY, "rusher",               {"r/rusher1.png", "r/rusher2.png", "r/rusher3.png"},                         10,   0, 30.0,  0.0, 1.0, -4.0, 0,   0,  shot::RED_ACCELERATING, 70,   0,  0, "rushes",           56,  56, 2},
-    {unit::SLEETMAW,             UnitKind::ENEMY, "sleetmaw",             {"r/sleetmaw.png"},                                                          1600, 0, 6.0,   0.0, 1.0, -0.8, 0,   0,  shot::CYAN,             1600, 0,  0, "sleetmaw",        180, 200, 2},
-    {unit::BRAMBLE,              UnitKind::ENEMY, "bramble",              {"r/bramble.png"},                                                           2400, 0, 7.0,   0.0, 1.0, -0.6, 0,   0,  shot::ORANGE,           1600, 0,  0, "bramble",         180, 200, 2},
-    {unit::GLOAMWICK,            UnitKind::ENEMY, "gloamwick",            {"r/gloamwick.png"},                                                         3000, 0, 7.0,   0.0, 1.0, -0.7, 0,   0,  shot::PURPLE,           1600, 0,  0, "gloamwick",       180, 200, 2,      0,     unit::FLYER,      6},
+    {unit::SLEETMAW,             UnitKind::ENEMY, "sleetmaw",             {"r/sleetmaw.png"},                                                          2600, 0, 20.0,   0.0, 1.0, -0.8, 0,   0,  shot::CYAN,             1600, 0,  0, "sleetmaw",        180, 200, 2},
+    {unit::BRAMBLE,              UnitKind::ENEMY, "bramble",              {"r/bramble.png"},                                                           3600, 0, 22.0,   0.0, 1.0, -0.6, 0,   0,  shot::ORANGE,           1600, 0,  0, "bramble",         180, 200, 2},
+    {unit::GLOAMWICK,            UnitKind::ENEMY, "gloamwick",            {"r/gloamwick.png"},                                                         4800, 0, 24.0,   0.0, 1.0, -0.7, 0,   0,  shot::PURPLE,           1600, 0,  0, "gloamwick",       180, 200, 2,      0,     unit::FLYER,      6},
 };
 // clang-format on
 

@@ -47,6 +47,12 @@ void callLittleOnes(Battle& battle, Character& u, double, int side) {
     battle.tell(BattleEventKind::FOE_ACTED, type);
 }
 
+// A flyer's shot at the hut, as it swoops.
+void swoop(Battle& battle, Character& u, double angle, int side) {
+    battle.spawnBullet(u.x, u.y, angle, power(u), u.bulletType, side);
+    battle.tell(BattleEventKind::FOE_ACTED, u.type);
+}
+
 // Strikes once at whatever it reached, and is used up by the blow.
 void rush(Battle& battle, Character& u, double angle, int side) {
     if (u.spent) return;

@@ -9,6 +9,32 @@
 #include "battle/CharacterIds.h"
 
 namespace {
+// What each of the second chapter's kinds sounds like doing its own thing, and
+// each of its bosses walking in (Count: nothing of its own).
+struct FoeSound {
+    int type;
+    SoundId acted, arrives;
+};
+// clang-format off
+constexpr FoeSound FOE_SOUNDS[] = {
+    // type           acted                  arrives
+    {unit::MENDER,    SoundId::FoeMend,      SoundId::Count},
+    {unit::SPLITTER,  SoundId::FoeSplit,     SoundId::Count},
+    {unit::FLYER,     SoundId::FoeSwoop,     SoundId::Count},
+    {unit::CALLER,    SoundId::FoeCall,      SoundId::Count},
+    {unit::RUSHER,    SoundId::FoeRush,      SoundId::Count},
+    {unit::SLEETMAW,  SoundId::Count,        SoundId::BossSleetmaw},
+    {unit::BRAMBLE,   SoundId::Count,        SoundId::BossBramble},
+    {unit::GLOAMWICK, SoundId::FoeCall,      SoundId::BossGloamwick},  // it calls flyers
+};
+// clang-format on
+
+std::optional<SoundId> foeSound(int type, SoundId FoeSound::*which) {
+    const FoeSound* row = findRow(FOE_SOUNDS, &FoeSound::type, type);
+    if (!row || row->*which == SoundId::Count) return std::nullopt;
+    return row->*which;
+}
+
 std::optional<SoundId> soundOf(const BattleEvent& event) {
     const Ally* ally = allyOfType(event.subject);
     switch (event.kind) {
@@ -20,7 +46,7 @@ std::optional<SoundId> soundOf(const BattleEvent& event) {
     case BattleEventKind::ENEMY_DEFEATED:
         return SoundId::EnemyDefeated;
     case BattleEventKind::BOSS_ARRIVED:
-        return SoundId::BossArrives;
+        return foeSound(event.subject, &FoeSound::arrives).value_or(SoundId::BossArrives);
     case BattleEventKind::SUMMONED:
         if (ally) return ally->sounds.summoned;
         return std::nullopt;
@@ -32,12 +58,13 @@ std::optional<SoundId> soundOf(const BattleEvent& event) {
         if (ally) return ally->sounds.skill;
         return std::nullopt;
     case BattleEventKind::FOE_ACTED:
-        return std::nullopt;
+        return foeSound(event.subject, &FoeSound::acted);
     case BattleEventKind::SHIELD_BLOCKED:
+        return SoundId::FoeShieldBlock;
     case BattleEventKind::SHIELD_BROKEN:
-        return SoundId::Hit;
+        return SoundId::FoeShieldBreak;
     case BattleEventKind::BOSS_PHASE:
-        return SoundId::BossArrives;
+        return SoundId::BossPhase;
     }
     return std::nullopt;
 }

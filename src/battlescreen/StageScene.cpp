@@ -36,6 +36,7 @@ void StageScene::build() {
     padSlot = 0;
     hintHolds = hintPaused = false;
     pauseMenu.reset();
+    foes.reset();
     request = SceneRequest::None;
     worldLayer.clear();
     panelLayer.clear();
@@ -78,6 +79,7 @@ void StageScene::followBattle(const BattleCommands& commands, int clockBefore) {
                                               [kind](const BattleEvent& e) { return e.kind == kind; }));
     };
     playBattleSounds(battle.events);
+    foes.follow(battle);
     cutIns.follow(battle.effects, happened(BattleEventKind::SKILL_FIRED), clock - clockBefore);
     if (refusalFrames > 0) --refusalFrames;
     if (happened(BattleEventKind::REFUSED) > 0) {

@@ -4,6 +4,7 @@
 #include "battle/Battle.h"
 #include "battlescreen/CutInQueue.h"
 #include "battlescreen/FirstBattleHints.h"
+#include "battlescreen/FoeAnnouncements.h"
 #include "battlescreen/PauseMenu.h"
 #include "battlescreen/UnitDrawing.h"
 #include "battle/WaveTimetable.h"
@@ -69,6 +70,7 @@ public:
     int refusalFrames = 0;      // drawn frames its shake has left
     PauseMenu pauseMenu;        // over the battle while paused
     FirstBattleHints hints;     // the first battle's lessons; Game starts them
+    FoeAnnouncements foes;      // the band naming a boss as it comes and a new kind of foe
     // A hint up holds the battle in its pause; `hintPaused` when the hint made that pause.
     bool hintHolds = false, hintPaused = false;
     SceneRequest request = SceneRequest::None;  // the pause menu's way on, until Game takes it

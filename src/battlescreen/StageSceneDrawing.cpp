@@ -86,6 +86,7 @@ void StageScene::drawAids() const {
             drawScriptProgress(timetable(), state.frameCount);
             if (warningShown(timetable(), state.frameCount)) drawWaveWarning(state.frameCount);
         }
+        foes.draw();
         // the pause menu has the screen to itself; a hint's own pause shows the hint
         if (!battle.paused || hintHolds) hints.draw(Input::getInstance().padPlays());
     }

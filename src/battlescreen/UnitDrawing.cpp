@@ -80,6 +80,7 @@ void drawUnit(const Character& unit, const UnitPictures& pictures, double camera
     drawUnitSprite(unit, pictures, cameraX);
     drawChill(unit, cameraX);
     drawGauge(unit, gaugeLeft(unit, cameraX), gaugeTop(unit));
+    if (unit.shield > 0) drawShieldGauge(unit, gaugeLeft(unit, cameraX), gaugeTop(unit));
 }
 
 // Centred up to 200 maximum hit points; wider gauges grow to the right.
@@ -99,6 +100,18 @@ void drawGauge(const Character& unit, int left, int top) {
     const TextureHandler& textures = TextureHandler::getInstance();
     p.drawImagePart(left, top, 0, 0, unit.maxHp, GAUGE_HEIGHT, textures.get(tex::HP_GAUGE_BACK), false);
     p.drawImagePart(left, top, 0, 0, static_cast<int>(unit.hp), GAUGE_HEIGHT, textures.get(tex::HP_GAUGE_FILL), false);
+}
+
+// A steel-blue bar over the health gauge, a pixel for each of the shield's hit
+// points left: the player sees how much more the shield takes.
+void drawShieldGauge(const Character& unit, int left, int top) {
+    constexpr int HEIGHT = 4, GAP = 2;
+    constexpr unsigned SHIELD = rgb(150, 200, 255), RIM = rgb(30, 40, 70);
+    const int width = std::min(static_cast<int>(unit.shield), 2 * GAUGE_HALF_WIDTH_LIMIT);
+    if (width <= 0 || !inView(left, width)) return;
+    Platform& p = platform();
+    p.drawBox(left - 1, top - GAP - HEIGHT - 1, left + width + 1, top - GAP + 1, RIM, true);
+    p.drawBox(left, top - GAP - HEIGHT, left + width, top - GAP, SHIELD, true);
 }
 
 void drawBullet(const Bullet& bullet, double cameraX) {

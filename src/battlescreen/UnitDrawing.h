@@ -30,6 +30,8 @@ void drawUnit(const Character& unit, const UnitPictures& pictures, double camera
 
 // The hit-point gauge with its top left corner here, screen pixels, gaugeWidth wide.
 void drawGauge(const Character& unit, int left, int top);
+// A shielded unit's shield left, over its gauge.
+void drawShieldGauge(const Character& unit, int left, int top);
 int gaugeWidth(const Character& unit);
 // Where drawUnit puts the gauge: centred over the unit up to 200 hit points.
 int gaugeLeft(const Character& unit, double cameraX);

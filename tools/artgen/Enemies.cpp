@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Characters.h"
+#include "Fuzzballs.h"
 #include "Registry.h"
 #include "Rim.h"
 #include "Sprites.h"
@@ -11,18 +12,6 @@
 namespace artgen {
 
 namespace {
-
-enum class Eyes { Cute, Angry, Glowing, Sly };
-
-struct Fuzz {
-    Rgb body;
-    int bumps = 22;
-    double bump = 0.07;
-    Eyes eyes = Eyes::Cute;
-    double alpha = 1;
-    bool crown = false;
-    bool wings = false;
-};
 
 // Squash and stretch of the three-frame hop.
 constexpr double kSquashX[] = {1.0, 1.07, 0.95};
@@ -158,6 +147,7 @@ void fuzzBody(cairo_t* cr, double cx, double bottom, double r, const Fuzz& st, i
         }
         shine(cr, -r * 0.32, -r * 0.52, r * 0.3, r * 0.16, 0.55);
         fuzzEyes(cr, st, r);
+        if (st.extra) isolated(cr, [&] { st.extra(cr, r, frame); });
         if (st.crown) {
             cairo_new_path(cr);
             double y0 = -r * 0.82;
@@ -184,13 +174,17 @@ void drawFuzzball(cairo_t* cr, double cx, double bottom, double r, const Fuzz& s
     });
 }
 
+}  // namespace
+
 // An enemy sprite: the shadow on the ground, then the rimmed body.
-void fuzzSprite(cairo_t* cr, int w, int h, const Fuzz& st, int frame, std::uint64_t seed) {
-    const double cx = w / 2.0, bottom = h - 3.5, r = w * 0.375;
+void fuzzSprite(cairo_t* cr, int w, int h, const Fuzz& st, int frame, std::uint64_t seed, double size) {
+    const double cx = w / 2.0, bottom = h - 3.5, r = w * size;
     withAlpha(cr, st.alpha, [&] { fuzzShadow(cr, cx, bottom, r, st, frame); });
     drawRimmed(
         cr, w, h, [&](cairo_t* c) { fuzzBody(c, cx, bottom, r, st, frame, seed); }, st.alpha);
 }
+
+namespace {
 
 // ---- fairies ----------------------------------------------------------------------
 
@@ -409,16 +403,16 @@ void drawHask(cairo_t* cr, int w, int h) {
     drawRimmed(cr, w, h, [&](cairo_t* fc) { drawBossChibi(fc, w, h, look, Face::Smug); });
 }
 
+constexpr Rgb kFuzzColours[] = {hex(0xff9ec7), hex(0x8fd3ff), hex(0xffe066), hex(0x9be38a), hex(0xc4a3ff)};
+
+}  // namespace
+
 void addFuzzSet(Registry& reg, const std::string& stem, const std::string& sep, const Fuzz& st, std::uint64_t seed) {
     for (int f = 0; f < 3; ++f) {
         reg.add("r/" + stem + sep + std::to_string(f + 1) + ".png",
                 [st, f, seed](cairo_t* cr, int w, int h) { fuzzSprite(cr, w, h, st, f, seed); });
     }
 }
-
-constexpr Rgb kFuzzColours[] = {hex(0xff9ec7), hex(0x8fd3ff), hex(0xffe066), hex(0x9be38a), hex(0xc4a3ff)};
-
-}  // namespace
 
 void drawFuzzballKind(cairo_t* cr, double cx, double bottom, double r, int kind, int frame) {
     drawFuzzball(cr, cx, bottom, r, Fuzz{.body = kFuzzColours[kind]}, frame, 100 + kind);
@@ -444,19 +438,6 @@ void addEnemies(Registry& reg) {
         reg.add("r/mob_stealth" + std::to_string(f + 1) + ".png",
                 [f](cairo_t* cr, int w, int h) { drawFairy(cr, w, h, f, true); });
     }
-    addFuzzSet(reg, "mender", "", Fuzz{.body = hex(0x9be3b8), .eyes = Eyes::Cute}, 301);
-    addFuzzSet(reg, "splitter", "", Fuzz{.body = hex(0xf0a05a), .bumps = 12, .bump = 0.2, .eyes = Eyes::Angry}, 302);
-    addFuzzSet(reg, "splitling", "", Fuzz{.body = hex(0xf6c08e), .bumps = 10, .bump = 0.18}, 303);
-    addFuzzSet(reg, "shield_bearer", "", Fuzz{.body = hex(0x8a93a8), .eyes = Eyes::Angry}, 304);
-    addFuzzSet(reg, "flyer", "", Fuzz{.body = hex(0xb7e0ff), .eyes = Eyes::Sly, .wings = true}, 305);
-    addFuzzSet(reg, "caller", "", Fuzz{.body = hex(0xe0b0ff), .eyes = Eyes::Glowing}, 306);
-    addFuzzSet(reg, "rusher", "", Fuzz{.body = hex(0xff5f5f), .bumps = 18, .bump = 0.2, .eyes = Eyes::Angry}, 307);
-    const auto boss = [&](const char* path, Fuzz look, std::uint64_t seed) {
-        reg.add(path, [look, seed](cairo_t* cr, int w, int h) { fuzzSprite(cr, w, h, look, 0, seed); });
-    };
-    boss("r/sleetmaw.png", Fuzz{.body = hex(0xcfeeff), .bumps = 30, .eyes = Eyes::Angry, .crown = true}, 310);
-    boss("r/bramble.png", Fuzz{.body = hex(0x6f8f4a), .bumps = 14, .bump = 0.24, .eyes = Eyes::Glowing}, 311);
-    boss("r/gloamwick.png", Fuzz{.body = hex(0x5b4a8a), .eyes = Eyes::Glowing, .crown = true}, 312);
     reg.add("r/gorm.png", drawGorm);
     reg.add("r/velk.png", drawVelk);
     reg.add("r/trudi.png", drawTrudi);

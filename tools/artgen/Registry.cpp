@@ -21,6 +21,7 @@ Registry buildRegistry() {
     addStages(reg);
     addAllies(reg);
     addEnemies(reg);
+    addMireFoes(reg);
     addButtons(reg);
     addFlowButtons(reg);
     addPanel(reg);

@@ -28,6 +28,7 @@ void addScreens(Registry& reg);      // title, menus, result screens
 void addStages(Registry& reg);       // battlefields
 void addAllies(Registry& reg);       // ally sheets, portraits, the base
 void addEnemies(Registry& reg);      // fuzzballs, fairies, bosses
+void addMireFoes(Registry& reg);     // the second chapter's kinds and bosses
 void addButtons(Registry& reg);      // menu buttons and labels
 void addFlowButtons(Registry& reg);  // pause menu and result scenes: resume, retry, options, stages, yes, no
 void addPanel(Registry& reg);        // battle panel, cards, gauges

@@ -24,6 +24,7 @@
 #include "assets/ButtonIds.h"
 #include "base/AccessOptions.h"
 #include "base/Input.h"
+#include "battle/CharacterTypes.h"
 #include "battlescreen/StageScene.h"
 #include "platform/FontFaces.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -284,6 +285,56 @@ void tourBattles(Tour& t) {
         hut.hp = hut.maxHp * share;
         t.frames(3);
         t.shot("hut-at-" + std::to_string(static_cast<int>(share * 100)));
+    }
+    t.game.returnToMenu();
+    t.frames(5);
+}
+
+// The second chapter's foes on a field of their own: each kind as it is named,
+// then each boss's warning, its pattern, and its later phases' warnings and patterns.
+void tourFoes(Tour& t) {
+    t.game.startStage(2);
+    t.frames(10);
+    Battle& b = battle(t.game).battle;
+    b.state.frameCount = 2100;         // past the stage's own script: only these foes come
+    b.allies.front().maxHp = 1000000;  // a hut that outlasts every pattern
+    b.allies.front().hp = b.allies.front().maxHp;
+    for (double x : {260.0, 330.0}) b.spawn(x, 480, ALLIES[0].type, SIDE_ALLY);
+    const int kinds[] = {unit::MENDER, unit::SPLITTER, unit::SPLITLING, unit::SHIELD_BEARER,
+                         unit::FLYER,  unit::CALLER,   unit::RUSHER};
+    double x = 620;
+    for (int kind : kinds) {
+        b.spawn(x, kind == unit::FLYER ? 170 : 420 + (static_cast<int>(x) % 3) * 40, kind, SIDE_ENEMY);
+        b.enemies.back().speed = 0;  // standing still for the picture
+        x += 60;
+    }
+    t.frames(40);
+    t.shot("foes-named");
+    for (Character& e : b.enemies) e.speed = -1.5;
+    playTo(t, b.state.frameCount + 320, 1.0);
+    t.shot("foes-at-the-line");
+    for (int boss : {unit::SLEETMAW, unit::BRAMBLE, unit::GLOAMWICK}) {
+        const std::string name = findUnitType(boss)->name;
+        b.enemies.clear();
+        b.enemyBullets.clear();
+        b.spawn(900, 400, boss, SIDE_ENEMY);
+        b.events.clear();
+        b.markLastAsEssential(SIDE_ENEMY);
+        b.bossFrames = 0;
+        battle(t.game).foes.reset();
+        battle(t.game).foes.follow(b);  // marked outside a frame: the screen hears it here
+        t.frames(30);
+        t.shot("boss-" + name + "-warning");
+        playTo(t, b.state.frameCount + 150, 1.0);
+        t.shot("boss-" + name + "-pattern");
+        for (double share : {0.5, 0.2}) {
+            for (Character& e : b.enemies)
+                if (e.essential) e.hp = e.maxHp * share;
+            t.frames(30);
+            t.shot("boss-" + name + "-phase-" + std::to_string(share < 0.3 ? 3 : 2));
+            playTo(t, b.state.frameCount + 260, 1.0);
+            t.shot("boss-" + name + "-phase-" + std::to_string(share < 0.3 ? 3 : 2) + "-pattern");
+        }
     }
     t.game.returnToMenu();
     t.frames(5);
@@ -561,6 +612,7 @@ int main(int argc, char** argv) {
         tourMenus(t);
         tourFirstBattle(t, folder);
         tourBattles(t);
+        tourFoes(t);
         tourLoss(t);
         tourResults(t);
         tourEndless(t);

@@ -49,6 +49,18 @@ Mono skillKova();
 Mono skillOriel();
 Mono speedSwitch();
 Mono waveWarning();
+// the second chapter's foes and bosses (SfxFoes.cpp)
+Mono foeMend();
+Mono foeSplit();
+Mono foeShieldBlock();
+Mono foeShieldBreak();
+Mono foeSwoop();
+Mono foeCall();
+Mono foeRush();
+Mono bossSleetmaw();
+Mono bossBramble();
+Mono bossGloamwick();
+Mono bossPhase();
 // results
 Mono winJingle();
 Mono loseJingle();
