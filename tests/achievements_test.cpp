@@ -14,6 +14,7 @@
 #include "save/HintSettings.h"
 #include "save/SoundSettings.h"
 #include "assets/AllyTable.h"
+#include "assets/StageTable.h"
 #include "battle/CharacterIds.h"
 #include "scenes/AchievementGrid.h"
 #include "scenes/AchievementToast.h"
@@ -361,4 +362,42 @@ TEST(Achievements, AnAnnouncementOverABattleChangesNothingOfIt) {
     EXPECT_GT(shownInBattle, 0) << "announced over the battle";
     ASSERT_GT(digests[0].size(), 100u);
     EXPECT_EQ(digests[0], digests[1]);
+}
+
+// The player's progress as the game reads it from the save and the stars.
+TEST(Achievements, TheProgressComesFromTheSaveAndTheStars) {
+    SaveData save;
+    save.setDefaults();
+    int recruited = 0;
+    for (const Ally& ally : ALLIES) recruited += ally.recruited ? 1 : 0;
+    const ProgressFacts fresh = GameAchievements::progressOf(save, {});
+    EXPECT_EQ(fresh.alliesRecruited, recruited);
+    EXPECT_TRUE(fresh.chaptersWon.empty());
+    EXPECT_EQ(fresh.chaptersOpen, std::vector<int>{1});
+
+    std::vector<int> chapterOne;
+    for (int i = 0; i < STAGE_COUNT; ++i)
+        if (STAGES[i].chapter == 1) chapterOne.push_back(i);
+    ASSERT_GE(chapterOne.size(), 2u);
+    for (std::size_t n = 0; n + 1 < chapterOne.size(); ++n) save.setCleared(chapterOne[n], 3);
+    EXPECT_TRUE(GameAchievements::progressOf(save, {}).chaptersLunatic.empty()) << "its last stage still to win";
+    save.setCleared(chapterOne.back(), 0);
+    const ProgressFacts won = GameAchievements::progressOf(save, {});
+    EXPECT_EQ(won.chaptersWon, std::vector<int>{1}) << "every stage, at any difficulty";
+    EXPECT_TRUE(won.chaptersLunatic.empty()) << "the last one not at LUNATIC";
+    if (chapterCount() >= 2) {
+        EXPECT_EQ(won.chaptersOpen, (std::vector<int>{1, 2})) << "chapter one's last stage won opens the next";
+    }
+    save.setCleared(chapterOne.back(), 3);
+    EXPECT_EQ(GameAchievements::progressOf(save, {}).chaptersLunatic, std::vector<int>{1});
+
+    save.levelUp(ALLIES[0].type);
+    StageStars stars;
+    stars.byStage[{1, 0}] = STAR_WON | STAR_HUT_ABOVE_HALF | STAR_GOAL;
+    stars.byStage[{2, 1}] = STAR_WON;
+    const ProgressFacts later = GameAchievements::progressOf(save, stars);
+    EXPECT_EQ(later.highestLevel, save.get(ALLIES[0].type));
+    EXPECT_EQ(later.starsHeld, 4);
+    EXPECT_TRUE(later.stageWithAllStars);
+    EXPECT_FALSE(GameAchievements::progressOf(save, {{{{2, 1}, STAR_WON}}}).stageWithAllStars);
 }

@@ -157,7 +157,7 @@ TEST_F(NoDetoursTest, TheTitlePagesWaysOnCountTheirClickUnderTheGuard) {
 }
 
 // The victory page offers the next stage first, the pad's focus on it; the last
-// stage has none to offer.
+// stage has none to offer, nor has a player's own stage (none comes after it).
 TEST_F(NoDetoursTest, TheVictoryPageLeadsOnToTheNextStage) {
     wonPage(2);
     frame(0, 0, false, {KEY_DOWN});  // the focus shows
@@ -172,6 +172,17 @@ TEST_F(NoDetoursTest, TheVictoryPageLeadsOnToTheNextStage) {
     game->returnToMenu();
     frame(0, 0);
     wonPage(STAGE_COUNT);
+    EXPECT_EQ(game->getClearScene()->getLayer().find(btn::NEXT_STAGE), nullptr);
+
+    game->returnToMenu();
+    frame(0, 0);
+    BattleResult mine;
+    mine.won = true;
+    mine.stage = 0;
+    mine.playerStage = "rain.stage";
+    game->showResult(mine);
+    for (int n = 0; n < 210; ++n) frame(0, 0);
+    ASSERT_EQ(game->currentScene(), SceneId::Clear);
     EXPECT_EQ(game->getClearScene()->getLayer().find(btn::NEXT_STAGE), nullptr);
 }
 

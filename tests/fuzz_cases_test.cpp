@@ -12,6 +12,7 @@
 #include "fuzz/FuzzAchievements.h"
 #include "fuzz/FuzzCatalogue.h"
 #include "fuzz/FuzzEndless.h"
+#include "fuzz/FuzzDaily.h"
 #include "fuzz/FuzzReplay.h"
 #include "fuzz/FuzzSession.h"
 #include "fuzz/FuzzStage.h"
@@ -27,6 +28,18 @@ std::string run(const std::string& bytes) {
     testing::internal::GetCapturedStderr();
     resetGameState();
     return broken;
+}
+
+// Every input of a reader's seed corpus through its fuzz check.
+void expectCorpusReadsSafely(const char* folder, std::string (*check)(const std::uint8_t*, std::size_t)) {
+    const std::filesystem::path corpus = std::filesystem::path(QUENMIRE_SOURCE_DIR) / folder;
+    int inputs = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+        const std::string bytes = readFileBytes(entry.path().string());
+        EXPECT_EQ(check(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), "") << entry.path();
+        ++inputs;
+    }
+    EXPECT_GT(inputs, 0) << "no corpus in " << corpus;
 }
 
 std::string everyField(std::int32_t value, const std::string& choices) {
@@ -101,26 +114,13 @@ TEST(FuzzCases, EveryStageCorpusInputIsReadSafely) {
 // The achievements file's seed corpus: a later version's ids, days that are none,
 // an id twice, odd spacing.
 TEST(FuzzCases, EveryAchievementsCorpusInputIsReadSafely) {
-    int inputs = 0;
-    const std::filesystem::path corpus = std::filesystem::path(QUENMIRE_SOURCE_DIR) / "tests/fuzz/achievements_corpus";
-    for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
-        const std::string bytes = readFileBytes(entry.path().string());
-        EXPECT_EQ(runAchievementsFuzz(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), "")
-            << entry.path();
-        ++inputs;
-    }
-    EXPECT_GT(inputs, 0) << "no corpus in " << corpus;
+    expectCorpusReadsSafely("tests/fuzz/achievements_corpus", runAchievementsFuzz);
 }
 
 // The endless records' seed corpus: two difficulties, one twice, the bounds, odd spacing.
 TEST(FuzzCases, EveryEndlessCorpusInputIsReadSafely) {
-    int inputs = 0;
-    const std::filesystem::path corpus = std::filesystem::path(QUENMIRE_SOURCE_DIR) / "tests/fuzz/endless_corpus";
-    for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
-        const std::string bytes = readFileBytes(entry.path().string());
-        EXPECT_EQ(runEndlessFuzz(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), "")
-            << entry.path();
-        ++inputs;
-    }
-    EXPECT_GT(inputs, 0) << "no corpus in " << corpus;
+    expectCorpusReadsSafely("tests/fuzz/endless_corpus", runEndlessFuzz);
 }
+
+// daily.txt's: days at the ends of months and years, a day twice, a day that is none.
+TEST(FuzzCases, EveryDailyCorpusInputIsReadSafely) { expectCorpusReadsSafely("tests/fuzz/daily_corpus", runDailyFuzz); }

@@ -20,6 +20,7 @@
 #include "battlescreen/PanelSlots.h"
 #include "battlescreen/StageScene.h"
 #include "menu_game_fixture.h"
+#include "scenes/CandyRows.h"
 #include "scenes/GameOverScene.h"
 #include "scenes/MenuTables.h"
 
@@ -160,6 +161,27 @@ TEST_F(PadWalkTest, TheCandyPageBuysForTheFocusedPortraitAndBGoesBack) {
     EXPECT_EQ(game->saveData().get(ALLIES[0].type), level + 1) << "the first portrait";
     press(KEY_PAD_B);
     EXPECT_EQ(game->menu().getPage(), PAGE_STAGES);
+}
+
+// The candy page's next arrow is within the d-pad's reach: A on it turns to the
+// page of the later allies, whose first portrait the focus then walks to.
+TEST_F(PadWalkTest, TheDpadTurnsTheCandyPage) {
+    ASSERT_GT(CANDY_PAGES, 1);
+    idle();
+    press(KEY_PAD_A);
+    idle();
+    game->menu().buildPage(PAGE_CANDY);
+    idle();
+    press(KEY_PAD_DOWN);
+    std::string path;
+    for (int i = 0; i < 12 && game->menu().getLayer().hoveredButton() != btn::CANDY_NEXT; ++i) {
+        press(i < 6 ? KEY_PAD_UP : KEY_PAD_RIGHT);
+        path += std::to_string(game->menu().getLayer().hoveredButton()) + " ";
+    }
+    ASSERT_EQ(game->menu().getLayer().hoveredButton(), btn::CANDY_NEXT) << "walked over " << path;
+    press(KEY_PAD_A);
+    idle();
+    EXPECT_EQ(game->menu().getCandyPage(), 1);
 }
 
 // The pad's Back opens the options page from the title page; the page's own

@@ -121,6 +121,15 @@
     for (const kind of ['pointerdown', 'keydown', 'touchstart']) window.addEventListener(kind, wake, true);
   }
 
+  // The bytes as a file the browser downloads under that name.
+  function download(bytes, name) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([bytes]));
+    link.download = name;
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+  }
+
   function offerReplays(Module) {
     const bar = document.getElementById('replays');
     bar.hidden = false;
@@ -129,13 +138,7 @@
       let names = [];
       try { names = Module.FS.readdir(folder).filter((n) => n.endsWith('.qmrp')); } catch (e) { /* none yet */ }
       if (names.length === 0) { say('No replays yet: every battle you play is kept as one.'); return; }
-      for (const name of names) {
-        const link = document.createElement('a');
-        link.href = URL.createObjectURL(new Blob([Module.FS.readFile(folder + '/' + name)]));
-        link.download = name;
-        link.click();
-        setTimeout(() => URL.revokeObjectURL(link.href), 10000);
-      }
+      for (const name of names) download(Module.FS.readFile(folder + '/' + name), name);
     });
     document.getElementById('replays-open').addEventListener('change', async (event) => {
       const file = event.target.files[0];
@@ -180,6 +183,8 @@
       },
       quenmireKeep: () => keep(Module),
       quenmireNotice: (text) => say(text),
+      // A file the game hands the player (the daily battle's replay), as a download.
+      quenmireOffer: (path, name) => download(Module.FS.readFile(path), name),
       onAbort: (what) => say('The game stopped: ' + what + '. Reloading the page starts it again; your progress is kept.'),
     };
     wakeSound(Module);

@@ -23,7 +23,8 @@ Game::Game(const std::string& savePath)
     : save(savePath), menuScene(std::make_unique<MenuScene>(save, playerStagesFolderBeside(savePath))),
       replayDesk(std::make_unique<GameReplays>(savePath, [] { return static_cast<long long>(std::time(nullptr)); })),
       optionsScene(std::make_unique<OptionsScene>(save)), stars(savePath), endless(savePath),
-      achievements(savePath, [] { return static_cast<long long>(std::time(nullptr)); }) {
+      achievements(savePath, [] { return static_cast<long long>(std::time(nullptr)); }),
+      dailyBook(savePath, [] { return static_cast<long long>(std::time(nullptr)); }) {
     save.load();
     TextureHandler::getInstance().loadAll();
     menuScene->showRecords(&replayDesk->records());
@@ -53,6 +54,7 @@ void Game::keepProgress() {
     if (const std::string notice = stars.takeNotice(); !notice.empty()) platform().showMessageBox(notice);
     if (const std::string notice = endless.takeNotice(); !notice.empty()) platform().showMessageBox(notice);
     if (const std::string notice = achievements.takeNotice(); !notice.empty()) platform().showMessageBox(notice);
+    if (const std::string notice = dailyBook.takeNotice(); !notice.empty()) platform().showMessageBox(notice);
     save.saveIfChanged();
     const std::string why = save.takeAutosaveFailure();
     if (why.empty() || saveFailureShown) return;
@@ -68,6 +70,7 @@ void Game::runScene() {
     handleSoundControls();
     Scene& scene = sceneOf(currentScene());
     if (currentScene() == SceneId::Clear || currentScene() == SceneId::GameOver) replayDesk->resultPanel.closeOnBack();
+    if (currentScene() == SceneId::Menu) followDaily();
     scene.frame();
     followReplays();
     answerScene(scene);
@@ -93,6 +96,7 @@ void Game::answerScene(Scene& scene) {
             if (stage == ENDLESS_CHOSEN) endlessChosen = menuScene->chosenEndless();
             fade.choose(stage);
         }
+        if (menuScene->takeDailyExport()) menuScene->showDailyNote(dailyBook.exportToday(fileOffer));
         break;
     case SceneId::Battle:
         keepHintsSeen();
@@ -118,6 +122,7 @@ void Game::answerScene(Scene& scene) {
             stars.startOver();
             endless.startOver();
             achievements.startOver();
+            dailyBook.startOver();
         }
         if (scene.isDone()) popTop();
         break;
@@ -145,7 +150,7 @@ void Game::answerRequest(SceneRequest request) {
         showOptions();
         break;
     case SceneRequest::NextStage:
-        if (lastStage >= 1 && lastStage < STAGE_COUNT) {
+        if (isStageNumber(lastStage) && lastStage < STAGE_COUNT) {
             lastStage += 1;
             retryStage();
         }
@@ -191,19 +196,22 @@ void Game::returnToStageSelect() { pending.push_back({SceneChange::Kind::Pop, Sc
 
 // The result scenes are made on first use and kept; each takes the result and
 // draws from the game's generator.
+// The daily battle pays as any battle but is not the campaign's: it clears no
+// stage and earns no stars, since its allies are the day's and not the player's.
 SceneId Game::prepareResult(const BattleResult& result) {
+    const bool campaign = lastStage != DAILY_CHOSEN;
     if (result.won) {
         if (!clearScene) clearScene = std::make_unique<ClearScene>(save);
-        clearScene->setResult(result, random);
-        clearScene->payStars(stars.fold(result, stageGoal(result.stage)));
+        clearScene->setResult(result, random, campaign);
+        if (campaign) clearScene->payStars(stars.fold(result, stageGoal(result.stage)));
         return SceneId::Clear;
     }
     if (!gameOverScene) gameOverScene = std::make_unique<GameOverScene>(save);
-    if (result.endlessWave > 0) {
-        const bool record = endless.fold(result);
-        gameOverScene->showEndlessRecord(endless.bestEndlessWave(result.difficulty), record);
-    }
-    gameOverScene->setResult(result, random);
+    // An endless day of the daily battle is the day's, not one of the player's records.
+    const bool record = result.endlessWave > 0 && campaign && endless.fold(result);
+    gameOverScene->showEndlessRecord(
+        result.endlessWave > 0 && campaign ? endless.bestEndlessWave(result.difficulty) : 0, record);
+    gameOverScene->setResult(result, random, campaign);
     return SceneId::GameOver;
 }
 
@@ -249,6 +257,7 @@ void Game::enter(const SceneChange& change) {
     if (change.id == SceneId::Battle) {
         // Each endless battle (a retry too) has waves of its own.
         if (change.stage == ENDLESS_CHOSEN) endlessChosen.seed = static_cast<std::uint32_t>(random.next());
+        if (change.stage == DAILY_CHOSEN) dailyDate = dailyBook.today();
         battleScene = std::make_unique<StageScene>(nextBattleSetup(change.stage));
         battleScene->pauseMenu.offerOptions(true);
         battleScene->hints.start(FirstBattleHints::wanted(change.stage, hintsWanted(settingsPath(save.getPath()))));
@@ -273,10 +282,16 @@ void Game::leaveTop() {
 // Every battle starts from the save's difficulty and levels of this moment and
 // the generator where the last draw left it.
 // A player's stage plays from the file as it was read when chosen (a retry too).
+// The daily battle is the day's alone, at the speed the player last chose.
 BattleSetup Game::nextBattleSetup(int stage) const {
     if (stage == ENDLESS_CHOSEN) {
         BattleSetup setup = newBattleSetup(save, endlessChosen.field, speedMode, random.state());
         setup.playEndless(endlessChosen);
+        return setup;
+    }
+    if (stage == DAILY_CHOSEN) {
+        BattleSetup setup = dailyBattle(dailyDate);
+        setup.speed = speedMode;
         return setup;
     }
     if (stage != PLAYER_STAGE_CHOSEN) return newBattleSetup(save, stage, speedMode, random.state());
@@ -300,7 +315,15 @@ void Game::finishBattle() {
     save.saveIfChanged();
     save.waitForWrites();
     replayDesk->battleEnded(*battleScene);
+    if (lastStage == DAILY_CHOSEN) dailyBook.fold(dailyDate, result, replayDesk->lastReplay());
     pending.push_back({SceneChange::Kind::Replace, next, 0});
+}
+
+// The daily page shows today's battle with the player's best of it and the days in a row.
+void Game::followDaily() {
+    const DailyDate today = dailyBook.today();
+    const DailyBest* best = dailyBook.results().on(dayNumber(today));
+    menuScene->showDaily(today, best ? std::optional<DailyBest>(*best) : std::nullopt, dailyBook.streak());
 }
 
 // A battle decided but still in its end delay plays the rest of it unseen, with

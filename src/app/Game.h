@@ -7,6 +7,7 @@
 
 #include "app/GameEndless.h"
 #include "app/GameAchievements.h"
+#include "app/GameDaily.h"
 #include "app/GameReplays.h"
 #include "app/GameStars.h"
 #include "app/LaunchFade.h"
@@ -93,6 +94,10 @@ public:
     void showAchievements();
     GameAchievements& achievementDesk() { return achievements; }
     const AchievementsScene& achievementsPage() const { return *achievementPage; }
+    // The daily battle's results and streak; where an exported replay goes
+    // (the download folder unless told otherwise, as the browser's build is).
+    GameDaily& daily() { return dailyBook; }
+    void setFileOffer(FileOffer offer) { fileOffer = std::move(offer); }
     GameReplays& replays() { return *replayDesk; }
 
 private:
@@ -136,6 +141,7 @@ private:
     void keepHintsSeen();
     void answerRequest(SceneRequest request);
     BattleSetup nextBattleSetup(int stage) const;
+    void followDaily();
 
     SaveData save;
     std::unique_ptr<MenuScene> menuScene;  // the bottom of the stack, always there
@@ -146,7 +152,9 @@ private:
 
     RandomGenerator random;
     int speedMode = 1;  // chosen in a battle, kept for the next one
-    int lastStage = 1;  // the stage of the battle running or last played; PLAYER_STAGE_CHOSEN for one of the player's
+    int lastStage = 1;  // the stage of the battle running or last played; PLAYER_STAGE_CHOSEN for one of the player's,
+                        // DAILY_CHOSEN for the daily
+    DailyDate dailyDate;                             // the day of the daily battle running or last played
     std::shared_ptr<const PlayerStage> playerStage;  // the player's stage chosen last
     // The battle scene is made when a stage starts; the result scenes on first use.
     std::unique_ptr<StageScene> battleScene;
@@ -159,4 +167,6 @@ private:
     EndlessSetup endlessChosen;  // the endless battle chosen last; its seed is drawn as each one starts
     GameAchievements achievements;
     std::unique_ptr<AchievementsScene> achievementPage = std::make_unique<AchievementsScene>();
+    GameDaily dailyBook;
+    FileOffer fileOffer = offerInDownloads;
 };

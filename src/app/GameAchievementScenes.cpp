@@ -28,18 +28,22 @@ void Game::checkAchievements(const BattleFacts* battle) {
     facts.progress = GameAchievements::progressOf(save, stars.stars());
     for (int difficulty = 0; difficulty < ENDLESS_DIFFICULTIES; ++difficulty)
         facts.progress.endlessBestWave = std::max(facts.progress.endlessBestWave, endless.bestEndlessWave(difficulty));
+    facts.progress.dailyStreak = dailyBook.longestStreak();
     facts.battle = battle;
     achievements.check(facts);
 }
 
 // Where each page has room for the announcement: under the lanes in a battle,
-// over the title's fuzzballs, the stage preview's top, the candy shop's sweets,
-// and else the top right, clear of the speaker.
+// under the result's title, over the title's fuzzballs, the stage preview's top,
+// the candy shop's sweets, and else the top right, clear of the speaker.
 ScreenSpot Game::toastSpot() const {
     constexpr int RIGHT = SCREEN_WIDTH - 10 - AchievementToast::WIDTH;
     switch (currentScene()) {
     case SceneId::Battle:
         return {RIGHT, SCREEN_HEIGHT - 10 - AchievementToast::HEIGHT};
+    case SceneId::Clear:
+    case SceneId::GameOver:  // under the title, clear of the records' line over it
+        return {RIGHT, 228};
     case SceneId::Menu:
         return menuScene->getPage() == PAGE_TITLE   ? ScreenSpot{RIGHT, 596}
                : menuScene->getPage() == PAGE_CANDY ? ScreenSpot{470, 100}

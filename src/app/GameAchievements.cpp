@@ -7,6 +7,7 @@
 #include "assets/AllyTable.h"
 #include "assets/StageTable.h"
 #include "replay/AtomicFile.h"
+#include "save/ChapterGate.h"
 #include "text/Text.h"
 
 namespace {
@@ -55,8 +56,8 @@ ProgressFacts GameAchievements::progressOf(const SaveData& save, const StageStar
     for (int chapter = 1; chapter <= chapterCount(); ++chapter) {
         if (chapterWon(save, chapter, false)) p.chaptersWon.push_back(chapter);
         if (chapterWon(save, chapter, true)) p.chaptersLunatic.push_back(chapter);
+        if (chapterOpen(save, chapter)) p.chaptersOpen.push_back(chapter);
     }
-    p.chaptersOpen.push_back(1);
     return p;
 }
 

@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "base/SoundPlayer.h"
 #include "battlescreen/StageScene.h"
+#include "scenes/MenuTables.h"
 
 std::string pageProbe(Game& game) {
     const StageScene* battle = game.getBattleScene();
@@ -18,6 +19,9 @@ std::string pageProbe(Game& game) {
     };
     add("scene", std::to_string(static_cast<int>(game.currentScene())));
     add("menuPage", std::to_string(game.menu().getPage()));
+    const MenuScene& menu = game.menu();
+    const bool daily = menu.stagePagesShown()[menu.stagePageShown()].kind == StagePageKind::DAILY;
+    add("dailyPageShown", menu.getPage() == PAGE_STAGES && daily ? "true" : "false");
     add("candy", std::to_string(game.saveData().getCandy()));
     add("magic", inBattle ? std::to_string(battle->battle.state.magic) : "null");
     add("muted", sound.isMuted() ? "true" : "false");

@@ -35,6 +35,7 @@
 #include <functional>
 
 #include "app/PageProbe.h"
+#include "platform/AtomicFile.h"
 #include "platform/FileChanges.h"
 #endif
 
@@ -193,6 +194,23 @@ void showUnreadableFiles(Platform& p, const SaveData& save, const Settings& sett
 #ifdef __EMSCRIPTEN__
 Game* webGame = nullptr;  // for the page's calls below, once the loop runs
 
+// The browser has no download folder the game can write: the file goes to the
+// page's memory and the page hands it to the browser's own download.
+std::string offerToBrowser(const std::string& name, const std::string& bytes, std::string& told) {
+    const std::string path = "/tmp/" + name;
+    if (std::string error = writeFileAtomically(path, bytes.data(), bytes.size()); !error.empty()) return error;
+    // clang-format off
+    const bool offered = EM_ASM_INT({
+        if (!Module.quenmireOffer) return 0;
+        Module.quenmireOffer(UTF8ToString($0), UTF8ToString($1));
+        return 1;
+    }, path.c_str(), name.c_str()) != 0;
+    // clang-format on
+    if (!offered) return "the page offers no download";
+    told = sentence(tr("Your browser saves it as %s."), name.c_str());
+    return "";
+}
+
 // The browser owns the loop: it calls the step once per display refresh and the game
 // takes a frame when one is due. Nothing returns from here, so the caller's locals stay
 // as they are. The page copies the save folder into the browser's storage whenever the
@@ -311,9 +329,11 @@ int main(int argc, char** argv) {
             return kept && keepSettings(settings, settingsFile, sdl) ? 0 : 1;
         });
         showUnreadableFiles(p, save, settings, settingsFile);
-        filesDamaged = !save.damageFound().empty() || game.replays().recordsTroubled() || game.starBook().troubled();
+        filesDamaged = !save.damageFound().empty() || game.replays().recordsTroubled() || game.starBook().troubled() ||
+                       game.daily().troubled();
         save.setAutosave(true);
 #ifdef __EMSCRIPTEN__
+        game.setFileOffer(offerToBrowser);
         runInBrowser(game, p, sdl, data);
 #endif
         while (true) {

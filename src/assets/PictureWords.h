@@ -89,6 +89,8 @@ inline constexpr PictureWords PICTURE_WORDS[] = {
     {"r/flow_stages.png", N_("STAGES"), {150, 1, 0, fontsize::PX24}, 100 + 16, faceMiddleY(56), true, PRESS, wordlook::LABEL, fontsize::PX16},
     {"r/flow_yes.png", N_("YES"), {150, 1, 0, fontsize::PX24}, 100 + 16, faceMiddleY(56), true, PRESS, wordlook::LABEL, fontsize::PX16},
     {"r/flow_next.png", N_("NEXT STAGE"), {150, 1, 0, fontsize::PX24}, 100 + 16, faceMiddleY(56), true, PRESS, wordlook::LABEL, fontsize::PX16},
+    {"r/flow_daily.png", N_("START"), {150, 1, 0, fontsize::PX24}, 100 + 16, faceMiddleY(56), true, PRESS, wordlook::LABEL, fontsize::PX16},
+    {"r/flow_export.png", N_("EXPORT"), {150, 1, 0, fontsize::PX24}, 100 + 16, faceMiddleY(56), true, PRESS, wordlook::LABEL, fontsize::PX16},
     {"r/flow_no.png", N_("NO"), {150, 1, 0, fontsize::PX24}, 100 + 16, faceMiddleY(56), true, PRESS, wordlook::LABEL, fontsize::PX16},
     {"r/replays.png", N_("REPLAYS"), {124, 1, 0, fontsize::PX24}, 85 + 14, faceMiddleY(56), true, PRESS, wordlook::LABEL, fontsize::PX16},
     {"r/achievements.png", N_("ACHIEVEMENTS"), {164, 1, 0, fontsize::PX24}, 128, faceMiddleY(56), true, PRESS, wordlook::LABEL, fontsize::PX16},

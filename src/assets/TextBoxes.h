@@ -20,6 +20,16 @@ inline constexpr TextBox CLEAR_MARK         {22,   1,    0,   fontsize::PX16};
 // Stage select: the page's name between its turners, and what a Custom page says.
 inline constexpr TextBox STAGE_PAGE_NAME    {144,  1,    0,   fontsize::PX24};
 inline constexpr TextBox CUSTOM_PAGE_NOTE   {330,  8,    24,  fontsize::PX16};
+// Stage select, the Daily page: the tray's lines (the stage's name larger), each
+// ally's level in a column of two, and on the card the best, the days in a row and
+// what the export said.
+inline constexpr TextBox DAILY_LINE         {340,  1,    0,   fontsize::PX24};
+inline constexpr TextBox DAILY_STAGE        {340,  2,    36,  fontsize::PX32};
+inline constexpr TextBox DAILY_HINT         {340,  2,    28,  fontsize::PX24};
+inline constexpr TextBox DAILY_LEVEL        {160,  1,    0,   fontsize::PX24};
+inline constexpr TextBox DAILY_LEVEL_SMALL  {160,  1,    0,   fontsize::PX16};
+inline constexpr TextBox DAILY_CARD         {STORY_CARD.right - 16 - STORY_TEXT_X, 2, 30, fontsize::PX24};
+inline constexpr TextBox DAILY_NOTE         {STORY_CARD.right - 16 - STORY_TEXT_X, 3, 20, fontsize::PX16};
 // Candy page.
 inline constexpr TextBox DIFFICULTY_HINT    {440, 1,    0,   fontsize::PX24};
 inline constexpr TextBox CURRENT_DIFFICULTY {444, 1,    0,   fontsize::PX32};

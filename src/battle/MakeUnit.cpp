@@ -17,7 +17,8 @@ constexpr bool everyTypeFitsItsTables() {
         if (row.frameCount() < 1 || row.frameCount() > MAX_UNIT_FRAMES) return false;
         if (behaviourIndex(row.behaviour) < 0) return false;
         if (!hasRow(BULLET_KINDS, &BulletKind::kind, row.bulletType)) return false;
-        if (row.offspring >= 0 && !findUnitType(row.offspring)) return false;
+        // hasRow, as the sanitizers build needs (base/FindRow.h).
+        if (row.offspring >= 0 && !hasRow(CHARACTER_TYPES, &CharacterType::id, row.offspring)) return false;
     }
     return true;
 }

@@ -11,10 +11,10 @@ constexpr int CANDY_SPREAD = 50;
 constexpr int CONSOLATION_SPREAD = 30;  // 0..29 candy
 }  // namespace
 
-WinReward payWin(SaveData& save, int stage, int difficulty, RandomGenerator& random) {
+WinReward payWin(SaveData& save, int stage, int difficulty, RandomGenerator& random, bool ofCampaign) {
     WinReward reward;
     // A player's stage (0) is cleared in the personal records, not the save, and pays as the first stage.
-    if (stage != 0) save.setCleared(stage - 1, difficulty);
+    if (stage != 0 && ofCampaign) save.setCleared(stage - 1, difficulty);
     if (stage == 0) stage = 1;
     for (const ClearColumn& column : CLEAR_COLUMNS) reward.oldLevel[column.type] = save.get(column.type);
     for (const ClearColumn& column : CLEAR_COLUMNS) {

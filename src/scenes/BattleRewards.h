@@ -17,8 +17,9 @@ struct WinReward {
 // ally in the panel's order, recruited or not, so the draws stay in step (a
 // win never lifts a level past 20), then pays (0..49 + 4 s^2) times
 // (difficulty + 1) candy. A player's stage (0) marks nothing in the save (its
-// records keep its wins) and pays as stage 1.
-WinReward payWin(SaveData& save, int stage, int difficulty, RandomGenerator& random);
+// records keep its wins) and pays as stage 1; a battle outside the campaign
+// (the daily battle, with allies that are not the player's) marks nothing either.
+WinReward payWin(SaveData& save, int stage, int difficulty, RandomGenerator& random, bool ofCampaign = true);
 // A lost battle's consolation: 0..29 candy. Returns the candy paid.
 int payLoss(SaveData& save, RandomGenerator& random);
 // An endless battle pays by the waves it held: ENDLESS_CANDY_PER_WAVE for each

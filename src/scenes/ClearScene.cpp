@@ -70,7 +70,7 @@ void ClearScene::payStars(unsigned fresh) {
 void ClearScene::payReward() {
     newStars = 0;
     starCandy = 0;
-    const WinReward reward = payWin(save, result.stage, result.difficulty, *random);
+    const WinReward reward = payWin(save, result.stage, result.difficulty, *random, ofCampaign);
     oldLevel = reward.oldLevel;
     leveledUp = reward.leveledUp;
     rewardCandy = reward.candy;
@@ -87,7 +87,7 @@ void ClearScene::handleClick(int clicked) {
 // Rebuilt on every frame from then on; the whole-screen button is gone.
 void ClearScene::offerBackButton() {
     layer.clearButtons();
-    addWaysOn(layer, CLEAR_SPOTS, result.stage < STAGE_COUNT);
+    addWaysOn(layer, CLEAR_SPOTS, nextStageOffered());
 }
 
 void ClearScene::draw() const {

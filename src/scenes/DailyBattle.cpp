@@ -62,17 +62,21 @@ DailyDate dailyDateAt(long long unixSeconds) {
 }
 
 // Drawn in this order, so a later ally only adds a draw at the end: the stage,
-// the difficulty, the battle's seed, then one level per ally in table order.
+// the difficulty, the battle's seed, whether the day is endless and its waves'
+// seed, then one level per ally in table order.
 BattleSetup dailyBattle(const DailyDate& date, unsigned* seed) {
     RandomGenerator draw(daySeed(dayNumber(date)));
     BattleSetup setup;
     setup.stage = 1 + draw.below(DAILY_STAGES);
     setup.difficulty = draw.below(static_cast<int>(std::size(DIFFICULTY_SCALES)));
     const unsigned battleSeed = static_cast<unsigned>(draw.next());
+    const bool endless = draw.below(DAILY_ENDLESS_ONE_IN) == 0;
+    const auto wavesSeed = static_cast<std::uint32_t>(draw.next());
     for (int& level : setup.levels)
         level = DAILY_LOWEST_LEVEL + draw.below(DAILY_HIGHEST_LEVEL - DAILY_LOWEST_LEVEL + 1);
     setup.speed = 1;
     setup.random = RandomGenerator(battleSeed).state();
+    if (endless) setup.playEndless({wavesSeed, setup.stage, setup.difficulty});
     if (seed) *seed = battleSeed;
     return setup;
 }
@@ -85,5 +89,5 @@ std::string dailyJson(const DailyDate& date) {
                       ",\"levels\":{";
     for (int i = 0; i < ALLY_COUNT; ++i)
         out += std::string(i ? "," : "") + "\"" + ALLIES[i].name + "\":" + std::to_string(setup.levels[i]);
-    return out + "}}";
+    return out + "},\"endless\":" + (setup.endless() ? std::to_string(*setup.endlessSeed) : "null") + "}";
 }

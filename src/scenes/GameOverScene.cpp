@@ -70,6 +70,7 @@ void GameOverScene::drawEndlessLines() const {
     const int seconds = result.updates / 60;
     drawTextBox(textbox::GAME_OVER_LINE, 40, 300, TEXT_COLOUR,
                 sentence(tr("You held out to wave %d in %d:%02d!"), result.endlessWave, seconds / 60, seconds % 60));
+    if (endlessBest == 0) return;
     // Under the card, above the ways on.
     drawTextBox(textbox::GAME_OVER_LINE, 40, 425, TEXT_COLOUR,
                 endlessRecord ? std::string(tr("A new record at this difficulty!"))

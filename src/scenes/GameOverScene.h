@@ -14,8 +14,9 @@ public:
     bool isDone() const override { return done; }
     // Makes the next entry start afresh; the picture stays.
     void rearm() override;
-    // Before an endless battle's result is set: the record at its difficulty
-    // after it, and whether it set that record.
+    // Before a result is set: the endless record at its difficulty after it (0
+    // for none to show: a stage, or the daily battle's endless day), and whether
+    // it set that record.
     void showEndlessRecord(int bestWave, bool newRecord) {
         endlessBest = bestWave;
         endlessRecord = newRecord;

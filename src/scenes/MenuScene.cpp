@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "base/Easing.h"
 #include "base/FindRow.h"
@@ -71,6 +72,15 @@ int MenuScene::takeChosenStage() {
     return stage;
 }
 
+void MenuScene::showDaily(const DailyDate& today, std::optional<DailyBest> best, int streak) {
+    if (!(today == daily.today)) daily.note.clear();
+    daily.today = today;
+    daily.best = best;
+    daily.streak = streak;
+}
+
+bool MenuScene::takeDailyExport() { return std::exchange(dailyExportAsked, false); }
+
 void MenuScene::buildPage(int page) {
     Input::getInstance().pageChanged();
     menuLayer.clear();
@@ -83,6 +93,7 @@ void MenuScene::buildPage(int page) {
         stagePage = std::min(stagePage, static_cast<int>(pages.size()) - 1);
     }
     menuPage = page;
+    daily.note.clear();
     if (page == PAGE_TITLE) {
         menuLayer.addFixedImage(SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2, TITLE_IMAGE);
         menuLayer.addButton(0, 0, btn::FULL_SCREEN);
@@ -102,6 +113,7 @@ void MenuScene::buildPage(int page) {
 void MenuScene::addStageButtons() {
     const StagePage& page = pages[stagePage];
     if (page.kind == StagePageKind::ENDLESS) addEndlessButtons();
+    if (page.kind == StagePageKind::DAILY) addDailyButtons(menuLayer);
     for (std::size_t k = 0; k < page.stages.size(); ++k) {
         const TraySpot spot = stageButtonSpot(static_cast<int>(k));
         const int at = page.stages[k];
@@ -120,6 +132,7 @@ void MenuScene::addStageButtons() {
 void MenuScene::showStagePage(int page) {
     const int n = static_cast<int>(pages.size());
     stagePage = ((page % n) + n) % n;
+    daily.note.clear();
     if (menuPage == PAGE_STAGES) {
         menuLayer.clear();
         menuLayer.addFixedImage(SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2, STAGE_SELECT_IMAGE);
@@ -180,6 +193,14 @@ void MenuScene::handleMenuClick(int clicked) {
         chosenStage = stageOfButton(clicked);
         play(SoundId::StageChosen);
     }
+    if (clicked == btn::DAILY_PLAY) {
+        chosenStage = DAILY_CHOSEN;
+        play(SoundId::StageChosen);
+    }
+    if (clicked == btn::DAILY_EXPORT) {
+        dailyExportAsked = true;
+        play(SoundId::UiClick);
+    }
     if (const PlayerStage* player = playerStageOn(clicked)) {
         chosenStage = PLAYER_STAGE_CHOSEN;
         for (const auto& stage : shelf.stages)
@@ -236,8 +257,10 @@ void MenuScene::addClickRing() {
     if (input.getLeft() == 1) addEffect(menuEffects, input.getMouseX(), input.getMouseY(), fx::CLICK_RING);
 }
 
+// The Daily page's banner is the day's difficulty, not the player's.
 void MenuScene::drawStageSelect() {
-    const int tag = tex::DIFFICULTY_EASY + save.getDifficulty();
+    const bool onDaily = pages[stagePage].kind == StagePageKind::DAILY;
+    const int tag = tex::DIFFICULTY_EASY + (onDaily ? dailyBattle(daily.today).difficulty : save.getDifficulty());
     platform().drawImage(0, 0, texture(tag), true);
     drawPictureWords(textureRow(tag)->path, 0, 0);
     drawClearedMarks();
@@ -246,7 +269,10 @@ void MenuScene::drawStageSelect() {
     if (pages[stagePage].kind == StagePageKind::ENDLESS) drawEndlessPage();
     platform().drawString(680, 36, rgb(68, 0, 0), font(fontsize::PX64), sentence(" %d", save.getCandy()));
     countHoverFrames();
-    drawStagePreview();
+    if (onDaily)
+        drawDailyPage(daily);
+    else
+        drawStagePreview();
 }
 
 void MenuScene::drawClearedMarks() {
@@ -286,7 +312,8 @@ void MenuScene::drawPlayerStageNote() {
 void MenuScene::drawStagePageName() {
     if (pages.size() < 2) return;
     const StagePage& page = pages[stagePage];
-    const std::string name = page.kind == StagePageKind::CUSTOM    ? std::string(tr("Custom"))
+    const std::string name = page.custom()                         ? std::string(tr("Custom"))
+                             : page.kind == StagePageKind::DAILY   ? std::string(tr("Daily"))
                              : page.kind == StagePageKind::ENDLESS ? std::string(tr("Endless"))
                                                                    : sentence(tr("Chapter %d"), page.chapter);
     drawCaption(textbox::STAGE_PAGE_NAME, STAGE_PAGE_NAME_X + textbox::STAGE_PAGE_NAME.width / 2, STAGE_PAGE_NAME_Y,

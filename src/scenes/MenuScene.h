@@ -8,6 +8,7 @@
 #include "battle/Effect.h"
 #include "battle/EndlessSetup.h"
 #include "scenes/CandyRows.h"
+#include "scenes/DailyPage.h"
 #include "scenes/PlayerStageShelf.h"
 #include "scenes/StagePages.h"
 
@@ -15,10 +16,12 @@ class SaveData;
 struct PersonalRecords;
 struct EndlessRecords;
 
-// What takeChosenStage reports for one of the player's own stages (chosenPlayerStage says which).
+// What takeChosenStage reports for one of the player's own stages (chosenPlayerStage says which),
+// and for the daily battle.
 inline constexpr int PLAYER_STAGE_CHOSEN = -1;
+inline constexpr int DAILY_CHOSEN = -2;
 // What it reports for the endless battle (chosenEndless says on which field and difficulty).
-inline constexpr int ENDLESS_CHOSEN = -2;
+inline constexpr int ENDLESS_CHOSEN = -3;
 
 // The menu: the title page, the stage select and the candy page. It reads and
 // changes the save record it is given (candy, levels, difficulty) and reports
@@ -36,8 +39,16 @@ public:
     std::optional<ScreenSpot> speakerSpot() const override;
 
     // The stage (1 to STAGE_COUNT) clicked in the last frame, PLAYER_STAGE_CHOSEN
-    // for one of the player's, or 0; taking it clears it.
+    // for one of the player's, DAILY_CHOSEN for the daily battle, ENDLESS_CHOSEN for the
+    // endless battle, or 0; taking it clears it.
     int takeChosenStage();
+    // What the Daily page shows of today: Game tells it before each frame.
+    void showDaily(const DailyDate& today, std::optional<DailyBest> best, int streak);
+    // EXPORT clicked in the last frame; taking it clears it. The page then shows
+    // what the export said until the player leaves it or the day changes.
+    bool takeDailyExport();
+    void showDailyNote(std::string note) { daily.note = std::move(note); }
+    const DailyPageFacts& dailyShown() const { return daily; }
     // The player's stage clicked last.
     std::shared_ptr<const PlayerStage> chosenPlayerStage() const { return chosenPlayer; }
     // The endless battle as the endless page has it now (the seed is the game's to draw).
@@ -108,4 +119,6 @@ private:
     const PersonalRecords* shownRecords = nullptr;
     const EndlessRecords* shownEndless = nullptr;
     int endlessField = 1;  // a stage number: its battlefield
+    DailyPageFacts daily;
+    bool dailyExportAsked = false;
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "assets/StageTable.h"
 #include "base/RandomGenerator.h"
 #include "base/Scene.h"
 #include "battle/BattleResult.h"
@@ -15,16 +16,22 @@ public:
     }
     // The reward is paid here, when the battle is decided, so that it reaches the
     // save before the page's first frame draws it (a quit in between keeps it).
-    void setResult(const BattleResult& battle, RandomGenerator& generator) {
+    // A battle outside the campaign (the daily battle) clears no stage of the
+    // player's and leads on to none.
+    void setResult(const BattleResult& battle, RandomGenerator& generator, bool campaignBattle = true) {
         result = battle;
         random = &generator;
+        ofCampaign = campaignBattle;
         payReward();
     }
 
 protected:
     virtual void payReward() = 0;
+    // The stage after this one, when the battle was one of the campaign's stages and not its last.
+    bool nextStageOffered() const { return ofCampaign && result.stage >= 1 && result.stage < STAGE_COUNT; }
 
     BattleResult result;
+    bool ofCampaign = true;
     RandomGenerator ownRandom;  // until a result is set
     RandomGenerator* random = &ownRandom;
     SceneRequest request = SceneRequest::None;

@@ -10,17 +10,19 @@ enum class StagePageKind {
     CHAPTER,  // a chapter's stages
     CUSTOM,   // the player's own stages
     ENDLESS,  // the endless battle: a field and the start
+    DAILY,    // the daily battle: today's, the player's best of it and the days in a row
 };
 
 // The stage select's pages: each chapter's stages in play order, a page of
-// STAGE_TRAY_ROWS at a time, then the endless page (the game's stage select has
-// it, open or saying how it opens), then the pages of the player's own stages
-// ("Custom"), at least one, which says where their files go. Every place on a page follows from these counts
-// (stageButtonSpot gives a page's k-th place).
+// STAGE_TRAY_ROWS at a time, then the daily battle's, then the endless page (the
+// game's stage select has it, open or saying how it opens), then the pages of
+// the player's own stages ("Custom"), at least one, which says where their files
+// go. Every place on a page follows from these counts (stageButtonSpot gives a
+// page's k-th place).
 struct StagePage {
     StagePageKind kind = StagePageKind::CHAPTER;
     int chapter = 0;          // a chapter's page: its number
-    std::vector<int> stages;  // indices into STAGES, or into the player's stages
+    std::vector<int> stages;  // indices into STAGES, or into the player's stages; none on the other pages
     bool custom() const { return kind == StagePageKind::CUSTOM; }
 };
 
@@ -37,6 +39,7 @@ inline std::vector<StagePage> stagePages(int playerStages, bool withEndless = fa
             pages.push_back(std::move(page));
         }
     }
+    pages.push_back({StagePageKind::DAILY, 0, {}});
     if (withEndless) pages.push_back({StagePageKind::ENDLESS, 0, {}});
     int at = 0;
     do {

@@ -199,6 +199,27 @@ try {
   const [download] = await Promise.all([page.waitForEvent('download'), page.click('#replays-save')]);
   if (download.suggestedFilename() !== '1700000000-0.qmrp') fail('the download is ' + download.suggestedFilename());
 
+  // The daily battle's best replay comes down as a file from the Daily page's EXPORT:
+  // today's best put where the game keeps it (daily.txt and daily/, the stored replay
+  // standing in for the battle), kept in the browser's storage, the page loaded again.
+  const today = new Date().toISOString().slice(0, 10);
+  const saveFolder = folder.replace(/\/replays$/, '');
+  await page.evaluate(([f, day, bytes]) => new Promise((done) => {
+    window.Module.FS.writeFile(f + '/daily.txt', day + ' lost 600 0 0\n');
+    window.Module.FS.mkdirTree(f + '/daily');
+    window.Module.FS.writeFile(f + '/daily/' + day + '.qmrp', new Uint8Array(bytes));
+    window.Module.FS.syncfs(false, done);
+  }), [saveFolder, today, [...fs.readFileSync(args.replay)]]);
+  await page.reload();
+  await titleShown(page);
+  await click(page, 'ANYWHERE');
+  for (let turns = 0; turns < 12 && !(await probe(page)).dailyPageShown; ++turns) await click(page, 'STAGES_NEXT');
+  if (!(await probe(page)).dailyPageShown) fail('the stage select has no Daily page');
+  const [daily] = await Promise.all([page.waitForEvent('download'), click(page, 'DAILY_EXPORT')]);
+  if (daily.suggestedFilename() !== 'quenmire-daily-' + today + '.qmrp') fail('the daily download is ' + daily.suggestedFilename());
+  await pause(300);
+  await shot(page, '8b-daily-exported');
+
   // A gamepad through the browser's Gamepad API (a stand-in for navigator.getGamepads, in
   // the standard layout): A on the title page, A on the stage select's first button, then
   // A in battle summons the card the ring is on.

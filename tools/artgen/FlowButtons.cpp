@@ -1,5 +1,5 @@
 // The buttons that lead on from a pause or a result: resume, retry, options,
-// the stage select and the two answers of a confirmation.
+// the stage select and the two answers of a confirmation; and the Daily page's start and export.
 #include <cmath>
 #include <string_view>
 
@@ -14,14 +14,15 @@ namespace {
 struct FlowLook {
     int button;
     Rgb colour;
-    char icon;  // '>' play, 'o' loop, '*' gear, '#' grid, 'v' tick, 'x' cross
+    char icon;  // '>' play, 'o' loop, '*' gear, '#' grid, 'v' tick, 'x' cross, 'd' down into a tray
 };
 
 constexpr FlowLook kLooks[] = {
-    {btn::RESUME, hex(0x6cc08b), '>'},      {btn::RETRY, hex(0xf0a64a), 'o'},
-    {btn::OPTIONS, hex(0x8d9ad6), '*'},     {btn::STAGE_SELECT, hex(0x6aa8e8), '#'},
-    {btn::CONFIRM_YES, hex(0xe8707c), 'v'}, {btn::CONFIRM_NO, hex(0x9aa3b5), 'x'},
-    {btn::NEXT_STAGE, hex(0x57b86a), '>'},
+    {btn::RESUME, hex(0x6cc08b), '>'},       {btn::RETRY, hex(0xf0a64a), 'o'},
+    {btn::OPTIONS, hex(0x8d9ad6), '*'},      {btn::STAGE_SELECT, hex(0x6aa8e8), '#'},
+    {btn::CONFIRM_YES, hex(0xe8707c), 'v'},  {btn::CONFIRM_NO, hex(0x9aa3b5), 'x'},
+    {btn::NEXT_STAGE, hex(0x57b86a), '>'},   {btn::DAILY_PLAY, hex(0xf07f5a), '>'},
+    {btn::DAILY_EXPORT, hex(0x5aa9b8), 'd'},
 };
 
 void icon(cairo_t* cr, char kind, double x, double y) {
@@ -46,6 +47,17 @@ void icon(cairo_t* cr, char kind, double x, double y) {
         for (int i = 0; i < 4; ++i) cairo_rectangle(cr, x - 10 + (i % 2) * 11, y - 10 + (i / 2) * 11, 9, 9);
         fillInk(cr, kWhite, 1.6);
         return;
+    case 'd':
+        cairo_move_to(cr, x, y - 11);
+        cairo_line_to(cr, x, y + 3);
+        cairo_move_to(cr, x - 6, y - 3);
+        cairo_line_to(cr, x, y + 3);
+        cairo_line_to(cr, x + 6, y - 3);
+        cairo_move_to(cr, x - 10, y + 4);
+        cairo_line_to(cr, x - 10, y + 10);
+        cairo_line_to(cr, x + 10, y + 10);
+        cairo_line_to(cr, x + 10, y + 4);
+        break;
     case 'v':
         cairo_move_to(cr, x - 9, y);
         cairo_line_to(cr, x - 2, y + 8);

@@ -111,6 +111,12 @@ inline constexpr std::array kPlainImages = {
     ManifestImage{"r/flow_next.png",               200,   56},
     ManifestImage{"r/flow_next_c.png",             200,   56},
     ManifestImage{"r/flow_next_m.png",             200,   56},
+    ManifestImage{"r/flow_daily.png",              200,   56},
+    ManifestImage{"r/flow_daily_c.png",            200,   56},
+    ManifestImage{"r/flow_daily_m.png",            200,   56},
+    ManifestImage{"r/flow_export.png",             200,   56},
+    ManifestImage{"r/flow_export_c.png",           200,   56},
+    ManifestImage{"r/flow_export_m.png",           200,   56},
     // Replays: the buttons of the replays page, the playback and the result pages.
     ManifestImage{"r/replays.png",                170,   56},
     ManifestImage{"r/replays_c.png",              170,   56},

@@ -28,6 +28,7 @@ constexpr Place STAGE_SELECT[] = {{"STAGE_1", btn::STAGE_1},
                                   {"CANDY_PAGE", btn::CANDY_PAGE},
                                   {"STAGES_PREVIOUS", btn::STAGES_PREVIOUS},
                                   {"STAGES_NEXT", btn::STAGES_NEXT}};
+constexpr Place DAILY[] = {{"DAILY_PLAY", btn::DAILY_PLAY}, {"DAILY_EXPORT", btn::DAILY_EXPORT}};
 constexpr Place CANDY[] = {{"BACK", btn::BACK},
                            {"TAVI_PORTRAIT", allyOfType(unit::TAVI)->portrait},
                            {"ORIEL_PORTRAIT", allyOfType(unit::ORIEL)->portrait},
@@ -63,6 +64,9 @@ std::string layoutJson() {
     Layer ways;  // Game's own, over the stage select
     ways.addButton(achievement_grid::ENTRY_X, achievement_grid::ENTRY_Y, btn::ACHIEVEMENTS);
     addPlaces(json, ways, STAGE_SELECT_WAYS);
+    for (std::size_t page = 0; page < menu.stagePagesShown().size(); ++page)
+        if (menu.stagePagesShown()[page].kind == StagePageKind::DAILY) menu.showStagePage(static_cast<int>(page));
+    addPlaces(json, menu.getLayer(), DAILY);
     menu.buildPage(PAGE_CANDY);
     addPlaces(json, menu.getLayer(), CANDY);
     // The endless page as it stands once the first chapter is won.

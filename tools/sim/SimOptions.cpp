@@ -86,7 +86,8 @@ std::string simUsage() {
                "  --layout-json FILE write the middles of the buttons the end-to-end tests click,\n"
                "                     read from the layers the game builds, to FILE as JSON\n"
                "  --daily YYYY-MM-DD print that day's daily battle (the same for every player: stage,\n"
-               "                     difficulty, seed and levels from the date alone) as JSON\n"
+               "                     difficulty, seed, levels and, on an endless day, the waves'\n"
+               "                     seed, from the date alone) as JSON\n"
                "  --counts           print the stage and ally counts as JSON, for scripts\n"
                "  --help             this text\n");
 }

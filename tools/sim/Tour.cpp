@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -35,6 +36,7 @@
 #include "save/Settings.h"
 #include "scenes/CandyRows.h"
 #include "scenes/ClearScene.h"
+#include "scenes/DailyBattle.h"
 #include "scenes/GameOverScene.h"
 #include "scenes/MenuTables.h"
 #include "text/LanguageChoice.h"
@@ -489,6 +491,48 @@ void tourAchievements(Tour& t) {
     t.shot("back-from-achievements");
 }
 
+// The Daily page: today's battle played out as it goes (nothing mended, so the
+// exported replay verifies), its best shown, then exported (into the Downloads
+// folder main points the tour's XDG_DOWNLOAD_DIR at).
+void tourDaily(Tour& t) {
+    t.game.returnToStageSelect();
+    t.frames(5);
+    const auto onDaily = [&] {
+        return t.game.menu().stagePagesShown()[t.game.menu().stagePageShown()].kind == StagePageKind::DAILY;
+    };
+    for (int i = 0; i < 8 && !onDaily(); ++i) t.activate(t.game.menu().getLayer(), btn::STAGES_NEXT);
+    t.moveTo(900, 120);
+    t.frames(5);
+    t.shot("daily-page");
+    t.activate(t.game.menu().getLayer(), btn::DAILY_PLAY);
+    t.frames(100);
+    if (t.game.currentScene() != SceneId::Battle) return;
+    for (int i = 0; i < 4; ++i) {
+        t.key(KEY_KP_1);
+        t.frames(30);
+    }
+    playTo(t, 300);
+    t.shot("daily-battle");
+    playTo(t, 20000);
+    t.frames(230);
+    t.shot("daily-result");
+    t.game.returnToStageSelect();
+    t.frames(30);
+    for (int i = 0; i < 8 && !onDaily(); ++i) t.activate(t.game.menu().getLayer(), btn::STAGES_NEXT);
+    t.activate(t.game.menu().getLayer(), btn::DAILY_EXPORT);
+    t.moveTo(900, 120);
+    t.frames(5);
+    t.shot("daily-exported");
+    // A day that is an endless battle, as the page shows it.
+    long long day = std::time(nullptr);
+    while (!dailyBattle(dailyDateAt(day)).endless()) day += 86400;
+    t.game.daily().setClock([day] { return day; });
+    t.frames(5);
+    t.shot("daily-page-endless-day");
+    t.game.returnToMenu();
+    t.frames(5);
+}
+
 // The allies a later chapter brings: their candy rows while the chapter is
 // shut and once it opens, then both skills' cut-ins in a battle (one of them
 // the second version).
@@ -501,8 +545,18 @@ void tourLaterAllies(Tour& t) {
     for (int i = 0; i < ALLY_COUNT; ++i)
         if (ALLIES[i].chapter > 1 && first < 0) first = i;
     if (first < 0) return;
-    while (t.game.menu().getCandyPage() < candyPageOf(first))
-        if (!t.activate(t.game.menu().getLayer(), btn::CANDY_NEXT)) return;
+    // The pad goes up from the rows to the arrow (the focus's walk by the
+    // nearest step goes round it).
+    for (int turns = 0; t.game.menu().getCandyPage() < candyPageOf(first) && turns < CANDY_PAGES; ++turns) {
+        if (!t.usesPad()) {
+            t.activate(t.game.menu().getLayer(), btn::CANDY_NEXT);
+            continue;
+        }
+        for (int i = 0; i < 12 && t.game.menu().getLayer().hoveredButton() != btn::CANDY_NEXT; ++i)
+            t.press(i < 6 ? SDL_CONTROLLER_BUTTON_DPAD_UP : SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+        t.press(SDL_CONTROLLER_BUTTON_A);
+    }
+    if (t.game.menu().getCandyPage() != candyPageOf(first)) return;
     t.moveTo(300, candyRowBox(first).top + 40);
     t.frames(10);
     t.shot("candy-later-allies-locked");
@@ -589,6 +643,9 @@ int main(int argc, char** argv) {
     }
     writeSettings(folder, false, text == "large");
     accessOptions().largeText = text == "large";  // as the game's start applies settings.ini
+    // An exported replay goes into the tour's own folder, never the player's Downloads.
+    fs::create_directories(folder + "/Downloads");
+    ::setenv("XDG_DOWNLOAD_DIR", (folder + "/Downloads").c_str(), 1);
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     TourScreen sdl(folder + "/gamecontrollerdb.txt");
     setPlatform(&sdl);
@@ -617,6 +674,7 @@ int main(int argc, char** argv) {
         tourResults(t);
         tourEndless(t);
         tourAchievements(t);
+        tourDaily(t);
         tourLaterAllies(t);
     }
     return 0;
