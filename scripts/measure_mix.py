@@ -9,6 +9,15 @@ full scale, overall and in the loudest second.
 
 --watch summons nothing: the stage's enemies walk up to the hut and hit it.
 
+--music-volume and --effects-volume (0 to 100) set the options' sliders for the
+run (by default the game's own defaults): 0 on one of them hears the other alone.
+
+--keep-audio FILE keeps what was heard as a WAV file (for sox's spectrogram, or
+the ears).
+
+At level 10 a stage is won in about 17 s of the run (double speed); what
+follows is the clear page. --seconds 16 hears the battle alone.
+
 --format is what the game opens the device with: f32 today (older builds: s16).
 
 Besides the peaks it reports what a player hears of single hits above 4 kHz (sox's
@@ -29,7 +38,7 @@ import time
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(REPO, "tests", "e2e"))
 from desktop import ANYWHERE, virtual_desktop  # noqa: E402
-from game_run import CANDY, DIFFICULTY, SAVE_INTS, Game, save_path, write_record  # noqa: E402
+from game_run import CANDY, DIFFICULTY, SAVE_INTS, Game, save_path, write_record, write_settings  # noqa: E402
 
 RATE, CHANNELS = 44100, 2
 ALLY_TYPES = (0, 3, 6, 9, 12, 15)  # tavi, brisa, pimma, dessa, kova, oriel: their levels' places
@@ -93,6 +102,16 @@ def high_band(raw_path, fmt, skip_bytes):
     return data
 
 
+def keep(raw_path, fmt, skip_bytes, wav_path):
+    """What was heard from `skip_bytes` on, as a WAV file."""
+    import subprocess
+    encoding = ["-e", "floating-point", "-b", "32"] if fmt == "f32" else ["-e", "signed", "-b", "16"]
+    with open(raw_path, "rb") as f:
+        f.seek(skip_bytes)
+        subprocess.run(["sox", "-t", "raw", *encoding, "-c", str(CHANNELS), "-r", str(RATE), "-", "-b", "16",
+                        wav_path], stdin=f, check=True)
+
+
 def onsets(band):
     """Median level, onset contrast and onsets per second of the high band."""
     window = RATE // 100
@@ -118,6 +137,9 @@ def main():
     parser.add_argument("--game", default=os.path.join(REPO, "build", "src", "quenmire"))
     parser.add_argument("--format", choices=["f32", "s16"], default="f32")
     parser.add_argument("--watch", action="store_true", help="summon nothing")
+    parser.add_argument("--music-volume", type=int)
+    parser.add_argument("--effects-volume", type=int)
+    parser.add_argument("--keep-audio", metavar="FILE")
     args = parser.parse_args()
 
     import tempfile
@@ -130,6 +152,10 @@ def main():
             record[ally] = args.level
         record[CANDY], record[DIFFICULTY] = 100, args.difficulty
         write_record(save_path(run), record)
+        volumes = {"music_volume": args.music_volume, "effects_volume": args.effects_volume}
+        volumes = {key: value for key, value in volumes.items() if value is not None}
+        if volumes:
+            write_settings(run, volumes)
         audio = os.path.join(run, "mix.raw")
         with virtual_desktop() as desk:
             env = dict(desk.env, SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=audio, XDG_DATA_HOME=run)
@@ -160,6 +186,8 @@ def main():
         at, times = ceiling_times(heard)
         print("limiter: %d samples at its ceiling, reached %d times (%.1f a minute)" %
               (at, times, times * 60.0 * RATE * CHANNELS / max(len(heard), 1)))
+        if args.keep_audio:
+            keep(audio, args.format, start, args.keep_audio)
         median, contrast, per_second = onsets(high_band(audio, args.format, start))
         print("above 4 kHz: median %.1f dB, onset contrast (p95 - median) %.1f dB, %.2f onsets a second" %
               (median, contrast, per_second))

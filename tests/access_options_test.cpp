@@ -92,28 +92,36 @@ TEST_F(AccessTest, TheClearFocusRingIsThickBlackAndYellow) {
     }
 }
 
-// Larger text: every font a size up where the text keeps to its box's lines; a text
-// the larger size would wrap past them stays at the normal size, so nothing runs over
-// what stands below the box.
-TEST_F(AccessTest, LargerTextWhereTheBoxHasRoomAndTheNormalSizeWhereItHasNot) {
-    const TextBox box{200, 1, 0, fontsize::PX24};
+// Larger text: every sentence larger. A box whose screen has room wraps it into its
+// larger lines; a tight one (no room for a line more) takes the step between.
+TEST_F(AccessTest, LargerTextGrowsEverySentenceIntoItsBoxsLargerLinesOrAStepLess) {
+    const TextBox roomy{200, 1, 0, fontsize::PX24, 2};
+    const TextBox tight{200, 1, 0, fontsize::PX24, 0, true};
     const struct {
+        const TextBox* box;
         const char* text;
         bool large;
-        int size;
+        int size, lines;
     } cases[] = {
         // on the headless backend a narrow character is half the size wide
-        {"Magic fills", false, FontHandler::SIZES[fontsize::PX24]},
-        {"Magic fills", true, FontHandler::LARGE_SIZES[fontsize::PX24]},  // 160 pixels at 29: it fits
-        {"Magic fills now", true, FontHandler::SIZES[fontsize::PX24]},    // 217 at 29: too wide, so 180 at 24
+        {&roomy, "Magic fills now", false, FontHandler::SIZES[fontsize::PX24], 1},       // 180 pixels at 24
+        {&roomy, "Magic fills", true, FontHandler::LARGE_SIZES[fontsize::PX24], 1},      // 160 at 29: it fits
+        {&roomy, "Magic fills now", true, FontHandler::LARGE_SIZES[fontsize::PX24], 2},  // 217 at 29: wraps
+        {&tight, "Magic fills now", false, FontHandler::SIZES[fontsize::PX24], 1},
+        {&tight, "Magic fills", true, FontHandler::GROWN_SIZES[fontsize::PX24], 1},
     };
     for (const auto& c : cases) {
         const WithAccess options({.largeText = c.large});
         headless().calls.clear();
-        EXPECT_EQ(drawTextBox(box, 10, 20, 0, c.text), 1) << c.text;
+        EXPECT_EQ(drawTextBox(*c.box, 10, 20, 0, c.text), c.lines) << c.text;
         std::set<int> sizes;
+        int drawn = 0;
         for (const DrawCall& call : headless().calls)
-            if (call.op == DrawCall::TEXT) sizes.insert(headless().fontSizes.at(static_cast<std::size_t>(call.font)));
+            if (call.op == DrawCall::TEXT) {
+                sizes.insert(headless().fontSizes.at(static_cast<std::size_t>(call.font)));
+                ++drawn;
+            }
         EXPECT_EQ(sizes, std::set<int>{c.size}) << c.text << (c.large ? " with larger text" : "");
+        EXPECT_EQ(drawn, c.lines) << c.text;
     }
 }

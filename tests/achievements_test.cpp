@@ -19,6 +19,7 @@
 #include "scenes/AchievementGrid.h"
 #include "scenes/AchievementToast.h"
 #include "scenes/Achievements.h"
+#include "scenes/DailyResults.h"
 #include "support/Fixtures.h"
 #include "support/Headless.h"
 #include "base/SoundPlayer.h"
@@ -400,4 +401,21 @@ TEST(Achievements, TheProgressComesFromTheSaveAndTheStars) {
     EXPECT_EQ(later.starsHeld, 4);
     EXPECT_TRUE(later.stageWithAllStars);
     EXPECT_FALSE(GameAchievements::progressOf(save, {{{{2, 1}, STAR_WON}}}).stageWithAllStars);
+}
+
+// The other modes' records reach the achievements: a week of daily battles in a
+// row kept in daily.txt wins both daily achievements as the game starts.
+TEST(Achievements, AWeekOfDailyBattlesWinsItsAchievement) {
+    resetGameState();
+    const std::string folder = makeTempDir();
+    DailyResults week;
+    const long long first = dayNumber({2026, 12, 1});
+    for (long long day = first; day < first + 7; ++day) week.byDay[day] = {true, 3000, 80, 0};
+    writeFileBytes(dailyResultsPathBeside(folder + "/savedata"), formatDailyResults(week));
+    Game game(folder + "/savedata");
+    game.frame();
+    for (const Achievement& row : ACHIEVEMENTS)
+        if (row.kind == AchieveKind::DAILY_STREAK) {
+            EXPECT_EQ(game.achievementDesk().book().dateOf(row) != nullptr, row.amount <= 7) << row.id;
+        }
 }

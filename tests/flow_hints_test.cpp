@@ -13,6 +13,7 @@
 #include "battle_fixture.h"
 #include "panel_support.h"
 #include "support/Fixtures.h"
+#include "support/WithAccess.h"
 #include "replay/StateDigest.h"
 #include "save/HintSettings.h"
 #include "save/Settings.h"
@@ -155,25 +156,42 @@ TEST_F(HintsTest, HintsNeverChangeTheBattle) {
     EXPECT_EQ(digests[0], digests[1]);
 }
 
-TEST_F(HintsTest, ADrawnHintPointsAtThePanelAndStaysOnTheScreen) {
-    StageScene s(savedSetup(1));
-    s.hints.start(true);
-    headless().setRecording(true);
-    for (int hint = 0; hint < FirstBattleHints::COUNT; ++hint) {
-        untilAHintIsUp(s);
-        headless().calls.clear();
-        frame(s);
-        int texts = 0;
-        for (const DrawCall& c : headless().calls) {
-            if (c.op == DrawCall::TEXT && c.text.find("3") != std::string::npos && c.text.find("Hint") == 0) ++texts;
-            if (c.op == DrawCall::BOX) {
-                EXPECT_GE(c.x, 0);
-                EXPECT_LE(c.x2, 1024);
-                EXPECT_LE(c.y2, 768);
+// At both text sizes: the larger text wraps the first hint and its footer (on this
+// backend), and the bubble grows to hold every line.
+TEST_F(HintsTest, ADrawnHintPointsAtThePanelAndStaysOnTheScreenInsideItsBubble) {
+    for (const bool large : {false, true}) {
+        const WithAccess options({.largeText = large});
+        StageScene s(savedSetup(1));
+        s.hints.start(true);
+        headless().setRecording(true);
+        for (int hint = 0; hint < FirstBattleHints::COUNT; ++hint) {
+            untilAHintIsUp(s);
+            headless().calls.clear();
+            frame(s);
+            int footers = 0, lines = 0;
+            std::optional<DrawCall> bubble;
+            for (const DrawCall& c : headless().calls) {
+                if (c.op == DrawCall::TEXT && c.text.find("3") != std::string::npos && c.text.find("Hint") == 0)
+                    ++footers;
+                if (c.op == DrawCall::BOX) {
+                    EXPECT_GE(c.x, 0);
+                    EXPECT_LE(c.x2, 1024);
+                    EXPECT_LE(c.y2, 768);
+                    if (c.filled && c.colour == BUBBLE_FILL_COLOUR && !bubble) bubble = c;
+                }
+                if (c.op != DrawCall::TEXT || !bubble) continue;
+                ++lines;
+                const int size = headless().fontSizes.at(static_cast<std::size_t>(c.font));
+                EXPECT_TRUE(c.x >= bubble->x && c.x + headless().textWidth(c.font, c.text) <= bubble->x2 &&
+                            c.y >= bubble->y && c.y + size <= bubble->y2)
+                    << hint << (large ? " larger: " : ": ") << c.text;
             }
+            EXPECT_EQ(footers, 1) << hint;
+            if (hint == 0) {
+                EXPECT_EQ(lines, large ? 4 : 2) << "the first hint and its footer wrap with larger text";
+            }
+            clickField(s);
         }
-        EXPECT_EQ(texts, 1) << hint;
-        clickField(s);
     }
 }
 

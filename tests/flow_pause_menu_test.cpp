@@ -1,11 +1,16 @@
 // The pause menu: resume, retry and the stage select with their keys, a
 // question before progress is thrown away, and nothing of it reaches the battle.
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "battlescreen/BattleAids.h"
 #include "battlescreen/PauseMenu.h"
 #include "battle_fixture.h"
 #include "panel_support.h"
+#include "support/Headless.h"
+#include "support/WithAccess.h"
+#include "text/Text.h"
 
 namespace {
 using PauseMenuTest = BattleTest;
@@ -126,4 +131,34 @@ TEST_F(PauseMenuTest, ARestartedSceneHasNoQuestionOrRequestLeft) {
     s.restart();
     EXPECT_EQ(s.pauseMenu.question(), SceneRequest::None);
     EXPECT_EQ(s.takeRequest(), SceneRequest::None);
+}
+
+// At both text sizes the retry question stands above its warning: with larger text
+// it wraps (on this backend) and pushes the warning down below its last line.
+TEST_F(PauseMenuTest, TheQuestionStandsAboveItsWarningAtBothTextSizes) {
+    for (const bool large : {false, true}) {
+        const WithAccess options({.largeText = large});
+        StageScene s(savedSetup(1));
+        for (int i = 0; i < 50; ++i) frame(s);
+        frame(s, {KEY_SPACE});
+        frame(s, {KEY_R});
+        ASSERT_EQ(s.pauseMenu.question(), SceneRequest::Retry);
+        headless().setRecording(true);
+        headless().calls.clear();
+        s.pauseMenu.draw();
+        const std::string warning = tr("The progress of this battle will be lost");
+        int questionLines = 0, questionBottom = 0, warningTop = -1;
+        for (const DrawCall& c : headless().calls) {
+            if (c.op != DrawCall::TEXT) continue;
+            const int bottom = c.y + headless().fontSizes.at(static_cast<std::size_t>(c.font));
+            if (c.text == warning) {
+                warningTop = c.y;
+            } else if (std::string("Start this stage again from the beginning?").find(c.text) != std::string::npos) {
+                ++questionLines;
+                questionBottom = std::max(questionBottom, bottom);
+            }
+        }
+        EXPECT_EQ(questionLines, large ? 2 : 1);
+        EXPECT_GE(warningTop, questionBottom) << (large ? "with larger text" : "");
+    }
 }

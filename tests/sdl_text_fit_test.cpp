@@ -57,7 +57,7 @@ const Placement TYPED[] = {
     {"Third star: %s", &textbox::STAGE_GOAL, "at most 20 summons"},
     {"at most %d summon", &textbox::STAGE_GOAL}, {"within %d s", &textbox::STAGE_GOAL},
     {"without a skill", &textbox::STAGE_GOAL},
-    {"Chapter %d", &textbox::STAGE_PAGE_NAME},
+    {"Chapter %d", &textbox::STAGE_PAGE_NAME, "", 2},
     {"Custom", &textbox::STAGE_PAGE_NAME},
     {"Endless", &textbox::STAGE_PAGE_NAME},
     // the endless page: its plates, its records and what it says under the field
@@ -356,16 +356,16 @@ struct LargeText {
 class TextFitTest : public GameFacesTest {
 protected:
     // Each line of the sentence as the box wraps it, too wide or past the box's last.
-    // A sentence is measured in the font its box draws it in at the text size now (the
-    // normal one where the larger would not keep to the box); the words on a picture
-    // keep their size.
+    // A sentence is measured in the font its box draws it in at the text size now,
+    // against the box's lines at that size; the words on a picture keep their size.
     std::vector<std::string> overflows(const std::string& text, const TextBox& box, bool grows = true) {
-        const int font = grows ? fontOf(box, text) : FontHandler::getInstance().getNormal(box.font);
+        const int font = grows ? fontOf(box) : FontHandler::getInstance().getNormal(box.font);
+        const int room = grows ? shapeOf(box).lines : box.lines;
         auto width = [&](const std::string& s) { return sdl->textWidth(font, s); };
         const std::vector<std::string> lines = wrapText(text, box.width, width);
         std::vector<std::string> faults;
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            if (static_cast<int>(i) >= box.lines)
+            if (static_cast<int>(i) >= room)
                 faults.push_back("line past the box: " + lines[i]);
             else if (width(lines[i]) > box.width)
                 faults.push_back(std::to_string(width(lines[i])) + " px > " + std::to_string(box.width) + ": " +

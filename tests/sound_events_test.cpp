@@ -48,8 +48,10 @@ int lastMusicCall() {
 
 const char* name(SoundId id) { return soundPath(id); }
 
-// What the battle screen does after a frame: the rules' events, heard.
+// What the battle screen does after a frame, a moment after the last one
+// heard (no rapid effect still spacing): the rules' events, heard.
 void hear(Battle& battle) {
+    for (int f = 0; f < SoundPlayer::MERGE_FRAMES; ++f) SoundPlayer::getInstance().beginFrame();
     playBattleSounds(battle.events);
     battle.events.clear();
 }
@@ -134,6 +136,7 @@ TEST_F(SoundEventTest, BossArrivalShotsHitsAndDefeatsAreHeard) {
     EXPECT_EQ(countOf(SoundId::BossArrives), 1);
 
     stage.spawnBullet(100, 500, 0.0, 1.0, 33, SIDE_ALLY);
+    hear(stage);
     stage.spawnBullet(100, 500, 0.0, 1.0, 154, SIDE_ENEMY);
     hear(stage);
     EXPECT_EQ(countOf(SoundId::ShotIce), 1);
@@ -155,22 +158,81 @@ TEST_F(SoundEventTest, BossArrivalShotsHitsAndDefeatsAreHeard) {
 
 TEST_F(SoundEventTest, OneEffectStartsAtMostTwicePerFrame) {
     SoundPlayer& sound = SoundPlayer::getInstance();
-    for (int i = 0; i < 5; ++i) sound.play(SoundId::Hit);
-    sound.play(SoundId::ShotOrb);
-    EXPECT_EQ(countOf(SoundId::Hit), SoundPlayer::MAX_STARTS_PER_FRAME);
-    EXPECT_EQ(countOf(SoundId::ShotOrb), 1);
+    ASSERT_FALSE(isRapid(SoundId::BaseHit));
+    for (int i = 0; i < 5; ++i) sound.play(SoundId::BaseHit);
+    sound.play(SoundId::SummonTavi);
+    EXPECT_EQ(countOf(SoundId::BaseHit), SoundPlayer::MAX_STARTS_PER_FRAME);
+    EXPECT_EQ(countOf(SoundId::SummonTavi), 1);
     sound.beginFrame();
-    for (int i = 0; i < 5; ++i) sound.play(SoundId::Hit);
-    EXPECT_EQ(countOf(SoundId::Hit), 2 * SoundPlayer::MAX_STARTS_PER_FRAME);
+    for (int i = 0; i < 5; ++i) sound.play(SoundId::BaseHit);
+    EXPECT_EQ(countOf(SoundId::BaseHit), 2 * SoundPlayer::MAX_STARTS_PER_FRAME);
+}
 
-    // A boss ring of sixty bullets in one frame is two shot sounds.
+// A rapid effect asked for again within its merge window, or within the gap
+// after any rapid start, is the one already sounding; the occasional effects
+// are not spaced.
+TEST_F(SoundEventTest, RapidEffectsAreSpacedByTheirMergeWindowAndTheGap) {
+    SoundPlayer& sound = SoundPlayer::getInstance();
+    const int window = SoundPlayer::MERGE_FRAMES, gap = SoundPlayer::RAPID_GAP_FRAMES;
+    ASSERT_GT(window, gap);
+    ASSERT_GT(gap, 1);
+    for (const SoundFile& row : SOUND_FILES) {
+        const SoundId other = row.id == SoundId::UiClick ? SoundId::StageChosen : SoundId::UiClick;
+        headless().sounds.clear();
+        sound.reset();
+        // Asked for three times in every frame of three windows, with an
+        // occasional effect once a frame beside it.
+        for (int frame = 0; frame < 3 * window; ++frame) {
+            sound.beginFrame();
+            for (int i = 0; i < 3; ++i) sound.play(row.id);
+            sound.play(other);
+        }
+        EXPECT_EQ(countOf(row.id), row.rapid ? 3 : 3 * window * SoundPlayer::MAX_STARTS_PER_FRAME) << row.path;
+        EXPECT_EQ(countOf(other), 3 * window) << row.path;
+    }
+
+    // A hit, then another rapid effect (or the hit again) some frames later.
+    struct Case {
+        SoundId second;
+        int after;  // frames
+        long heard;
+    };
+    const Case cases[] = {
+        {SoundId::ShotOrb, gap - 1, 1}, {SoundId::ShotOrb, gap, 2}, {SoundId::Hit, gap, 1},
+        {SoundId::Hit, window - 1, 1},  {SoundId::Hit, window, 2},  {SoundId::BaseHit, 0, 2},
+    };
+    for (const Case& c : cases) {
+        headless().sounds.clear();
+        sound.reset();
+        sound.beginFrame();
+        sound.play(SoundId::Hit);
+        for (int f = 0; f < c.after; ++f) sound.beginFrame();
+        sound.play(c.second);
+        EXPECT_EQ(static_cast<long>(effectsPlayed().size()), c.heard) << soundPath(c.second) << " after " << c.after;
+    }
+
+    // Two rapid effects asked for in every frame, the same one always first:
+    // the second is heard too, and together they keep the gap.
+    headless().sounds.clear();
+    sound.reset();
+    const int frames = 10 * window;
+    for (int f = 0; f < frames; ++f) {
+        sound.beginFrame();
+        sound.play(SoundId::ShotOrb);
+        sound.play(SoundId::Hit);
+    }
+    EXPECT_GE(countOf(SoundId::Hit), frames / window - 1);
+    EXPECT_LE(countOf(SoundId::Hit) + countOf(SoundId::ShotOrb), frames / gap);
+
+    // A boss ring of sixty bullets in one frame is one shot sound.
     Battle stage(savedSetup(5));
+    sound.reset();
     sound.beginFrame();
     headless().sounds.clear();
     for (int i = 0; i < 60; ++i) stage.spawnBullet(1500, 300, i * 0.1, 1.0, 41, SIDE_ENEMY);
     hear(stage);
     EXPECT_EQ(stage.enemyBullets.size(), 60u);
-    EXPECT_EQ(countOf(SoundId::ShotOrb), SoundPlayer::MAX_STARTS_PER_FRAME);
+    EXPECT_EQ(countOf(SoundId::ShotOrb), 1);
 }
 
 TEST_F(SoundEventTest, MutedEffectsAreNotStartedButTheMusicKeepsItsPlace) {
@@ -197,7 +259,10 @@ TEST_F(SoundEventTest, WinOpensWithItsJingleAndEachLevelLineTicks) {
     scene.frame();
     EXPECT_EQ(effectsPlayed(), std::vector<SoundId>{SoundId::WinJingle});
     headless().sounds.clear();
-    while (scene.getResultFrame() < 100) scene.frame();
+    while (scene.getResultFrame() < 100) {
+        SoundPlayer::getInstance().beginFrame();
+        scene.frame();
+    }
     // Two recruited allies, two lines; each ticks as it appears, a level-up brighter.
     const long ticks = countOf(SoundId::CandyTick) + countOf(SoundId::LevelUp);
     EXPECT_EQ(ticks, 2);

@@ -29,6 +29,7 @@ void Game::checkAchievements(const BattleFacts* battle) {
     for (int difficulty = 0; difficulty < ENDLESS_DIFFICULTIES; ++difficulty)
         facts.progress.endlessBestWave = std::max(facts.progress.endlessBestWave, endless.bestEndlessWave(difficulty));
     facts.progress.dailyStreak = dailyBook.longestStreak();
+    facts.progress.dailyStreak = dailyBook.longestStreak();
     facts.battle = battle;
     achievements.check(facts);
 }

@@ -33,20 +33,26 @@ public:
     // The same at the normal size whatever the text size chosen: lettering on a
     // picture, which is as large as its plate.
     int getNormal(int index) const;
-    // The pixels of the index at the text size chosen now.
-    static int pixels(int index);
-    // The pixels of each index, normal and large.
+    // The size a sentence in a tight box takes (one whose screen has no room for a
+    // line more): with larger text a step between the normal and the large size.
+    int getGrown(int index) const;
+    // The pixels of the index at the text size chosen now (a tight box's: grown).
+    static int pixels(int index, bool tight = false);
+    // The pixels of each index: normal, a tight box's with larger text, large.
     static const int SIZES[fontsize::COUNT];
+    static const int GROWN_SIZES[fontsize::COUNT];
     static const int LARGE_SIZES[fontsize::COUNT];
 
 private:
     FontHandler() = default;
-    int get(int index, bool large) const;
+    enum class Tier { Normal, Grown, Large };
+    int get(int index, Tier tier) const;
+    static const int* sizesOf(Tier tier);
     // Handles are the backend's: a test that brings its own backend gets its own.
     struct Set {
         const class Platform* backend;
         std::string face;
-        bool large;
+        Tier tier;
         std::vector<int> handles;
     };
     mutable std::vector<Set> sets;  // made as a language or size first needs them

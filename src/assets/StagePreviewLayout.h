@@ -19,5 +19,5 @@ inline constexpr int PREVIEW_FIELD_W = 2048, PREVIEW_FIELD_H = 768;
 inline constexpr ScreenBox PREVIEW_WELL = {416, 224, 1000, 456};
 
 // The story card and the first line of text in it, one line every STORY_LINE_STEP.
-inline constexpr ScreenBox STORY_CARD = {416, 520, 1000, 700};
-inline constexpr int STORY_TEXT_X = 440, STORY_TEXT_Y = 540, STORY_LINE_STEP = 36;
+inline constexpr ScreenBox STORY_CARD = {416, 512, 1000, 704};
+inline constexpr int STORY_TEXT_X = 440, STORY_TEXT_Y = 528, STORY_LINE_STEP = 36;

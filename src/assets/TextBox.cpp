@@ -53,18 +53,13 @@ const Wrapped& wrapped(const TextBox& box, std::string_view text, int font) {
 }
 }  // namespace
 
-// A text larger where it keeps to its box's lines; one that the larger size would
-// wrap past them stays at the normal size, which fits.
-int fontOf(const TextBox& box, std::string_view text) {
+int fontOf(const TextBox& box) {
     const FontHandler& fonts = FontHandler::getInstance();
-    const int chosen = fonts.get(box.font);
-    if (!accessOptions().largeText || static_cast<int>(wrapped(box, text, chosen).lines.size()) <= box.lines)
-        return chosen;
-    return fonts.getNormal(box.font);
+    return box.tight ? fonts.getGrown(box.font) : fonts.get(box.font);
 }
 
 int drawTextBox(const TextBox& box, int x, int y, unsigned colour, std::string_view text) {
-    const int font = fontOf(box, text);
+    const int font = fontOf(box);
     const std::vector<std::string>& lines = wrapped(box, text, font).lines;
     const BoxShape shape = shapeOf(box);
     for (int i = 0; i < static_cast<int>(lines.size()) && i < shape.lines; ++i)
@@ -74,10 +69,14 @@ int drawTextBox(const TextBox& box, int x, int y, unsigned colour, std::string_v
 }
 
 BoxShape shapeOf(const TextBox& box) {
-    const int pixels = FontHandler::pixels(box.font);
+    const int pixels = FontHandler::pixels(box.font, box.tight);
     const int normal = FontHandler::SIZES[box.font];
     if (!accessOptions().largeText) return {box.lines, box.lineStep > 0 ? box.lineStep : pixels + LEADING};
-    return {box.lines, box.lineStep > 0 ? std::max(box.lineStep, box.lineStep * pixels / normal) : pixels + LEADING};
+    // a tight box's lines keep their step: it has no room to spread them
+    const int step = box.lineStep > 0 && box.tight ? box.lineStep
+                     : box.lineStep > 0            ? std::max(box.lineStep, box.lineStep * pixels / normal)
+                                                   : pixels + LEADING;
+    return {std::max(box.lines, box.largeLines), step};
 }
 
 int linesOfWords(const TextBox& box, std::string_view text) {
@@ -85,7 +84,7 @@ int linesOfWords(const TextBox& box, std::string_view text) {
 }
 
 int linesInBox(const TextBox& box, std::string_view text) {
-    return static_cast<int>(wrapped(box, text, fontOf(box, text)).lines.size());
+    return static_cast<int>(wrapped(box, text, fontOf(box)).lines.size());
 }
 
 void drawWords(const TextBox& box, int x, int centreY, bool centred, const TextLook& look, std::string_view text) {
@@ -106,7 +105,7 @@ void drawWords(const TextBox& box, int x, int centreY, bool centred, const TextL
 }
 
 void drawCaption(const TextBox& box, int centreX, int y, unsigned colour, unsigned rim, std::string_view text) {
-    const int font = fontOf(box, text);
+    const int font = fontOf(box);
     const Wrapped& kept = wrapped(box, text, font);
     Platform& p = platform();
     const BoxShape shape = shapeOf(box);

@@ -7,27 +7,32 @@
 // A box a screen gives a text: as wide as `width` pixels and at most `lines` lines,
 // `lineStep` apart, in one font of FontHandler. Long text wraps inside it (English at
 // spaces, Japanese between characters); the catalogues' fit test measures every
-// sentence against the box it is drawn in.
+// sentence against the box it is drawn in, at both text sizes.
 struct TextBox {
     int width;
     int lines;
     int lineStep;
     int font;  // fontsize:: index
+    // With larger text: the lines it takes where its screen has room below it for a
+    // sentence the larger size wraps (0: its own), or, for a box whose screen has
+    // no room for a line more (a row of a list, a plate), `tight`: its sentences
+    // grow a step less (FontHandler::getGrown).
+    int largeLines = 0;
+    bool tight = false;
 };
 
 // The lines a box holds and their step at the text size chosen now: with larger text
-// its lines stand as much further apart as the text is larger (a box of one line: the
-// font's height apart). A box keeps its lines: a text the larger size would wrap past
-// them is drawn at the normal size (fontOf).
+// every sentence is larger, in the box's larger lines, as much further apart as the
+// text is larger (a box of one line: the font's height apart; a tight box's keep
+// their step).
 struct BoxShape {
     int lines;
     int lineStep;
 };
 inline constexpr int LEADING = 4;  // pixels between the lines of a box of one line that grew
 BoxShape shapeOf(const TextBox& box);
-// The font the text is drawn in, in that box: the size chosen now, or the normal size
-// where the larger one would need more lines than the box has.
-int fontOf(const TextBox& box, std::string_view text);
+// The font a text is drawn in, in that box, at the text size chosen now.
+int fontOf(const TextBox& box);
 
 // Draws the text from (x, y) down, wrapped to the box; lines past its last are not drawn.
 // Returns the number of lines the text needed.

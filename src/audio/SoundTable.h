@@ -188,6 +188,7 @@ static_assert(sound_table_detail::rowsInIdOrder(MUSIC_FILES), "music rows in id 
 
 constexpr const char* soundPath(SoundId id) { return SOUND_FILES[static_cast<std::size_t>(id)].path; }
 constexpr const char* musicPath(MusicId id) { return MUSIC_FILES[static_cast<std::size_t>(id)].path; }
+constexpr bool isRapid(SoundId id) { return SOUND_FILES[static_cast<std::size_t>(id)].rapid; }
 
 // The track a stage file names: "stage1" is r/sound/music_stage1.ogg. Count for none.
 constexpr MusicId musicNamed(std::string_view name) {

@@ -10,8 +10,14 @@ int volumeRange(int volume) { return std::clamp(volume, 0, 100); }
 
 void SoundPlayer::play(SoundId id) {
     if (muted || quiet) return;
-    unsigned char& starts = startsThisFrame[static_cast<std::size_t>(id)];
+    const std::size_t index = static_cast<std::size_t>(id);
+    unsigned char& starts = startsThisFrame[index];
     if (starts >= MAX_STARTS_PER_FRAME) return;
+    if (isRapid(id)) {
+        if (frames < mergedUntil[index] || frames < rapidUntil) return;
+        mergedUntil[index] = frames + MERGE_FRAMES;
+        rapidUntil = frames + RAPID_GAP_FRAMES;
+    }
     ++starts;
     platform().playSound(id);
 }
@@ -46,6 +52,9 @@ void SoundPlayer::setEffectsVolume(int volume) {
 
 void SoundPlayer::reset() {
     startsThisFrame.fill(0);
+    frames = 0;
+    mergedUntil.fill(0);
+    rapidUntil = 0;
     musicOn = false;
     music = MusicId::Title;
     muted = false;

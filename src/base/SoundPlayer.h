@@ -7,20 +7,31 @@
 // What the game asks of the speakers, in front of the platform's sound calls.
 // Every effect passes here, so that a volley of sixty bullets in one frame
 // starts its sound twice at most: the rest are dropped, never queued. The
-// music is asked for every frame and only a change reaches the platform.
-// Nothing here draws a random number or touches a battle.
+// rapid effects (shots, hits, ticks) are spaced: one asked for within
+// MERGE_FRAMES of its own last start, or within RAPID_GAP_FRAMES of any rapid
+// start, is merged into the one still sounding. A swarm that restarts its
+// shots and hits every few milliseconds is one hiss; a hit every few frames is
+// a row of hits a player can count. The music is asked for every frame and
+// only a change reaches the platform. Nothing here draws a random number or
+// touches a battle.
 class SoundPlayer : public Singleton<SoundPlayer> {
     friend class Singleton<SoundPlayer>;
 
 public:
     static constexpr int MAX_STARTS_PER_FRAME = 2;
+    static constexpr int MERGE_FRAMES = 6;      // 100 ms: a hit's crack and most of its fall
+    static constexpr int RAPID_GAP_FRAMES = 2;  // 33 ms: two cracks heard as two
     static constexpr int DEFAULT_MUSIC_VOLUME = 70;
     static constexpr int DEFAULT_EFFECTS_VOLUME = 80;
 
     // Called first in every frame: the counts of effect starts begin again.
-    void beginFrame() { startsThisFrame.fill(0); }
+    void beginFrame() {
+        startsThisFrame.fill(0);
+        ++frames;
+    }
     // Starts an effect, unless it has started MAX_STARTS_PER_FRAME times this
-    // frame already or the sound is muted (nothing would be heard).
+    // frame already, it is rapid and merged (above), or the sound is muted
+    // (nothing would be heard).
     void play(SoundId id);
     // Starts a track unless it is the one playing.
     void playMusic(MusicId id);
@@ -48,6 +59,9 @@ private:
     SoundPlayer() = default;
 
     std::array<unsigned char, SOUND_COUNT> startsThisFrame{};
+    unsigned long long frames = 0;                              // begun so far
+    std::array<unsigned long long, SOUND_COUNT> mergedUntil{};  // a rapid effect's next start from this frame on
+    unsigned long long rapidUntil = 0;                          // any rapid effect's next start
     bool musicOn = false;
     MusicId music = MusicId::Title;
     bool muted = false;

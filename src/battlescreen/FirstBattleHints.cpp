@@ -1,11 +1,13 @@
 #include "battlescreen/FirstBattleHints.h"
 
+#include <algorithm>
+#include <string>
+
 #include "assets/TextBoxes.h"
 #include "text/Text.h"
 #include "platform/Platform.h"
 
 namespace {
-constexpr unsigned BUBBLE_FILL = rgb(255, 252, 236);
 constexpr unsigned BUBBLE_INK = rgb(92, 58, 110);
 constexpr unsigned BUBBLE_TEXT = rgb(60, 34, 70);
 constexpr unsigned BUBBLE_SMALL_TEXT = rgb(150, 110, 150);
@@ -66,14 +68,28 @@ void FirstBattleHints::close(int clock) {
 
 void FirstBattleHints::draw(bool padPlays) const {
     if (!up) return;
-    const HintLook& look = LOOKS[current];
+    HintLook look = LOOKS[current];
+    const std::string text = tr(look.text);
+    const std::string footer = padPlays ? sentence(tr("Hint %d / 3   (A or B: close)"), current + 1)
+                                        : sentence(tr("Hint %d / 3   (click or any key: close)"), current + 1);
+    // A hint or footer that the larger text wraps makes the bubble taller, away from
+    // the spot it points at (up, for one that points below its top).
+    const auto more = [](const TextBox& box, const std::string& s) {
+        return (std::min(linesInBox(box, s), shapeOf(box).lines) - 1) * shapeOf(box).lineStep;
+    };
+    const int grown = more(*look.box, text) + more(textbox::HINT_FOOTER, footer);
+    if (look.pointY >= look.top)
+        look.top -= grown;
+    else
+        look.bottom += grown;
     Platform& p = platform();
     drawPointer(look);
-    p.drawBox(look.left, look.top, look.right, look.bottom, BUBBLE_FILL, true);
+    p.drawBox(look.left, look.top, look.right, look.bottom, BUBBLE_FILL_COLOUR, true);
     for (int i = 0; i < 3; ++i)
         p.drawBox(look.left + i, look.top + i, look.right - i, look.bottom - i, BUBBLE_INK, false);
-    drawTextBox(*look.box, look.left + 16, look.top + 14, BUBBLE_TEXT, tr(look.text));
-    drawTextBox(textbox::HINT_FOOTER, look.left + 16, look.bottom - 28, BUBBLE_SMALL_TEXT,
-                padPlays ? sentence(tr("Hint %d / 3   (A or B: close)"), current + 1)
-                         : sentence(tr("Hint %d / 3   (click or any key: close)"), current + 1));
+    drawTextBox(*look.box, look.left + 16, look.top + 14, BUBBLE_TEXT, text);
+    const int footerLines = std::min(linesInBox(textbox::HINT_FOOTER, footer), shapeOf(textbox::HINT_FOOTER).lines);
+    drawTextBox(textbox::HINT_FOOTER, look.left + 16,
+                look.bottom - 28 - (footerLines - 1) * shapeOf(textbox::HINT_FOOTER).lineStep, BUBBLE_SMALL_TEXT,
+                footer);
 }

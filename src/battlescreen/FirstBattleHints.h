@@ -1,5 +1,9 @@
 #pragma once
 #include "battle/BattleTally.h"
+#include "platform/Platform.h"
+
+// The paper of a hint's bubble.
+inline constexpr unsigned BUBBLE_FILL_COLOUR = rgb(255, 252, 236);
 
 // The three short lessons of a first battle, one after another: call an ally
 // with a card, the magic fills up by itself, a skill comes back after a

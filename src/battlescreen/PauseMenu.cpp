@@ -1,5 +1,7 @@
 #include "battlescreen/PauseMenu.h"
 
+#include <algorithm>
+
 #include "assets/ButtonIds.h"
 #include "assets/FontHandler.h"
 #include "assets/TextBoxes.h"
@@ -118,9 +120,11 @@ void PauseMenu::draw() const {
     }
     const char* question = asked == SceneRequest::Retry ? tr("Start this stage again from the beginning?")
                                                         : tr("Back to the stage select?");
-    drawTextBox(textbox::PAUSE_QUESTION, 300, QUESTION_Y, QUESTION_COLOUR, question);
-    drawTextBox(textbox::PAUSE_WARNING, 300, QUESTION_Y + 50, WARNING_COLOUR,
-                tr("The progress of this battle will be lost"));
+    // a question the larger text wraps pushes the warning under it down
+    const int lines = drawTextBox(textbox::PAUSE_QUESTION, 300, QUESTION_Y, QUESTION_COLOUR, question);
+    const BoxShape shape = shapeOf(textbox::PAUSE_QUESTION);
+    drawTextBox(textbox::PAUSE_WARNING, 300, QUESTION_Y + 50 + (std::min(lines, shape.lines) - 1) * shape.lineStep,
+                WARNING_COLOUR, tr("The progress of this battle will be lost"));
     p.drawString(YES_X + 70, ANSWERS_Y + 64, KEY_COLOUR, font(fontsize::PX24), pad ? "" : "Y");
     p.drawString(NO_X + 40, ANSWERS_Y + 64, KEY_COLOUR, font(fontsize::PX24),
                  pad ? padButtonFor(Action::Back) : input.keysLabel(Action::Pause));

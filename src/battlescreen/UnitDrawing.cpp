@@ -61,6 +61,19 @@ void drawUnitSprite(const Character& unit, const UnitPictures& pictures, double 
 }
 
 namespace {
+// A boss past its first phase burns behind its picture, hotter in its last.
+void drawPhaseGlow(const Character& unit, double cameraX) {
+    constexpr int GLOW_PER_PHASE = 45;
+    constexpr unsigned GLOW = rgb(255, 60, 40);
+    const int x = static_cast<int>(unit.x) - static_cast<int>(cameraX);
+    const int rx = static_cast<int>(unit.width * 0.55), ry = static_cast<int>(unit.height * 0.5);
+    if (!inView(x - rx, 2 * rx)) return;
+    Platform& p = platform();
+    p.setBlendMode(BLEND_ADD, GLOW_PER_PHASE * unit.phase);
+    p.drawEllipse(x, static_cast<int>(unit.y), rx, ry, GLOW, true);
+    p.setBlendMode(BLEND_NONE, 0);
+}
+
 // A chilled unit wears a pale frost over its picture while the chill lasts.
 constexpr unsigned CHILL_FROST = rgb(120, 190, 255);
 constexpr int CHILL_FROST_GLOW = 90;
@@ -77,6 +90,7 @@ void drawChill(const Character& unit, double cameraX) {
 }  // namespace
 
 void drawUnit(const Character& unit, const UnitPictures& pictures, double cameraX) {
+    if (unit.phase > 0) drawPhaseGlow(unit, cameraX);
     drawUnitSprite(unit, pictures, cameraX);
     drawChill(unit, cameraX);
     drawGauge(unit, gaugeLeft(unit, cameraX), gaugeTop(unit));

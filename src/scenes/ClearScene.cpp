@@ -1,5 +1,7 @@
 #include "scenes/ClearScene.h"
 
+#include <algorithm>
+
 #include "assets/PageImages.h"
 #include "platform/Platform.h"
 #include "platform/Screen.h"
@@ -111,12 +113,15 @@ void ClearScene::drawLevelLines() const {
         const int old = oldLevel[column.type];
         if (resultFrame <= column.delay || old == 0) continue;
         if (leveledUp[column.type]) {
-            drawTextBox(textbox::CLEAR_LEVEL, column.x - 50, 550, rgb(255, 51, 51),
-                        sentence(tr("Lv %d → %d!"), old, old + 1));
-            // Level 10 brings the skill's second version: named under the line.
+            const int lines = drawTextBox(textbox::CLEAR_LEVEL, column.x - 50, 550, rgb(255, 51, 51),
+                                          sentence(tr("Lv %d → %d!"), old, old + 1));
+            // Level 10 brings the skill's second version: named under the line (which
+            // the larger text may have wrapped).
+            const BoxShape shape = shapeOf(textbox::CLEAR_LEVEL);
             if (old + 1 == SKILL_UPGRADE_LEVEL)
                 if (const Ally* ally = findRow(ALLIES, &Ally::type, column.type))
-                    drawTextBox(textbox::CLEAR_NEW_SKILL, column.x - 50, 568, rgb(40, 110, 40),
+                    drawTextBox(textbox::CLEAR_NEW_SKILL, column.x - 50,
+                                568 + (std::min(lines, shape.lines) - 1) * shape.lineStep, rgb(40, 110, 40),
                                 sentence(tr("New skill: %s"), tr(ally->skill.name[1])));
         } else
             drawTextBox(textbox::CLEAR_LEVEL, column.x - 30, 550, rgb(68, 68, 68), sentence(tr("Lv %d "), old));

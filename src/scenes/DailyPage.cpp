@@ -1,6 +1,7 @@
 #include "scenes/DailyPage.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "assets/AllyTable.h"
 #include "assets/ButtonIds.h"
@@ -15,7 +16,7 @@
 
 namespace {
 constexpr int TRAY_TEXT_X = 44, TRAY_TEXT_Y = 200, TRAY_GAP = 10;
-constexpr int LEVEL_COLUMNS = 2, LEVEL_COLUMN_STEP = 172, LEVEL_ROW_STEP = 32;
+constexpr int LEVEL_COLUMNS = 2, LEVEL_COLUMN_STEP = 172;
 constexpr unsigned INK = rgb(34, 34, 34);
 constexpr unsigned TITLE_COLOUR = rgb(70, 110, 170);
 constexpr unsigned BEST_COLOUR = rgb(214, 146, 0);
@@ -24,6 +25,23 @@ constexpr unsigned NOTE_COLOUR = rgb(60, 70, 110);
 std::string battleTime(int updates) {
     const int seconds = updates / 60;
     return sentence("%d:%02d", seconds / 60, seconds % 60);
+}
+
+// Two to a row down to the buttons, all a size smaller when a name is too long for
+// its column or the rows too many for the room (the larger text, more allies).
+void drawDayLevels(const BattleSetup& setup, int top) {
+    std::vector<std::string> levels;
+    bool fit = true;
+    for (int i = 0; i < ALLY_COUNT; ++i) {
+        levels.push_back(sentence(tr("%s Lv %d"), tr(ALLIES[i].label), setup.levels[i]));
+        fit = fit && linesInBox(textbox::DAILY_LEVEL, levels.back()) == 1;
+    }
+    const int rows = (ALLY_COUNT + LEVEL_COLUMNS - 1) / LEVEL_COLUMNS;
+    fit = fit && top + rows * shapeOf(textbox::DAILY_LEVEL).lineStep <= DAILY_PLAY_Y - TRAY_GAP;
+    const TextBox& box = fit ? textbox::DAILY_LEVEL : textbox::DAILY_LEVEL_SMALL;
+    for (int i = 0; i < ALLY_COUNT; ++i)
+        drawTextBox(box, TRAY_TEXT_X + LEVEL_COLUMN_STEP * (i % LEVEL_COLUMNS),
+                    top + shapeOf(box).lineStep * (i / LEVEL_COLUMNS), INK, levels[static_cast<std::size_t>(i)]);
 }
 }  // namespace
 
@@ -58,14 +76,7 @@ void drawDailyPage(const DailyPageFacts& facts) {
                          : sentence(tr("Stage %d: %s"), setup.stage, tr(stage.name)));
     tray(textbox::DAILY_HINT, INK, tr(DIFFICULTY_ROWS[setup.difficulty].hint));
     tray(textbox::DAILY_LINE, TITLE_COLOUR, tr("Friends' levels today:"));
-    // A name too long for its column at the tray's size is drawn a size smaller.
-    for (int i = 0; i < ALLY_COUNT; ++i) {
-        const std::string level = sentence(tr("%s Lv %d"), tr(ALLIES[i].label), setup.levels[i]);
-        const TextBox& box =
-            linesInBox(textbox::DAILY_LEVEL, level) > 1 ? textbox::DAILY_LEVEL_SMALL : textbox::DAILY_LEVEL;
-        drawTextBox(box, TRAY_TEXT_X + LEVEL_COLUMN_STEP * (i % LEVEL_COLUMNS),
-                    y + LEVEL_ROW_STEP * (i / LEVEL_COLUMNS), INK, level);
-    }
+    drawDayLevels(setup, y);
 
     platform().drawImageRotated(PREVIEW_CENTRE_X, PREVIEW_CENTRE_Y, PREVIEW_SCALE, 0.0,
                                 TextureHandler::getInstance().preview(stage.background), true);

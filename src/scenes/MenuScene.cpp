@@ -375,11 +375,14 @@ int MenuScene::litCandyRow() const {
 // What the screen does not show: the keys as the player bound them, and the full screen.
 void MenuScene::drawTitleHint() {
     const std::string hint = Input::getInstance().padPlays() ? padHint() : keysHint();
+    // the bar as tall as the hint's lines (two with larger text where one does not hold it)
+    const int lines = std::min(linesInBox(textbox::MENU_KEYS, hint), shapeOf(textbox::MENU_KEYS).lines);
+    const int top = SCREEN_HEIGHT - 30 - (lines - 1) * shapeOf(textbox::MENU_KEYS).lineStep;
     Platform& p = platform();
     p.setBlendMode(BLEND_DARKEN, 140);
-    p.drawBox(0, 738, 1024, 768, BLACK, true);
+    p.drawBox(0, top, SCREEN_WIDTH, SCREEN_HEIGHT, BLACK, true);
     p.setBlendMode(BLEND_NONE, 0);
-    drawTextBox(textbox::MENU_KEYS, 24, 744, WHITE, hint);
+    drawTextBox(textbox::MENU_KEYS, 24, top + 6, WHITE, hint);
 }
 
 // One sentence with the keys in it, so a translation can order them as its language does.

@@ -434,23 +434,22 @@ void OptionsScene::keep() const {
 }
 
 void OptionsScene::draw() const {
-    Platform& p = platform();
     layer.draw();
     for (const TabRow& tab : TABS)
         if (const Button* b = layer.find(tab.button)) {
-            p.drawString(static_cast<int>(b->x) + 40, static_cast<int>(b->y) + 12, QUESTION_COLOUR,
-                         font(fontsize::PX24), tr(tab.name));
+            drawTextBox(textbox::OPTIONS_TAB, static_cast<int>(b->x) + textbox::OPTIONS_TAB_X,
+                        static_cast<int>(b->y) + 12, QUESTION_COLOUR, tr(tab.name));
             if (tab.tab == shown) drawRingAround(*b, 2, CHOSEN);
         }
     if (asked != Asking::Nothing) {
         const bool sure = asked == Asking::StartOverSure;
-        p.drawString(YES_X, QUESTION_Y, INK, font(fontsize::PX32),
-                     sure ? tr("Really erase everything?") : tr("Start over from a new game?"));
-        p.drawString(YES_X, QUESTION_Y + 50, WARNING_COLOUR, font(fontsize::PX24),
-                     sure ? tr("This cannot be undone here.") : tr("Every level, candy and cleared stage goes."));
+        drawTextBox(textbox::OPTIONS_QUESTION, YES_X, QUESTION_Y, INK,
+                    sure ? tr("Really erase everything?") : tr("Start over from a new game?"));
+        drawTextBox(textbox::OPTIONS_WARNING, YES_X, QUESTION_Y + 50, WARNING_COLOUR,
+                    sure ? tr("This cannot be undone here.") : tr("Every level, candy and cleared stage goes."));
         if (sure)
-            p.drawString(YES_X, QUESTION_Y + 80, SOFT_INK, font(fontsize::PX24),
-                         tr("The old save stays beside it, named by the date."));
+            drawTextBox(textbox::OPTIONS_WARNING, YES_X, QUESTION_Y + 80, SOFT_INK,
+                        tr("The old save stays beside it, named by the date."));
     } else if (shown == Tab::General) {
         drawGeneral();
     } else if (shown == Tab::Language) {
@@ -472,7 +471,7 @@ void OptionsScene::draw() const {
             drawFocusFrame(SLIDER_X - 24, y - 16, SLIDER_X + SLIDER_W + 24, y + SLIDER_H + 16, 0);
         }
     }
-    if (!said.empty()) p.drawString(LABEL_X, NOTE_Y, INK, font(fontsize::PX24), said);
+    if (!said.empty()) drawTextBox(textbox::OPTIONS_NOTE, LABEL_X, NOTE_Y, INK, said);
 }
 
 void OptionsScene::drawGeneral() const {
@@ -481,18 +480,18 @@ void OptionsScene::drawGeneral() const {
     const SoundPlayer& sound = SoundPlayer::getInstance();
     for (const SliderRow& slider : SLIDERS) {
         const int y = slider.y, volume = volumeOf(slider.music);
-        p.drawString(LABEL_X, y, INK, text, slider.music ? tr("Music") : tr("Effects"));
+        drawTextBox(textbox::OPTIONS_LABEL, LABEL_X, y, INK, slider.music ? tr("Music") : tr("Effects"));
         p.drawImage(SLIDER_X, y, p.loadImage(SLIDER_TRACK_IMAGE), true);
         p.drawImage(SLIDER_X + volume * SLIDER_W / 100 - KNOB / 2, y + SLIDER_H / 2 - KNOB / 2,
                     p.loadImage(SLIDER_KNOB_IMAGE), true);
         p.drawString(VALUE_X + 30, y, INK, text, std::to_string(volume));
     }
-    p.drawString(LABEL_X, MUTE_Y + 10, INK, text, tr("Mute"));
-    p.drawString(LABEL_X, FULLSCREEN_Y + 10, INK, text, tr("Full screen"));
-    p.drawString(LABEL_X, SIZE_Y + 10, INK, text, tr("Window size"));
+    drawTextBox(textbox::OPTIONS_LABEL, LABEL_X, MUTE_Y + 10, INK, tr("Mute"));
+    drawTextBox(textbox::OPTIONS_LABEL, LABEL_X, FULLSCREEN_Y + 10, INK, tr("Full screen"));
+    drawTextBox(textbox::OPTIONS_LABEL, LABEL_X, SIZE_Y + 10, INK, tr("Window size"));
     const auto onPlate = [&](int id, const std::string& words, bool chosen) {
         if (const Button* b = layer.find(id)) {
-            p.drawString(static_cast<int>(b->x) + 30, static_cast<int>(b->y) + 10, INK, text, words);
+            drawTextBox(textbox::OPTIONS_PLATE, static_cast<int>(b->x) + 30, static_cast<int>(b->y) + 10, INK, words);
             if (chosen) drawRingAround(*b, 2, CHOSEN);
         }
     };
@@ -501,19 +500,18 @@ void OptionsScene::drawGeneral() const {
     const int sizeNow = presetNow();
     for (int i = 0; i < btn::OPT_SIZES; ++i) onPlate(btn::OPT_SIZE + i, SIZE_NAMES[i], i == sizeNow);
     if (const Button* b = layer.find(btn::OPT_START_OVER))
-        p.drawString(static_cast<int>(b->x) + 40, static_cast<int>(b->y) + 12, QUESTION_COLOUR, text, tr("Start over"));
+        drawTextBox(textbox::OPTIONS_DANGER, static_cast<int>(b->x) + 40, static_cast<int>(b->y) + 12, QUESTION_COLOUR,
+                    tr("Start over"));
     drawTextBox(textbox::OPTIONS_BESIDE, CHOICE_X + 240, START_OVER_Y + 14, SOFT_INK, tr("erases all progress"));
 }
 
 void OptionsScene::drawAccess() const {
-    Platform& p = platform();
-    const int text = font(fontsize::PX24);
     for (int i = 0; i < ACCESS_SETTING_COUNT; ++i) {
         const int y = ACCESS_Y + i * ACCESS_STEP;
         drawTextBox(textbox::OPTIONS_LABEL, LABEL_X, y + 10, INK, tr(ACCESS_ROWS[i].name));
         if (const Button* b = layer.find(btn::OPT_ACCESS + i))
-            p.drawString(static_cast<int>(b->x) + 30, static_cast<int>(b->y) + 10, INK, text,
-                         onOff(accessOptions().*ACCESS_SETTINGS[i].option));
+            drawTextBox(textbox::OPTIONS_PLATE, static_cast<int>(b->x) + 30, static_cast<int>(b->y) + 10, INK,
+                        onOff(accessOptions().*ACCESS_SETTINGS[i].option));
         drawTextBox(textbox::OPTIONS_ACCESS_NOTE, LABEL_X, y + 52, SOFT_INK, tr(ACCESS_ROWS[i].what));
     }
 }
@@ -523,8 +521,8 @@ void OptionsScene::drawLanguages() const {
     for (int i = 0; i < LANGUAGE_COUNT; ++i)
         if (const Button* b = layer.find(btn::OPT_LANGUAGE + i)) {
             const Language language = static_cast<Language>(i);
-            drawTextBox(textbox::OPTIONS_LANGUAGE, static_cast<int>(b->x) + 30, static_cast<int>(b->y) + 10, INK,
-                        nameOfLanguage(language));
+            drawTextBox(textbox::OPTIONS_LANGUAGE, static_cast<int>(b->x) + textbox::OPTIONS_LANGUAGE_X,
+                        static_cast<int>(b->y) + 10, INK, nameOfLanguage(language));
             if (language == currentLanguage()) drawRingAround(*b, 2, CHOSEN);
         }
 }
@@ -539,14 +537,14 @@ void OptionsScene::drawControls() const {
         // The words stand clear of the plate's tab, in the middle of its face.
         const int x = static_cast<int>(b->x), y = static_cast<int>(b->y) + 3;
         const Action action = actionOnPlate(keysPageShown, plate);
-        p.drawString(x + 30, y, INK, text, actionName(action));
+        drawTextBox(textbox::OPTIONS_ACTION, x + 30, y, INK, actionName(action));
         const Key key = keys.keyOf(action);
         if (waiting == action) {
-            p.drawString(x + KEY_NAME_DX - 40, y, FOCUS, text, tr("press a key..."));
+            drawTextBox(textbox::OPTIONS_KEY, x + KEY_NAME_DX - 40, y, FOCUS, tr("press a key..."));
             drawRingAround(*b, 2, FOCUS);
         } else {
-            p.drawString(x + KEY_NAME_DX, y, key == KEY_NONE ? SOFT_INK : INK, text,
-                         key == KEY_NONE ? std::string(tr("none")) : p.keyLabel(key));
+            drawTextBox(textbox::OPTIONS_KEY, x + KEY_NAME_DX, y, key == KEY_NONE ? SOFT_INK : INK,
+                        key == KEY_NONE ? std::string(tr("none")) : p.keyLabel(key));
         }
         if (swapped == action) drawRingAround(*b, 2, CHOSEN);
     }
@@ -554,9 +552,10 @@ void OptionsScene::drawControls() const {
         p.drawString(KEY_PAGE_NUMBER_X, KEY_PAGE_ARROWS_Y + 12, INK, text,
                      sentence("%d/%d", keysPageShown + 1, KEY_PAGES));
     if (const Button* b = layer.find(btn::OPT_DEFAULTS))
-        p.drawString(static_cast<int>(b->x) + 40, static_cast<int>(b->y) + 12, QUESTION_COLOUR, text, tr("Defaults"));
-    p.drawString(
-        DEFAULTS_X + 230, DEFAULTS_Y + 14, SOFT_INK, text,
+        drawTextBox(textbox::OPTIONS_TAB, static_cast<int>(b->x) + textbox::OPTIONS_TAB_X, static_cast<int>(b->y) + 12,
+                    QUESTION_COLOUR, tr("Defaults"));
+    drawTextBox(
+        textbox::OPTIONS_KEYS_HINT, DEFAULTS_X + 230, DEFAULTS_Y + 14, SOFT_INK,
         waiting != Action::Count ? tr("Esc: cancel   Backspace: no key") : tr("Click an action, then press its key"));
     drawPadLegend();
 }

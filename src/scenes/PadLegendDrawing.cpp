@@ -1,6 +1,8 @@
 #include "scenes/PadLegendDrawing.h"
 
-#include "assets/FontHandler.h"
+#include <algorithm>
+
+#include "assets/TextBoxes.h"
 #include "assets/PadLegend.h"
 #include "platform/Platform.h"
 
@@ -12,8 +14,10 @@ constexpr int WORDS_DROP = 10;  // from a glyph's top to its words' top, 16-pixe
 void drawPadLegend() {
     Platform& p = platform();
     p.drawImage(PAD_LEGEND_X, PAD_LEGEND_Y, p.loadImage(PAD_LEGEND_IMAGE), true);
-    const int font = FontHandler::getInstance().get(fontsize::PX16);
+    int lastColumn = 0;
+    for (const PadLegendRow& row : PAD_LEGEND) lastColumn = std::max(lastColumn, row.x);
     for (const PadLegendRow& row : PAD_LEGEND)
-        p.drawString(PAD_LEGEND_X + row.x + PAD_GLYPH_W + PAD_WORDS_GAP, PAD_LEGEND_Y + row.y + WORDS_DROP,
-                     WORDS_COLOUR, font, tr(row.words));
+        drawTextBox(row.x == lastColumn ? textbox::PAD_LEGEND_LAST : textbox::PAD_LEGEND_WORDS,
+                    PAD_LEGEND_X + row.x + PAD_GLYPH_W + PAD_WORDS_GAP, PAD_LEGEND_Y + row.y + WORDS_DROP, WORDS_COLOUR,
+                    tr(row.words));
 }

@@ -21,9 +21,9 @@ Mono summonRun(std::uint64_t seed, Voice voice, std::initializer_list<int> notes
 }  // namespace
 
 Mono summonTavi() {
-    // Ice: two glassy notes and a frosty hiss.
+    // Ice: two glassy notes and a frosty hiss, brief enough to hear the field through.
     Mono m = summonRun(31, Voice::Glock, {88, 95}, 0.07, 0.15, 0.8f);
-    put(m, noise(32, Biquad::highPass(8000), 0.005, 0.08, 0.3), 0.05, 0.3f);
+    put(m, noise(32, Biquad::highPass(8000), 0.005, 0.03, 0.12), 0.05, 0.3f);
     cut(m, 0.6, 0.3);
     room(m, 0.25f);
     return m;
@@ -80,24 +80,37 @@ Mono summonRefused() {
     return m;
 }
 
-Mono shotIce() {
-    return layered(glide(2800, 2600, 0.08, 0.015), noise(41, Biquad::highPass(6000), 0.0005, 0.01, 0.03), 0.0, 0.4f);
-}
+namespace {
+// The edge the field's quick sounds start with: a few milliseconds of bright
+// noise and nothing bright after, so that over a full field each shot and hit
+// is heard apart, as a tick above the music and the rest.
+Mono edge(std::uint64_t seed) { return noise(seed, Biquad::highPass(5000), 0.0003, 0.003, 0.015); }
+}  // namespace
 
-Mono shotOrb() { return glide(1500, 600, 0.08, 0.03); }
+Mono shotIce() { return layered(glide(2800, 2600, 0.08, 0.015), edge(41), 0.0, 0.4f); }
+
+Mono shotOrb() { return layered(glide(1500, 600, 0.08, 0.03), edge(46), 0.0, 0.25f); }
 
 Mono shotHeavy() {
-    return layered(glide(500, 200, 0.12, 0.05, Wave::Triangle), noise(42, Biquad::lowPass(1500), 0.001, 0.03, 0.1), 0.0,
-                   0.4f);
+    Mono m = layered(glide(500, 200, 0.12, 0.05, Wave::Triangle), noise(42, Biquad::lowPass(1500), 0.001, 0.03, 0.1),
+                     0.0, 0.4f);
+    put(m, edge(47), 0.0, 0.25f);
+    return m;
 }
 
 Mono shotBeam() {
     // A rising fifth that shimmers.
-    return layered(glide(1200, 1800, 0.15, 0.08), glide(1800, 2700, 0.15, 0.06), 0.0, 0.4f);
+    Mono m = layered(glide(1200, 1800, 0.15, 0.08), glide(1800, 2700, 0.15, 0.06), 0.0, 0.4f);
+    put(m, edge(48), 0.0, 0.2f);
+    return m;
 }
 
 Mono hit() {
-    return layered(noise(43, Biquad::bandPass(2500, 1.0), 0.0005, 0.015, 0.06), glide(320, 180, 0.06, 0.02), 0.0, 0.6f);
+    // A thud with a crack on top; the body stays under the crack's band.
+    Mono m =
+        layered(noise(43, Biquad::bandPass(1800, 1.2), 0.0005, 0.012, 0.06), glide(320, 180, 0.06, 0.02), 0.0, 0.6f);
+    put(m, edge(49), 0.0, 0.6f);
+    return m;
 }
 
 Mono enemyDefeated() {

@@ -1,5 +1,9 @@
 #include "Sfx.h"
 
+#include <cmath>
+
+#include "BrightTails.h"
+
 namespace soundgen {
 
 namespace {
@@ -65,9 +69,27 @@ static_assert(sound_table_detail::rowsInIdOrder(kRecipes), "recipes in id order"
 
 const SfxRecipe& sfxRecipe(SoundId id) { return kRecipes[static_cast<std::size_t>(id)]; }
 
+namespace {
+// After the effect's bright part, what it has above kBrightHz fades away: the
+// buffer is split into what a low-pass keeps and the rest, exactly, and the
+// rest falls off.
+void darkenTail(Mono& m, double bright) {
+    Mono low = m;
+    for (int pass = 0; pass < 2; ++pass) Biquad::lowPass(kBrightHz).run(low);  // steep enough at 4 kHz
+    const std::size_t from = samples(bright);
+    const float fall = static_cast<float>(std::exp(-1.0 / (kBrightFadeSeconds * kRate)));
+    float keep = 1.0f;
+    for (std::size_t i = from; i < m.size(); ++i) {
+        keep *= fall;
+        m[i] = low[i] + (m[i] - low[i]) * keep;
+    }
+}
+}  // namespace
+
 Mono renderEffect(SoundId id) {
     const SfxRecipe& recipe = sfxRecipe(id);
     Mono m = recipe.make();
+    if (const BrightTail* tail = brightTail(id)) darkenTail(m, tail->bright);
     finishEffect(m, dbToGain(recipe.peakDb));
     return m;
 }

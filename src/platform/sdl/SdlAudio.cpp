@@ -113,12 +113,14 @@ bool SdlAudio::openDevice() {
         std::fprintf(stderr, "quenmire: %s\n", line.c_str());
         return false;
     }
-    // Mixed in floats, which SDL sums without clipping; the limiter then keeps the
-    // sum under full scale before the device gets it. The device may have changed
-    // the rate and the number of channels.
+    // Mixed in floats, which SDL sums without clipping; the compressor eases the
+    // loudest moments down and the limiter keeps the sum under full scale before
+    // the device gets it. The device may have changed the rate and the number of
+    // channels.
     int rate = RATE, channels = 2;
     Uint16 format = 0;
     mix->QuerySpec(&rate, &format, &channels);
+    compressor = MixCompressor(rate);
     limiter = PeakLimiter(rate);
     outChannels = channels;
     mix->SetPostMix(&SdlAudio::limit, this);
@@ -146,7 +148,9 @@ void SdlAudio::poll() {
 void SdlAudio::limit(void* self, Uint8* stream, int bytes) {
     SdlAudio& audio = *static_cast<SdlAudio*>(self);
     const auto frames = static_cast<std::size_t>(bytes) / (sizeof(float) * static_cast<std::size_t>(audio.outChannels));
-    audio.limiter.process(reinterpret_cast<float*>(stream), frames, audio.outChannels);
+    float* samples = reinterpret_cast<float*>(stream);
+    audio.compressor.process(samples, frames, audio.outChannels);
+    audio.limiter.process(samples, frames, audio.outChannels);
 }
 
 void SdlAudio::loadEffects() {

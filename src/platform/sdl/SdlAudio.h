@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "audio/SoundTable.h"
+#include "platform/MixCompressor.h"
 #include "platform/PeakLimiter.h"
 #include "platform/VoiceBound.h"
 
@@ -20,10 +21,13 @@ typedef struct _Mix_Music Mix_Music;
 struct MixerCalls;
 
 // The SDL backend's sound: SDL2_mixer playing the generated effects and music
-// (r/sound), mixed in floats and kept under full scale by a limiter. With no device (no sound card, a server, CI) it
-// says so in one line at start-up and every call does nothing; the game runs on silently. The library is loaded, the
-// device opened and the effects loaded on a thread of their own while the first frames are drawn (a sound asked for
-// before then is skipped, the music asked for starts with the device); a music track loads the first time it plays.
+// (r/sound), mixed in floats, eased down in its loudest moments by a compressor
+// and kept under full scale by a limiter. With no device (no sound card, a
+// server, CI) it says so in one line at start-up and every call does nothing;
+// the game runs on silently. The library is loaded, the device opened and the
+// effects loaded on a thread of their own while the first frames are drawn (a
+// sound asked for before then is skipped, the music asked for starts with the
+// device); a music track loads the first time it plays.
 // No call allocates once the sounds are loaded.
 // Effects sound on two groups of voices, each bounded per effect and in all
 // (VoiceBound): the occasional ones and the rapid ones (shots, hits, ticks).
@@ -87,7 +91,8 @@ private:
     int musicVolume = 100;
     int effectsVolume = 100;
     bool muted = false;
-    PeakLimiter limiter{RATE};  // the audio thread's while the device is open
+    MixCompressor compressor{RATE};  // the audio thread's while the device is open
+    PeakLimiter limiter{RATE};       // likewise
     int outChannels = 2;
 
 public:
