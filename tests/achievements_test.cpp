@@ -9,7 +9,11 @@
 
 #include "app/Game.h"
 #include "app/GameAchievements.h"
+#include "assets/PageImages.h"
+#include "battlescreen/BattleAids.h"
+#include "battlescreen/PanelSlots.h"
 #include "battlescreen/StageScene.h"
+#include "battlescreen/WaveWarning.h"
 #include "replay/StateDigest.h"
 #include "save/HintSettings.h"
 #include "save/SoundSettings.h"
@@ -418,4 +422,40 @@ TEST(Achievements, AWeekOfDailyBattlesWinsItsAchievement) {
         if (row.kind == AchieveKind::DAILY_STREAK) {
             EXPECT_EQ(game.achievementDesk().book().dateOf(row) != nullptr, row.amount <= 7) << row.id;
         }
+}
+
+// Over a battle the plate keeps clear of every card and skill button of a full
+// panel, of the pause button and of the top bar.
+TEST(Achievements, OverABattleThePlateKeepsClearOfThePanelAndTheTopBar) {
+    resetGameState();
+    const std::string folder = makeTempDir();
+    saveHintsWanted(settingsPath(folder + "/savedata"), false);
+    Game game(folder + "/savedata");
+    for (const Ally& ally : ALLIES)
+        if (game.saveData().get(ally.type) == 0) game.saveData().levelUp(ally.type);
+    game.saveData().addCandy(5000);
+    game.startStage(1);
+    for (int f = 0; f < AchievementToast::SLIDE_FRAMES + 5; ++f) game.frame();
+    ASSERT_EQ(game.currentScene(), SceneId::Battle);
+    ASSERT_NE(game.achievementDesk().toast.showing(), nullptr);
+    const DrawCall* plate = nullptr;
+    for (const DrawCall& call : headless().calls)
+        if (call.op == DrawCall::IMAGE && call.file == ACHIEVEMENT_TOAST_IMAGE) plate = &call;
+    ASSERT_NE(plate, nullptr);
+    const int left = plate->x, top = plate->y;
+    const int right = left + AchievementToast::WIDTH, bottom = top + AchievementToast::HEIGHT;
+    EXPECT_LE(right, 1024);
+    EXPECT_GE(top, PROGRESS_BOTTOM) << "under the top bar";
+    const StageScene& battle = *game.getBattleScene();
+    std::vector<const Button*> buttons;
+    for (const PanelSlot& slot : PANEL_SLOTS) {
+        buttons.push_back(battle.panelLayer.find(slot.card));
+        buttons.push_back(battle.panelLayer.find(slot.skill));
+    }
+    buttons.push_back(battle.pauseLayer.find(PAUSE_BUTTON));
+    for (const Button* b : buttons) {
+        ASSERT_NE(b, nullptr);
+        const bool apart = b->x >= right || b->x + b->width <= left || b->y >= bottom || b->y + b->height <= top;
+        EXPECT_TRUE(apart) << "over the button " << b->id;
+    }
 }

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "battlescreen/PanelSlots.h"
 #include "battlescreen/StageScene.h"
+#include "battlescreen/WaveWarning.h"
 #include "platform/Screen.h"
 #include "replay/BattleStats.h"
 #include "scenes/MenuTables.h"
@@ -29,19 +31,22 @@ void Game::checkAchievements(const BattleFacts* battle) {
     for (int difficulty = 0; difficulty < ENDLESS_DIFFICULTIES; ++difficulty)
         facts.progress.endlessBestWave = std::max(facts.progress.endlessBestWave, endless.bestEndlessWave(difficulty));
     facts.progress.dailyStreak = dailyBook.longestStreak();
-    facts.progress.dailyStreak = dailyBook.longestStreak();
     facts.battle = battle;
     achievements.check(facts);
 }
 
-// Where each page has room for the announcement: under the lanes in a battle,
-// under the result's title, over the title's fuzzballs, the stage preview's top,
-// the candy shop's sweets, and else the top right, clear of the speaker.
+// Where each page has room for the announcement: in a battle clear of the panel
+// and the lanes, under the result's title, over the title's fuzzballs, the stage
+// preview's top, the candy shop's sweets, and else the top right, clear of the speaker.
 ScreenSpot Game::toastSpot() const {
     constexpr int RIGHT = SCREEN_WIDTH - 10 - AchievementToast::WIDTH;
     switch (currentScene()) {
-    case SceneId::Battle:
-        return {RIGHT, SCREEN_HEIGHT - 10 - AchievementToast::HEIGHT};
+    case SceneId::Battle: {
+        // Right of the panel while the allies leave room there, else under the top bar's rail.
+        constexpr int PANEL_END = SLOT_STEP * (ALLY_COUNT - 1) + PANEL_TILE_W + PANEL_END_W;
+        return RIGHT >= PANEL_END ? ScreenSpot{RIGHT, SCREEN_HEIGHT - 10 - AchievementToast::HEIGHT}
+                                  : ScreenSpot{RIGHT, PROGRESS_BOTTOM + 8};
+    }
     case SceneId::Clear:
     case SceneId::GameOver:  // under the title, clear of the records' line over it
         return {RIGHT, 228};

@@ -8,7 +8,7 @@
 // and name that slides in at a corner of the screen, stays a few seconds and
 // goes, one achievement after another, with its sound as each comes. It only
 // draws, where the page under it gives it room (Game says where): in a battle
-// in the corner under the field's lanes, changing nothing of the battle.
+// clear of the panel and the top bar, changing nothing of the battle.
 class AchievementToast {
 public:
     static constexpr int SHOWN_FRAMES = 210;        // each announcement's time on screen

@@ -25,6 +25,8 @@ inline constexpr BrightTail kBrightTails[] = {
     {SoundId::SummonDessa,    0.15},
     {SoundId::SummonKova,     0.15},
     {SoundId::SummonOriel,    0.15},
+    {SoundId::SummonMorro,    0.15},
+    {SoundId::SummonNeva,     0.15},
     // The skills: the cut-in's rush and its ring.
     {SoundId::SkillTavi,      0.6},
     {SoundId::SkillBrisa,     0.6},
@@ -32,6 +34,8 @@ inline constexpr BrightTail kBrightTails[] = {
     {SoundId::SkillDessa,     0.6},
     {SoundId::SkillKova,      0.6},
     {SoundId::SkillOriel,     0.6},
+    {SoundId::SkillMorro,     0.6},
+    {SoundId::SkillNeva,      0.6},
     // A defeat's poof and ping.
     {SoundId::EnemyDefeated,  0.12},
 };
