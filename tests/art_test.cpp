@@ -105,13 +105,13 @@ TEST(ArtManifest, ListsEachOfTheGamesImagesOnce) {
     // The plain images, then the units' frames and each ally's, each stage's and each achievement's, from their rows.
     EXPECT_EQ(paths.size() - artgen::kUnitImageCount - artgen::kAllyImageCount * ALLY_COUNT -
                   artgen::kStageImageCount * STAGE_COUNT - artgen::kBadgeImageCount * ACHIEVEMENT_COUNT,
-              173u);  // with the pause button's three, the six icons, the backing's right end, the top bar, its speed
+              176u);  // with the pause button's three, the six icons, the backing's right end, the top bar, its speed
                       // rim, the readout's rail, the hut's three looks of damage, the wave warning, the twenty-one
                       // of the pause menu's and result scenes' buttons; the replays' fifteen buttons, their page and
                       // the statistics' paper; the options page's fifteen buttons (a language's plate among them), its
                       // page and the slider's track and knob; the pad's legend; a player's stage's plate's three;
                       // the achievements' way in (three), their page and the plate that announces one; the Daily
-                      // page's start and export buttons' six
+                      // page's start and export buttons' six; a won chapter's ending button (three)
 }
 
 // A unit's frames are cut and placed by its type row's numbers: each of its

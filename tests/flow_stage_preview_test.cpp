@@ -7,6 +7,7 @@
 #include "support/SpokenLanguage.h"
 #include "assets/StagePreviewLayout.h"
 #include "assets/StageTable.h"
+#include "save/ChapterGate.h"
 #include "menu_game_fixture.h"
 #include "scenes/MenuTables.h"
 
@@ -51,6 +52,8 @@ TEST_F(StagePreviewTest, TheLayoutsBoxesAreInsideTheScreenAndClearOfTheStageButt
 }
 
 TEST_F(StagePreviewTest, EveryStagesSettledPreviewAndStoryLieInsideTheirBoxes) {
+    for (int chapter = 1; chapter < chapterCount(); ++chapter)
+        game->saveData().setCleared(lastStageOfChapter(STAGES, chapter), 0);  // every chapter open
     frame(700, 150);
     frame(700, 150, true);
     frame(700, 150);  // onto the stage select

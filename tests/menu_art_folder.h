@@ -75,8 +75,8 @@ inline const std::vector<ImageStub> SCENE_IMAGES = [] {
         {"r/hit.png", 600, 100},
         {PAD_LEGEND_IMAGE, PAD_LEGEND_W, PAD_LEGEND_H},
     };
-    for (int id :
-         {btn::RESUME, btn::RETRY, btn::OPTIONS, btn::STAGE_SELECT, btn::CONFIRM_YES, btn::CONFIRM_NO, btn::NEXT_STAGE})
+    for (int id : {btn::RESUME, btn::RETRY, btn::OPTIONS, btn::STAGE_SELECT, btn::CONFIRM_YES, btn::CONFIRM_NO,
+                   btn::NEXT_STAGE, btn::ENDING})
         stubs.push_back({buttonRow(id)->normal, 200, 56});
     for (int id : {btn::CANDY_PREVIOUS, btn::CANDY_NEXT}) stubs.push_back({buttonRow(id)->normal, 64, 50});
     for (const Ally& ally : ALLIES) {

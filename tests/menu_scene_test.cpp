@@ -12,6 +12,7 @@
 #include "menu_art_folder.h"
 #include "scenes/CandyRows.h"
 #include "menu_game_fixture.h"
+#include "save/ChapterGate.h"
 #include "save/SaveData.h"
 #include "scenes/ClearScene.h"
 #include "support/Headless.h"
@@ -362,4 +363,47 @@ TEST_F(MenuTest, ReturningResetsTheMenu) {
     EXPECT_EQ(game->menu().getHoverFrames(), 0);
     toStageSelect();
     EXPECT_EQ(game->menu().getPage(), 1);
+}
+
+// A later chapter's pages offer no stage until the last stage of the chapter
+// before is won; then its stages are there to press, the same for every
+// difficulty the gate was won on.
+TEST_F(MenuTest, ALockedChapterSaysHowToOpenItAndOffersNoStage) {
+    ASSERT_GE(chapterCount(), 2) << "a game of one chapter has no gate to show";
+    toStageSelect();
+    const auto firstPageOf = [&](int chapter) {
+        const std::vector<StagePage>& pages = game->menu().stagePagesShown();
+        for (int p = 0; p < static_cast<int>(pages.size()); ++p)
+            if (pages[p].kind == StagePageKind::CHAPTER && pages[p].chapter == chapter) return p;
+        return -1;
+    };
+    const auto stageButtonsShown = [&] {
+        int shown = 0;
+        for (int id : buttonIds(game->menu().getLayer())) shown += stageOfButton(id) != 0;
+        return shown;
+    };
+    const auto drawnText = [&] {
+        std::string all;
+        for (const DrawCall& c : headless().calls)
+            if (c.op == DrawCall::TEXT) all += c.text + " ";
+        return all;
+    };
+    const int page = firstPageOf(2);
+    ASSERT_GE(page, 0);
+    const std::string gateName = stageRow(lastStageOfChapter(STAGES, 1) + 1).name;
+    game->menu().showStagePage(page);
+    frame(EMPTY_SPACE);
+    EXPECT_EQ(stageButtonsShown(), 0);
+    EXPECT_NE(drawnText().find(gateName), std::string::npos) << "the line names the stage that opens the chapter";
+    // Winning every stage but the gate changes nothing.
+    for (int i = 0; i < STAGE_COUNT; ++i)
+        if (i != lastStageOfChapter(STAGES, 1)) game->saveData().setCleared(i, 3);
+    game->menu().showStagePage(page);
+    frame(EMPTY_SPACE);
+    EXPECT_EQ(stageButtonsShown(), 0);
+    game->saveData().setCleared(lastStageOfChapter(STAGES, 1), 3);  // on LUNATIC only
+    game->menu().showStagePage(page);
+    frame(EMPTY_SPACE);
+    EXPECT_EQ(stageButtonsShown(), static_cast<int>(game->menu().stagePagesShown()[page].stages.size()));
+    EXPECT_EQ(drawnText().find(gateName), std::string::npos);
 }

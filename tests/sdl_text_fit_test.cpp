@@ -69,6 +69,8 @@ const Placement TYPED[] = {
     {"%s: none yet", &textbox::CUSTOM_PAGE_NOTE, "LUNATIC"},
     {"The endless battle opens once the last stage of chapter 1 is won, on any difficulty.", &textbox::CUSTOM_PAGE_NOTE},
     {"Waves without end, stronger each time, with a boss every tenth wave. Your friends keep the field between waves: hold out for as long as the hut stands!", &textbox::STAGE_STORY},
+    {"To open this chapter, win \"%s\", the last stage of chapter %d, on any difficulty.", &textbox::LOCKED_CHAPTER,
+     "Hask's Palace", 1},
     {"Daily", &textbox::STAGE_PAGE_NAME},
     // the Daily page: the tray's lines, the levels, the card
     {"Today, %s (UTC)", &textbox::DAILY_LINE, "2027-12-31"},
@@ -88,6 +90,19 @@ const Placement TYPED[] = {
     {"The replay could not be exported: %s", &textbox::DAILY_NOTE,
      "cannot create /home/player/Downloads/quenmire-daily-2027-01-03.qmrp.tmp: No space left on device"},
     {"Stages of your own show here: put their files (a name ending in .stage) in this folder:", &textbox::CUSTOM_PAGE_NOTE},
+    // a chapter's ending
+    {"The end of chapter %d", &textbox::ENDING_TITLE, "", 2},
+    {"Thank you for playing!", &textbox::ENDING_TITLE},
+    {"Hask's palace is quiet again and the fuzzballs roll back into the snow. Tavi, Brisa, Oriel, Pimma, Dessa and Kova walk home to the snow hut by the shrine gate.", &textbox::ENDING_CLOSE},
+    {"Gloamwick's lantern goes out, the fog lifts, and the mire turns into a meadow in spring. The fuzzballs drift off to sleep, and the friends follow the brook home.", &textbox::ENDING_CLOSE},
+    {"Design and stages", &textbox::CREDIT_PART}, {"Battle rules", &textbox::CREDIT_PART},
+    {"Pictures", &textbox::CREDIT_PART}, {"Music and sounds", &textbox::CREDIT_PART},
+    {"Ten languages", &textbox::CREDIT_PART}, {"Made with", &textbox::CREDIT_PART},
+    {"the Quenmire developers", &textbox::CREDIT_WHO}, {"artgen, our own painter on Cairo", &textbox::CREDIT_WHO},
+    {"soundgen, our own synthesiser, in Ogg Vorbis", &textbox::CREDIT_WHO},
+    {"SDL, Cairo and libvorbis", &textbox::CREDIT_WHO},
+    {"Fonts: %s", &textbox::CREDIT_FONTS, "MotoyaLMaru, Comfortaa, NanumSquareRound, WenQuanYi Micro Hei"},
+    {"Click, Enter or A: back to the stage select", &textbox::CREDIT_WHO},
     // the candy page
     {"Recruit friends and level them up!", &textbox::CANDY_CAPTION},
     {"Difficulty: %s", &textbox::CURRENT_DIFFICULTY, "LUNATIC"},

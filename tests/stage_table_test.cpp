@@ -30,7 +30,7 @@ protected:
 TEST_F(StageTable, EveryRowHasAWaveScriptWithItsBoss) {
     for (int stage = 1; stage <= STAGE_COUNT; ++stage) {
         Battle battle(savedSetup(stage));
-        for (int t = 1; t <= 3000; ++t) battle.runWaveScript(t);
+        for (int t = 1; t <= stageRow(stage).script.boss; ++t) battle.runWaveScript(t);
         int bosses = 0;
         for (const Character& e : battle.enemies) bosses += e.essential;
         EXPECT_GT(battle.enemies.size(), 1u) << "stage " << stage;

@@ -27,6 +27,9 @@ WIN_GOAL = 0.9           # "wins" a cell: at least this share of its seeds
 REACHABLE_GOAL = 1e-9    # the campaign's levels must win some battle of every cell
 MOST_BATTLES_WITHOUT_A_NEW_WIN = 8
 CAMPAIGN_BATTLES = 400
+# The chapters held to the rising curve. The first keeps its rules as they are:
+# its order of difficulty is reported, not held. The second is still being tuned.
+TUNED_CHAPTERS = ()
 
 
 def sim(args, build, *extra):
@@ -41,7 +44,18 @@ def counts(build):
     out = subprocess.run([os.path.join(build, "tools", "sim", "quenmire-sim"), "--counts"], capture_output=True,
                          text=True, check=True).stdout
     found = json.loads(out)
-    return found["stages"], found["allies"], found.get("allyNames", [])
+    return found["stages"], found["allies"], found.get("allyNames", []), found.get("chapters", [1] * found["stages"])
+
+
+def chapter_spans(chapter_of_stage):
+    """(chapter, first stage, last stage, held to the curve) for each chapter, in play order."""
+    spans = []
+    for stage, chapter in enumerate(chapter_of_stage, start=1):
+        if spans and spans[-1][0] == chapter:
+            spans[-1] = (chapter, spans[-1][1], stage, chapter in TUNED_CHAPTERS)
+        else:
+            spans.append((chapter, stage, stage, chapter in TUNED_CHAPTERS))
+    return spans
 
 
 def cell(args, build, stage, difficulty, level, allies):
@@ -220,10 +234,8 @@ def main():
     args.campaign_seeds = 2 if args.quick else 5
     levels = QUICK_LEVELS if args.quick else FULL_LEVELS
     build = os.path.abspath(args.build)
-    stages, allies, names = counts(build)
-    # The first chapter keeps its rules as they are: its order of difficulty is
-    # reported, not held.
-    chapters = [(1, 1, stages, False)]
+    stages, allies, names, chapter_of_stage = counts(build)
+    chapters = chapter_spans(chapter_of_stage)
     grid = [(s, d, l) for s in range(1, stages + 1) for d in range(len(DIFFICULTIES)) for l in levels]
     with ThreadPoolExecutor(max_workers=args.jobs) as pool:
         cells = list(pool.map(lambda g: cell(args, build, *g, allies), grid))

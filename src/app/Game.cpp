@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ctime>
 #include <string>
+#include <utility>
 
 #include "assets/StageTable.h"
 #include "assets/TextureHandler.h"
@@ -11,6 +12,8 @@
 #include "battlescreen/StageScene.h"
 #include "text/Text.h"
 #include "platform/Platform.h"
+#include "save/ChapterGate.h"
+#include "scenes/ChapterEndings.h"
 #include "scenes/ClearScene.h"
 #include "scenes/GameOverScene.h"
 #include "scenes/MenuTables.h"
@@ -91,6 +94,7 @@ void Game::runScene() {
 void Game::answerScene(Scene& scene) {
     switch (currentScene()) {
     case SceneId::Menu:
+        if (const int chapter = menuScene->takeChosenEnding()) showEnding(chapter);
         if (const int stage = menuScene->takeChosenStage()) {
             if (stage == PLAYER_STAGE_CHOSEN) playerStage = menuScene->chosenPlayerStage();
             if (stage == ENDLESS_CHOSEN) endlessChosen = menuScene->chosenEndless();
@@ -107,10 +111,14 @@ void Game::answerScene(Scene& scene) {
         break;
     case SceneId::Clear:
     case SceneId::GameOver:
-        if (scene.isDone())
+        if (scene.isDone() && currentScene() == SceneId::Clear && endingDue) {
+            returnToStageSelect();  // where the ending leads
+            showEnding(std::exchange(endingDue, 0));
+        } else if (scene.isDone()) {
             returnToMenu();
-        else
+        } else {
             answerRequest(scene.takeRequest());
+        }
         break;
     case SceneId::Replays:
         if (const std::string chosen = replayDesk->replaysPage.takeChosen(); !chosen.empty()) watchReplayFile(chosen);
@@ -128,6 +136,7 @@ void Game::answerScene(Scene& scene) {
         break;
     case SceneId::Playback:
     case SceneId::Achievements:
+    case SceneId::Ending:
         if (scene.isDone()) popTop();
         break;
     }
@@ -142,10 +151,13 @@ void Game::answerRequest(SceneRequest request) {
         if (currentScene() == SceneId::Battle) leaveBattle();
         retryStage();
         break;
-    case SceneRequest::StageSelect:
+    case SceneRequest::StageSelect: {
         if (currentScene() == SceneId::Battle) leaveBattle();
+        const bool chapterEnds = currentScene() == SceneId::Clear && endingDue;
         returnToStageSelect();
+        if (chapterEnds) showEnding(std::exchange(endingDue, 0));
         break;
+    }
     case SceneRequest::Options:
         showOptions();
         break;
@@ -176,6 +188,8 @@ Scene& Game::sceneOf(SceneId id) const {
         return *optionsScene;
     case SceneId::Achievements:
         return *achievementPage;
+    case SceneId::Ending:
+        return *ending;
     case SceneId::Menu:
         break;
     }
@@ -186,6 +200,20 @@ void Game::startStage(int stage) { pending.push_back({SceneChange::Kind::Push, S
 
 void Game::showResult(const BattleResult& result) {
     pending.push_back({SceneChange::Kind::Push, prepareResult(result), 0});
+}
+
+// A chapter's ending follows the first win of its last stage, on any difficulty.
+// Asked before the result is paid, while the save has not marked it yet.
+int Game::endingAfterWin(int stage) const {
+    if (!isStageNumber(stage) || (battleScene && battleScene->battle.setup.playerStage)) return 0;
+    const int chapter = stageRow(stage).chapter;
+    if (lastStageOfChapter(STAGES, chapter) != stage - 1 || !chapterEnding(chapter)) return 0;
+    return chapterWon(save, chapter) ? 0 : chapter;
+}
+
+void Game::showEnding(int chapter) {
+    ending->open(chapter);
+    pending.push_back({SceneChange::Kind::Push, SceneId::Ending, 0});
 }
 
 void Game::returnToMenu() { pending.push_back({SceneChange::Kind::Pop, SceneId::Menu, 0}); }
@@ -199,8 +227,10 @@ void Game::returnToStageSelect() { pending.push_back({SceneChange::Kind::Pop, Sc
 // The daily battle pays as any battle but is not the campaign's: it clears no
 // stage and earns no stars, since its allies are the day's and not the player's.
 SceneId Game::prepareResult(const BattleResult& result) {
+    endingDue = 0;
     const bool campaign = lastStage != DAILY_CHOSEN;
     if (result.won) {
+        endingDue = endingAfterWin(result.stage);
         if (!clearScene) clearScene = std::make_unique<ClearScene>(save);
         clearScene->setResult(result, random, campaign);
         if (campaign) clearScene->payStars(stars.fold(result, stageGoal(result.stage)));

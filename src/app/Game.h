@@ -19,6 +19,7 @@
 #include "battle/BattleSetup.h"
 #include "save/SaveData.h"
 #include "scenes/AchievementsScene.h"
+#include "scenes/EndingScene.h"
 #include "scenes/MenuScene.h"
 
 class StageScene;
@@ -92,6 +93,10 @@ public:
     const GameEndless& endlessBook() const { return endless; }
     // The achievements page over the menu, showing the book as it stands.
     void showAchievements();
+    // A chapter's ending, over the menu.
+    void showEnding(int chapter);
+    int endingAfterWin(int stage) const;
+    const EndingScene& endingPage() const { return *ending; }
     GameAchievements& achievementDesk() { return achievements; }
     const AchievementsScene& achievementsPage() const { return *achievementPage; }
     // The daily battle's results and streak; where an exported replay goes
@@ -167,6 +172,8 @@ private:
     EndlessSetup endlessChosen;  // the endless battle chosen last; its seed is drawn as each one starts
     GameAchievements achievements;
     std::unique_ptr<AchievementsScene> achievementPage = std::make_unique<AchievementsScene>();
+    std::unique_ptr<EndingScene> ending = std::make_unique<EndingScene>();
+    int endingDue = 0;  // the chapter whose ending follows the result page shown
     GameDaily dailyBook;
     FileOffer fileOffer = offerInDownloads;
 };

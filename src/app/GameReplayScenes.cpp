@@ -26,6 +26,7 @@ void Game::followReplays() {
     case SceneId::Playback:
     case SceneId::Options:
     case SceneId::Achievements:
+    case SceneId::Ending:
         break;
     }
 }

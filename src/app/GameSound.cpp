@@ -46,6 +46,9 @@ void Game::chooseMusic() {
     case SceneId::Achievements:
         sound.playMusic(MusicId::Title);
         break;
+    case SceneId::Ending:
+        sound.playMusic(MusicId::Ending);
+        break;
     case SceneId::Options:
         break;  // the music of the page under it plays on
     case SceneId::Playback:

@@ -7,7 +7,8 @@
 // result scene, and each is popped to uncover what it covered. The options page
 // is pushed over the menu or a paused battle and popped the same way, the
 // achievements page over the menu.
-enum class SceneId { Menu, Battle, Clear, GameOver, Replays, Playback, Options, Achievements };
+// A chapter's ending is pushed over the menu too.
+enum class SceneId { Menu, Battle, Clear, GameOver, Replays, Playback, Options, Achievements, Ending };
 
 // A change of the stack asked for during a frame and applied between frames,
 // so the scene that asked finishes its frame first.

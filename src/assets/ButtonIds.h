@@ -94,6 +94,8 @@ inline constexpr int OPT_ACCESS_ROWS = 3;
 inline constexpr int ACHIEVEMENTS = 470;
 inline constexpr int ACHIEVEMENTS_PREVIOUS = 471;
 inline constexpr int ACHIEVEMENTS_NEXT = 472;
+// The stage select: a chapter's ending, seen again.
+inline constexpr int ENDING = 480;
 // One plate per row of the language table (text/Languages.h), in its order, on a
 // range of their own.
 inline constexpr int OPT_LANGUAGE = 400;

@@ -36,6 +36,7 @@ inline constexpr ButtonEntry PLAIN_BUTTONS[] = {
     {btn::CONFIRM_YES,    "r/flow_yes.png",           "r/flow_yes_c.png",           "r/flow_yes_m.png"},
     {btn::CONFIRM_NO,     "r/flow_no.png",            "r/flow_no_c.png",            "r/flow_no_m.png"},
     {btn::NEXT_STAGE,     "r/flow_next.png",          "r/flow_next_c.png",          "r/flow_next_m.png"},
+    {btn::ENDING,         "r/flow_ending.png",        "r/flow_ending_c.png",        "r/flow_ending_m.png"},
     {btn::DAILY_PLAY,     "r/flow_daily.png",         "r/flow_daily_c.png",         "r/flow_daily_m.png"},
     {btn::DAILY_EXPORT,   "r/flow_export.png",        "r/flow_export_c.png",        "r/flow_export_m.png"},
     {btn::PAUSE,          "r/pause.png",              "r/pause_c.png",              "r/pause_m.png"},

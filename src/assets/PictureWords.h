@@ -88,6 +88,7 @@ inline constexpr PictureWords PICTURE_WORDS[] = {
     {"r/flow_options.png", N_("OPTIONS"), {150, 1, 0, fontsize::PX24}, 100 + 16, faceMiddleY(56), true, PRESS, wordlook::LABEL, fontsize::PX16},
     {"r/flow_stages.png", N_("STAGES"), {150, 1, 0, fontsize::PX24}, 100 + 16, faceMiddleY(56), true, PRESS, wordlook::LABEL, fontsize::PX16},
     {"r/flow_yes.png", N_("YES"), {150, 1, 0, fontsize::PX24}, 100 + 16, faceMiddleY(56), true, PRESS, wordlook::LABEL, fontsize::PX16},
+    {"r/flow_ending.png", N_("ENDING"), {150, 1, 0, fontsize::PX24}, 100 + 16, faceMiddleY(56), true, PRESS, wordlook::LABEL, fontsize::PX16},
     {"r/flow_next.png", N_("NEXT STAGE"), {150, 1, 0, fontsize::PX24}, 100 + 16, faceMiddleY(56), true, PRESS, wordlook::LABEL, fontsize::PX16},
     {"r/flow_daily.png", N_("START"), {150, 1, 0, fontsize::PX24}, 100 + 16, faceMiddleY(56), true, PRESS, wordlook::LABEL, fontsize::PX16},
     {"r/flow_export.png", N_("EXPORT"), {150, 1, 0, fontsize::PX24}, 100 + 16, faceMiddleY(56), true, PRESS, wordlook::LABEL, fontsize::PX16},

@@ -20,6 +20,14 @@ inline constexpr TextBox CLEAR_MARK         {22,   1,    0,   fontsize::PX16};
 // Stage select: the page's name between its turners, and what a Custom page says.
 inline constexpr TextBox STAGE_PAGE_NAME    {144,  1,    0,   fontsize::PX24, 0, true};
 inline constexpr TextBox CUSTOM_PAGE_NOTE   {330,  8,    24,  fontsize::PX16};
+// A chapter's ending: its title and the thanks, the story's close, the credits' lines.
+inline constexpr TextBox ENDING_TITLE       {900,  1,    0,   fontsize::PX48};
+inline constexpr TextBox ENDING_CLOSE       {800,  6,    44,  fontsize::PX32};
+inline constexpr TextBox CREDIT_PART        {900,  1,    0,   fontsize::PX24};
+inline constexpr TextBox CREDIT_WHO         {900,  1,    0,   fontsize::PX24, 0, true};
+inline constexpr TextBox CREDIT_FONTS       {960,  1,    0,   fontsize::PX16, 0, true};
+// Stage select: what opens a chapter, over its empty tray.
+inline constexpr TextBox LOCKED_CHAPTER     {240,  8,    34,  fontsize::PX24, 12};
 // Stage select, the Daily page: the tray's lines (the stage's name larger), each
 // ally's level in a column of two, and on the card the best, the days in a row and
 // what the export said.

@@ -27,9 +27,11 @@
 #include "battle/EffectList.h"
 #include "battlescreen/EffectDrawing.h"
 #include "replay/PersonalRecords.h"
+#include "save/ChapterGate.h"
 #include "save/SaveData.h"
 #include "scenes/CandyRows.h"
 #include "scenes/EndlessChoice.h"
+#include "scenes/ChapterEndings.h"
 #include "scenes/MenuTables.h"
 
 namespace {
@@ -110,11 +112,13 @@ void MenuScene::buildPage(int page) {
 }
 
 // The page's stages, one to a place, then the candy page's button and the page turners.
+// A chapter not open yet shows no stage to press, only how to open it.
 void MenuScene::addStageButtons() {
     const StagePage& page = pages[stagePage];
     if (page.kind == StagePageKind::ENDLESS) addEndlessButtons();
     if (page.kind == StagePageKind::DAILY) addDailyButtons(menuLayer);
-    for (std::size_t k = 0; k < page.stages.size(); ++k) {
+    const std::size_t playable = pageLocked() ? 0 : page.stages.size();
+    for (std::size_t k = 0; k < playable; ++k) {
         const TraySpot spot = stageButtonSpot(static_cast<int>(k));
         const int at = page.stages[k];
         Button button =
@@ -123,6 +127,9 @@ void MenuScene::addStageButtons() {
                                      : StagePlate{at + 1, STAGES[at].name, true};
         menuLayer.addButton(button);
     }
+    // Once a chapter's last stage is won, its ending can be seen again from its pages.
+    if (page.kind == StagePageKind::CHAPTER && chapterEnding(page.chapter) && chapterWon(save, page.chapter))
+        menuLayer.addButton(ENDING_BUTTON_X, ENDING_BUTTON_Y, btn::ENDING);
     menuLayer.addButton(846, 25, btn::CANDY_PAGE);
     if (pages.size() < 2) return;
     menuLayer.addButton(STAGE_PAGE_PREVIOUS_X, STAGE_PAGE_TURNER_Y, btn::STAGES_PREVIOUS);
@@ -208,6 +215,10 @@ void MenuScene::handleMenuClick(int clicked) {
         play(SoundId::StageChosen);
     }
     handleEndlessClick(clicked);
+    if (clicked == btn::ENDING) {
+        play(SoundId::UiClick);
+        chosenEnding = pages[stagePage].chapter;
+    }
     if (clicked == btn::STAGES_PREVIOUS || clicked == btn::STAGES_NEXT) {
         play(SoundId::UiClick);
         showStagePage(stagePage + (clicked == btn::STAGES_NEXT ? 1 : -1));
@@ -263,7 +274,10 @@ void MenuScene::drawStageSelect() {
     const int tag = tex::DIFFICULTY_EASY + (onDaily ? dailyBattle(daily.today).difficulty : save.getDifficulty());
     platform().drawImage(0, 0, texture(tag), true);
     drawPictureWords(textureRow(tag)->path, 0, 0);
-    drawClearedMarks();
+    if (pageLocked())
+        drawLockedChapter();
+    else
+        drawClearedMarks();
     drawPlayerStageNote();
     drawStagePageName();
     if (pages[stagePage].kind == StagePageKind::ENDLESS) drawEndlessPage();
@@ -307,6 +321,28 @@ void MenuScene::drawPlayerStageNote() {
     for (const std::string& error : shelf.errors) note += (note.empty() ? "" : "\n") + error;
     const TraySpot below = stageButtonSpot(static_cast<int>(page.stages.size()));
     drawTextBox(textbox::CUSTOM_PAGE_NOTE, below.x + 10, below.y + 6, rgb(60, 70, 110), note);
+}
+
+bool MenuScene::pageLocked() const {
+    const StagePage& page = pages[stagePage];
+    return page.kind == StagePageKind::CHAPTER && !chapterOpen(save, page.chapter);
+}
+
+// Over the empty tray: what opens the chapter, naming the stage to win.
+void MenuScene::drawLockedChapter() {
+    const StagePage& page = pages[stagePage];
+    const Stage& gate = STAGES[lastStageOfChapter(STAGES, page.chapter - 1)];
+    const TraySpot top = stageButtonSpot(0);
+    Platform& p = platform();
+    p.drawBox(top.x, top.y, top.x + STAGE_BUTTON_W, top.y + STAGE_BUTTON_STEP * STAGE_TRAY_ROWS - 10, rgb(70, 110, 170),
+              true);
+    const std::string line = sentence(tr("To open this chapter, win \"%s\", the last stage of chapter %d, on any "
+                                         "difficulty."),
+                                      std::string(tr(gate.name)).c_str(), page.chapter - 1);
+    const int lines = std::min(linesInBox(textbox::LOCKED_CHAPTER, line), textbox::LOCKED_CHAPTER.lines);
+    drawTextBox(textbox::LOCKED_CHAPTER, top.x + (STAGE_BUTTON_W - textbox::LOCKED_CHAPTER.width) / 2,
+                top.y + (STAGE_BUTTON_STEP * STAGE_TRAY_ROWS - 10 - lines * textbox::LOCKED_CHAPTER.lineStep) / 2,
+                WHITE, line);
 }
 
 void MenuScene::drawStagePageName() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assets/Layer.h"
@@ -42,6 +43,8 @@ public:
     // for one of the player's, DAILY_CHOSEN for the daily battle, ENDLESS_CHOSEN for the
     // endless battle, or 0; taking it clears it.
     int takeChosenStage();
+    // The chapter whose ending the player asked to see again, or 0; taking it clears it.
+    int takeChosenEnding() { return std::exchange(chosenEnding, 0); }
     // What the Daily page shows of today: Game tells it before each frame.
     void showDaily(const DailyDate& today, std::optional<DailyBest> best, int streak);
     // EXPORT clicked in the last frame; taking it clears it. The page then shows
@@ -82,6 +85,9 @@ private:
     void drawStageSelect();
     void addStageButtons();
     void drawStagePageName();
+    // The page shown is of a chapter the player has not opened yet.
+    bool pageLocked() const;
+    void drawLockedChapter();
     void drawPlayerStageNote();
     bool playerStageCleared(const PlayerStage& stage, int difficulty) const;
     // The row of the stage whose button this is, the game's or the player's; null for none.
@@ -107,6 +113,7 @@ private:
     int menuPage = 0;
     int candyPage = 0;  // the candy page's page of allies, kept while the menu runs
     int chosenStage = 0;
+    int chosenEnding = 0;
     int hoverFrames = 0;
     int lastHovered = -1;  // the button under the mouse last frame, for the hover tick
     CandyNews candyNews;   // the last purchase's, while it shows

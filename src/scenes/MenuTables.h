@@ -32,6 +32,8 @@ static_assert(STAGE_TRAY_ROWS == btn::CUSTOM_STAGE_SLOTS, "a page of the stage s
 // Above the tray, right of its title: the page turners with the page's name between them.
 constexpr int STAGE_PAGE_PREVIOUS_X = 306, STAGE_PAGE_NEXT_X = 530, STAGE_PAGE_TURNER_Y = 112;
 constexpr int STAGE_PAGE_NAME_X = 376, STAGE_PAGE_NAME_Y = 124;
+// A won chapter's ending button, between the preview and the story card.
+constexpr int ENDING_BUTTON_X = 790, ENDING_BUTTON_Y = 460;
 
 struct TraySpot {
     int x, y;

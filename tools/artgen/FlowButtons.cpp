@@ -22,7 +22,7 @@ constexpr FlowLook kLooks[] = {
     {btn::OPTIONS, hex(0x8d9ad6), '*'},      {btn::STAGE_SELECT, hex(0x6aa8e8), '#'},
     {btn::CONFIRM_YES, hex(0xe8707c), 'v'},  {btn::CONFIRM_NO, hex(0x9aa3b5), 'x'},
     {btn::NEXT_STAGE, hex(0x57b86a), '>'},   {btn::DAILY_PLAY, hex(0xf07f5a), '>'},
-    {btn::DAILY_EXPORT, hex(0x5aa9b8), 'd'},
+    {btn::DAILY_EXPORT, hex(0x5aa9b8), 'd'}, {btn::ENDING, hex(0xb07ad0), '*'},
 };
 
 void icon(cairo_t* cr, char kind, double x, double y) {

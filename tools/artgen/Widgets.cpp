@@ -110,8 +110,10 @@ struct StageLook {
     Rgb colour;
 };
 constexpr StageLook kStageLooks[] = {
-    {"stage1", hex(0x5aaee6)}, {"stage2", hex(0xf08c6c)}, {"stage3", hex(0x8a72d2)},
-    {"stage4", hex(0xf0b53c)}, {"stage5", hex(0x4a5fc0)},
+    {"stage1", hex(0x5aaee6)},  {"stage2", hex(0xf08c6c)},  {"stage3", hex(0x8a72d2)},  {"stage4", hex(0xf0b53c)},
+    {"stage5", hex(0x4a5fc0)},  {"stage6", hex(0x4fb08e)},  {"stage7", hex(0x5a9e4a)},  {"stage8", hex(0x7a84a0)},
+    {"stage9", hex(0xe0843c)},  {"stage10", hex(0x6cb050)}, {"stage11", hex(0x8a5a8c)}, {"stage12", hex(0x3c9aa0)},
+    {"stage13", hex(0xd0563c)}, {"stage14", hex(0x5a68b0)}, {"stage15", hex(0x6a4a9c)},
 };
 static_assert(everyStageHasRow(kStageLooks, &StageLook::file), "a colour per stage file: add its row to kStageLooks");
 }  // namespace

@@ -10,6 +10,7 @@
 #include "assets/StageTable.h"
 #include "assets/TextureHandler.h"
 #include "battlescreen/StageScene.h"
+#include "save/ChapterGate.h"
 #include "save/SaveData.h"
 #include "scenes/BattleRewards.h"
 #include "scenes/CandyRows.h"
@@ -20,12 +21,12 @@ constexpr int DIFFICULTIES = 4;
 constexpr long MAX_UPDATES = 20000;
 const char* const DIFFICULTY_NAMES[DIFFICULTIES] = {"EASY", "NORMAL", "HARD", "LUNATIC"};
 
-// The first stage not yet won at the difficulty, past `after` (0: from the
-// first), going round; 0 when every stage is won there.
+// The first stage of an open chapter not yet won at the difficulty, past
+// `after` (0: from the first), going round; 0 when every such stage is won there.
 int nextStage(const SaveData& save, int difficulty, int after = 0) {
     for (int k = 0; k < STAGE_COUNT; ++k) {
         const int s = (after + k) % STAGE_COUNT;
-        if (!save.isCleared(s, difficulty)) return s + 1;
+        if (chapterOpen(save, STAGES[s].chapter) && !save.isCleared(s, difficulty)) return s + 1;
     }
     return 0;
 }

@@ -5,10 +5,9 @@
 // A whole game played from a new save by the smart player, with the game's own
 // rules for rewards and purchases (scenes/BattleRewards.h, buyNextLevel):
 //   - the next battle is the first stage of the table not yet won at the
-//     difficulty; after a loss, the next such stage after the one lost, going
-//     round; once each stage left has been lost in turn, one battle on the
-//     last stage already won there, for its candy, then the round again; once
-//     every stage is won there, the difficulty goes up one;
+//     difficulty, of a chapter open to the player (save/ChapterGate.h); after a loss, the next such stage after the one
+//     lost, going round; once each stage left has been lost in turn, one battle on the last stage already won there,
+//     for its candy, then the round again; once every stage is won there, the difficulty goes up one;
 //   - after every battle the candy goes, first to recruit the allies in the
 //     table's order, then to the next level of the recruited ally whose level
 //     is lowest (the first of them on a tie), as long as the candy lasts;

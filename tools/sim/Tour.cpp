@@ -31,6 +31,7 @@
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlVirtualPad.h"
 #include "scenes/EndlessChoice.h"
+#include "save/ChapterGate.h"
 #include "save/SaveData.h"
 #include "save/SettingKeys.h"
 #include "save/Settings.h"
@@ -533,6 +534,63 @@ void tourDaily(Tour& t) {
     t.frames(5);
 }
 
+// The second chapter: its page of the stage select while it is shut and once the
+// first chapter's last stage is won (with the first chapter's ending button),
+// three of its stages in battle, and a chapter's ending: its close, the credits
+// rolling, and the thanks.
+void tourChapters(Tour& t) {
+    const auto pageOf = [&](int chapter) {
+        const std::vector<StagePage>& pages = t.game.menu().stagePagesShown();
+        for (int p = 0; p < static_cast<int>(pages.size()); ++p)
+            if (pages[p].kind == StagePageKind::CHAPTER && pages[p].chapter == chapter) return p;
+        return 0;
+    };
+    if (chapterCount() < 2) return;
+    t.game.returnToMenu();
+    t.frames(5);
+    t.game.menu().buildPage(PAGE_STAGES);
+    t.game.menu().showStagePage(pageOf(2));
+    t.frames(10);
+    t.shot("chapter-two-locked");
+    SaveData& save = t.game.saveData();
+    save.setCleared(lastStageOfChapter(STAGES, 1), 0);
+    t.game.menu().showStagePage(pageOf(2));
+    t.moveTo(170, 245);
+    t.frames(70);
+    t.shot("chapter-two-open");
+    t.game.menu().showStagePage(pageOf(1));
+    t.frames(10);
+    t.shot("chapter-one-won-ending-button");
+    const int first = lastStageOfChapter(STAGES, 1) + 2;
+    for (int stage : {first, first + 4, STAGE_COUNT}) {
+        t.game.startStage(stage);
+        t.frames(80);
+        for (int i = 0; i < 8; ++i) {
+            t.key(static_cast<Key>(KEY_KP_1 + i % 3));
+            t.frames(20);
+        }
+        for (int update : {1200, stageRow(stage).script.boss + 200}) {
+            playTo(t, update, 1000.0);
+            if (t.game.currentScene() != SceneId::Battle) break;
+            t.shot("battle-stage" + std::to_string(stage) + "-at-" + std::to_string(update));
+        }
+        t.game.returnToMenu();
+        t.frames(5);
+    }
+    for (int chapter = 1; chapter <= chapterCount(); ++chapter) {
+        t.game.showEnding(chapter);
+        t.frames(120);
+        t.shot("ending-chapter" + std::to_string(chapter) + "-close");
+        t.frames(400);
+        t.shot("ending-chapter" + std::to_string(chapter) + "-credits");
+        t.key(KEY_RETURN);  // skips to the thanks
+        t.frames(10);
+        t.shot("ending-chapter" + std::to_string(chapter) + "-thanks");
+        t.key(KEY_RETURN);
+        t.frames(10);
+    }
+}
+
 // The allies a later chapter brings: their candy rows while the chapter is
 // shut and once it opens, then both skills' cut-ins in a battle (one of them
 // the second version).
@@ -676,6 +734,7 @@ int main(int argc, char** argv) {
         tourAchievements(t);
         tourDaily(t);
         tourLaterAllies(t);
+        tourChapters(t);
     }
     return 0;
 }

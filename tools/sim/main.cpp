@@ -133,6 +133,8 @@ int main(int argc, char** argv) {
     if (options.counts) {
         std::printf("{\"stages\":%d,\"allies\":%d,\"allyNames\":[", STAGE_COUNT, ALLY_COUNT);
         for (int i = 0; i < ALLY_COUNT; ++i) std::printf("%s[%d,\"%s\"]", i ? "," : "", ALLIES[i].type, ALLIES[i].name);
+        std::printf("],\"chapters\":[");
+        for (int i = 0; i < STAGE_COUNT; ++i) std::printf("%s%d", i ? "," : "", STAGES[i].chapter);
         std::printf("]}\n");
         return 0;
     }

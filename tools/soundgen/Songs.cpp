@@ -2,6 +2,8 @@
 // and moved to the song's key; lengths are in sixteenths.
 #include "Songs.h"
 
+#include "MireSongs.h"
+
 namespace soundgen {
 
 namespace {
@@ -165,6 +167,27 @@ constexpr MusicRecipe kRecipes[] = {
     {MusicId::Stage4Boss, &kStage4, true},
     {MusicId::Stage5Boss, &kStage5, true},
     {MusicId::Results,    &kResults, false},
+    {MusicId::Stage6,       &kMireSongs[0], false},
+    {MusicId::Stage7,       &kMireSongs[1], false},
+    {MusicId::Stage8,       &kMireSongs[2], false},
+    {MusicId::Stage9,       &kMireSongs[3], false},
+    {MusicId::Stage10,      &kMireSongs[4], false},
+    {MusicId::Stage11,      &kMireSongs[5], false},
+    {MusicId::Stage12,      &kMireSongs[6], false},
+    {MusicId::Stage13,      &kMireSongs[7], false},
+    {MusicId::Stage14,      &kMireSongs[8], false},
+    {MusicId::Stage15,      &kMireSongs[9], false},
+    {MusicId::Stage6Boss,   &kMireSongs[0], true},
+    {MusicId::Stage7Boss,   &kMireSongs[1], true},
+    {MusicId::Stage8Boss,   &kMireSongs[2], true},
+    {MusicId::Stage9Boss,   &kMireSongs[3], true},
+    {MusicId::Stage10Boss,  &kMireSongs[4], true},
+    {MusicId::Stage11Boss,  &kMireSongs[5], true},
+    {MusicId::Stage12Boss,  &kMireSongs[6], true},
+    {MusicId::Stage13Boss,  &kMireSongs[7], true},
+    {MusicId::Stage14Boss,  &kMireSongs[8], true},
+    {MusicId::Stage15Boss,  &kMireSongs[9], true},
+    {MusicId::Ending,     &kEnding, false},
 };
 // clang-format on
 static_assert(std::size(kRecipes) == MUSIC_COUNT, "a recipe per music track");
