@@ -11,6 +11,7 @@
 
 #include "fuzz/FuzzAchievements.h"
 #include "fuzz/FuzzCatalogue.h"
+#include "fuzz/FuzzEndless.h"
 #include "fuzz/FuzzDaily.h"
 #include "fuzz/FuzzReplay.h"
 #include "fuzz/FuzzSession.h"
@@ -114,6 +115,11 @@ TEST(FuzzCases, EveryStageCorpusInputIsReadSafely) {
 // an id twice, odd spacing.
 TEST(FuzzCases, EveryAchievementsCorpusInputIsReadSafely) {
     expectCorpusReadsSafely("tests/fuzz/achievements_corpus", runAchievementsFuzz);
+}
+
+// The endless records' seed corpus: two difficulties, one twice, the bounds, odd spacing.
+TEST(FuzzCases, EveryEndlessCorpusInputIsReadSafely) {
+    expectCorpusReadsSafely("tests/fuzz/endless_corpus", runEndlessFuzz);
 }
 
 // daily.txt's: days at the ends of months and years, a day twice, a day that is none.

@@ -41,3 +41,29 @@ TEST(SimOptions, LevelsRefusedNameTheAlliesInOrder) {
         EXPECT_EQ(options.battle.levels, startingLevels()) << "a refused list changes nothing";
     }
 }
+
+// --endless takes a seed of the whole unsigned range and plays on --stage's
+// field; a stage file is no field.
+TEST(SimOptions, EndlessTakesASeedAndAGameStagesField) {
+    struct Case {
+        std::vector<std::string> args;
+        bool ok;
+        std::uint32_t seed;
+    };
+    const Case cases[] = {{{"--endless", "4294967295", "--stage", "2"}, true, 4294967295U},
+                          {{"--endless", "0"}, true, 0},
+                          {{"--endless", "4294967296"}, false, 0},
+                          {{"--endless", "-1"}, false, 0},
+                          {{"--endless", "x"}, false, 0},
+                          {{"--endless", "3", "--stage-file", "my.stage"}, false, 0}};
+    for (const Case& c : cases) {
+        SimOptions options;
+        std::string error;
+        EXPECT_EQ(parseSimOptions(c.args, options, error), c.ok) << c.args[1] << " " << error;
+        if (c.ok) {
+            ASSERT_TRUE(options.battle.endlessSeed);
+            EXPECT_EQ(*options.battle.endlessSeed, c.seed);
+            EXPECT_TRUE(options.battle.battleSetup().endless());
+        }
+    }
+}

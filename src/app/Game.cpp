@@ -25,12 +25,13 @@
 Game::Game(const std::string& savePath)
     : save(savePath), menuScene(std::make_unique<MenuScene>(save, playerStagesFolderBeside(savePath))),
       replayDesk(std::make_unique<GameReplays>(savePath, [] { return static_cast<long long>(std::time(nullptr)); })),
-      optionsScene(std::make_unique<OptionsScene>(save)), stars(savePath),
+      optionsScene(std::make_unique<OptionsScene>(save)), stars(savePath), endless(savePath),
       achievements(savePath, [] { return static_cast<long long>(std::time(nullptr)); }),
       dailyBook(savePath, [] { return static_cast<long long>(std::time(nullptr)); }) {
     save.load();
     TextureHandler::getInstance().loadAll();
     menuScene->showRecords(&replayDesk->records());
+    menuScene->showEndlessRecords(&endless.records());
 }
 
 // Quitting mid-battle keeps the battle so far as an unfinished replay; the
@@ -54,6 +55,7 @@ void Game::frame() {
 void Game::keepProgress() {
     if (const std::string notice = replayDesk->takeNotice(); !notice.empty()) platform().showMessageBox(notice);
     if (const std::string notice = stars.takeNotice(); !notice.empty()) platform().showMessageBox(notice);
+    if (const std::string notice = endless.takeNotice(); !notice.empty()) platform().showMessageBox(notice);
     if (const std::string notice = achievements.takeNotice(); !notice.empty()) platform().showMessageBox(notice);
     if (const std::string notice = dailyBook.takeNotice(); !notice.empty()) platform().showMessageBox(notice);
     save.saveIfChanged();
@@ -95,6 +97,7 @@ void Game::answerScene(Scene& scene) {
         if (const int chapter = menuScene->takeChosenEnding()) showEnding(chapter);
         if (const int stage = menuScene->takeChosenStage()) {
             if (stage == PLAYER_STAGE_CHOSEN) playerStage = menuScene->chosenPlayerStage();
+            if (stage == ENDLESS_CHOSEN) endlessChosen = menuScene->chosenEndless();
             fade.choose(stage);
         }
         if (menuScene->takeDailyExport()) menuScene->showDailyNote(dailyBook.exportToday(fileOffer));
@@ -125,6 +128,7 @@ void Game::answerScene(Scene& scene) {
         if (optionsScene->takeStartedOver()) {
             replayDesk->startOver();
             stars.startOver();
+            endless.startOver();
             achievements.startOver();
             dailyBook.startOver();
         }
@@ -233,6 +237,10 @@ SceneId Game::prepareResult(const BattleResult& result) {
         return SceneId::Clear;
     }
     if (!gameOverScene) gameOverScene = std::make_unique<GameOverScene>(save);
+    // An endless day of the daily battle is the day's, not one of the player's records.
+    const bool record = result.endlessWave > 0 && campaign && endless.fold(result);
+    gameOverScene->showEndlessRecord(
+        result.endlessWave > 0 && campaign ? endless.bestEndlessWave(result.difficulty) : 0, record);
     gameOverScene->setResult(result, random, campaign);
     return SceneId::GameOver;
 }
@@ -277,6 +285,8 @@ void Game::applySceneChanges() {
 void Game::enter(const SceneChange& change) {
     if (change.id == SceneId::Menu) return;
     if (change.id == SceneId::Battle) {
+        // Each endless battle (a retry too) has waves of its own.
+        if (change.stage == ENDLESS_CHOSEN) endlessChosen.seed = static_cast<std::uint32_t>(random.next());
         if (change.stage == DAILY_CHOSEN) dailyDate = dailyBook.today();
         battleScene = std::make_unique<StageScene>(nextBattleSetup(change.stage));
         battleScene->pauseMenu.offerOptions(true);
@@ -304,6 +314,11 @@ void Game::leaveTop() {
 // A player's stage plays from the file as it was read when chosen (a retry too).
 // The daily battle is the day's alone, at the speed the player last chose.
 BattleSetup Game::nextBattleSetup(int stage) const {
+    if (stage == ENDLESS_CHOSEN) {
+        BattleSetup setup = newBattleSetup(save, endlessChosen.field, speedMode, random.state());
+        setup.playEndless(endlessChosen);
+        return setup;
+    }
     if (stage == DAILY_CHOSEN) {
         BattleSetup setup = dailyBattle(dailyDate);
         setup.speed = speedMode;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameEndless.h"
 #include "app/GameAchievements.h"
 #include "app/GameDaily.h"
 #include "app/GameReplays.h"
@@ -88,6 +89,8 @@ public:
     void showOptions();
     OptionsScene& options() { return *optionsScene; }
     const GameStars& starBook() const { return stars; }
+    // The endless battle's records: bestEndlessWave(difficulty) is the furthest wave reached.
+    const GameEndless& endlessBook() const { return endless; }
     // The achievements page over the menu, showing the book as it stands.
     void showAchievements();
     // A chapter's ending, over the menu.
@@ -165,6 +168,8 @@ private:
     std::unique_ptr<GameReplays> replayDesk;
     std::unique_ptr<OptionsScene> optionsScene;
     GameStars stars;
+    GameEndless endless;
+    EndlessSetup endlessChosen;  // the endless battle chosen last; its seed is drawn as each one starts
     GameAchievements achievements;
     std::unique_ptr<AchievementsScene> achievementPage = std::make_unique<AchievementsScene>();
     std::unique_ptr<EndingScene> ending = std::make_unique<EndingScene>();

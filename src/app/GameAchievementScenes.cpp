@@ -1,6 +1,9 @@
 // Game's part in the achievements, beside its replays' (GameReplayScenes.cpp):
 // the facts checked after each frame, where the announcement stands, the page.
 #include "app/Game.h"
+
+#include <algorithm>
+
 #include "battlescreen/PanelSlots.h"
 #include "battlescreen/StageScene.h"
 #include "battlescreen/WaveWarning.h"
@@ -25,6 +28,8 @@ void Game::followAchievements() {
 void Game::checkAchievements(const BattleFacts* battle) {
     AchievementFacts facts;
     facts.progress = GameAchievements::progressOf(save, stars.stars());
+    for (int difficulty = 0; difficulty < ENDLESS_DIFFICULTIES; ++difficulty)
+        facts.progress.endlessBestWave = std::max(facts.progress.endlessBestWave, endless.bestEndlessWave(difficulty));
     facts.progress.dailyStreak = dailyBook.longestStreak();
     facts.battle = battle;
     achievements.check(facts);

@@ -18,6 +18,10 @@ inline constexpr int STAGES_NEXT = 1911;
 // The Daily page's: play today's battle, export its best replay.
 inline constexpr int DAILY_PLAY = 1920;
 inline constexpr int DAILY_EXPORT = 1921;
+// The endless page's plates: its field, its difficulty and the start.
+inline constexpr int ENDLESS_FIELD = 1930;
+inline constexpr int ENDLESS_DIFFICULTY = 1931;
+inline constexpr int ENDLESS_START = 1932;
 constexpr int stageButton(int index) {
     return index < FIRST_STAGES ? STAGE_1 + index : LATER_STAGE + index - FIRST_STAGES;
 }

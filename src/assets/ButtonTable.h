@@ -110,6 +110,9 @@ inline constexpr ButtonEntry PLAIN_BUTTONS[] = {
     {btn::CUSTOM_STAGE + 2, "r/menu_stage_custom.png", "r/menu_stage_custom_c.png", "r/menu_stage_custom_m.png"},
     {btn::CUSTOM_STAGE + 3, "r/menu_stage_custom.png", "r/menu_stage_custom_c.png", "r/menu_stage_custom_m.png"},
     {btn::CUSTOM_STAGE + 4, "r/menu_stage_custom.png", "r/menu_stage_custom_c.png", "r/menu_stage_custom_m.png"},
+    {btn::ENDLESS_FIELD,      "r/menu_stage_custom.png", "r/menu_stage_custom_c.png", "r/menu_stage_custom_m.png"},
+    {btn::ENDLESS_DIFFICULTY, "r/menu_stage_custom.png", "r/menu_stage_custom_c.png", "r/menu_stage_custom_m.png"},
+    {btn::ENDLESS_START,      "r/menu_stage_custom.png", "r/menu_stage_custom_c.png", "r/menu_stage_custom_m.png"},
 };
 // clang-format on
 

@@ -53,6 +53,8 @@ inline constexpr TextBox CUT_IN_NAME        {960, 1,    0,   fontsize::PX64};
 inline constexpr TextBox CUT_IN_TEXT        {954, 2,    40,  fontsize::PX32};
 inline constexpr TextBox MAGIC_READOUT      {350, 1,    0,   fontsize::PX48, 0, true};
 inline constexpr TextBox WAVE_WARNING       {712, 1,    0,   fontsize::PX48};
+inline constexpr TextBox ENDLESS_WAVE       {180, 1,    0,   fontsize::PX24};  // an endless battle's wave, left of what comes next
+inline constexpr TextBox ENDLESS_NEXT       {110, 1,    0,   fontsize::PX16};
 inline constexpr TextBox FOE_NAME           {900, 1,    0,   fontsize::PX32};  // the band naming a foe
 inline constexpr TextBox FOE_LINE           {960, 1,    0,   fontsize::PX24};
 inline constexpr TextBox PAUSE_TITLE        {620, 1,    0,   fontsize::PX64};

@@ -28,18 +28,31 @@ std::vector<int> findBossKinds() {
     return found;
 }
 
-// Every other enemy row, the fewest hit points first (by id on a tie).
+// Every other enemy row, gentlest first: in the order the stages bring them (a
+// stage's script in its order, the stages in play order), as their makers
+// ramped them, then the kinds no stage sends yet, the fewest hit points first.
 std::vector<int> findFootKinds() {
     const std::vector<int> bosses = findBossKinds();
-    std::vector<const CharacterType*> rows;
-    for (const CharacterType& t : CHARACTER_TYPES)
-        if (t.kind == UnitKind::ENEMY && std::find(bosses.begin(), bosses.end(), t.id) == bosses.end())
-            rows.push_back(&t);
-    std::sort(rows.begin(), rows.end(), [](const CharacterType* a, const CharacterType* b) {
-        return a->hp != b->hp ? a->hp < b->hp : a->id < b->id;
-    });
     std::vector<int> kinds;
-    for (const CharacterType* t : rows) kinds.push_back(t->id);
+    auto add = [&](int kind) {
+        const CharacterType* row = findUnitType(kind);
+        if (!row || row->kind != UnitKind::ENEMY) return;
+        if (std::find(bosses.begin(), bosses.end(), kind) != bosses.end()) return;
+        if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) kinds.push_back(kind);
+    };
+    for (const Stage& stage : STAGES)
+        for (const Step& step : stage.script.steps) {
+            for (int i = 0; i < step.kindCount; ++i) add(stage.script.kinds[step.kindFirst + i]);
+            add(step.centreKind);
+        }
+    std::vector<const CharacterType*> rest;
+    for (const CharacterType& t : CHARACTER_TYPES)
+        if (t.kind == UnitKind::ENEMY && std::find(kinds.begin(), kinds.end(), t.id) == kinds.end() &&
+            std::find(bosses.begin(), bosses.end(), t.id) == bosses.end())
+            rest.push_back(&t);
+    std::stable_sort(rest.begin(), rest.end(),
+                     [](const CharacterType* a, const CharacterType* b) { return a->hp < b->hp; });
+    for (const CharacterType* t : rest) kinds.push_back(t->id);
     return kinds;
 }
 

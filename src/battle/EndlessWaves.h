@@ -53,7 +53,7 @@ struct Wave {
 // Wave `number` (from 1) of the endless battle of this seed.
 Wave makeWave(std::uint32_t seed, int number);
 
-// The kinds the waves draw from, weakest first, and the bosses, in table order.
+// The kinds the waves draw from, gentlest first, and the bosses, in stage order.
 std::span<const int> footKinds();
 std::span<const int> bossKinds();
 // The kinds wave `number` may draw its groups from: the weakest footKinds() at

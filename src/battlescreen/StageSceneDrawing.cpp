@@ -7,6 +7,7 @@
 #include "battlescreen/BattleHud.h"
 #include "battle/CharacterIds.h"
 #include "battlescreen/EffectDrawing.h"
+#include "battlescreen/EndlessHud.h"
 #include "battle/PanelPrice.h"
 #include "battlescreen/PanelSlots.h"
 #include "battlescreen/StageScene.h"
@@ -79,8 +80,12 @@ void StageScene::drawAids() const {
                 break;
             }
         drawHutGauge(hutHp, hutMaxHp);
-        drawScriptProgress(timetable(), state.frameCount);
-        if (warningShown(timetable(), state.frameCount)) drawWaveWarning(state.frameCount);
+        if (battle.setup.endless()) {
+            drawEndlessHud(battle, unitPictures);
+        } else {
+            drawScriptProgress(timetable(), state.frameCount);
+            if (warningShown(timetable(), state.frameCount)) drawWaveWarning(state.frameCount);
+        }
         foes.draw();
         // the pause menu has the screen to itself; a hint's own pause shows the hint
         if (!battle.paused || hintHolds) hints.draw(Input::getInstance().padPlays());

@@ -149,11 +149,18 @@ std::uint64_t rulesHashFor(const BattleSetup& setup) {
     addTables(h, typesWanted(met));
     addFieldSize(h);
     addInt(h, static_cast<long>(scriptHash(script)));
-    if (setup.endless())
+    // An endless battle's waves: their numbers, and the kinds they draw from in
+    // the order they open them (a new stage file may reorder those).
+    if (setup.endless()) {
         for (double v : {1.0 * endless::BOSS_EVERY, 1.0 * endless::GROUP_GAP, 1.0 * endless::FIRST_GROUP_AT,
                          1.0 * endless::BREAK_UPDATES, 1.0 * endless::LONGEST_WAIT, endless::HP_GROWTH,
                          endless::ATTACK_GROWTH, endless::SKILL_GAIN_CAP})
             h.add(v);
+        for (auto kinds : {endless::footKinds(), endless::bossKinds()}) {
+            addInt(h, static_cast<long>(kinds.size()));
+            for (int kind : kinds) addInt(h, kind);
+        }
+    }
     return h.value;
 }
 

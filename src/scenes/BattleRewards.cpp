@@ -1,5 +1,7 @@
 #include "scenes/BattleRewards.h"
 
+#include <algorithm>
+
 #include "save/SaveData.h"
 #include "scenes/ClearColumns.h"
 
@@ -26,6 +28,14 @@ WinReward payWin(SaveData& save, int stage, int difficulty, RandomGenerator& ran
     reward.candy = (random.below(CANDY_SPREAD) + 4 * stage * stage) * (difficulty + 1);
     save.addCandy(reward.candy);
     return reward;
+}
+
+int payEndless(SaveData& save, int waveReached, int difficulty) {
+    const long long candy = static_cast<long long>(ENDLESS_CANDY_PER_WAVE) * std::max(0, waveReached - 1) *
+                            (std::clamp(difficulty, 0, 3) + 1);
+    const int paid = static_cast<int>(std::min<long long>(candy, 1000000));
+    save.addCandy(paid);
+    return paid;
 }
 
 int payLoss(SaveData& save, RandomGenerator& random) {

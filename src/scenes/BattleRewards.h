@@ -22,3 +22,7 @@ struct WinReward {
 WinReward payWin(SaveData& save, int stage, int difficulty, RandomGenerator& random, bool ofCampaign = true);
 // A lost battle's consolation: 0..29 candy. Returns the candy paid.
 int payLoss(SaveData& save, RandomGenerator& random);
+// An endless battle pays by the waves it held: ENDLESS_CANDY_PER_WAVE for each
+// wave before the one it fell in, times (difficulty + 1); no draw. Returns the candy paid.
+inline constexpr int ENDLESS_CANDY_PER_WAVE = 4;
+int payEndless(SaveData& save, int waveReached, int difficulty);

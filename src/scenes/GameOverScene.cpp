@@ -44,7 +44,10 @@ void GameOverScene::frame() {
     draw();
 }
 
-void GameOverScene::payReward() { rewardCandy = payLoss(save, *random); }
+void GameOverScene::payReward() {
+    rewardCandy =
+        result.endlessWave > 0 ? payEndless(save, result.endlessWave, result.difficulty) : payLoss(save, *random);
+}
 
 void GameOverScene::draw() const {
     layer.draw();
@@ -52,8 +55,24 @@ void GameOverScene::draw() const {
                 tr("The snow hut melted away..."));
     if (resultFrame <= TEXT_AFTER) return;
     const int candy = save.getCandy();
-    drawTextBox(textbox::GAME_OVER_LINE, 40, 300, TEXT_COLOUR,
-                sentence(tr("You scraped together %d candy!"), rewardCandy));
+    if (result.endlessWave > 0) {
+        drawEndlessLines();
+    } else {
+        drawTextBox(textbox::GAME_OVER_LINE, 40, 300, TEXT_COLOUR,
+                    sentence(tr("You scraped together %d candy!"), rewardCandy));
+    }
     drawTextBox(textbox::GAME_OVER_LINE, 40, 350, TEXT_COLOUR,
                 sentence(tr("%d + %d → %d candy"), candy - rewardCandy, rewardCandy, candy));
+}
+
+// The wave reached with the time it took, then the record at the difficulty.
+void GameOverScene::drawEndlessLines() const {
+    const int seconds = result.updates / 60;
+    drawTextBox(textbox::GAME_OVER_LINE, 40, 300, TEXT_COLOUR,
+                sentence(tr("You held out to wave %d in %d:%02d!"), result.endlessWave, seconds / 60, seconds % 60));
+    if (endlessBest == 0) return;
+    // Under the card, above the ways on.
+    drawTextBox(textbox::GAME_OVER_LINE, 40, 425, TEXT_COLOUR,
+                endlessRecord ? std::string(tr("A new record at this difficulty!"))
+                              : sentence(tr("Your best at this difficulty: wave %d"), endlessBest));
 }

@@ -14,6 +14,13 @@ public:
     bool isDone() const override { return done; }
     // Makes the next entry start afresh; the picture stays.
     void rearm() override;
+    // Before a result is set: the endless record at its difficulty after it (0
+    // for none to show: a stage, or the daily battle's endless day), and whether
+    // it set that record.
+    void showEndlessRecord(int bestWave, bool newRecord) {
+        endlessBest = bestWave;
+        endlessRecord = newRecord;
+    }
 
     // Read access for tests.
     int getResultFrame() const { return resultFrame; }
@@ -24,9 +31,12 @@ private:
     SaveData& save;
     void payReward() override;
     void draw() const;
+    void drawEndlessLines() const;
 
     Layer layer;
     int resultFrame = 0;
     int rewardCandy = 0;
     bool done = false;
+    int endlessBest = 0;
+    bool endlessRecord = false;
 };

@@ -30,6 +30,7 @@
 #include "save/ChapterGate.h"
 #include "save/SaveData.h"
 #include "scenes/CandyRows.h"
+#include "scenes/EndlessChoice.h"
 #include "scenes/ChapterEndings.h"
 #include "scenes/MenuTables.h"
 
@@ -90,7 +91,7 @@ void MenuScene::buildPage(int page) {
     if (page == PAGE_STAGES && menuPage != PAGE_STAGES) {
         shelf = readPlayerStages(playerStagesFolder);
         for (const std::string& error : shelf.errors) std::fprintf(stderr, "quenmire: your stage %s\n", error.c_str());
-        pages = stagePages(static_cast<int>(shelf.stages.size()));
+        pages = stagePages(static_cast<int>(shelf.stages.size()), true);
         stagePage = std::min(stagePage, static_cast<int>(pages.size()) - 1);
     }
     menuPage = page;
@@ -114,6 +115,7 @@ void MenuScene::buildPage(int page) {
 // A chapter not open yet shows no stage to press, only how to open it.
 void MenuScene::addStageButtons() {
     const StagePage& page = pages[stagePage];
+    if (page.kind == StagePageKind::ENDLESS) addEndlessButtons();
     if (page.kind == StagePageKind::DAILY) addDailyButtons(menuLayer);
     const std::size_t playable = pageLocked() ? 0 : page.stages.size();
     for (std::size_t k = 0; k < playable; ++k) {
@@ -155,6 +157,7 @@ const PlayerStage* MenuScene::playerStageOn(int button) const {
 
 const Stage* MenuScene::stageOnButton(int button) const {
     if (const PlayerStage* player = playerStageOn(button)) return &player->row();
+    if (isEndlessButton(button) && menuPage == PAGE_STAGES) return &stageRow(endlessField);
     const int stage = stageOfButton(button);
     return stage == 0 ? nullptr : &stageRow(stage);
 }
@@ -211,6 +214,7 @@ void MenuScene::handleMenuClick(int clicked) {
             if (stage.get() == player) chosenPlayer = stage;
         play(SoundId::StageChosen);
     }
+    handleEndlessClick(clicked);
     if (clicked == btn::ENDING) {
         play(SoundId::UiClick);
         chosenEnding = pages[stagePage].chapter;
@@ -276,6 +280,7 @@ void MenuScene::drawStageSelect() {
         drawClearedMarks();
     drawPlayerStageNote();
     drawStagePageName();
+    if (pages[stagePage].kind == StagePageKind::ENDLESS) drawEndlessPage();
     platform().drawString(680, 36, rgb(68, 0, 0), font(fontsize::PX64), sentence(" %d", save.getCandy()));
     countHoverFrames();
     if (onDaily)
@@ -343,9 +348,10 @@ void MenuScene::drawLockedChapter() {
 void MenuScene::drawStagePageName() {
     if (pages.size() < 2) return;
     const StagePage& page = pages[stagePage];
-    const std::string name = page.custom()                       ? std::string(tr("Custom"))
-                             : page.kind == StagePageKind::DAILY ? std::string(tr("Daily"))
-                                                                 : sentence(tr("Chapter %d"), page.chapter);
+    const std::string name = page.custom()                         ? std::string(tr("Custom"))
+                             : page.kind == StagePageKind::DAILY   ? std::string(tr("Daily"))
+                             : page.kind == StagePageKind::ENDLESS ? std::string(tr("Endless"))
+                                                                   : sentence(tr("Chapter %d"), page.chapter);
     drawCaption(textbox::STAGE_PAGE_NAME, STAGE_PAGE_NAME_X + textbox::STAGE_PAGE_NAME.width / 2, STAGE_PAGE_NAME_Y,
                 rgb(70, 110, 170), WHITE, name);
 }
@@ -375,7 +381,9 @@ void MenuScene::drawStagePreview() {
     platform().drawImageRotated(static_cast<int>(900 * g * g + PREVIEW_CENTRE_X), PREVIEW_CENTRE_Y, PREVIEW_SCALE, 0.0,
                                 TextureHandler::getInstance().preview(stage->background), true);
     // A player's story is their own words; the game's are in the catalogues.
-    const std::string_view story = playerStageOn(hovered) ? std::string_view(stage->story) : tr(stage->story);
+    const std::string_view story = playerStageOn(hovered)     ? std::string_view(stage->story)
+                                   : isEndlessButton(hovered) ? tr(ENDLESS_STORY)
+                                                              : tr(stage->story);
     drawTextBox(textbox::STAGE_STORY, STORY_TEXT_X, STORY_TEXT_Y, rgb(34, 34, 34), story);
 }
 

@@ -7,6 +7,7 @@
 #include "assets/Layer.h"
 #include "base/Scene.h"
 #include "battle/Effect.h"
+#include "battle/EndlessSetup.h"
 #include "scenes/CandyRows.h"
 #include "scenes/DailyPage.h"
 #include "scenes/PlayerStageShelf.h"
@@ -14,11 +15,14 @@
 
 class SaveData;
 struct PersonalRecords;
+struct EndlessRecords;
 
 // What takeChosenStage reports for one of the player's own stages (chosenPlayerStage says which),
 // and for the daily battle.
 inline constexpr int PLAYER_STAGE_CHOSEN = -1;
 inline constexpr int DAILY_CHOSEN = -2;
+// What it reports for the endless battle (chosenEndless says on which field and difficulty).
+inline constexpr int ENDLESS_CHOSEN = -3;
 
 // The menu: the title page, the stage select and the candy page. It reads and
 // changes the save record it is given (candy, levels, difficulty) and reports
@@ -36,7 +40,8 @@ public:
     std::optional<ScreenSpot> speakerSpot() const override;
 
     // The stage (1 to STAGE_COUNT) clicked in the last frame, PLAYER_STAGE_CHOSEN
-    // for one of the player's, DAILY_CHOSEN for the daily battle, or 0; taking it clears it.
+    // for one of the player's, DAILY_CHOSEN for the daily battle, ENDLESS_CHOSEN for the
+    // endless battle, or 0; taking it clears it.
     int takeChosenStage();
     // The chapter whose ending the player asked to see again, or 0; taking it clears it.
     int takeChosenEnding() { return std::exchange(chosenEnding, 0); }
@@ -49,6 +54,11 @@ public:
     const DailyPageFacts& dailyShown() const { return daily; }
     // The player's stage clicked last.
     std::shared_ptr<const PlayerStage> chosenPlayerStage() const { return chosenPlayer; }
+    // The endless battle as the endless page has it now (the seed is the game's to draw).
+    EndlessSetup chosenEndless() const;
+    void showEndlessRecords(const EndlessRecords* records) { shownEndless = records; }
+    // The stage whose field the endless page has chosen.
+    int endlessFieldShown() const { return endlessField; }
     // The records whose wins mark the player's stages cleared (the game's own are in the save).
     void showRecords(const PersonalRecords* records) { shownRecords = records; }
     // The player's stage on a button of the page shown, or null.
@@ -91,6 +101,11 @@ private:
     static std::string keysHint();
     static std::string padHint();
     void tickOnNewHover();
+    // The endless page (MenuSceneEndless.cpp).
+    void addEndlessButtons();
+    void handleEndlessClick(int clicked);
+    void drawEndlessPage();
+    static bool isEndlessButton(int button);
 
     SaveData& save;
     EffectVector menuEffects;
@@ -109,6 +124,8 @@ private:
     int stagePage = 0;  // kept when the menu comes back, so a player returns to the page they left
     std::shared_ptr<const PlayerStage> chosenPlayer;
     const PersonalRecords* shownRecords = nullptr;
+    const EndlessRecords* shownEndless = nullptr;
+    int endlessField = 1;  // a stage number: its battlefield
     DailyPageFacts daily;
     bool dailyExportAsked = false;
 };

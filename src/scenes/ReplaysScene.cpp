@@ -131,10 +131,14 @@ void ReplaysScene::draw() const {
         const int y = ROW_Y + row * ROW_STEP + 12;
         if (entry.readable) {
             const Replay& r = entry.replay;
-            drawTextBox(textbox::REPLAY_ROW, ROW_X + 50, y, INK,
-                        sentence(tr("STAGE %d  %-8s %-10s %6s   %s"), r.setup.stage, difficultyName(r.setup.difficulty),
-                                 endName(r.result.end), battleTime(r.result.updates).c_str(),
-                                 replayDate(entry.fileName).c_str()));
+            const std::string time = battleTime(r.result.updates), date = replayDate(entry.fileName);
+            drawTextBox(
+                textbox::REPLAY_ROW, ROW_X + 50, y, INK,
+                r.setup.endless()
+                    ? sentence(tr("ENDLESS  %-8s %-10s %6s   %s"), difficultyName(r.setup.difficulty),
+                               endName(r.result.end), time.c_str(), date.c_str())
+                    : sentence(tr("STAGE %d  %-8s %-10s %6s   %s"), r.setup.stage, difficultyName(r.setup.difficulty),
+                               endName(r.result.end), time.c_str(), date.c_str()));
         } else {
             drawTextBox(textbox::REPLAY_ROW, ROW_X + 50, y, rgb(190, 40, 40),
                         sentence(tr("damaged file  %s"), replayDate(entry.fileName).c_str()));

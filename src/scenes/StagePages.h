@@ -14,10 +14,11 @@ enum class StagePageKind {
 };
 
 // The stage select's pages: each chapter's stages in play order, a page of
-// STAGE_TRAY_ROWS at a time, then the daily battle's, then the pages of the
-// player's own stages ("Custom"), at least one, which says where their files go,
-// then the endless page once it is open. Every place on a page follows from these counts (stageButtonSpot
-// gives a page's k-th place).
+// STAGE_TRAY_ROWS at a time, then the daily battle's, then the endless page (the
+// game's stage select has it, open or saying how it opens), then the pages of
+// the player's own stages ("Custom"), at least one, which says where their files
+// go. Every place on a page follows from these counts (stageButtonSpot gives a
+// page's k-th place).
 struct StagePage {
     StagePageKind kind = StagePageKind::CHAPTER;
     int chapter = 0;          // a chapter's page: its number
@@ -25,7 +26,7 @@ struct StagePage {
     bool custom() const { return kind == StagePageKind::CUSTOM; }
 };
 
-inline std::vector<StagePage> stagePages(int playerStages, bool endlessOpen = false) {
+inline std::vector<StagePage> stagePages(int playerStages, bool withEndless = false) {
     std::vector<StagePage> pages;
     for (int chapter = 1; chapter <= chapterCount(); ++chapter) {
         std::vector<int> in;
@@ -39,12 +40,12 @@ inline std::vector<StagePage> stagePages(int playerStages, bool endlessOpen = fa
         }
     }
     pages.push_back({StagePageKind::DAILY, 0, {}});
+    if (withEndless) pages.push_back({StagePageKind::ENDLESS, 0, {}});
     int at = 0;
     do {
         StagePage page{StagePageKind::CUSTOM, 0, {}};
         for (int k = 0; k < STAGE_TRAY_ROWS && at < playerStages; ++k) page.stages.push_back(at++);
         pages.push_back(std::move(page));
     } while (at < playerStages);
-    if (endlessOpen) pages.push_back({StagePageKind::ENDLESS, 0, {}});
     return pages;
 }

@@ -21,7 +21,8 @@ from desktop import fail, skip_without
 # SAVE_INTS, CANDY and DIFFICULTY are read from there when first asked for.
 SAVE_MARK = b"QMck"
 TAVI, BRISA, ORIEL = 0, 3, 15
-_SAVE_PLACES = {"SAVE_INTS": "SAVE_INTS", "CANDY": "SAVE_CANDY", "DIFFICULTY": "SAVE_DIFFICULTY"}
+_SAVE_PLACES = {"SAVE_INTS": "SAVE_INTS", "CANDY": "SAVE_CANDY", "DIFFICULTY": "SAVE_DIFFICULTY",
+                "FIRST_CHAPTER_WON": "SAVE_FIRST_CHAPTER_WON"}
 
 
 def __getattr__(name):

@@ -26,7 +26,8 @@ std::string runReplayFuzz(const std::uint8_t* data, std::size_t size) {
     if (!decodeReplay(encodeReplay(replay), again, error)) return "a replay it read does not read again: " + error;
     if (again.commands != replay.commands || again.checkpoints != replay.checkpoints || again.result != replay.result ||
         again.setup.random != replay.setup.random || again.setup.levels != replay.setup.levels ||
-        again.gameVersion != replay.gameVersion)
+        again.gameVersion != replay.gameVersion || again.setup.endlessSeed != replay.setup.endlessSeed ||
+        again.setup.stage != replay.setup.stage)
         return "a replay it read changes when written again";
     if (replay.result.frames <= MAX_FRAMES_PLAYED) verifyReplay(replay);
     return "";

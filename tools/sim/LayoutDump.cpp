@@ -9,6 +9,7 @@
 #include "assets/TextureHandler.h"
 #include "battlescreen/BattleAids.h"
 #include "battlescreen/StageScene.h"
+#include "scenes/EndlessChoice.h"
 #include "save/SaveData.h"
 #include "scenes/AchievementGrid.h"
 #include "scenes/MenuScene.h"
@@ -34,6 +35,7 @@ constexpr Place CANDY[] = {{"BACK", btn::BACK},
                            {"NORMAL", btn::NORMAL}};
 constexpr Place PANEL[] = {{"FIRST_CARD", ALLIES[0].card}, {"TAVI_SKILL", allyOfType(unit::TAVI)->skillButton}};
 constexpr Place TOP_BAR[] = {{"PAUSE", PAUSE_BUTTON}};
+constexpr Place ENDLESS[] = {{"ENDLESS_FIELD", btn::ENDLESS_FIELD}, {"ENDLESS_START", btn::ENDLESS_START}};
 constexpr Place STAGE_SELECT_WAYS[] = {{"ACHIEVEMENTS", btn::ACHIEVEMENTS}};
 
 template <std::size_t N>
@@ -67,15 +69,23 @@ std::string layoutJson() {
     addPlaces(json, menu.getLayer(), DAILY);
     menu.buildPage(PAGE_CANDY);
     addPlaces(json, menu.getLayer(), CANDY);
+    // The endless page as it stands once the first chapter is won.
+    const int gate = endlessGateStage();
+    save.setCleared(gate, 0);
+    menu.buildPage(PAGE_STAGES);
+    for (std::size_t i = 0; i < menu.stagePagesShown().size(); ++i)
+        if (menu.stagePagesShown()[i].kind == StagePageKind::ENDLESS) menu.showStagePage(static_cast<int>(i));
+    addPlaces(json, menu.getLayer(), ENDLESS);
     const StageScene battle(newBattleSetup(save, 1, 1, RandomGenerator(1).state()));
     addPlaces(json, battle.panelLayer, PANEL);
     addPlaces(json, battle.pauseLayer, TOP_BAR);
     // The save file's shape, for the scripts that write and read it: its count of
     // values and where the candy and the difficulty sit.
-    char shape[160];
+    char shape[224];
     std::snprintf(shape, sizeof shape,
-                  ",\n  \"SAVE_INTS\": [%d],\n  \"SAVE_CANDY\": [%d],\n  \"SAVE_DIFFICULTY\": [%d]", SaveData::SIZE,
-                  SaveData::CANDY, SaveData::DIFFICULTY);
+                  ",\n  \"SAVE_INTS\": [%d],\n  \"SAVE_CANDY\": [%d],\n  \"SAVE_DIFFICULTY\": [%d],\n  "
+                  "\"SAVE_FIRST_CHAPTER_WON\": [%d]",
+                  SaveData::SIZE, SaveData::CANDY, SaveData::DIFFICULTY, save_layout::clearedIndex(gate, 0));
     json += shape;
     return json + "\n}\n";
 }

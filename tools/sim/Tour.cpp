@@ -30,6 +30,7 @@
 #include "platform/FontFaces.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlVirtualPad.h"
+#include "scenes/EndlessChoice.h"
 #include "save/ChapterGate.h"
 #include "save/SaveData.h"
 #include "save/SettingKeys.h"
@@ -402,6 +403,72 @@ void tourResults(Tour& t) {
     t.frames(5);
 }
 
+// The endless page locked, then open once the first chapter is won; its
+// battle at wave 1 and at wave 20 (the rules played on undrawn to it, the hut
+// held, a card and a skill pressed in turn), and its result.
+void tourEndless(Tour& t) {
+    t.game.returnToStageSelect();
+    t.frames(10);
+    const auto& pages = t.game.menu().stagePagesShown();
+    int endlessPage = 0;
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        if (pages[i].kind == StagePageKind::ENDLESS) endlessPage = static_cast<int>(i);
+    t.game.menu().showStagePage(endlessPage);
+    t.frames(5);
+    t.shot("endless-locked");
+    t.game.saveData().setCleared(endlessGateStage(), 0);
+    t.game.menu().showStagePage(endlessPage);
+    t.frames(5);
+    const Button* start = t.game.menu().getLayer().find(btn::ENDLESS_START);
+    if (!start) return;
+    t.moveTo(static_cast<int>(start->x + start->width / 2), static_cast<int>(start->y + start->height / 2));
+    t.frames(70);
+    t.shot("endless-page");
+    t.activate(t.game.menu().getLayer(), btn::ENDLESS_START);
+    t.frames(120);
+    if (t.game.currentScene() != SceneId::Battle) return;
+    for (int i = 0; i < 6; ++i) {
+        t.key(KEY_KP_1);
+        t.frames(20);
+    }
+    t.frames(200);
+    t.shot("endless-wave-1");
+    Battle& b = battle(t.game).battle;
+    // The hut held far past its health (a heal fills it to its full health, and
+    // wave 20's volleys outdo that in one frame), then given back its own.
+    const int hutHp = b.allies.front().maxHp;
+    for (int n = 0; n < 200000 && b.endless.waveNumber() < 20; ++n) {
+        BattleCommands c;
+        if (n % 30 == 0) c.card = (n / 30) % ALLY_COUNT;
+        if (n % 600 == 300) c.skill = (n / 600) % ALLY_COUNT;
+        b.allies.front().hp = b.allies.front().maxHp = 1000000000;
+        b.frame(c);
+    }
+    std::printf("endless: wave %d after %d updates, lost %d\n", b.endless.waveNumber(), b.state.frameCount,
+                static_cast<int>(b.state.lost));
+    t.frames(20);
+    // For the picture the hut has its own health again, the shots about to reach it gone.
+    b.allies.front().maxHp = hutHp;
+    b.allies.front().hp = hutHp;
+    std::erase_if(b.enemyBullets, [](const Bullet& shot) { return shot.x < 400; });
+    t.shot("endless-wave-" + std::to_string(b.endless.waveNumber()));
+    b.allies.front().hp = 0;
+    for (int i = 0; i < 400 && t.game.currentScene() == SceneId::Battle; ++i) t.frame();
+    t.frames(60);
+    t.shot("endless-result");
+    // A retry is another endless battle (the one above ran undrawn, so it kept
+    // no replay): left after a while, its replay shows on the replays page.
+    t.game.retryStage();
+    t.frames(300);
+    t.game.returnToMenu();
+    t.frames(5);
+    t.game.showReplays();
+    t.frames(10);
+    t.shot("replays-page-endless");
+    t.back();
+    t.frames(5);
+}
+
 void tourAchievements(Tour& t) {
     // One won in the middle of a battle: a skill's sweep of 25 (set on the tally,
     // which the battle never reads), announced under the lanes once those won before are all told.
@@ -663,6 +730,7 @@ int main(int argc, char** argv) {
         tourFoes(t);
         tourLoss(t);
         tourResults(t);
+        tourEndless(t);
         tourAchievements(t);
         tourDaily(t);
         tourLaterAllies(t);
