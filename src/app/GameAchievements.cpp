@@ -8,6 +8,7 @@
 #include "assets/StageTable.h"
 #include "replay/AtomicFile.h"
 #include "save/ChapterGate.h"
+#include "app/DamagedFileNotice.h"
 #include "text/Text.h"
 
 namespace {
@@ -33,12 +34,11 @@ GameAchievements::GameAchievements(const std::string& savePath, std::function<lo
         path, MAX_ACHIEVEMENTS_BYTES, "achievements",
         [this](const std::string& text, std::string& error) { return parseAchievements(text, held, error); });
     if (file.problem.empty()) return;
-    notice = file.writable ? sentence(tr("Your achievements in %s could not be read (%s). The file is kept as %s, "
-                                         "and achievements are won afresh."),
-                                      path.c_str(), file.problem.c_str(), file.keptAs.c_str())
-                           : sentence(tr("Your achievements in %s could not be read (%s). The file is left as it "
-                                         "is, and no achievements are written this session."),
-                                      path.c_str(), file.problem.c_str());
+    notice = damagedFileNotice(file, path,
+                               tr("Your achievements in %s could not be read (%s). The file is kept as %s, "
+                                  "and achievements are won afresh."),
+                               tr("Your achievements in %s could not be read (%s). The file is left as it "
+                                  "is, and no achievements are written this session."));
 }
 
 ProgressFacts GameAchievements::progressOf(const SaveData& save, const StageStars& stars) {

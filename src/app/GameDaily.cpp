@@ -11,6 +11,7 @@
 #include "app/DownloadFolder.h"
 #include "replay/AtomicFile.h"
 #include "replay/ReplayFile.h"
+#include "app/DamagedFileNotice.h"
 #include "text/Text.h"
 
 namespace fs = std::filesystem;
@@ -53,12 +54,11 @@ GameDaily::GameDaily(const std::string& savePath, std::function<long long()> clo
         path, MAX_DAILY_BYTES, "daily battles",
         [this](const std::string& text, std::string& error) { return parseDailyResults(text, held, error); });
     if (file.problem.empty()) return;
-    notice = file.writable ? sentence(tr("Your daily battles in %s could not be read (%s). The file is kept as %s, "
-                                         "and your days in a row start afresh."),
-                                      path.c_str(), file.problem.c_str(), file.keptAs.c_str())
-                           : sentence(tr("Your daily battles in %s could not be read (%s). The file is left as it "
-                                         "is, and no daily results are written this session."),
-                                      path.c_str(), file.problem.c_str());
+    notice = damagedFileNotice(file, path,
+                               tr("Your daily battles in %s could not be read (%s). The file is kept as %s, "
+                                  "and your days in a row start afresh."),
+                               tr("Your daily battles in %s could not be read (%s). The file is left as it "
+                                  "is, and no daily results are written this session."));
 }
 
 bool GameDaily::fold(const DailyDate& date, const BattleResult& result, const std::optional<Replay>& replay) {

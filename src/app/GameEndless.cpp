@@ -5,6 +5,7 @@
 
 #include "platform/FileRead.h"
 #include "replay/AtomicFile.h"
+#include "app/DamagedFileNotice.h"
 #include "text/Text.h"
 
 namespace {
@@ -16,12 +17,11 @@ GameEndless::GameEndless(const std::string& savePath) : path(endlessPathBeside(s
         path, MAX_ENDLESS_BYTES, "endless records",
         [this](const std::string& text, std::string& error) { return parseEndless(text, held, error); });
     if (file.problem.empty()) return;
-    notice = file.writable ? sentence(tr("Your endless records in %s could not be read (%s). The file is kept as %s, "
-                                         "and new records start afresh."),
-                                      path.c_str(), file.problem.c_str(), file.keptAs.c_str())
-                           : sentence(tr("Your endless records in %s could not be read (%s). The file is left as it "
-                                         "is, and no records are written this session."),
-                                      path.c_str(), file.problem.c_str());
+    notice = damagedFileNotice(file, path,
+                               tr("Your endless records in %s could not be read (%s). The file is kept as %s, "
+                                  "and new records start afresh."),
+                               tr("Your endless records in %s could not be read (%s). The file is left as it "
+                                  "is, and no records are written this session."));
 }
 
 bool GameEndless::fold(const BattleResult& result) {

@@ -10,6 +10,7 @@
 #include "replay/ReplayFile.h"
 #include "replay/ReplayShelf.h"
 #include "scenes/AchievementGrid.h"
+#include "app/DamagedFileNotice.h"
 #include "text/Text.h"
 
 namespace {
@@ -21,14 +22,11 @@ GameReplays::GameReplays(const std::string& savePath, std::function<long long()>
       recordsFile(loadRecordsFile(recordsPathBeside(savePath))), personal(recordsFile.records),
       recordsPath(recordsPathBeside(savePath)) {
     if (!recordsFile.problem.empty())
-        notice =
-            recordsFile.writable
-                ? sentence(tr("Your personal records in %s could not be read (%s). The file is kept as %s, and "
-                              "new records start afresh."),
-                           recordsPathBeside(savePath).c_str(), recordsFile.problem.c_str(), recordsFile.keptAs.c_str())
-                : sentence(tr("Your personal records in %s could not be read (%s). The file is left as it is, "
-                              "and no records are written this session."),
-                           recordsPathBeside(savePath).c_str(), recordsFile.problem.c_str());
+        notice = damagedFileNotice(recordsFile, recordsPath,
+                                   tr("Your personal records in %s could not be read (%s). The file is kept as %s, and "
+                                      "new records start afresh."),
+                                   tr("Your personal records in %s could not be read (%s). The file is left as it is, "
+                                      "and no records are written this session."));
     titleEntry.addButton(24, 24, btn::REPLAYS);
     titleEntry.addButton(24, 88, btn::OPTIONS);
     stagesEntry.addButton(681, 708, btn::REPLAYS);

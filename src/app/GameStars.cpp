@@ -5,6 +5,7 @@
 
 #include "assets/StageTable.h"
 #include "replay/AtomicFile.h"
+#include "app/DamagedFileNotice.h"
 #include "text/Text.h"
 
 namespace {
@@ -18,12 +19,11 @@ GameStars::GameStars(const std::string& savePath) : path(starsPathBeside(savePat
         return parseStars(text, held, error);
     });
     if (file.problem.empty()) return;
-    notice = file.writable ? sentence(tr("Your stars in %s could not be read (%s). The file is kept as %s, and new "
-                                         "stars start afresh."),
-                                      path.c_str(), file.problem.c_str(), file.keptAs.c_str())
-                           : sentence(tr("Your stars in %s could not be read (%s). The file is left as it is, and no "
-                                         "stars are written this session."),
-                                      path.c_str(), file.problem.c_str());
+    notice = damagedFileNotice(file, path,
+                               tr("Your stars in %s could not be read (%s). The file is kept as %s, and new "
+                                  "stars start afresh."),
+                               tr("Your stars in %s could not be read (%s). The file is left as it is, and no "
+                                  "stars are written this session."));
 }
 
 unsigned GameStars::fold(const BattleResult& result, const StageGoal& goal) {
